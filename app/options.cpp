@@ -1,0 +1,45 @@
+#include "app/options.h"
+
+#include <cstdlib>
+
+namespace app {
+
+std::string usage() {
+  return "usage: brackenfold [--headless] [--script FILE] [--demo] [--data-dir DIR]\n"
+         "                   [--screenshot FILE.png [--size WxH]] [--server URL] [--assets DIR]\n";
+}
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) -> bool {
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    if (a == "--headless") out.headless = true;
+    else if (a == "--demo") out.demo = true;
+    else if (a == "--help" || a == "-h") out.help = true;
+    else if (a == "--script") { if (!value(out.script)) return "--script needs a file"; out.headless = true; }
+    else if (a == "--data-dir") { if (!value(out.dataDir)) return "--data-dir needs a folder"; }
+    else if (a == "--screenshot") { if (!value(out.screenshot)) return "--screenshot needs a file"; }
+    else if (a == "--server") { if (!value(out.server)) return "--server needs an address"; }
+    else if (a == "--assets") { if (!value(out.assetDir)) return "--assets needs a folder"; }
+    else if (a == "--size") {
+      std::string s;
+      if (!value(s)) return "--size needs WxH";
+      size_t x = s.find('x');
+      if (x == std::string::npos) return "--size needs WxH";
+      out.screenshotWidth = std::atoi(s.substr(0, x).c_str());
+      out.screenshotHeight = std::atoi(s.substr(x + 1).c_str());
+      if (out.screenshotWidth <= 0 || out.screenshotHeight <= 0 || out.screenshotWidth > 8192 ||
+          out.screenshotHeight > 8192)
+        return "--size out of range";
+    } else {
+      return "unknown option " + a;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool demo = false;
+  std::string script;
+  std::string dataDir;
+  std::string screenshot;
+  int screenshotWidth = 0, screenshotHeight = 0;
+  std::string server;
+  std::string assetDir;
+  bool help = false;
+};
+
+// Parses the command line; an error message when it makes no sense.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+std::string usage();
+
+}  // namespace app

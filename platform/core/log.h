@@ -1,0 +1,32 @@
+#pragma once
+// The debug log: free-text diagnostic lines. Tests capture it to check that a
+// fault was reported once and not silently swallowed.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+void logLine(std::string_view line);
+
+// Replaces the sink (stderr by default); returns the old one. An empty
+// function restores stderr.
+using LogSink = std::function<void(std::string_view)>;
+LogSink setLogSink(LogSink sink);
+
+// Keeps every line logged while it lives; for tests.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  const std::string& text() const { return text_; }
+  int count(std::string_view needle) const;
+
+ private:
+  std::string text_;
+  LogSink previous_;
+};
+
+}  // namespace platform
