@@ -28,7 +28,6 @@ class FrameLoop {
   MainQueue& queue_;
   double frameRate_;
   std::int64_t frames_ = 0;
-  std::int64_t lastStepAt_ = 0;
   std::int64_t nextFrameUs_ = 0;  // time of the next step, in microseconds
 };
 

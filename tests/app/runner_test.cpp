@@ -69,6 +69,7 @@ struct FailCase {
   const char* script;
   int line;
   const char* message;
+  friend void PrintTo(const FailCase& c, std::ostream* os) { *os << c.message; }
 };
 
 class RunnerFailures : public RunnerTest, public ::testing::WithParamInterface<FailCase> {};
