@@ -1,0 +1,47 @@
+#pragma once
+// Desktop storage: one file per name in a data folder.
+//
+// A write never leaves a half-written file under the name: the bytes go to a
+// temporary file in the same folder (".<name>.tmp-XXXXXX"), are synced, and
+// the temporary file is renamed over the target; the folder is synced after.
+// A run killed mid-write leaves at most a stale temporary file, which the
+// next FileStorage on that folder removes.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/storage.h"
+
+namespace platform {
+
+struct FileStorageOptions {
+  // Sync file and folder on each write. Off only to measure what sync costs.
+  bool sync = true;
+};
+
+class FileStorage final : public Storage {
+ public:
+  // The folder is created on the first write, not here.
+  explicit FileStorage(std::filesystem::path dir, FileStorageOptions options = FileStorageOptions());
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::optional<std::string> loadBytes(const std::string& name, std::string& problem) override;
+  bool storeBytes(const std::string& name, std::string_view bytes, std::string& problem) override;
+  bool eraseBytes(const std::string& name, std::string& problem) override;
+  bool hasBytes(const std::string& name) override;
+  void removeStaleTemporaries();
+
+  std::filesystem::path dir_;
+  FileStorageOptions options_;
+};
+
+// $XDG_DATA_HOME/brackenfold, else ~/.local/share/brackenfold (relative
+// values are ignored); with neither, "brackenfold-data" in the working
+// folder. Not created here.
+std::filesystem::path defaultDataDir();
+// The same rule over given values (either may be null), for tests.
+std::filesystem::path dataDirFrom(const char* xdgDataHome, const char* home);
+
+}  // namespace platform

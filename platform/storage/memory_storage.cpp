@@ -1,0 +1,36 @@
+#include "platform/storage/memory_storage.h"
+
+namespace platform {
+
+std::optional<std::string> MemoryStorage::raw(const std::string& name) const {
+  auto it = files_.find(name);
+  if (it == files_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> MemoryStorage::loadBytes(const std::string& name, std::string& problem) {
+  auto it = files_.find(name);
+  if (it == files_.end()) {
+    problem = "no such file";
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+bool MemoryStorage::storeBytes(const std::string& name, std::string_view bytes, std::string& problem) {
+  if (failWrites_) {
+    problem = "no space left (simulated)";
+    return false;
+  }
+  files_[name] = std::string(bytes);
+  return true;
+}
+
+bool MemoryStorage::eraseBytes(const std::string& name, std::string&) {
+  files_.erase(name);
+  return true;
+}
+
+bool MemoryStorage::hasBytes(const std::string& name) { return files_.count(name) != 0; }
+
+}  // namespace platform
