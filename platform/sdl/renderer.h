@@ -1,0 +1,30 @@
+#pragma once
+// Draws the display tree into an SDL renderer. The stage is stretched to fill
+// the whole output, each axis on its own: no letterbox, aspect not kept.
+#include <cstdint>
+
+#include "platform/display/display_object.h"
+#include "platform/display/stage.h"
+#include "platform/sdl/font_cache.h"
+#include "platform/sdl/picture_cache.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+struct RenderOptions {
+  std::uint32_t background = 0xffffffff;  // ARGB
+};
+
+// Clears the renderer's output and draws the stage's tree over all of it.
+void renderStage(SDL_Renderer* renderer, Stage& stage, FontCache& fonts, PictureCache& pictures,
+                 const RenderOptions& options = {});
+
+// The same for any tree whose root sits in a stage of the given size.
+void renderTree(SDL_Renderer* renderer, const DisplayObject& root, double stageWidth, double stageHeight,
+                FontCache& fonts, PictureCache& pictures, const RenderOptions& options = {});
+
+// Stage to output pixels: independent scale on each axis.
+Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int outputHeight);
+
+}  // namespace platform

@@ -1,0 +1,420 @@
+// Frames drawn with the software renderer and checked pixel by pixel.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/display/display_object.h"
+#include "platform/sdl/screenshot.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xffffffff;
+constexpr std::uint32_t kRed = 0xffff0000;
+constexpr std::uint32_t kBlue = 0xff0000ff;
+constexpr std::uint32_t kGreen = 0xff00c000;
+constexpr std::uint32_t kBlack = 0xff000000;
+constexpr std::uint32_t kYellow = 0xffffff00;
+constexpr std::uint32_t kLine = 0xff202020;
+
+// Colours within a couple of steps per channel (blending rounds).
+::testing::AssertionResult near(std::optional<std::uint32_t> got, std::uint32_t want, int tolerance = 3) {
+  if (!got) return ::testing::AssertionFailure() << "no pixel there";
+  for (int shift : {24, 16, 8, 0}) {
+    int a = static_cast<int>((*got >> shift) & 0xff), b = static_cast<int>((want >> shift) & 0xff);
+    if (std::abs(a - b) > tolerance) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "got %08x, want %08x", *got, want);
+      return ::testing::AssertionFailure() << buf;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A small library of placeholder shapes and the scene symbol that places them.
+class SceneBuilder {
+ public:
+  SceneBuilder() { scene_.className = "Scene"; }
+
+  Symbol& shape(const std::string& cls, ShapeKind kind, Rect box, std::uint32_t fill, std::uint32_t line = kLine) {
+    Symbol s;
+    s.className = cls;
+    s.look.shape = kind;
+    s.look.box = box;
+    s.look.fill = fill;
+    s.look.line = line;
+    return pending_.emplace_back(std::move(s));
+  }
+  void place(const std::string& name, const std::string& cls, Transform t, bool visible = true) {
+    Placement p;
+    p.name = name;
+    p.symbol = cls;
+    p.transform = t;
+    p.visible = visible;
+    scene_.placements.push_back(p);
+  }
+  std::shared_ptr<SymbolLibrary>& library() { return lib_; }
+
+  std::shared_ptr<Clip> build() {
+    for (auto& s : pending_) EXPECT_TRUE(lib_->add(s));
+    EXPECT_TRUE(lib_->add(scene_));
+    auto problems = lib_->link();
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+    auto clip = std::dynamic_pointer_cast<Clip>(lib_->instantiate("Scene"));
+    EXPECT_TRUE(clip);
+    return clip;
+  }
+
+ private:
+  std::shared_ptr<SymbolLibrary> lib_ = std::make_shared<SymbolLibrary>();
+  std::vector<Symbol> pending_;
+  Symbol scene_;
+};
+
+Transform at(double x, double y) {
+  Transform t;
+  t.x = x;
+  t.y = y;
+  return t;
+}
+
+// Pixels whose colour differs from the given one, inside [x0,x1) x [y0,y1).
+int countOther(const SDL_Surface* s, int x0, int y0, int x1, int y1, std::uint32_t colour) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (!near(pixelAt(s, x, y), colour, 40)) ++n;
+  return n;
+}
+
+// The basic scene on a 200x100 stage.
+class RenderScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    b.shape("Red", ShapeKind::Rect, {0, 0, 40, 40}, kRed);
+    b.shape("Blue", ShapeKind::Ellipse, {0, 0, 40, 40}, kBlue, kBlue);
+    b.shape("Green", ShapeKind::Rect, {0, 0, 30, 30}, kGreen, kGreen);
+    b.shape("Black", ShapeKind::Rect, {0, 0, 30, 30}, kBlack, kBlack);
+    b.shape("Corner", ShapeKind::Rect, {0, 0, 30, 30}, kYellow, kYellow);
+    b.shape("Bar", ShapeKind::Rect, {0, 0, 40, 6}, kBlue, kBlue);
+    b.place("red", "Red", at(10, 10));
+    b.place("blue", "Blue", at(100, 10));
+    b.place("hidden", "Green", at(140, 60), false);
+    Transform half = at(60, 60);
+    half.alpha = 0.5;
+    b.place("half", "Black", half);
+    b.place("corner", "Corner", at(170, 70));
+    Transform turned = at(70, 2);
+    turned.rotation = 90;  // the bar now runs down from (70,2), to the left of x=70
+    b.place("bar", "Bar", turned);
+    root = b.build();
+  }
+  SurfacePtr render(int w, int h) { return renderTreeToSurface(*root, 200, 100, w, h); }
+
+  SceneBuilder b;
+  std::shared_ptr<Clip> root;
+};
+
+struct PixelCase {
+  const char* what;
+  int width, height;  // output size
+  int x, y;           // output pixel
+  std::uint32_t want;
+};
+
+TEST_F(RenderScene, PixelsLandWhereTheTreeSaysAtStageSizeAndStretched) {
+  const PixelCase cases[] = {
+      {"red fill at its centre", 200, 100, 30, 30, kRed},
+      {"red outline on its left edge", 200, 100, 10, 30, kLine},
+      {"background between shapes", 200, 100, 80, 40, kWhite},
+      {"ellipse centre", 200, 100, 120, 30, kBlue},
+      {"ellipse box corner is outside the ellipse", 200, 100, 102, 12, kWhite},
+      {"invisible part not drawn", 200, 100, 155, 75, kWhite},
+      {"alpha 0.5 black over white", 200, 100, 75, 75, 0xff808080},
+      {"corner shape at the bottom right", 200, 100, 198, 98, kYellow},
+      {"left of the corner shape", 200, 100, 168, 98, kWhite},
+      {"rotated bar lies below its origin", 200, 100, 67, 30, kBlue},
+      {"rotated bar no longer runs to the right", 200, 100, 90, 4, kWhite},
+      // Twice as wide, same height: x doubles, y stays.
+      {"stretched: red centre", 400, 100, 60, 30, kRed},
+      {"stretched: stage x=15 still red", 400, 100, 30, 30, kRed},
+      {"stretched: stage x=55 is past the red box (unstretched, the ellipse)", 400, 100, 110, 30, kWhite},
+      {"stretched: ellipse centre", 400, 100, 240, 30, kBlue},
+      {"stretched: corner shape fills the corner", 400, 100, 398, 98, kYellow},
+      {"stretched: corner shape starts at x=340", 400, 100, 336, 98, kWhite},
+      {"stretched: corner shape at x=344", 400, 100, 344, 98, kYellow},
+      {"stretched: alpha 0.5", 400, 100, 150, 75, 0xff808080},
+      // Half as wide, twice as high.
+      {"squashed: red centre", 100, 200, 15, 60, kRed},
+      {"squashed: corner", 100, 200, 99, 199, kYellow},
+      {"squashed: above the corner shape", 100, 200, 99, 136, kWhite},
+  };
+  for (const auto& c : cases) {
+    auto s = render(c.width, c.height);
+    ASSERT_TRUE(s) << c.what;
+    EXPECT_EQ(s->w, c.width);
+    EXPECT_EQ(s->h, c.height);
+    EXPECT_TRUE(near(pixelAt(s.get(), c.x, c.y), c.want)) << c.what;
+  }
+}
+
+TEST_F(RenderScene, ParentAlphaAndVisibilityReachTheChildren) {
+  root->transform.alpha = 0.5;
+  auto s = render(200, 100);
+  EXPECT_TRUE(near(pixelAt(s.get(), 30, 30), 0xffff8080)) << "red at half";
+  // The half-alpha part under a half-alpha parent: a quarter of black.
+  EXPECT_TRUE(near(pixelAt(s.get(), 75, 75), 0xffbfbfbf));
+  root->transform.alpha = 1;
+  root->visible = false;
+  s = render(200, 100);
+  EXPECT_EQ(countOther(s.get(), 0, 0, 200, 100, kWhite), 0);
+}
+
+TEST_F(RenderScene, ParentTransformMovesAndScalesItsChildren) {
+  root->transform.x = 50;
+  root->transform.scaleY = 0.5;
+  auto s = render(200, 100);
+  // red: the parent's scale applies to the child's offset too: stage
+  // (60..100, 5..25), not (60..100, 10..30).
+  EXPECT_TRUE(near(pixelAt(s.get(), 80, 7), kRed));
+  EXPECT_TRUE(near(pixelAt(s.get(), 80, 27), kWhite));
+  EXPECT_TRUE(near(pixelAt(s.get(), 30, 30), kWhite));
+}
+
+TEST_F(RenderScene, GlowShowsAroundThePartAndNotFarAway) {
+  GlowFilter g;
+  g.color = 0xff0000;
+  g.blurX = g.blurY = 8;
+  root->childByName("blue")->filters.push_back(g);
+  auto s = render(200, 100);
+  auto justOutside = pixelAt(s.get(), 120, 53);  // 3 below the ellipse's box
+  ASSERT_TRUE(justOutside);
+  EXPECT_GT((*justOutside >> 16) & 0xff, ((*justOutside >> 8) & 0xff) + 20) << "reddish below the part";
+  EXPECT_TRUE(near(pixelAt(s.get(), 120, 70), kWhite)) << "well below the glow";
+  EXPECT_TRUE(near(pixelAt(s.get(), 120, 30), kBlue)) << "the part still covers its glow";
+}
+
+TEST(RenderText, TextFieldDrawsInsideItsBoxOnly) {
+  auto root = Container::create();
+  TextSpec spec;
+  spec.box = {20, 20, 120, 40};
+  spec.size = 20;
+  spec.color = kBlack;
+  auto field = TextField::create(spec);
+  field->text = "Hello there";
+  root->addChild(field);
+  for (auto [w, h] : {std::pair{200, 100}, std::pair{400, 100}}) {
+    auto s = renderTreeToSurface(*root, 200, 100, w, h);
+    ASSERT_TRUE(s);
+    double sx = w / 200.0;
+    int inside = countOther(s.get(), static_cast<int>(20 * sx), 20, static_cast<int>(140 * sx), 60, kWhite);
+    EXPECT_GT(inside, 40) << "some ink at width " << w;
+    int total = countOther(s.get(), 0, 0, w, h, kWhite);
+    EXPECT_EQ(total, inside) << "nothing outside the box at width " << w;
+  }
+}
+
+TEST(RenderText, AlignmentPlacesTheInk) {
+  struct Case {
+    TextSpec::Align align;
+    double lo, hi;  // where the ink's middle may fall, in x
+  } cases[] = {{TextSpec::Align::Left, 10, 70}, {TextSpec::Align::Centre, 85, 115}, {TextSpec::Align::Right, 130, 190}};
+  for (const auto& c : cases) {
+    auto root = Container::create();
+    TextSpec spec;
+    spec.box = {0, 0, 200, 40};
+    spec.size = 16;
+    spec.color = kBlack;
+    spec.align = c.align;
+    auto field = TextField::create(spec);
+    field->text = "Hi there";
+    root->addChild(field);
+    auto s = renderTreeToSurface(*root, 200, 40, 200, 40);
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (!near(pixelAt(s.get(), x, y), kWhite, 40)) {
+          sum += x;
+          ++n;
+        }
+    ASSERT_GT(n, 0);
+    EXPECT_GE(sum / n, c.lo) << static_cast<int>(c.align);
+    EXPECT_LE(sum / n, c.hi) << static_cast<int>(c.align);
+  }
+}
+
+TEST(RenderText, LongTextWrapsAndIsCutAtTheBox) {
+  auto root = Container::create();
+  TextSpec spec;
+  spec.box = {10, 10, 80, 30};
+  spec.size = 12;
+  spec.color = kBlack;
+  auto field = TextField::create(spec);
+  field->text = "many words that cannot fit on one line of this narrow box and go on and on";
+  root->addChild(field);
+  auto s = renderTreeToSurface(*root, 200, 100, 200, 100);
+  ASSERT_TRUE(s);
+  EXPECT_GT(countOther(s.get(), 10, 10, 90, 25, kWhite), 20) << "first line";
+  EXPECT_GT(countOther(s.get(), 10, 25, 90, 40, kWhite), 20) << "a wrapped second line";
+  EXPECT_EQ(countOther(s.get(), 90, 0, 200, 100, kWhite), 0) << "nothing right of the box";
+  EXPECT_EQ(countOther(s.get(), 0, 40, 200, 100, kWhite), 0) << "nothing below the box";
+}
+
+TEST(RenderText, RunawayAndBrokenTextIsDrawnWithoutTrouble) {
+  auto root = Container::create();
+  TextSpec spec;
+  spec.box = {0, 0, 200, 100};
+  spec.size = 12;
+  spec.color = kBlack;
+  auto field = TextField::create(spec);
+  // A megabyte of text with invalid UTF-8 sprinkled through it.
+  for (int i = 0; i < 100000; ++i) field->text += i % 7 ? "word \xc3" : "\xff\xfe\n";
+  root->addChild(field);
+  auto s = renderTreeToSurface(*root, 200, 100, 200, 100);
+  ASSERT_TRUE(s);
+  EXPECT_GT(countOther(s.get(), 0, 0, 200, 100, kWhite), 100);
+}
+
+TEST(RenderText, FrameCaptionFollowsTheClipsFrame) {
+  SceneBuilder b;
+  Symbol& dial = b.shape("Dial", ShapeKind::Rect, {0, 0, 60, 60}, kWhite, kWhite);
+  dial.frameCount = 2;
+  dial.look.frameCaptions = {"", "8"};
+  b.place("dial", "Dial", at(20, 20));
+  auto root = b.build();
+  auto* clip = dynamic_cast<Clip*>(root->childByName("dial"));
+  ASSERT_NE(clip, nullptr);
+  auto s = renderTreeToSurface(*root, 100, 100, 100, 100);
+  EXPECT_EQ(countOther(s.get(), 0, 0, 100, 100, kWhite), 0) << "frame 1 has no caption";
+  clip->gotoAndStop(2);
+  s = renderTreeToSurface(*root, 100, 100, 100, 100);
+  int ink = countOther(s.get(), 20, 20, 80, 80, kWhite);
+  EXPECT_GT(ink, 30) << "the digit on frame 2";
+  EXPECT_EQ(countOther(s.get(), 0, 0, 100, 100, kWhite), ink);
+  // Centred: about as much ink left of the middle as right of it.
+  int left = countOther(s.get(), 20, 20, 50, 80, kWhite);
+  EXPECT_NEAR(left, ink - left, ink / 4 + 2);
+}
+
+// A PNG in memory, one colour all over.
+Bytes solidPng(int w, int h, std::uint32_t argb) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(s.get(), nullptr, argb);
+  Bytes out(1 << 16);
+  SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
+  EXPECT_EQ(IMG_SavePNG_RW(s.get(), rw, 0), 0);
+  out.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  return out;
+}
+
+TEST(RenderPicture, PictureFillsTheLookBoxInPlaceOfTheShape) {
+  SceneBuilder b;
+  Symbol& photo = b.shape("Photo", ShapeKind::Rect, {0, 0, 80, 40}, kRed, kRed);
+  photo.look.picture = "green.png";
+  photo.look.label = "not drawn over a picture";
+  b.library()->addPicture("green.png", solidPng(8, 4, kGreen));
+  b.place("photo", "Photo", at(10, 10));
+  auto root = b.build();
+  auto s = renderTreeToSurface(*root, 200, 100, 400, 100);
+  // Stage (10..90, 10..50) stretched to x 20..180.
+  EXPECT_EQ(countOther(s.get(), 22, 12, 178, 48, kGreen), 0);
+  EXPECT_TRUE(near(pixelAt(s.get(), 185, 30), kWhite));
+  EXPECT_TRUE(near(pixelAt(s.get(), 100, 55), kWhite));
+}
+
+TEST(RenderPicture, PictureReplacedInTheLibraryIsDecodedAgain) {
+  SceneBuilder b;
+  Symbol& photo = b.shape("Photo", ShapeKind::Rect, {0, 0, 40, 40}, kRed, kRed);
+  photo.look.picture = "p.png";
+  b.library()->addPicture("p.png", solidPng(2, 2, kGreen));
+  b.place("photo", "Photo", at(10, 10));
+  auto root = b.build();
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface.get());
+  ASSERT_NE(r, nullptr);
+  {
+    FontCache fonts;
+    PictureCache pictures(r);
+    renderTree(r, *root, 100, 100, fonts, pictures);
+    EXPECT_TRUE(near(pixelAt(surface.get(), 30, 30), kGreen));
+    b.library()->addPicture("p.png", solidPng(2, 2, kBlue));
+    renderTree(r, *root, 100, 100, fonts, pictures);
+    EXPECT_TRUE(near(pixelAt(surface.get(), 30, 30), kBlue));
+    EXPECT_EQ(pictures.pictureCount(), 1u);
+  }
+  SDL_DestroyRenderer(r);
+}
+
+TEST(RenderPicture, UndecodablePictureFallsBackToTheShapeAndIsLoggedOnce) {
+  SceneBuilder b;
+  Symbol& photo = b.shape("Photo", ShapeKind::Rect, {0, 0, 40, 40}, kRed, kRed);
+  photo.look.picture = "broken.png";
+  b.library()->addPicture("broken.png", Bytes{0x89, 'P', 'N', 'G', 1, 2, 3});
+  Symbol& lost = b.shape("Lost", ShapeKind::Rect, {0, 0, 40, 40}, kBlue, kBlue);
+  lost.look.picture = "absent.png";
+  b.place("photo", "Photo", at(10, 10));
+  b.place("lost", "Lost", at(100, 10));
+  auto root = b.build();
+  LogCapture log;
+  // Both pictures in one cache over two frames: each fault logged once.
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface.get());
+  ASSERT_NE(r, nullptr);
+  {
+    FontCache fonts;
+    PictureCache pictures(r);
+    renderTree(r, *root, 200, 100, fonts, pictures);
+    renderTree(r, *root, 200, 100, fonts, pictures);
+  }
+  SDL_DestroyRenderer(r);
+  EXPECT_TRUE(near(pixelAt(surface.get(), 30, 30), kRed));
+  EXPECT_TRUE(near(pixelAt(surface.get(), 120, 30), kBlue));
+  EXPECT_EQ(log.count("broken.png"), 1) << log.text();
+  EXPECT_EQ(log.count("absent.png"), 1) << log.text();
+}
+
+TEST(Screenshot, WritesAPngThatReadsBackWithTheFrame) {
+  SceneBuilder b;
+  b.shape("Red", ShapeKind::Rect, {0, 0, 50, 50}, kRed, kRed);
+  b.place("red", "Red", at(0, 0));
+  Stage stage(100, 50);
+  stage.setRoot(b.build());
+  auto path = (std::filesystem::temp_directory_path() / "bf_desktop_shot.png").string();
+  std::filesystem::remove(path);
+  ASSERT_TRUE(saveScreenshot(stage, path, 300, 60));
+  SurfacePtr back(IMG_Load(path.c_str()));
+  ASSERT_TRUE(back);
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_EQ(argb->w, 300);
+  EXPECT_EQ(argb->h, 60);
+  EXPECT_TRUE(near(pixelAt(argb.get(), 140, 30), kRed));
+  EXPECT_TRUE(near(pixelAt(argb.get(), 160, 30), kWhite));
+  std::filesystem::remove(path);
+}
+
+TEST(Screenshot, BadSizesAndPathsFailWithAMessage) {
+  Stage stage(100, 50);
+  auto dir = std::filesystem::temp_directory_path();
+  for (auto [w, h] : {std::pair{0, 50}, std::pair{100, -1}, std::pair{kMaxFrameSide + 1, 10}}) {
+    LogCapture log;
+    auto path = (dir / "bf_desktop_bad.png").string();
+    EXPECT_FALSE(saveScreenshot(stage, path, w, h));
+    EXPECT_EQ(log.count("screenshot:"), 1) << w << "x" << h;
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  LogCapture log;
+  EXPECT_FALSE(saveScreenshot(stage, (dir / "no-such-dir" / "x.png").string(), 10, 10));
+  EXPECT_EQ(log.count("cannot write"), 1) << log.text();
+  EXPECT_FALSE(pixelAt(nullptr, 0, 0));
+}
+
+}  // namespace
+}  // namespace platform
