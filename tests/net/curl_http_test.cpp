@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "tests/net/net_fixture.h"
+
+namespace tests {
+namespace {
+
+using platform::CurlHttp;
+using platform::CurlHttpSettings;
+namespace http_error = platform::http_error;
+
+std::vector<std::uint8_t> pattern(std::uint64_t size) {
+  std::vector<std::uint8_t> v(size);
+  for (std::uint64_t i = 0; i < size; ++i) v[i] = LoopbackServer::patternByte(i);
+  return v;
+}
+
+class CurlHttpTest : public NetTest {
+ protected:
+  CurlHttp& http(CurlHttpSettings settings = {}) {
+    http_ = std::make_unique<CurlHttp>(queue, std::move(settings));
+    return *http_;
+  }
+  CurlHttp& client() {
+    if (!http_) http(settings_);
+    return *http_;
+  }
+  void expectProgressSane(const Outcome& o, std::optional<std::uint64_t> total) {
+    std::uint64_t last = 0;
+    for (const auto& [loaded, t] : o.progress) {
+      EXPECT_GE(loaded, last) << "progress went backwards";
+      EXPECT_EQ(t, total);
+      if (total) {
+        EXPECT_LE(loaded, *total);
+      }
+      last = loaded;
+    }
+  }
+
+  LoopbackServer server;  // outlives the client
+  CurlHttpSettings settings_;
+  std::unique_ptr<CurlHttp> http_;
+};
+
+TEST_F(CurlHttpTest, TextAnswerArrivesOnTheGameThreadWithTheQuery) {
+  std::string seenId;
+  server.handle("/games/GetDate1.php", [&](const LoopbackRequest& r) {
+    auto it = r.params.find("id");
+    seenId = it == r.params.end() ? "" : it->second;
+    return LoopbackReply{200, " 1700000000\n"};
+  });
+  Outcome o;
+  auto handle = client().get(server.url("/games/GetDate1.php?id=1699999999123"), into(o));
+  EXPECT_TRUE(handle.valid());
+  ASSERT_TRUE(pumpUntilFinished(o));
+  EXPECT_EQ(o.finals, 1);
+  ASSERT_TRUE(o.body);
+  EXPECT_EQ(*o.body, " 1700000000\n");
+  EXPECT_EQ(seenId, "1699999999123");
+}
+
+TEST_F(CurlHttpTest, EmptyBodyIsAnAnswer) {
+  server.text("/empty", "");
+  Outcome o;
+  client().get(server.url("/empty"), into(o));
+  ASSERT_TRUE(pumpUntilFinished(o));
+  ASSERT_TRUE(o.body) << o.message;
+  EXPECT_EQ(*o.body, "");
+}
+
+TEST_F(CurlHttpTest, DownloadWithLengthReportsMonotonicThrottledProgress) {
+  constexpr std::uint64_t kSize = 1'000'003;  // not a multiple of any step
+  server.huge("/velmora2.pkg", kSize, true);
+  Outcome o;
+  client().download(server.url("/velmora2.pkg"), downloadInto(o));
+  ASSERT_TRUE(pumpUntilFinished(o));
+  ASSERT_TRUE(o.bytes) << o.message;
+  EXPECT_EQ(*o.bytes, pattern(kSize));
+  ASSERT_FALSE(o.progress.empty());
+  expectProgressSane(o, kSize);
+  EXPECT_EQ(o.progress.back().first, kSize) << "last report before onDone is the whole file";
+  EXPECT_LE(o.progress.size(), kSize / settings_.progressStep + 2) << "progress is not throttled";
+}
+
+TEST_F(CurlHttpTest, DownloadWithoutLengthHasNoTotalAndStillCompletes) {
+  constexpr std::uint64_t kSize = 300'000;
+  server.huge("/chunked.pkg", kSize, false);
+  Outcome o;
+  client().download(server.url("/chunked.pkg"), downloadInto(o));
+  ASSERT_TRUE(pumpUntilFinished(o));
+  ASSERT_TRUE(o.bytes) << o.message;
+  EXPECT_EQ(*o.bytes, pattern(kSize));
+  expectProgressSane(o, std::nullopt);
+  ASSERT_FALSE(o.progress.empty());
+  EXPECT_EQ(o.progress.back().first, kSize);
+}
+
+TEST_F(CurlHttpTest, SmallChunkedDownload) {
+  server.chunked("/pic.png", {"ab", "", "cd", "e"});
+  Outcome o;
+  client().download(server.url("/pic.png"), downloadInto(o));
+  ASSERT_TRUE(pumpUntilFinished(o));
+  ASSERT_TRUE(o.bytes) << o.message;
+  EXPECT_EQ(std::string(o.bytes->begin(), o.bytes->end()), "abcde");
+}
+
+TEST_F(CurlHttpTest, HttpStatusIsTheErrorNumberAndIsLoggedOnce) {
+  server.text("/boom", "server fell over", 500);
+  struct Case {
+    std::string path;
+    int expected;
+  };
+  for (const Case& c : {Case{"/missing", 404}, Case{"/boom", 500}}) {
+    SCOPED_TRACE(c.path);
+    platform::LogCapture log;
+    Outcome text;
+    Outcome file;
+    client().get(server.url(c.path), into(text));
+    client().download(server.url(c.path), downloadInto(file));
+    ASSERT_TRUE(pumpUntil([&] { return text.finished() && file.finished(); }));
+    EXPECT_EQ(text.error, c.expected);
+    EXPECT_EQ(file.error, c.expected);
+    EXPECT_NE(text.message.find(std::to_string(c.expected)), std::string::npos) << text.message;
+    EXPECT_TRUE(file.progress.empty()) << "an error page is not progress";
+    EXPECT_EQ(text.finals, 1);
+    EXPECT_EQ(file.finals, 1);
+    EXPECT_EQ(log.count(server.url(c.path)), 2) << log.text();
+  }
+}
+
+TEST_F(CurlHttpTest, TransportFailuresHaveCurlNumbersAndMessages) {
+  int closedPort = 0;
+  {
+    LoopbackServer gone;
+    closedPort = gone.port();
+  }
+  server.redirect("/to-file", "file:///etc/passwd");
+  server.redirect("/loop", "/loop");
+  struct Case {
+    std::string url;
+    int expected;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", http_error::kCantConnect},
+      {"file:///etc/passwd", http_error::kBadScheme},
+      {"ftp://127.0.0.1/x", http_error::kBadScheme},
+      {"gopher://127.0.0.1/x", http_error::kBadScheme},
+      {server.url("/to-file"), http_error::kBadScheme},
+      {server.url("/loop"), http_error::kTooManyRedirects},
+      {"http://", http_error::kBadUrl},
+      {"", http_error::kBadUrl},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    Outcome text;
+    Outcome file;
+    client().get(c.url, into(text));
+    client().download(c.url, downloadInto(file));
+    ASSERT_TRUE(pumpUntil([&] { return text.finished() && file.finished(); }));
+    EXPECT_EQ(text.error, c.expected) << text.message;
+    EXPECT_EQ(file.error, c.expected) << file.message;
+    EXPECT_FALSE(text.message.empty());
+    EXPECT_FALSE(text.body);
+    EXPECT_FALSE(file.bytes);
+  }
+}
+
+TEST_F(CurlHttpTest, RedirectWithinHttpIsFollowed) {
+  server.text("/real", "42");
+  server.redirect("/moved", "/real", 301);
+  Outcome o;
+  client().get(server.url("/moved"), into(o));
+  ASSERT_TRUE(pumpUntilFinished(o));
+  EXPECT_EQ(o.body, "42") << o.message;
+}
+
+TEST_F(CurlHttpTest, CancelDropsAnAnswerAlreadyQueued) {
+  server.text("/t", "1700000000");
+  server.huge("/d", 200'000, true);
+  Outcome text;
+  auto handle = client().get(server.url("/t"), into(text));
+  ASSERT_TRUE(waitQueued()) << "the answer never reached the queue";
+  handle.cancel();
+  drain();
+  EXPECT_FALSE(text.touched());
+
+  // Same for a download whose progress and completion are both waiting.
+  Outcome file;
+  auto dl = client().download(server.url("/d"), downloadInto(file));
+  Outcome marker;  // answered after the download's tasks are queued
+  ASSERT_TRUE(waitQueued());
+  dl.cancel();
+  client().get(server.url("/t"), into(marker));
+  ASSERT_TRUE(pumpUntilFinished(marker));
+  EXPECT_FALSE(file.touched());
+}
+
+TEST_F(CurlHttpTest, CancelOfAStalledRequestFreesItAndCallsNothing) {
+  server.stall("/stuck");
+  server.text("/t", "ok");
+  Outcome stuck;
+  auto handle = client().get(server.url("/stuck"), into(stuck));
+  ASSERT_TRUE(pumpUntil([&] { return server.hits("/stuck") == 1; }));
+  handle.cancel();
+  handle.cancel();  // twice is harmless
+  server.releaseStalls();
+  Outcome after;
+  client().get(server.url("/t"), into(after));
+  ASSERT_TRUE(pumpUntilFinished(after));
+  pumpFor(300ms);  // give a late answer the chance to show up
+  EXPECT_FALSE(stuck.touched());
+}
+
+TEST_F(CurlHttpTest, DroppedHandleDoesNotCancel) {
+  server.text("/t", "kept");
+  Outcome o;
+  {
+    auto handle = client().get(server.url("/t"), into(o));
+  }
+  client().get(server.url("/t"), platform::TextCallbacks{});  // no callbacks at all
+  ASSERT_TRUE(pumpUntilFinished(o));
+  EXPECT_EQ(o.body, "kept");
+}
+
+TEST_F(CurlHttpTest, TextTimeoutEndsAStalledRequest) {
+  settings_.textTimeout = 300ms;
+  server.stall("/stuck");
+  Outcome o;
+  client().get(server.url("/stuck"), into(o));
+  ASSERT_TRUE(pumpUntilFinished(o, 10s));
+  EXPECT_EQ(o.error, http_error::kTimedOut) << o.message;
+}
+
+TEST_F(CurlHttpTest, DownloadThatGoesQuietTimesOut) {
+  // curl samples speed once a second and averages a few samples; a high floor
+  // makes the silence count at once, 2 s keeps clear of the sampling.
+  settings_.lowSpeedTime = 2s;
+  settings_.lowSpeedBytesPerSecond = 5000;
+  server.stallAfter("/quiet.pkg", std::string(1000, 'x'), 100'000);
+  Outcome o;
+  client().download(server.url("/quiet.pkg"), downloadInto(o));
+  ASSERT_TRUE(pumpUntilFinished(o, 15s));
+  EXPECT_EQ(o.error, http_error::kTimedOut) << o.message;
+  EXPECT_FALSE(o.bytes);
+}
+
+TEST_F(CurlHttpTest, SlowButSteadyDownloadIsNotCutOff) {
+  settings_.lowSpeedTime = 2s;
+  server.paced("/slow.pkg", std::string(4000, 'y'), 1000, 400ms);
+  Outcome o;
+  client().download(server.url("/slow.pkg"), downloadInto(o));
+  ASSERT_TRUE(pumpUntilFinished(o, 15s));
+  ASSERT_TRUE(o.bytes) << o.message;
+  EXPECT_EQ(o.bytes->size(), 4000u);
+}
+
+TEST_F(CurlHttpTest, AnswersOverTheCapFailCleanly) {
+  settings_.textLimit = 1000;
+  settings_.downloadLimit = 100'000;
+  server.text("/at-cap", std::string(1000, 'a'));
+  server.text("/over-cap", std::string(1001, 'a'));
+  server.chunked("/over-cap-chunked", {std::string(600, 'a'), std::string(600, 'a')});
+  server.huge("/big", 100'001, true);
+  server.huge("/big-chunked", 1'000'000, false);
+  server.huge("/fits", 100'000, true);
+
+  struct Case {
+    std::string path;
+    bool download;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"/at-cap", false, true},  {"/over-cap", false, false}, {"/over-cap-chunked", false, false},
+      {"/fits", true, true},     {"/big", true, false},       {"/big-chunked", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Outcome o;
+    if (c.download) client().download(server.url(c.path), downloadInto(o));
+    else client().get(server.url(c.path), into(o));
+    ASSERT_TRUE(pumpUntilFinished(o));
+    EXPECT_EQ(o.finals, 1);
+    if (c.fits) {
+      EXPECT_FALSE(o.error) << o.message;
+    } else {
+      EXPECT_EQ(o.error, http_error::kTooLarge);
+      EXPECT_NE(o.message.find("limit"), std::string::npos) << o.message;
+      EXPECT_FALSE(o.body);
+      EXPECT_FALSE(o.bytes);
+    }
+  }
+}
+
+TEST_F(CurlHttpTest, TextIsNotHeldUpBehindASlowDownload) {
+  server.paced("/slow.pkg", std::string(20'000, 'z'), 1000, 100ms);  // about 2 s
+  server.text("/clock", "5");
+  Outcome file;
+  Outcome clock;
+  client().download(server.url("/slow.pkg"), downloadInto(file));
+  ASSERT_TRUE(pumpUntil([&] { return server.hits("/slow.pkg") == 1; }));
+  client().get(server.url("/clock"), into(clock));
+  ASSERT_TRUE(pumpUntilFinished(clock));
+  EXPECT_FALSE(file.finished()) << "the clock answer waited for the download";
+  ASSERT_TRUE(pumpUntilFinished(file, 15s));
+  EXPECT_TRUE(file.bytes) << file.message;
+}
+
+TEST_F(CurlHttpTest, DestroyingTheClientSilencesQueuedAnswers) {
+  server.text("/t", "1");
+  server.stall("/stuck");
+  Outcome answered;
+  Outcome stuck;
+  client().get(server.url("/t"), into(answered));
+  client().get(server.url("/stuck"), into(stuck));
+  ASSERT_TRUE(waitUntil([&] { return !queue.empty() && server.hits("/stuck") == 1; }));
+  http_.reset();  // must not wait for the stalled request
+  drain();
+  EXPECT_FALSE(answered.touched());
+  EXPECT_FALSE(stuck.touched());
+}
+
+TEST_F(CurlHttpTest, CallbacksDieOnTheGameThread) {
+  // A game object held only by a callback must not be destroyed by the worker.
+  struct Probe {
+    explicit Probe(bool* w) : wrongThread(w) {}
+    ~Probe() { *wrongThread = std::this_thread::get_id() != owner; }
+    std::thread::id owner = std::this_thread::get_id();
+    bool* wrongThread;
+  };
+  server.text("/t", "1");
+  server.stall("/stuck");
+  bool wrong1 = false;
+  bool wrong2 = false;
+  bool done = false;
+  {
+    auto p1 = std::make_shared<Probe>(&wrong1);
+    auto p2 = std::make_shared<Probe>(&wrong2);
+    client().get(server.url("/t"), {[p1, &done](std::string) { done = true; }, nullptr});
+    auto h = client().get(server.url("/stuck"), {[p2](std::string) {}, nullptr});
+    h.cancel();
+  }
+  ASSERT_TRUE(pumpUntil([&] { return done; }));
+  pumpFor(300ms);
+  EXPECT_FALSE(wrong1);
+  EXPECT_FALSE(wrong2);
+}
+
+class CurlHttpsTest : public NetTest {
+ protected:
+  LoopbackServer server{LoopbackServer::Scheme::kHttps};
+};
+
+TEST_F(CurlHttpsTest, TrustedSelfSignedCertificateWorks) {
+  ASSERT_FALSE(server.caFile().empty());
+  server.text("/games/GetDate1.php", "1700000000");
+  server.huge("/velmora3.pkg", 150'000, true);
+  CurlHttpSettings s;
+  s.caFile = server.caFile();
+  CurlHttp http(queue, s);
+  Outcome text;
+  Outcome file;
+  http.get(server.url("/games/GetDate1.php?id=1"), into(text));
+  http.download(server.url("/velmora3.pkg"), downloadInto(file));
+  ASSERT_TRUE(pumpUntil([&] { return text.finished() && file.finished(); }));
+  EXPECT_EQ(text.body, "1700000000") << text.message;
+  ASSERT_TRUE(file.bytes) << file.message;
+  EXPECT_EQ(*file.bytes, pattern(150'000));
+}
+
+TEST_F(CurlHttpsTest, UntrustedCertificateIsRefused) {
+  server.text("/t", "secret");
+  CurlHttp http(queue);  // system store only
+  Outcome o;
+  http.get(server.url("/t"), into(o));
+  ASSERT_TRUE(pumpUntilFinished(o));
+  EXPECT_EQ(o.error, http_error::kBadCertificate) << o.message;
+  EXPECT_FALSE(o.body);
+  EXPECT_EQ(server.hits("/t"), 0);
+}
+
+}  // namespace
+}  // namespace tests
