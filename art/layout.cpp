@@ -1,0 +1,60 @@
+#include "art/layout.h"
+
+#include <algorithm>
+
+namespace art {
+
+std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platform::Rect& box, double margin,
+                                     double gap) {
+  struct Taken {
+    platform::Rect r;
+    int first, last;
+  };
+  std::vector<Taken> taken;
+  for (const auto& it : items)
+    if (it.fixed) taken.push_back({placedBox(it), it.first, it.last});
+
+  std::vector<std::string> noRoom;
+  for (auto& it : items) {
+    if (it.fixed) continue;
+    const double w = std::max(it.extent.width, 1.0), h = std::max(it.extent.height, 1.0);
+    // A part as wide as the box itself may use the margin.
+    auto tryAt = [&](double m) {
+      const double left = box.x + m, top = box.y + m;
+      const double right = box.x + box.width - m, bottom = box.y + box.height - m;
+      // Candidate corners: the box's corner and the right and bottom edges of
+      // what is already there (the classic bottom-left fill).
+      std::vector<double> xs{left}, ys{top};
+      for (const auto& t : taken) {
+        xs.push_back(t.r.x + t.r.width + gap);
+        ys.push_back(t.r.y + t.r.height + gap);
+      }
+      std::sort(xs.begin(), xs.end());
+      std::sort(ys.begin(), ys.end());
+      xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+      ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+      for (double y : ys) {
+        if (y < top || y + h > bottom) continue;
+        for (double x : xs) {
+          if (x < left || x + w > right) continue;
+          // Kept apart by the gap from everything shown on a shared frame.
+          platform::Rect probe{x - gap / 2, y - gap / 2, w + gap, h + gap};
+          bool clash = std::any_of(taken.begin(), taken.end(), [&](const Taken& t) {
+            return t.first <= it.last && it.first <= t.last && probe.intersects(t.r);
+          });
+          if (clash) continue;
+          it.at = {x - it.extent.x, y - it.extent.y};
+          taken.push_back({{x, y, w, h}, it.first, it.last});
+          return true;
+        }
+      }
+      return false;
+    };
+    if (tryAt(margin) || (margin > 0 && tryAt(0))) continue;
+    it.at = {box.x + margin - it.extent.x, box.y + margin - it.extent.y};
+    noRoom.push_back(it.name);
+  }
+  return noRoom;
+}
+
+}  // namespace art

@@ -1,0 +1,30 @@
+#pragma once
+// Automatic placement of parts that the art source gives no position: a row
+// flow that never puts two parts on top of each other while both are shown.
+#include <string>
+#include <vector>
+
+#include "platform/display/geometry.h"
+
+namespace art {
+
+struct LayoutItem {
+  std::string name;
+  platform::Rect extent;  // the part's box around its own origin
+  int first = 1, last = 1;  // frames it is shown on
+  bool fixed = false;       // `at` is given; others avoid it
+  platform::Point at;       // origin; filled in for parts that are not fixed
+};
+
+// Places every item that is not fixed, in order, at the first free spot
+// (top to bottom, left to right) inside box less the margin. Returns the names
+// of items that found no room (left at the box's corner).
+std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platform::Rect& box,
+                                     double margin = 8, double gap = 8);
+
+// The item's box in its parent's space.
+inline platform::Rect placedBox(const LayoutItem& item) {
+  return {item.at.x + item.extent.x, item.at.y + item.extent.y, item.extent.width, item.extent.height};
+}
+
+}  // namespace art

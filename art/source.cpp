@@ -1,0 +1,535 @@
+#include "art/source.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+
+#include "art/languages.h"
+#include "art/layout.h"
+#include "art/placeholder_sound.h"
+
+namespace art {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using platform::Bytes;
+using platform::Rect;
+using platform::Symbol;
+
+constexpr double kLeafWidth = 80, kLeafHeight = 40;
+constexpr double kTextWidth = 120, kTextHeight = 24;
+constexpr int kMaxRepeat = 10000;
+constexpr std::size_t kMaxName = 256;
+
+[[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
+
+std::optional<int> asInt(std::string_view s) {
+  int n = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return n;
+}
+
+// A pleasant, stable colour per name, so placeholders are told apart at a glance.
+std::uint32_t colourFromName(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  double hue = (h % 360) / 60.0, s = 0.45, v = 0.88;
+  double c = v * s, x = c * (1 - std::abs(std::fmod(hue, 2) - 1)), m = v - c;
+  double r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+  }
+  auto to8 = [&](double u) { return static_cast<std::uint32_t>(std::lround((u + m) * 255)); };
+  return 0xff000000u | to8(r) << 16 | to8(g) << 8 | to8(b);
+}
+
+std::uint32_t parseColour(const Json& v, const std::string& where) {
+  if (v.is_number_unsigned()) return static_cast<std::uint32_t>(v.get<std::uint64_t>());
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9)) {
+      std::uint32_t n = 0;
+      auto [end, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), n, 16);
+      if (ec == std::errc() && end == s.data() + s.size()) return s.size() == 7 ? (0xff000000u | n) : n;
+    }
+  }
+  fail(where + ": expected a colour \"#rrggbb\" or \"#aarrggbb\"");
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  return s;
+}
+
+// Puts the number in every text of a template, except inside nested templates
+// that use the same variable.
+void substitute(Json& j, const std::string& var, const std::string& value) {
+  if (j.is_string()) {
+    j = replaceAll(j.get<std::string>(), "{" + var + "}", value);
+  } else if (j.is_array()) {
+    for (auto& e : j) substitute(e, var, value);
+  } else if (j.is_object()) {
+    if (auto f = j.find("for"); f != j.end() && f->is_object() && f->contains(var)) return;
+    for (auto& [k, e] : j.items()) substitute(e, var, value);
+  }
+}
+
+struct Built {
+  Symbol symbol;
+  Rect extent;
+};
+
+class Compiler {
+ public:
+  Compiler(const Json& doc, const std::map<std::string, Bytes>& files) : doc_(doc), files_(files) {}
+
+  PackageContents run(std::vector<std::string>& warnings) {
+    if (!doc_.is_object()) fail("package.json: expected an object");
+    PackageContents out;
+    out.manifest.name = str(doc_, "name", "package", "");
+    frameRate_ = num(doc_, "frameRate", "package", 24);
+    if (frameRate_ <= 0 || frameRate_ > 1000) fail("package.frameRate: out of range");
+    if (auto st = doc_.find("stage"); st != doc_.end()) stage_ = sizeBox(*st, "package.stage");
+    out.manifest.frameRate = frameRate_;
+    out.manifest.root = str(doc_, "root", "package", "");
+
+    static const Json noSymbols = Json::object();
+    auto syms = doc_.find("symbols");
+    symbolsSrc_ = syms == doc_.end() ? &noSymbols : &*syms;
+    if (!symbolsSrc_->is_object()) fail("package.symbols: expected an object of class name -> symbol");
+    for (auto& [cls, src] : symbolsSrc_->items()) byClass(cls);
+    if (!out.manifest.root.empty() && !built_.count(out.manifest.root))
+      fail("package.root: no symbol " + out.manifest.root);
+    for (auto& [cls, b] : built_) out.manifest.symbols.push_back(std::move(b.symbol));
+
+    // Resources: every file under pictures/ and sounds/, then placeholders.
+    for (const auto& [path, data] : files_) {
+      auto slash = path.find('/'), dot = path.rfind('.');
+      if (slash == std::string::npos || dot == std::string::npos || dot < slash || path.find('/', slash + 1) != std::string::npos)
+        continue;
+      std::string folder = path.substr(0, slash), stem = path.substr(slash + 1, dot - slash - 1), ext = path.substr(dot);
+      if (folder == "pictures" && ext == ".png") addPicture(stem, data, path);
+      if (folder == "sounds" && (ext == ".wav" || ext == ".ogg")) {
+        if (!isPlainName(stem, kMaxName)) fail(path + ": the file name is not a plain name");
+        if (!soundNames_.insert(stem).second) fail("sound " + stem + " is given twice");
+        out.sounds.push_back({stem, ext, data});
+      }
+    }
+    std::vector<std::string> wanted = levelSounds();
+    if (auto s = doc_.find("sounds"); s != doc_.end()) {
+      if (!s->is_array()) fail("package.sounds: expected an array of class names");
+      wanted.clear();
+      for (const auto& n : *s) {
+        if (!n.is_string() || !isPlainName(n.get<std::string>(), kMaxName)) fail("package.sounds: expected plain names");
+        wanted.push_back(n.get<std::string>());
+      }
+    }
+    for (const auto& name : wanted)
+      if (soundNames_.insert(name).second) out.sounds.push_back({name, ".wav", placeholderSound(name, name == "soundBg" ? 1000 : 300)});
+    for (auto& [name, r] : pictures_) out.pictures.push_back(std::move(r));
+    warnings = std::move(warnings_);
+    return out;
+  }
+
+ private:
+  const Json& doc_;
+  const std::map<std::string, Bytes>& files_;
+  const Json* symbolsSrc_ = nullptr;
+  double frameRate_ = 24;
+  Rect stage_{0, 0, 800, 480};
+  std::map<std::string, Built> built_;
+  std::set<std::string> inProgress_;
+  std::map<std::string, Resource> pictures_;
+  std::map<std::string, std::string> pictureFrom_;
+  std::set<std::string> soundNames_;
+  std::vector<std::string> warnings_;
+
+  static const Json& member(const Json& j, const char* key, const std::string&, const Json& dflt) {
+    auto it = j.find(key);
+    return it == j.end() ? dflt : *it;
+  }
+  static std::string str(const Json& j, const char* key, const std::string& where, std::string dflt) {
+    auto it = j.find(key);
+    if (it == j.end()) return dflt;
+    if (!it->is_string()) fail(where + "." + key + ": expected a string");
+    return it->get<std::string>();
+  }
+  static double num(const Json& j, const char* key, const std::string& where, double dflt) {
+    auto it = j.find(key);
+    if (it == j.end()) return dflt;
+    if (!it->is_number()) fail(where + "." + key + ": expected a number");
+    return it->get<double>();
+  }
+  static int integer(const Json& v, const std::string& where) {
+    if (!v.is_number_integer()) fail(where + ": expected a whole number");
+    auto n = v.get<long long>();
+    if (n < INT_MIN / 2 || n > INT_MAX / 2) fail(where + ": out of range");
+    return static_cast<int>(n);
+  }
+  static Rect sizeBox(const Json& v, const std::string& where) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() || v[0].get<double>() <= 0 ||
+        v[1].get<double>() <= 0)
+      fail(where + ": expected [width, height]");
+    return {0, 0, v[0].get<double>(), v[1].get<double>()};
+  }
+
+  void addPicture(const std::string& stem, const Bytes& data, const std::string& path) {
+    if (!isPlainName(stem, kMaxName)) fail(path + ": the file name is not a plain name");
+    auto [it, fresh] = pictureFrom_.emplace(stem, path);
+    if (!fresh) {
+      if (it->second != path) fail("pictures " + it->second + " and " + path + " have the same name " + stem);
+      return;
+    }
+    pictures_[stem] = {stem, ".png", data};
+  }
+
+  const Built& byClass(const std::string& cls) {
+    if (auto it = built_.find(cls); it != built_.end()) return it->second;
+    auto src = symbolsSrc_->find(cls);
+    if (src == symbolsSrc_->end()) fail("unknown symbol " + cls);
+    return build(cls, *src, cls);
+  }
+
+  std::vector<platform::FrameLabel> labelsOf(const Json& src, const std::string& where) {
+    std::vector<platform::FrameLabel> out;
+    auto it = src.find("labels");
+    if (it == src.end()) return out;
+    if (!it->is_array()) fail(where + ".labels: expected an array");
+    int next = 1;
+    for (const auto& l : *it) {
+      platform::FrameLabel fl;
+      if (l.is_string()) {
+        fl = {next, l.get<std::string>()};
+      } else if (l.is_object()) {
+        fl.name = str(l, "name", where + ".labels", "");
+        fl.frame = integer(member(l, "frame", where, Json(next)), where + ".labels." + fl.name + ".frame");
+      } else {
+        fail(where + ".labels: expected names or {name, frame}");
+      }
+      if (!isPlainName(fl.name, kMaxName)) fail(where + ".labels: bad label name \"" + fl.name + "\"");
+      if (fl.frame < 1) fail(where + ".labels: label " + fl.name + " before frame 1");
+      next = fl.frame + 1;
+      out.push_back(std::move(fl));
+    }
+    return out;
+  }
+
+  // Parts after their templates are expanded.
+  std::vector<Json> expandParts(const Json& src, const std::string& where) {
+    std::vector<Json> out;
+    auto it = src.find("parts");
+    if (it == src.end()) return out;
+    if (!it->is_array()) fail(where + ".parts: expected an array");
+    for (const auto& p : *it) {
+      if (!p.is_object()) fail(where + ".parts: expected objects");
+      auto f = p.find("for");
+      if (f == p.end()) {
+        out.push_back(p);
+        continue;
+      }
+      if (!f->is_object() || f->size() != 1) fail(where + ".parts: \"for\" takes one variable, {\"i\": [from, to]}");
+      const std::string var = f->begin().key();
+      const Json& range = f->begin().value();
+      if (!range.is_array() || range.size() != 2) fail(where + ".parts: \"for\" range must be [from, to]");
+      int from = integer(range[0], where + ".for"), to = integer(range[1], where + ".for");
+      if (to < from || to - from >= kMaxRepeat) fail(where + ".parts: bad \"for\" range");
+      for (int n = from; n <= to; ++n) {
+        Json copy = p;
+        copy.erase("for");
+        substitute(copy, var, std::to_string(n));
+        out.push_back(std::move(copy));
+      }
+    }
+    return out;
+  }
+
+  static void numbersIn(const Json& on, int& most) {
+    if (on.is_number_integer()) most = std::max(most, static_cast<int>(std::clamp<long long>(on.get<long long>(), 0, 1 << 20)));
+    else if (on.is_array())
+      for (const auto& e : on) numbersIn(e, most);
+    else if (on.is_string()) {
+      std::string s = on.get<std::string>();
+      auto dots = s.find("..");
+      for (const std::string& piece : {s.substr(0, dots), dots == std::string::npos ? std::string() : s.substr(dots + 2)})
+        if (auto n = asInt(piece)) most = std::max(most, std::clamp(*n, 0, 1 << 20));
+    }
+  }
+
+  // A label's frames: from its frame to the one before the next label's.
+  static std::pair<int, int> labelSpan(const Symbol& s, const std::string& label, const std::string& where) {
+    int f = s.frameOfLabel(label);
+    if (!f) fail(where + ": no frame labelled \"" + label + "\"");
+    int end = s.frameCount;
+    for (const auto& l : s.labels)
+      if (l.frame > f) end = std::min(end, l.frame - 1);
+    return {f, end};
+  }
+
+  static std::pair<int, int> spanOf(const Symbol& s, const Json* on, const std::string& where) {
+    std::pair<int, int> span{1, s.frameCount};
+    if (!on) return span;
+    if (on->is_number_integer()) span = {integer(*on, where), integer(*on, where)};
+    else if (on->is_array() && on->size() == 2) span = {integer((*on)[0], where), integer((*on)[1], where)};
+    else if (on->is_string()) {
+      std::string t = on->get<std::string>();
+      auto dots = t.find("..");
+      auto endOf = [&](const std::string& piece, bool start) {
+        if (auto n = asInt(piece)) return *n;
+        auto sp = labelSpan(s, piece, where);
+        return start ? sp.first : sp.second;
+      };
+      if (dots == std::string::npos) {
+        if (auto n = asInt(t)) span = {*n, *n};
+        else span = labelSpan(s, t, where);
+      } else {
+        std::string a = t.substr(0, dots), b = t.substr(dots + 2);
+        span = {a.empty() ? 1 : endOf(a, true), b.empty() ? s.frameCount : endOf(b, false)};
+      }
+    } else {
+      fail(where + ".on: expected a frame, [first, last], a label or \"A..B\"");
+    }
+    if (span.first < 1 || span.second > s.frameCount || span.first > span.second)
+      fail(where + ": frames " + std::to_string(span.first) + ".." + std::to_string(span.second) + " are outside 1.." +
+           std::to_string(s.frameCount));
+    return span;
+  }
+
+  const Built& build(const std::string& cls, const Json& src, const std::string& defaultLabel) {
+    const std::string where = "symbol " + cls;
+    if (!isPlainName(cls, kMaxName)) fail(where + ": bad class name");
+    if (!src.is_object()) fail(where + ": expected an object");
+    if (!inProgress_.insert(cls).second) fail(where + ": places itself");
+    if (built_.size() > 100000) fail("too many symbols");
+
+    Symbol s;
+    s.className = cls;
+    s.frameRate = num(src, "frameRate", where, frameRate_);
+    std::string kind = str(src, "kind", where, "clip");
+    s.labels = labelsOf(src, where);
+    std::vector<std::string> captions;
+    int need = 1;
+    if (kind == "language") {
+      s.labels.clear();
+      const Json texts = member(src, "texts", where, Json::object());
+      if (!texts.is_object()) fail(where + ".texts: expected {language: caption}");
+      for (size_t i = 0; i < kLanguages.size(); ++i) {
+        std::string lang(kLanguages[i]);
+        s.labels.push_back({static_cast<int>(i) + 1, lang});
+        captions.push_back(str(texts, lang.c_str(), where + ".texts", lang));
+      }
+    } else if (kind == "dial") {
+      int n = integer(member(src, "frames", where, Json(10)), where + ".frames");
+      for (int i = 1; i <= n && i <= kMaxRepeat; ++i) captions.push_back(std::to_string(i));
+    } else if (kind == "text") {
+      s.kind = Symbol::Kind::Text;
+    } else if (kind != "clip") {
+      fail(where + ": unknown kind \"" + kind + "\" (clip, text, language, dial)");
+    }
+    if (auto c = src.find("captions"); c != src.end()) {
+      captions.clear();
+      if (c->is_array()) {
+        for (const auto& e : *c) {
+          if (!e.is_string()) fail(where + ".captions: expected texts");
+          captions.push_back(e.get<std::string>());
+        }
+      } else if (c->is_string() && c->get<std::string>() == "numbers") {
+        int n = integer(member(src, "frames", where, Json(1)), where + ".frames");
+        for (int i = 1; i <= n && i <= kMaxRepeat; ++i) captions.push_back(std::to_string(i));
+      } else {
+        fail(where + ".captions: expected a list of texts or \"numbers\"");
+      }
+    }
+
+    std::vector<Json> parts = expandParts(src, where);
+    for (const auto& l : s.labels) need = std::max(need, l.frame);
+    need = std::max(need, static_cast<int>(captions.size()));
+    for (const auto& p : parts)
+      if (auto on = p.find("on"); on != p.end()) numbersIn(*on, need);
+    if (auto f = src.find("frames"); f != src.end()) {
+      int n = integer(*f, where + ".frames");
+      if (n < need) fail(where + ": " + std::to_string(n) + " frames, but labels or parts need " + std::to_string(need));
+      need = n;
+    }
+    if (need > 10000) fail(where + ": too many frames");
+    s.frameCount = need;
+    if (!captions.empty()) s.look.frameCaptions = std::move(captions);
+
+    // Parts: resolve their symbols (inline ones named parent.name), spans, transforms.
+    std::vector<LayoutItem> items;
+    std::set<std::string> inlineNames;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const Json& p = parts[i];
+      platform::Placement pl;
+      pl.name = str(p, "name", where + ".parts", "");
+      std::string pw = where + " part ";
+      pw += pl.name.empty() ? std::to_string(i + 1) : pl.name;
+      if (!pl.name.empty() && !isPlainName(pl.name, kMaxName)) fail(pw + ": bad instance name");
+      const Built* child;
+      if (auto sym = p.find("symbol"); sym != p.end()) {
+        if (!sym->is_string()) fail(pw + ".symbol: expected a class name");
+        pl.symbol = sym->get<std::string>();
+        if (inProgress_.count(pl.symbol)) fail(pw + ": " + pl.symbol + " would place itself");
+        child = &byClass(pl.symbol);
+      } else {
+        std::string base = cls + "." + (pl.name.empty() ? std::to_string(i + 1) : pl.name);
+        pl.symbol = base;
+        for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
+        Json inlineSrc = p;
+        for (const char* key : {"name", "on", "at", "scale", "rotation", "alpha", "visible"}) inlineSrc.erase(key);
+        child = &build(pl.symbol, inlineSrc, pl.name.empty() ? base : pl.name);
+      }
+      auto on = p.find("on");
+      std::tie(pl.first, pl.last) = spanOf(s, on == p.end() ? nullptr : &*on, pw);
+      auto& t = pl.transform;
+      if (auto sc = p.find("scale"); sc != p.end()) {
+        if (sc->is_number()) t.scaleX = t.scaleY = sc->get<double>();
+        else if (sc->is_array() && sc->size() == 2 && (*sc)[0].is_number() && (*sc)[1].is_number())
+          t.scaleX = (*sc)[0].get<double>(), t.scaleY = (*sc)[1].get<double>();
+        else fail(pw + ".scale: expected a number or [sx, sy]");
+      }
+      t.rotation = num(p, "rotation", pw, 0);
+      t.alpha = num(p, "alpha", pw, 1);
+      if (auto v = p.find("visible"); v != p.end()) {
+        if (!v->is_boolean()) fail(pw + ".visible: expected true or false");
+        pl.visible = v->get<bool>();
+      }
+      LayoutItem item;
+      item.name = pl.name.empty() ? pl.symbol : pl.name;
+      item.first = pl.first;
+      item.last = pl.last;
+      item.extent = platform::Matrix::fromParts(0, 0, t.scaleX, t.scaleY, t.rotation).applyBounds(child->extent);
+      if (auto at = p.find("at"); at != p.end()) {
+        if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+          fail(pw + ".at: expected [x, y]");
+        item.fixed = true;
+        item.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+      }
+      items.push_back(std::move(item));
+      s.placements.push_back(std::move(pl));
+    }
+
+    std::optional<Rect> size;
+    if (auto sz = src.find("size"); sz != src.end()) size = sizeBox(*sz, where + ".size");
+    auto noRoom = layoutParts(items, size ? *size : stage_);
+    if (!noRoom.empty()) {
+      std::string list;
+      for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
+      fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
+    }
+    Rect extent;
+    for (size_t i = 0; i < items.size(); ++i) {
+      s.placements[i].transform.x = items[i].at.x;
+      s.placements[i].transform.y = items[i].at.y;
+      extent = extent.united(placedBox(items[i]));
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+      for (size_t j = i + 1; j < items.size(); ++j)
+        if (items[i].fixed && items[j].fixed && items[i].first <= items[j].last && items[j].first <= items[i].last &&
+            placedBox(items[i]).intersects(placedBox(items[j])))
+          warnings_.push_back(where + ": parts " + items[i].name + " and " + items[j].name + " overlap");
+
+    // Placeholder look.
+    const Rect leaf{0, 0, kLeafWidth, kLeafHeight};
+    std::string shape = str(src, "shape", where, s.kind == Symbol::Kind::Text || !parts.empty() ? "none" : "rect");
+    if (shape == "rect") s.look.shape = platform::ShapeKind::Rect;
+    else if (shape == "ellipse") s.look.shape = platform::ShapeKind::Ellipse;
+    else if (shape == "none") s.look.shape = platform::ShapeKind::None;
+    else fail(where + ".shape: expected rect, ellipse or none");
+    if (s.kind == Symbol::Kind::Text) {
+      s.text.text = str(src, "text", where, defaultLabel);
+      s.text.box = size ? *size : Rect{0, 0, kTextWidth, kTextHeight};
+      s.text.size = num(src, "textSize", where, 16);
+      std::string align = str(src, "align", where, "left");
+      if (align == "centre" || align == "center") s.text.align = platform::TextSpec::Align::Centre;
+      else if (align == "right") s.text.align = platform::TextSpec::Align::Right;
+      else if (align != "left") fail(where + ".align: expected left, centre or right");
+      if (auto c = src.find("color"); c != src.end()) s.text.color = parseColour(*c, where + ".color");
+      s.look.box = s.text.box;
+    } else {
+      s.look.box = size ? *size : parts.empty() || s.look.shape != platform::ShapeKind::None ? (parts.empty() ? leaf : extent) : Rect{};
+      s.look.label = str(src, "label", where, defaultLabel);
+    }
+    s.look.fill = colourFromName(defaultLabel);
+    if (auto c = src.find("fill"); c != src.end()) s.look.fill = parseColour(*c, where + ".fill");
+    if (auto c = src.find("line"); c != src.end()) s.look.line = parseColour(*c, where + ".line");
+    if (auto pic = src.find("picture"); pic != src.end()) {
+      if (!pic->is_string()) fail(where + ".picture: expected a file name");
+      std::string path = pic->get<std::string>();
+      auto data = files_.find(path);
+      if (data == files_.end()) data = files_.find("pictures/" + path);
+      if (data == files_.end()) fail(where + ".picture: no file " + path + " next to the source");
+      std::string file = data->first.substr(data->first.rfind('/') + 1);
+      if (file.size() < 5 || file.substr(file.size() - 4) != ".png") fail(where + ".picture: " + path + " is not a .png");
+      s.look.picture = file.substr(0, file.size() - 4);
+      addPicture(s.look.picture, data->second, data->first);
+    }
+
+    Rect ext = size ? *size : s.kind == Symbol::Kind::Text ? s.text.box : parts.empty() ? leaf : extent;
+    inProgress_.erase(cls);
+    auto [it, fresh] = built_.emplace(cls, Built{std::move(s), ext});
+    if (!fresh) fail(where + ": defined twice");
+    return it->second;
+  }
+};
+
+}  // namespace
+
+BuildOutput compileSource(std::string_view packageJson, const std::map<std::string, Bytes>& files) {
+  BuildOutput out;
+  Json doc = Json::parse(packageJson.begin(), packageJson.end(), nullptr, false);
+  if (doc.is_discarded()) {
+    out.errors.push_back("package.json is not valid JSON");
+    return out;
+  }
+  try {
+    Compiler c(doc, files);
+    out.contents = c.run(out.warnings);
+  } catch (const std::exception& e) {
+    out.errors.push_back(e.what());
+  }
+  return out;
+}
+
+BuildOutput compileSourceDir(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  BuildOutput out;
+  auto readFile = [](const fs::path& p, Bytes& data) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+  };
+  Bytes text;
+  if (!readFile(dir / kSourceFile, text)) {
+    out.errors.push_back("cannot read " + (dir / kSourceFile).string());
+    return out;
+  }
+  std::map<std::string, Bytes> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    std::string rel = fs::relative(it->path(), dir).generic_string();
+    if (rel == kSourceFile || rel == kContractFile) continue;
+    if (it->file_size() > (16u << 20)) {
+      out.errors.push_back(rel + " is larger than 16 MiB");
+      continue;
+    }
+    if (!readFile(it->path(), files[rel])) out.errors.push_back("cannot read " + rel);
+  }
+  if (ec) out.errors.push_back("cannot list " + dir.string() + ": " + ec.message());
+  if (!out.errors.empty()) return out;
+  return compileSource(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), files);
+}
+
+}  // namespace art

@@ -1,0 +1,37 @@
+#pragma once
+// The compact source form of a package (assets/<package>/package.json, see
+// docs/art-format.md): templates, ranges, optional positions. Compiling it
+// expands everything into a manifest, lays out parts without positions and
+// fills in placeholder looks and sounds.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/package.h"
+
+namespace art {
+
+inline constexpr std::string_view kSourceFile = "package.json";
+inline constexpr std::string_view kContractFile = "contract.json";
+
+struct BuildOutput {
+  std::optional<PackageContents> contents;  // null when there are errors
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+};
+
+// files: everything next to the source, by relative path with "/"
+// ("sounds/click.wav", "pictures/door.png").
+BuildOutput compileSource(std::string_view packageJson, const std::map<std::string, platform::Bytes>& files);
+BuildOutput compileSourceDir(const std::filesystem::path& dir);
+
+// The sounds every level plays; placeholders are made for those not given.
+inline const std::vector<std::string>& levelSounds() {
+  static const std::vector<std::string> names{"arrowsnd", "itemcollect", "click", "slide", "soundBg"};
+  return names;
+}
+
+}  // namespace art

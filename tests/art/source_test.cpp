@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "art/languages.h"
+#include "art/layout.h"
+#include "art/loader.h"
+#include "art/source.h"
+#include "platform/display/display_object.h"
+#include "tests/art/art_test_util.h"
+
+namespace {
+
+using platform::Symbol;
+
+const Symbol* find(const art::PackageContents& c, const std::string& cls) {
+  for (const auto& s : c.manifest.symbols)
+    if (s.className == cls) return &s;
+  return nullptr;
+}
+
+art::PackageContents compiled(const std::string& json, const std::map<std::string, platform::Bytes>& files = {}) {
+  auto out = art::compileSource(json, files);
+  EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
+  return out.contents.value_or(art::PackageContents{});
+}
+
+TEST(Source, TemplatesExpandIntoNamedParts) {
+  auto c = compiled(R"({"symbols": {
+      "box": {"size": [400, 300], "parts": [{"name": "i{i}", "for": {"i": [1, 34]}, "symbol": "slot"},
+                                           {"name": "dial{n}", "for": {"n": [2, 3]}, "kind": "dial", "frames": 9}]},
+      "slot": {"size": [20, 20]}}})");
+  const Symbol* box = find(c, "box");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->placements.size(), 36u);
+  for (int i = 1; i <= 34; ++i) {
+    EXPECT_EQ(box->placements[i - 1].name, "i" + std::to_string(i));
+    EXPECT_EQ(box->placements[i - 1].symbol, "slot");
+  }
+  EXPECT_EQ(box->placements[34].name, "dial2");
+  const Symbol* dial = find(c, "box.dial3");
+  ASSERT_NE(dial, nullptr);
+  EXPECT_EQ(dial->frameCount, 9);
+  EXPECT_EQ(dial->look.frameCaptions, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(dial->look.label, "dial3");
+}
+
+TEST(Source, LanguageClipHasTwentyCaptionedFrames) {
+  auto c = compiled(R"({"symbols": {"top": {"parts": [
+      {"name": "btnPlay", "kind": "language", "texts": {"english": "Play", "french": "Jouer"}}]}}})");
+  const Symbol* s = find(c, "top.btnPlay");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->frameCount, 20);
+  ASSERT_EQ(s->labels.size(), 20u);
+  for (size_t i = 0; i < 20; ++i) {
+    EXPECT_EQ(s->labels[i].name, art::kLanguages[i]);
+    EXPECT_EQ(s->labels[i].frame, static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(s->look.frameCaptions[0], "Play");
+  EXPECT_EQ(s->look.frameCaptions[3], "Jouer");
+  EXPECT_EQ(s->look.frameCaptions[19], "dutch");  // a language without a text shows its name
+}
+
+TEST(Source, SpansFromLabelsAndRanges) {
+  auto c = compiled(R"({"symbols": {"m": {
+      "labels": ["add", "start", {"name": "game", "frame": 4}, "main1", {"name": "cong", "frame": 9}],
+      "parts": [{"name": "a", "on": "start"}, {"name": "b", "on": "game.."}, {"name": "c", "on": "start..main1"},
+                {"name": "d", "on": 6}, {"name": "e", "on": [7, 8]}, {"name": "f"}, {"name": "g", "on": "..start"},
+                {"name": "h", "on": "cong"}]}}})");
+  const Symbol* m = find(c, "m");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->frameCount, 9);
+  std::map<std::string, std::pair<int, int>> want = {{"a", {2, 3}}, {"b", {4, 9}}, {"c", {2, 8}}, {"d", {6, 6}},
+                                                     {"e", {7, 8}}, {"f", {1, 9}}, {"g", {1, 3}}, {"h", {9, 9}}};
+  for (const auto& p : m->placements)
+    EXPECT_EQ(std::make_pair(p.first, p.last), want[p.name]) << p.name;
+}
+
+TEST(Source, PlaceholderLookFollowsTheName) {
+  auto c = compiled(R"({"symbols": {"top": {"parts": [
+      {"name": "door"}, {"name": "lever", "label": "Pull me", "fill": "#336699"},
+      {"name": "txtCoins", "kind": "text", "text": "12"}]}}})");
+  const Symbol* door = find(c, "top.door");
+  const Symbol* lever = find(c, "top.lever");
+  const Symbol* txt = find(c, "top.txtCoins");
+  ASSERT_TRUE(door && lever && txt);
+  EXPECT_EQ(door->look.shape, platform::ShapeKind::Rect);
+  EXPECT_EQ(door->look.label, "door");
+  EXPECT_FALSE(door->look.box.empty());
+  EXPECT_EQ(lever->look.label, "Pull me");
+  EXPECT_EQ(lever->look.fill, 0xff336699u);
+  EXPECT_NE(door->look.fill, find(c, "top.txtCoins")->look.fill);
+  EXPECT_EQ(txt->kind, Symbol::Kind::Text);
+  EXPECT_EQ(txt->text.text, "12");
+}
+
+// Every pair of parts shown together must not overlap, and each part must lie
+// in the box: then a tap at a part's centre reaches that part.
+void expectTappable(const Symbol& s, const std::map<std::string, platform::Rect>& extents, platform::Rect box) {
+  std::vector<platform::Rect> placed;
+  for (const auto& p : s.placements) {
+    const auto& e = extents.at(p.symbol);
+    placed.push_back({p.transform.x + e.x, p.transform.y + e.y, e.width, e.height});
+    const auto& r = placed.back();
+    EXPECT_TRUE(r.x >= box.x && r.y >= box.y && r.x + r.width <= box.x + box.width && r.y + r.height <= box.y + box.height)
+        << p.name << " leaves the box";
+  }
+  for (size_t i = 0; i < placed.size(); ++i)
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+      const auto &a = s.placements[i], &b = s.placements[j];
+      if (a.first <= b.last && b.first <= a.last) {
+        EXPECT_FALSE(placed[i].intersects(placed[j])) << a.name << " overlaps " << b.name;
+        EXPECT_FALSE(placed[j].contains(placed[i].centre())) << b.name << " covers the centre of " << a.name;
+      }
+    }
+}
+
+TEST(Source, AutoLayoutKeepsPartsApart) {
+  auto c = compiled(R"({"symbols": {"m": {"labels": ["start", "game"], "size": [800, 480], "parts": [
+      {"name": "big", "size": [300, 200], "at": [250, 140], "on": "start..game"},
+      {"name": "b{i}", "for": {"i": [1, 40]}, "on": "start"},
+      {"name": "g{i}", "for": {"i": [1, 40]}, "size": [60, 60], "on": "game"},
+      {"name": "wide", "size": [200, 30], "scale": 1.5}]}}})");
+  const Symbol* m = find(c, "m");
+  ASSERT_NE(m, nullptr);
+  std::map<std::string, platform::Rect> extents;
+  for (const auto& s : c.manifest.symbols) extents[s.className] = s.look.box;
+  expectTappable(*m, extents, {0, 0, 800, 480});
+  // The fixed part stays where the source put it.
+  EXPECT_EQ(m->placements[0].transform.x, 250);
+  // Parts never shown together may share a spot: b1 and g1 both start at the corner.
+  EXPECT_EQ(m->placements[1].transform.x, m->placements[41].transform.x);
+  EXPECT_EQ(m->placements[1].transform.y, m->placements[41].transform.y);
+}
+
+TEST(Source, LayoutThatDoesNotFitFailsTheBuild) {
+  auto out = art::compileSource(R"({"symbols": {"m": {"size": [200, 100], "parts": [
+      {"name": "p{i}", "for": {"i": [1, 20]}}]}}})", {});
+  ASSERT_FALSE(out.contents);
+  ASSERT_FALSE(out.errors.empty());
+  EXPECT_NE(out.errors[0].find("no room for"), std::string::npos) << out.errors[0];
+}
+
+TEST(Source, LayoutItemsAvoidFixedOnes) {
+  std::vector<art::LayoutItem> items = {{"fixed", {0, 0, 100, 100}, 1, 1, true, {8, 8}},
+                                        {"a", {0, 0, 50, 50}, 1, 1, false, {}}, {"b", {-25, -25, 50, 50}, 1, 1, false, {}}};
+  EXPECT_TRUE(art::layoutParts(items, {0, 0, 400, 400}).empty());
+  for (size_t i = 0; i < items.size(); ++i)
+    for (size_t j = i + 1; j < items.size(); ++j)
+      EXPECT_FALSE(art::placedBox(items[i]).intersects(art::placedBox(items[j]))) << items[i].name << items[j].name;
+  EXPECT_EQ(art::placedBox(items[2]).x, items[2].at.x - 25);  // an off-centre origin is honoured
+}
+
+TEST(Source, SoundsArePlaceholdersUnlessGiven) {
+  platform::Bytes mine = art::placeholderSound("mine", 50);
+  auto c = compiled(R"({"symbols": {}})", {{"sounds/click.wav", mine}});
+  std::map<std::string, platform::Bytes> sounds;
+  for (const auto& s : c.sounds) sounds[s.name] = s.data;
+  for (const auto& name : art::levelSounds()) ASSERT_TRUE(sounds.count(name)) << name;
+  EXPECT_EQ(sounds["click"], mine);
+  const auto& bg = sounds["soundBg"];
+  ASSERT_GT(bg.size(), 44u);
+  EXPECT_TRUE(std::equal(bg.begin(), bg.begin() + 4, "RIFF"));
+  EXPECT_TRUE(std::equal(bg.begin() + 8, bg.begin() + 12, "WAVE"));
+}
+
+TEST(Source, PictureReplacesTheShape) {
+  platform::Bytes png = art_test::bytesOf("\x89PNG\r\n\x1a\nxx");
+  auto c = compiled(R"({"symbols": {"door": {"picture": "door.png"}}})", {{"pictures/door.png", png}});
+  ASSERT_EQ(c.pictures.size(), 1u);
+  EXPECT_EQ(c.pictures[0].name, "door");
+  EXPECT_EQ(find(c, "door")->look.picture, "door");
+  auto bytes = art::writePackage(c);
+  auto r = art::loadPackage(std::span<const std::uint8_t>(*bytes));
+  ASSERT_TRUE(r.ok()) << r.error->message;
+  EXPECT_EQ(*r.library->picture("door"), png);
+}
+
+TEST(Source, BadSourcesGiveErrors) {
+  for (const char* src : {
+           "not json", "[]", R"({"symbols": []})", R"({"symbols": {"a": {"parts": [{"symbol": "ghost"}]}}})",
+           R"({"symbols": {"a": {"parts": [{"symbol": "a"}]}}})",
+           R"({"symbols": {"a": {"parts": [{"symbol": "b"}]}, "b": {"parts": [{"symbol": "a"}]}}})",
+           R"({"symbols": {"a": {"parts": [{"name": "x", "on": "nolabel"}]}}})",
+           R"({"symbols": {"a": {"frames": 2, "parts": [{"name": "x", "on": [1, 5]}]}}})",
+           R"({"symbols": {"a": {"parts": [{"name": "x{i}", "for": {"i": [5, 1]}}]}}})",
+           R"({"symbols": {"a": {"picture": "missing.png"}}})", R"({"symbols": {"a": {"fill": "blue"}}})",
+           R"({"symbols": {"a": {"kind": "gadget"}}})", R"({"root": "nope", "symbols": {"a": {}}})",
+           R"({"symbols": {"a/b": {}}})"}) {
+    auto out = art::compileSource(src, {});
+    EXPECT_FALSE(out.contents) << src;
+    EXPECT_FALSE(out.errors.empty()) << src;
+  }
+}
+
+// The sample level built by the build, loaded and instantiated like the game does.
+TEST(SamplePackage, InstantiatesAsAuthored) {
+  auto built = art::compileSourceDir(art_test::sourceRoot() / "assets/sample_level");
+  ASSERT_TRUE(built.contents) << built.errors.front();
+  auto bytes = art::writePackage(*built.contents);
+  auto r = art::loadPackage(std::span<const std::uint8_t>(*bytes));
+  ASSERT_TRUE(r.ok()) << r.error->message;
+  ASSERT_EQ(r.root, "gamecontainer");
+  auto top = std::dynamic_pointer_cast<platform::Clip>(r.library->instantiate(r.root));
+  ASSERT_TRUE(top);
+  auto* gameMc = dynamic_cast<platform::Clip*>(top->childByName("gameMc"));
+  ASSERT_NE(gameMc, nullptr);
+  EXPECT_EQ(gameMc->totalFrames(), 6);
+  for (const char* label : {"add", "start", "game", "main1", "zoom1", "cong"}) EXPECT_TRUE(gameMc->hasLabel(label)) << label;
+  EXPECT_EQ(gameMc->currentLabel(), "add");
+  EXPECT_NE(gameMc->childByName("title"), nullptr);
+  EXPECT_EQ(gameMc->childByName("btnPlay"), nullptr);
+
+  gameMc->gotoAndStop(std::string_view("start"));
+  auto* play = dynamic_cast<platform::Clip*>(gameMc->childByName("btnPlay"));
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->totalFrames(), 20);
+  EXPECT_EQ(play->frameOfLabel("french"), 4);
+  auto* coins = dynamic_cast<platform::TextField*>(gameMc->childByName("txtCoins"));
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->text, "0");
+
+  gameMc->gotoAndStop(std::string_view("game"));
+  EXPECT_EQ(gameMc->childByName("btnPlay"), nullptr);
+  auto* content = dynamic_cast<platform::Container*>(gameMc->childByName("mcContent"));
+  ASSERT_NE(content, nullptr);
+  auto* slots = dynamic_cast<platform::Container*>(content->childByName("mcContainer"));
+  ASSERT_NE(slots, nullptr);
+  for (int i = 1; i <= 34; ++i) EXPECT_NE(slots->childByName("i" + std::to_string(i)), nullptr) << i;
+  auto* tween = gameMc->childByName("_tween1");
+  ASSERT_NE(tween, nullptr);
+  EXPECT_FALSE(tween->visible);
+  ASSERT_NE(r.library->sound("itemcollect"), nullptr);
+}
+
+}  // namespace
