@@ -158,6 +158,8 @@ class ManifestReader {
     else fail(kBadSymbol, where + ": unknown kind \"" + kind.substr(0, 32) + "\"");
     s.frameCount = static_cast<int>(integer(j, "frames", where, 1, 1, limits_.frames));
     s.frameRate = number(j, "frameRate", where, frameRate, 1e-3, 1000);
+    s.autoPlay = boolean(j, "autoPlay", where, false);
+    s.loops = boolean(j, "loops", where, false);
 
     if (const json* labels = member(j, "labels", where, json::value_t::array)) {
       if (labels->size() > limits_.labelsPerSymbol) fail(kTooBig, where + ": too many labels");
@@ -290,6 +292,8 @@ std::string writeManifest(const Manifest& m) {
     if (s.kind == Symbol::Kind::Text) j["kind"] = "text";
     j["frames"] = s.frameCount;
     if (s.frameRate != m.frameRate) j["frameRate"] = s.frameRate;
+    if (s.autoPlay) j["autoPlay"] = true;
+    if (s.loops) j["loops"] = true;
     if (!s.labels.empty()) {
       json labels = json::array();
       for (const auto& l : s.labels) labels.push_back({{"frame", l.frame}, {"name", l.name}});

@@ -315,6 +315,12 @@ class Compiler {
     Symbol s;
     s.className = cls;
     s.frameRate = num(src, "frameRate", where, frameRate_);
+    for (auto [key, field] : {std::pair{"play", &s.autoPlay}, std::pair{"loop", &s.loops}}) {
+      if (auto v = src.find(key); v != src.end()) {
+        if (!v->is_boolean()) fail(where + "." + key + ": expected true or false");
+        *field = v->get<bool>();
+      }
+    }
     std::string kind = str(src, "kind", where, "clip");
     s.labels = labelsOf(src, where);
     std::vector<std::string> captions;

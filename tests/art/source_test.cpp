@@ -234,3 +234,31 @@ TEST(SamplePackage, InstantiatesAsAuthored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Art carries no scripts, so whether an animation plays and loops is data
+// that must survive the trip through a package.
+TEST(SourcePlayback, PlayAndLoopFlagsReachTheLoadedSymbols) {
+  auto c = compiled(R"({"symbols": {
+      "top": {"parts": [{"name": "spin", "symbol": "spin"}, {"name": "once", "symbol": "once"}]},
+      "spin": {"frames": 3, "size": [20, 20], "play": true, "loop": true},
+      "once": {"frames": 3, "size": [20, 20], "play": true},
+      "still": {"frames": 3, "size": [20, 20]}}})");
+  auto bytes = art::writePackage(c);
+  ASSERT_TRUE(bytes);
+  auto r = art::loadPackage(std::span<const std::uint8_t>(*bytes));
+  ASSERT_TRUE(r.ok()) << r.error->message;
+  struct Want {
+    const char* cls;
+    bool play, loop;
+  };
+  for (Want w : {Want{"spin", true, true}, Want{"once", true, false}, Want{"still", false, false}}) {
+    const Symbol* sym = r.library->find(w.cls);
+    ASSERT_TRUE(sym) << w.cls;
+    EXPECT_EQ(sym->autoPlay, w.play) << w.cls;
+    EXPECT_EQ(sym->loops, w.loop) << w.cls;
+  }
+}
+
+}  // namespace
