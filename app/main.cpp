@@ -1,10 +1,97 @@
+// brackenfold: the game in a window, or headless (a script, a demo, a
+// screenshot).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
+#include "app/desktop/desktop.h"
+#include "app/game.h"
 #include "app/options.h"
+#include "app/platform_verbs.h"
 #include "app/runner.h"
-#include "platform/core/main_queue.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/desktop_platform.h"
+#include "platform/sdl/screenshot.h"
+
+namespace {
+
+int screenshot(platform::Stage& stage, const app::Options& opt) {
+  int w = opt.screenshotWidth > 0 ? opt.screenshotWidth : static_cast<int>(stage.width());
+  int h = opt.screenshotHeight > 0 ? opt.screenshotHeight : static_cast<int>(stage.height());
+  if (!platform::saveScreenshot(stage, opt.screenshot, w, h)) {
+    std::fprintf(stderr, "could not write %s\n", opt.screenshot.c_str());
+    return 1;
+  }
+  std::printf("screenshot written to %s\n", opt.screenshot.c_str());
+  return 0;
+}
+
+int runHeadless(const app::Options& opt) {
+  platform::HeadlessSettings settings;
+  settings.dataDir = opt.dataDir;
+  platform::HeadlessPlatform p(settings);
+  app::Game game(p, opt);
+  bool started = game.start();
+
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::fprintf(stderr, "cannot read script %s\n", opt.script.c_str());
+      return 2;
+    }
+    app::Runner runner(p.display(), p.frames(), p.clock());
+    app::addPlatformVerbs(runner, p);
+    game.addRunnerVerbs(runner);
+    app::RunResult r = runner.run(in);
+    int rc = 0;
+    if (!r.ok) {
+      std::printf("FAILED %s\n", r.report().c_str());
+      rc = 1;
+    } else {
+      std::printf("script passed\n");
+    }
+    if (!opt.screenshot.empty()) screenshot(p.display(), opt);
+    return rc;
+  }
+
+  // The demo: let the game run a while on the virtual clock and say what
+  // the screen shows.
+  if (!started) {
+    std::fprintf(stderr, "the game could not start (see the log above)\n");
+    return 1;
+  }
+  std::printf("headless demo: the game runs on the virtual clock\n");
+  platform::Part root = p.display().root();
+  std::string last;
+  for (int second = 0; second <= 10; ++second) {
+    std::string now = "frame " + std::to_string(root.currentFrame()) + " \"" + root.currentLabel() + "\"";
+    if (now != last) std::printf("  at %2d s: %s\n", second, now.c_str());
+    last = now;
+    p.frames().advance(1000);
+  }
+  if (!opt.screenshot.empty()) return screenshot(p.display(), opt);
+  return 0;
+}
+
+int runWindow(const app::Options& opt) {
+  platform::DesktopSettings settings;
+  settings.dataDir = opt.dataDir;
+  platform::DesktopPlatform p(settings);
+  app::Game game(p, opt);
+  if (!game.start()) std::fprintf(stderr, "the game could not start (see the log above)\n");
+  app::DesktopHooks hooks;
+  hooks.onActivate = [&p] { p.lifecycle().activate(); };
+  hooks.onDeactivate = [&p] { p.lifecycle().deactivate(); };
+  hooks.onExiting = [&p] { p.lifecycle().exiting(); };
+  hooks.onKey = [&p](const platform::KeyPress& k) {
+    p.lifecycle().keyDown(k.back ? platform::Key::Back : platform::Key::Other, static_cast<int>(k.code));
+  };
+  hooks.onPointer = [&p] { p.lifecycle().notifyInput(); };
+  hooks.shouldQuit = [&p] { return p.lifecycle().exitRequested(); };
+  return app::runDesktop(app::DesktopOptions{}, p.display(), p.frames(), hooks);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,25 +104,6 @@ int main(int argc, char** argv) {
     std::printf("%s", app::usage().c_str());
     return 0;
   }
-  platform::Stage stage(800, 480);
-  platform::Clock clock;
-  platform::MainQueue queue;
-  platform::FrameLoop frames(clock, stage, queue);
-  if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    if (!in) {
-      std::fprintf(stderr, "cannot read script %s\n", opt.script.c_str());
-      return 2;
-    }
-    app::Runner runner(stage, frames, clock);
-    app::RunResult r = runner.run(in);
-    if (!r.ok) {
-      std::printf("FAILED %s\n", r.report().c_str());
-      return 1;
-    }
-    std::printf("script passed\n");
-    return 0;
-  }
-  std::printf("nothing to run yet\n");
-  return 0;
+  if (opt.headless || opt.demo || !opt.screenshot.empty()) return runHeadless(opt);
+  return runWindow(opt);
 }

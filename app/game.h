@@ -1,0 +1,40 @@
+#pragma once
+// The game on a platform: what every front end (window, headless runner,
+// demo) starts the same way.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "app/runner.h"
+#include "platform/display/symbol.h"
+#include "platform/platform.h"
+
+namespace app {
+
+class Game {
+ public:
+  Game(platform::Platform& platform, const Options& options);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Loads the app's own movie and shows its first frame. False (logged)
+  // when the movie cannot be loaded.
+  bool start();
+  // Verbs of the game for the headless runner.
+  void addRunnerVerbs(Runner& runner);
+
+  const std::shared_ptr<platform::SymbolLibrary>& appLibrary() const { return appLibrary_; }
+
+ private:
+  platform::Platform& platform_;
+  Options options_;
+  std::shared_ptr<platform::SymbolLibrary> appLibrary_;
+};
+
+// Where the app's own files ("Asset/") are: the --assets option, then
+// $BRACKENFOLD_ASSETS, then "Asset" beside or above the executable.
+std::filesystem::path findAssetDir(const Options& options);
+
+}  // namespace app
