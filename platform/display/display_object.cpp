@@ -78,6 +78,11 @@ std::shared_ptr<Container> Container::create() {
   return std::make_shared<Made>();
 }
 
+Container::~Container() {
+  for (auto& c : children_)
+    if (c) c->parent_ = nullptr;
+}
+
 bool Container::addChild(std::shared_ptr<DisplayObject> child) {
   return addChildAt(std::move(child), children_.size());
 }
@@ -90,11 +95,18 @@ bool Container::addChildAt(std::shared_ptr<DisplayObject> child, size_t index) {
       logLine("display: refused to add " + child->debugPath() + " inside itself");
       return false;
     }
-  if (child->parent_ == this) {
+  const bool sameParent = child->parent_ == this;
+  if (sameParent) {
     int cur = childIndex(child.get());
     if (cur >= 0 && index > static_cast<size_t>(cur)) --index;
   }
   if (child->parent_) child->parent_->removeChild(child.get());
+  if (!sameParent) {
+    // Moved in by code: the old parent's placement means nothing here, and
+    // this clip's go-tos must leave it where it is.
+    child->placementIndex_ = -1;
+    child->spanFirst_ = child->spanLast_ = 0;
+  }
   index = std::min(index, children_.size());
   child->parent_ = this;
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));

@@ -120,6 +120,9 @@ class Container : public DisplayObject {
   bool isContainer() const override { return true; }
 
   static std::shared_ptr<Container> create();
+  // Children that outlive their container (held by a script or a timer) must
+  // not point back at it.
+  ~Container() override;
 
  protected:
   Container() = default;

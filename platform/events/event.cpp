@@ -55,8 +55,9 @@ void ListenerList::run(const Snapshot& s, Event& e) {
     if (!entry->alive) continue;
     // The entry (and its function) stays alive through the call even if the
     // listener removes itself or its part.
+    // Stopping propagation ends the bubble after this part; the part's
+    // other listeners still hear the event.
     entry->fn(e);
-    if (e.propagationStopped) break;
   }
 }
 

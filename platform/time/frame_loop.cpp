@@ -14,22 +14,28 @@ namespace platform {
 
 FrameLoop::FrameLoop(Clock& clock, Stage& stage, MainQueue& queue, double frameRate)
     : clock_(clock), stage_(stage), queue_(queue), frameRate_(frameRate > 0 ? frameRate : 24) {
-  nextFrameUs_ = clock_.now() * 1000 + static_cast<std::int64_t>(std::llround(1e6 / frameRate_));
+  restartSchedule();
+}
+
+void FrameLoop::restartSchedule() {
+  anchorUs_ = clock_.now() * 1000;
+  stepsSinceAnchor_ = 0;
+  nextFrameUs_ = anchorUs_ + static_cast<std::int64_t>(std::llround(1e6 / frameRate_));
 }
 
 void FrameLoop::setFrameRate(double fps) {
   if (fps <= 0) return;
   frameRate_ = fps;
-  nextFrameUs_ = clock_.now() * 1000 + static_cast<std::int64_t>(std::llround(1e6 / frameRate_));
+  restartSchedule();
 }
 
 void FrameLoop::advance(std::int64_t ms) {
   const std::int64_t endUs = (clock_.now() + std::max<std::int64_t>(0, ms)) * 1000;
-  const auto periodUs = static_cast<std::int64_t>(std::llround(1e6 / frameRate_));
   while (nextFrameUs_ <= endUs) {
     clock_.setNow(nextFrameUs_ / 1000);
     step();
-    nextFrameUs_ += periodUs;
+    ++stepsSinceAnchor_;
+    nextFrameUs_ = anchorUs_ + static_cast<std::int64_t>(std::llround(double(stepsSinceAnchor_ + 1) * 1e6 / frameRate_));
   }
   clock_.setNow(endUs / 1000);
 }

@@ -28,7 +28,12 @@ class FrameLoop {
   MainQueue& queue_;
   double frameRate_;
   std::int64_t frames_ = 0;
+  void restartSchedule();
   std::int64_t nextFrameUs_ = 0;  // time of the next step, in microseconds
+  // Step times are counted from an anchor rather than summed from a rounded
+  // period, so 24 steps at 24 fps take exactly one second.
+  std::int64_t anchorUs_ = 0;
+  std::int64_t stepsSinceAnchor_ = 0;
 };
 
 }  // namespace platform
