@@ -1,0 +1,31 @@
+#pragma once
+// A running level as the shell and the level-selection screen see it. The
+// level object sits in the display tree under the level-selection screen
+// (it draws nothing); the art clip's `classInstance` property refers to it.
+#include <cstdint>
+
+#include "platform/display/display_object.h"
+#include "platform/display/part.h"
+
+namespace level_runtime {
+
+class LevelObject : public platform::Container {
+ public:
+  // Writes the level save file.
+  virtual void saveData() = 0;
+  // The 1 s play clock (`id`).
+  virtual void stopClock() = 0;
+  virtual void startClock() = 0;
+  // The running level's art clip (`gameMc`).
+  virtual platform::Part artClip() const = 0;
+
+  // Sound settings the sound panel reads and writes.
+  double volumse = 1;
+  bool bgsoundon = false;
+  bool effctsound = false;
+
+  // The level object behind an art clip's `classInstance`, if any.
+  static LevelObject* of(const platform::Part& artClip);
+};
+
+}  // namespace level_runtime
