@@ -1,0 +1,120 @@
+#pragma once
+// The maker's server: the clock, the folder of level packages and the
+// promotional picture (paths in server/paths.h). The game runs one embedded
+// on loopback; brackenfold-server runs the same thing for hosting.
+//
+// Answers (GET, HEAD alike):
+//   kClockPath?id=...      200 text/plain, the clock in whole seconds as a bare
+//                          decimal number, no-cache headers. "id" only defeats
+//                          caches, so a missing or non-numeric id is answered
+//                          the same way: refusing it would help no client.
+//   kPackagesPath + velmora<N>.bfart, N in 1..31
+//                          200 application/octet-stream with Content-Length,
+//                          the file of that name in the package folder.
+//   kPicturePath           200 image/png: Config::pictureFile, or ingame1.png
+//                          in the package folder.
+//   anything else          404, also a listed name whose file is missing, is
+//                          not a regular file or resolves outside the folder.
+//   while offline          503 with Connection: close, for every path.
+//
+// The control calls are for tests and the headless runner; any thread may use
+// them while the server runs.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace server {
+
+// Seconds since 1970. Called on the server's threads, so it must be safe to
+// call from any thread (a game that feeds it virtual time reads an atomic).
+using ClockSource = std::function<std::int64_t()>;
+std::int64_t systemSeconds();
+
+struct Config {
+  std::string bindAddress = "127.0.0.1";
+  int port = 0;  // 0 = a free port
+  // Also listen without TLS (0 = a free port): the level-selection screen
+  // asks the clock over plain HTTP. Same routes, state and counters.
+  std::optional<int> plainPort;
+  // Folder of the level packages and the default picture; empty = serve none.
+  std::string packageFolder;
+  // Overrides ingame1.png in the package folder.
+  std::string pictureFile;
+  bool tls = true;
+  // Both empty with tls = a self-signed certificate for bindAddress,
+  // 127.0.0.1 and localhost, made at start; its PEM is caFile().
+  std::string certFile;
+  std::string keyFile;
+  ClockSource clock;  // empty = systemSeconds
+  // One line per answered request ("GET /path 200"), on a server thread.
+  std::function<void(const std::string&)> log;
+  // How long an idle client connection is kept; stop() may wait that long.
+  int keepAliveSeconds = 1;
+};
+
+// Pacing of file answers: `chunk` bytes, then `pause`, and so on.
+struct Throttle {
+  std::size_t chunk = 0;  // 0 = no throttle
+  std::chrono::milliseconds pause{0};
+};
+
+class MakerServer {
+ public:
+  MakerServer();
+  ~MakerServer();  // stops
+  MakerServer(const MakerServer&) = delete;
+  MakerServer& operator=(const MakerServer&) = delete;
+
+  // Binds and starts serving; false (reason in lastError()) when the folder,
+  // certificate or port is unusable. The ports are bound when it returns.
+  bool start(Config config);
+  // Idempotent. Removes a generated certificate file.
+  void stop();
+  bool running() const;
+  const std::string& lastError() const;
+
+  int port() const;
+  // "https://127.0.0.1:PORT" (http:// without TLS); empty when not running.
+  std::string baseUrl() const;
+  int plainPort() const;  // 0 without the plain listener
+  std::string plainBaseUrl() const;
+  // PEM the client should trust: the generated certificate, or certFile.
+  // Empty without TLS.
+  std::string caFile() const;
+
+  // Clock. The answer is the source's time plus an offset: setClock makes it
+  // answer `seconds` now and move on with the source from there; advanceClock
+  // moves it on by `seconds` (may be negative). start() installs
+  // Config::clock, so set the clock after start when a source is given.
+  void setClock(std::int64_t seconds);
+  void advanceClock(std::int64_t seconds);
+  std::int64_t clockNow() const;
+
+  // Offline refuses every request with 503 until online again.
+  void setOnline(bool online);
+  bool online() const;
+
+  // Requests that arrived for a path (decoded, without the query), refused
+  // ones included; counters survive stop and start.
+  int hits(const std::string& path) const;
+  int totalHits() const;
+  void resetCounters();
+
+  // Waits this long before each answer (0 = none).
+  void setDelay(std::chrono::milliseconds delay);
+  void setThrottle(Throttle throttle);
+  // The next package answer claims the full length, sends half the bytes and
+  // drops the connection. Cleared once used.
+  void truncateNextPackage();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace server
