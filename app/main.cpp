@@ -9,9 +9,11 @@
 #include "app/options.h"
 #include "app/platform_verbs.h"
 #include "app/runner.h"
+#include "app/server_link.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/desktop_platform.h"
 #include "platform/sdl/screenshot.h"
+#include "server/server.h"
 
 namespace {
 
@@ -26,10 +28,24 @@ int screenshot(platform::Stage& stage, const app::Options& opt) {
   return 0;
 }
 
-int runHeadless(const app::Options& opt) {
+// Starts the maker's server (or takes the one named) and tells the game
+// where it is.
+bool linkServer(app::ServerLink& link, app::Options& opt, bool headless) {
+  if (!link.open(opt, headless)) return false;
+  opt.server = link.baseUrl();
+  opt.serverPlain = link.plainBaseUrl();
+  opt.serverCaFile = link.caFile();
+  return true;
+}
+
+int runHeadless(app::Options opt) {
+  app::ServerLink link;
+  linkServer(link, opt, true);
   platform::HeadlessSettings settings;
   settings.dataDir = opt.dataDir;
+  settings.http.caFile = opt.serverCaFile;
   platform::HeadlessPlatform p(settings);
+  link.followClock(p.clock());
   app::Game game(p, opt);
   bool started = game.start();
 
@@ -41,6 +57,7 @@ int runHeadless(const app::Options& opt) {
     }
     app::Runner runner(p.display(), p.frames(), p.clock());
     app::addPlatformVerbs(runner, p);
+    link.addRunnerVerbs(runner, p);
     game.addRunnerVerbs(runner);
     app::RunResult r = runner.run(in);
     int rc = 0;
@@ -73,9 +90,13 @@ int runHeadless(const app::Options& opt) {
   return 0;
 }
 
-int runWindow(const app::Options& opt) {
+int runWindow(app::Options opt) {
+  app::ServerLink link;
+  linkServer(link, opt, false);
   platform::DesktopSettings settings;
   settings.dataDir = opt.dataDir;
+  settings.http.caFile = opt.serverCaFile;
+  if (link.embedded()) settings.probePort = link.embedded()->port();
   platform::DesktopPlatform p(settings);
   app::Game game(p, opt);
   if (!game.start()) std::fprintf(stderr, "the game could not start (see the log above)\n");

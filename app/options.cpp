@@ -6,7 +6,8 @@ namespace app {
 
 std::string usage() {
   return "usage: brackenfold [--headless] [--script FILE] [--demo] [--data-dir DIR]\n"
-         "                   [--screenshot FILE.png [--size WxH]] [--server URL] [--assets DIR]\n";
+         "                   [--screenshot FILE.png [--size WxH]] [--server URL] [--assets DIR]\n"
+         "                   [--packages DIR]\n";
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
@@ -25,6 +26,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     else if (a == "--screenshot") { if (!value(out.screenshot)) return "--screenshot needs a file"; }
     else if (a == "--server") { if (!value(out.server)) return "--server needs an address"; }
     else if (a == "--assets") { if (!value(out.assetDir)) return "--assets needs a folder"; }
+    else if (a == "--packages") { if (!value(out.packageDir)) return "--packages needs a folder"; }
     else if (a == "--size") {
       std::string s;
       if (!value(s)) return "--size needs WxH";

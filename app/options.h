@@ -12,8 +12,11 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   int screenshotWidth = 0, screenshotHeight = 0;
-  std::string server;
+  std::string server;        // --server; main puts the embedded server's address here
+  std::string serverPlain;   // the same server without TLS (the level list's start-time request)
+  std::string serverCaFile;  // certificate to trust for the embedded server
   std::string assetDir;
+  std::string packageDir;
   bool help = false;
 };
 

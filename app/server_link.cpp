@@ -1,0 +1,83 @@
+#include "app/server_link.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/game.h"
+#include "platform/core/log.h"
+#include "platform/headless/headless_platform.h"
+#include "server/server.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path findPackageDir(const Options& options) {
+  if (!options.packageDir.empty()) return options.packageDir;
+  return findAssetDir(options).parent_path() / "packages";
+}
+
+ServerLink::ServerLink() = default;
+ServerLink::~ServerLink() {
+  if (server_) server_->stop();
+}
+
+bool ServerLink::open(const Options& options, bool followVirtualTime) {
+  if (!options.server.empty()) {
+    baseUrl_ = options.server;
+    plainBaseUrl_ = options.server;
+    return true;
+  }
+  server::Config config;
+  config.packageFolder = findPackageDir(options).string();
+  config.plainPort = 0;
+  if (followVirtualTime) {
+    // Headless runs are reproducible: the server's clock starts at a fixed
+    // day and moves with the game's virtual clock.
+    virtualMs_ = std::make_shared<std::atomic<std::int64_t>>(0);
+    auto ms = virtualMs_;
+    config.clock = [ms] { return std::int64_t{1'800'000'000} + ms->load() / 1000; };
+  }
+  server_ = std::make_unique<server::MakerServer>();
+  if (!server_->start(config)) {
+    platform::logLine("server: the embedded server did not start: " + server_->lastError());
+    server_.reset();
+    return false;
+  }
+  baseUrl_ = server_->baseUrl();
+  plainBaseUrl_ = server_->plainBaseUrl();
+  caFile_ = server_->caFile();
+  return true;
+}
+
+void ServerLink::followClock(platform::Clock& clock) {
+  if (!virtualMs_) return;
+  auto ms = virtualMs_;
+  ms->store(clock.now());
+  clock.onEnterFrame([ms, &clock] { ms->store(clock.now()); });
+}
+
+void ServerLink::addRunnerVerbs(Runner& runner, platform::HeadlessPlatform& p) {
+  using Args = Runner::Args;
+  using Result = std::optional<std::string>;
+  runner.addVerb("servertime", -1, [this](const Args& a) -> Result {
+    if (!server_) return "servertime needs the embedded server";
+    if (a.size() != 1 || a[0].empty()) return "servertime S | servertime +S";
+    char* end = nullptr;
+    bool relative = a[0][0] == '+' || a[0][0] == '-';
+    long long v = std::strtoll(a[0].c_str(), &end, 10);
+    if (!end || *end) return "servertime needs whole seconds";
+    if (relative) server_->advanceClock(v);
+    else server_->setClock(v);
+    return std::nullopt;
+  });
+  for (bool online : {false, true}) {
+    runner.addVerb(online ? "online" : "offline", -1, [this, &p, online](const Args&) -> Result {
+      p.manualReachability().setConnected(online);
+      if (server_) server_->setOnline(online);
+      return std::nullopt;
+    });
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// Where the game finds the maker's server: the address given with --server,
+// or the game's own server started on loopback over the built packages.
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "app/runner.h"
+
+namespace server {
+class MakerServer;
+}
+namespace platform {
+class HeadlessPlatform;
+class Clock;
+}  // namespace platform
+
+namespace app {
+
+class ServerLink {
+ public:
+  ServerLink();
+  ~ServerLink();
+  ServerLink(const ServerLink&) = delete;
+  ServerLink& operator=(const ServerLink&) = delete;
+
+  // Starts the embedded server unless options name another; false (logged)
+  // when it cannot start. The embedded clock follows the game's virtual
+  // clock when followVirtualTime is set (headless), real time otherwise.
+  bool open(const Options& options, bool followVirtualTime);
+
+  const std::string& baseUrl() const { return baseUrl_; }
+  const std::string& plainBaseUrl() const { return plainBaseUrl_; }
+  // The certificate to trust for the embedded server; empty for another server.
+  const std::string& caFile() const { return caFile_; }
+  server::MakerServer* embedded() const { return server_.get(); }
+
+  // Feeds the virtual clock to the embedded server's clock.
+  void followClock(platform::Clock& clock);
+  // servertime S | servertime +S, and offline/online reaching the server too.
+  void addRunnerVerbs(Runner& runner, platform::HeadlessPlatform& platform);
+
+ private:
+  std::unique_ptr<server::MakerServer> server_;
+  std::string baseUrl_, plainBaseUrl_, caFile_;
+  std::shared_ptr<std::atomic<std::int64_t>> virtualMs_;
+};
+
+// The folder the built level packages are in: --packages, then
+// "packages" next to the asset folder.
+std::filesystem::path findPackageDir(const Options& options);
+
+}  // namespace app
