@@ -9,8 +9,19 @@
 
 namespace level_runtime {
 
+class ShellServices;
+class LevelHost;
+class SoundPanelDriver;
+
 class LevelObject : public platform::Container {
  public:
+  // Called once by the level-selection screen right after it made the level
+  // object: the level's art clip, the shell and the screen that hosts it.
+  virtual void init(platform::Part gameMc, ShellServices& shell, LevelHost& host) {
+    (void)gameMc, (void)shell, (void)host;
+  }
+  // The sound panel's driver of the current start of play, if any.
+  virtual SoundPanelDriver* soundmc() { return nullptr; }
   // Writes the level save file.
   virtual void saveData() = 0;
   // The 1 s play clock (`id`).
