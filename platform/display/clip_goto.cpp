@@ -37,23 +37,29 @@ std::string Clip::currentFrameLabel() const {
 
 static bool covers(const Placement& p, int frame) { return p.first <= frame && frame <= p.last; }
 
+std::shared_ptr<DisplayObject> Clip::makePlaced(size_t i, std::vector<std::shared_ptr<Clip>>& created) {
+  if (i >= symbol_->resolved.size() || !symbol_->resolved[i]) return nullptr;
+  auto child = library_->instantiate(*symbol_->resolved[i], created);
+  if (!child) return nullptr;
+  const Placement& p = symbol_->placements[i];
+  child->name = p.name;
+  child->transform = p.transform;
+  child->visible = p.visible;
+  child->placementIndex_ = static_cast<int>(i);
+  child->spanFirst_ = p.first;
+  child->spanLast_ = p.last;
+  child->parent_ = this;
+  return child;
+}
+
 void Clip::buildInitial(std::vector<std::shared_ptr<Clip>>& created) {
   frame_ = 1;
   if (!symbol_ || !library_) return;
   playing_ = symbol_->autoPlay;
   const auto& ps = symbol_->placements;
   for (size_t i = 0; i < ps.size(); ++i) {
-    if (!covers(ps[i], 1) || i >= symbol_->resolved.size() || !symbol_->resolved[i]) continue;
-    auto child = library_->instantiate(*symbol_->resolved[i], created);
-    if (!child) continue;
-    child->name = ps[i].name;
-    child->transform = ps[i].transform;
-    child->visible = ps[i].visible;
-    child->placementIndex_ = static_cast<int>(i);
-    child->spanFirst_ = ps[i].first;
-    child->spanLast_ = ps[i].last;
-    child->parent_ = this;
-    children_.push_back(std::move(child));
+    if (!covers(ps[i], 1)) continue;
+    if (auto child = makePlaced(i, created)) children_.push_back(std::move(child));
   }
 }
 
@@ -66,17 +72,7 @@ void Clip::reconcile(int frame, std::vector<std::shared_ptr<Clip>>& created) {
   std::vector<std::shared_ptr<DisplayObject>> fresh;
   for (size_t i = 0; i < ps.size(); ++i) {
     if (!covers(ps[i], frame) || covers(ps[i], old)) continue;
-    if (i >= symbol_->resolved.size() || !symbol_->resolved[i]) continue;
-    auto child = library_->instantiate(*symbol_->resolved[i], created);
-    if (!child) continue;
-    child->name = ps[i].name;
-    child->transform = ps[i].transform;
-    child->visible = ps[i].visible;
-    child->placementIndex_ = static_cast<int>(i);
-    child->spanFirst_ = ps[i].first;
-    child->spanLast_ = ps[i].last;
-    child->parent_ = this;
-    fresh.push_back(std::move(child));
+    if (auto child = makePlaced(i, created)) fresh.push_back(std::move(child));
   }
 
   // Merge: keep what stays, drop what left its span, slot the new ones in by

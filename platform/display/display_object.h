@@ -184,6 +184,8 @@ class Clip : public Container {
   Clip() = default;
   void showFrame(int frame);
   void reconcile(int frame, std::vector<std::shared_ptr<Clip>>& created);
+  // A new instance of placement i, as the art places it.
+  std::shared_ptr<DisplayObject> makePlaced(size_t i, std::vector<std::shared_ptr<Clip>>& created);
   void runScript(int frame);
 
   int frame_ = 1;

@@ -42,53 +42,46 @@ void prune(std::vector<StatePtr>& list) {
 }
 }  // namespace
 
-TimerHandle Clock::every(std::int64_t intervalMs, std::function<void()> fn, Part owner) {
+namespace {
+StatePtr makeState(TimerHandle::State::Kind kind, std::function<void()> fn, const Part& owner, std::uint64_t seq) {
   auto s = std::make_shared<TimerHandle::State>();
-  s->kind = TimerHandle::State::Kind::Repeat;
-  s->interval = std::max<std::int64_t>(1, intervalMs);
-  s->due = now_ + s->interval;
+  s->kind = kind;
   s->fn = std::move(fn);
   s->hasOwner = owner.exists();
   s->owner = owner;
-  s->seq = ++seq_;
+  s->seq = seq;
+  return s;
+}
+}  // namespace
+
+TimerHandle Clock::every(std::int64_t intervalMs, std::function<void()> fn, Part owner) {
+  auto s = makeState(TimerHandle::State::Kind::Repeat, std::move(fn), owner, ++seq_);
+  s->interval = std::max<std::int64_t>(1, intervalMs);
+  s->due = now_ + s->interval;
   timers_.push_back(s);
   return TimerHandle(s);
 }
 
 TimerHandle Clock::after(std::int64_t delayMs, std::function<void()> fn, Part owner) {
-  auto s = std::make_shared<TimerHandle::State>();
-  s->kind = TimerHandle::State::Kind::Once;
+  auto s = makeState(TimerHandle::State::Kind::Once, std::move(fn), owner, ++seq_);
   s->due = now_ + std::max<std::int64_t>(0, delayMs);
-  s->fn = std::move(fn);
-  s->hasOwner = owner.exists();
-  s->owner = owner;
-  s->seq = ++seq_;
   timers_.push_back(s);
   return TimerHandle(s);
 }
 
 TimerHandle Clock::onEnterFrame(std::function<void()> fn, Part owner) {
-  auto s = std::make_shared<TimerHandle::State>();
-  s->kind = TimerHandle::State::Kind::Frame;
-  s->fn = std::move(fn);
-  s->hasOwner = owner.exists();
-  s->owner = owner;
-  s->seq = ++seq_;
+  auto s = makeState(TimerHandle::State::Kind::Frame, std::move(fn), owner, ++seq_);
   frames_.push_back(s);
   return TimerHandle(s);
 }
 
 TimerHandle Clock::tween(const Part& target, TweenSpec spec, Part owner) {
-  auto s = std::make_shared<TimerHandle::State>();
-  s->kind = TimerHandle::State::Kind::Tween;
+  auto s = makeState(TimerHandle::State::Kind::Tween, nullptr, owner, ++seq_);
   s->target = target;
   s->from = target.transform();
   s->start = now_;
   s->spec = std::move(spec);
   s->spec.durationMs = std::max<std::int64_t>(0, s->spec.durationMs);
-  s->hasOwner = owner.exists();
-  s->owner = owner;
-  s->seq = ++seq_;
   if (!target.exists()) s->cancelled = true;
   tweens_.push_back(s);
   return TimerHandle(s);
