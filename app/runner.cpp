@@ -52,6 +52,9 @@ Part Runner::resolve(const std::string& path) const {
   std::string first = path.substr(0, slash);
   std::string rest = slash == std::string::npos ? std::string{} : path.substr(slash + 1);
   if (auto it = roots_.find(first); it != roots_.end()) return it->second(rest);
+  // "root" is the stage root itself (the app's main clip), unless a part
+  // of that name stands there.
+  if (first == "root" && !stage_.root().find("root")) return rest.empty() ? stage_.root() : stage_.root().find(rest);
   return stage_.root().find(path);
 }
 

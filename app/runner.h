@@ -6,6 +6,8 @@
 //   tap PATH [xN] | press PATH | release PATH | drag FROM TO | wait MS
 //   expect label PATH LABEL | expect frame PATH N | expect visible PATH
 //   expect hidden PATH | expect text PATH TEXT
+// PATH is instance names joined by "/" from the stage root; "root" names the
+// stage root itself.
 // Further verbs ("key", "offline", "expect coins", ...) are registered by the
 // parts of the game that own what they look at.
 #include <functional>

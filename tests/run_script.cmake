@@ -1,20 +1,25 @@
-# Runs one runner script. A script whose first line is
+# Runs runner scripts in order against one data folder, as restarts of the
+# app: a later script sees the save files the earlier ones left. A script
+# whose first line is
 #   # fails: TEXT
 # must fail with TEXT in the runner's report; any other must pass.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
-execute_process(COMMAND ${RUNNER} --headless --script ${SCRIPT} --data-dir ${WORK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
-if(first MATCHES "^# fails: (.*)$")
-  set(want "${CMAKE_MATCH_1}")
-  if(rc EQUAL 0)
-    message(FATAL_ERROR "script passed but should fail with: ${want}\n${out}\n${err}")
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+foreach(script ${scripts})
+  file(STRINGS ${script} first LIMIT_COUNT 1)
+  execute_process(COMMAND ${RUNNER} --headless --script ${script} --data-dir ${WORK}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
+  if(first MATCHES "^# fails: (.*)$")
+    set(want "${CMAKE_MATCH_1}")
+    if(rc EQUAL 0)
+      message(FATAL_ERROR "${script} passed but should fail with: ${want}\n${out}\n${err}")
+    endif()
+    string(FIND "${out}${err}" "${want}" pos)
+    if(pos EQUAL -1)
+      message(FATAL_ERROR "${script} failed, but not with: ${want}\n${out}\n${err}")
+    endif()
+  elseif(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${script} failed (${rc}):\n${out}\n${err}")
   endif()
-  string(FIND "${out}${err}" "${want}" pos)
-  if(pos EQUAL -1)
-    message(FATAL_ERROR "script failed, but not with: ${want}\n${out}\n${err}")
-  endif()
-elseif(NOT rc EQUAL 0)
-  message(FATAL_ERROR "script failed (${rc}):\n${out}\n${err}")
-endif()
+endforeach()

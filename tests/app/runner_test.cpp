@@ -154,3 +154,13 @@ TEST_F(RunnerTest, WaitMovesTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, RootNamesTheStageRoot) {
+  stage.rootClip().name = "AppShell";
+  auto r = run("expect frame root 1\nexpect label root/room main1\n");
+  EXPECT_TRUE(r.ok) << r.report();
+}
+
+}  // namespace
