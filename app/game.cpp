@@ -1,10 +1,13 @@
 #include "app/game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 #include "art/loader.h"
 #include "platform/core/log.h"
+#include "platform/core/main_queue.h"
 #include "platform/display/stage.h"
 
 namespace app {
@@ -43,9 +46,35 @@ bool Game::start() {
     return false;
   }
   platform_.display().setRoot(clip);
+  shell::ShellSettings settings;
+  settings.serverBaseUrl = options_.server;
+  settings.caFile = options_.serverCaFile;
+  shell_ = std::make_unique<shell::AppShell>(platform_, platform_.display().root(), appLibrary_, std::move(settings));
   return true;
 }
 
-void Game::addRunnerVerbs(Runner&) {}
+void Game::addRunnerVerbs(Runner& runner) {
+  using Result = std::optional<std::string>;
+  runner.addExpectation("coins", -1, [this](const Runner::Args& a) -> Result {
+    if (a.size() != 1) return "expect coins N";
+    if (!shell_) return "the game did not start";
+    if (std::to_string(shell_->totalCoins()) != a[0]) return "coins are " + std::to_string(shell_->totalCoins());
+    return std::nullopt;
+  });
+  // "root" is the main clip itself; "root/a/b" the same as "a/b".
+  runner.addPathRoot("root", [this](const std::string& rest) {
+    platform::Part root = platform_.display().root();
+    return rest.empty() ? root : root.find(rest);
+  });
+  // The shell's server requests go over a real socket: after an input the
+  // runner waits (bounded, in real time) until their answers are in.
+  runner.setInputLocked([this] {
+    if (!shell_ || shell_->requestsInFlight() == 0) return false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (platform_.mainQueue().empty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return true;
+  });
+}
 
 }  // namespace app

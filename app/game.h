@@ -9,6 +9,7 @@
 #include "app/runner.h"
 #include "platform/display/symbol.h"
 #include "platform/platform.h"
+#include "shell/app_shell.h"
 
 namespace app {
 
@@ -26,11 +27,14 @@ class Game {
   void addRunnerVerbs(Runner& runner);
 
   const std::shared_ptr<platform::SymbolLibrary>& appLibrary() const { return appLibrary_; }
+  // The app shell once start() succeeded.
+  shell::AppShell* shell() const { return shell_.get(); }
 
  private:
   platform::Platform& platform_;
   Options options_;
   std::shared_ptr<platform::SymbolLibrary> appLibrary_;
+  std::unique_ptr<shell::AppShell> shell_;
 };
 
 // Where the app's own files ("Asset/") are: the --assets option, then

@@ -12,7 +12,7 @@ std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platf
   };
   std::vector<Taken> taken;
   for (const auto& it : items)
-    if (it.fixed) taken.push_back({placedBox(it), it.first, it.last});
+    if (it.fixed && !it.overlay) taken.push_back({placedBox(it), it.first, it.last});
 
   std::vector<std::string> noRoom;
   for (auto& it : items) {

@@ -14,6 +14,8 @@ struct LayoutItem {
   int first = 1, last = 1;  // frames it is shown on
   bool fixed = false;       // `at` is given; others avoid it
   platform::Point at;       // origin; filled in for parts that are not fixed
+  // Laid over the rest (a pop-up): placed at `at`, not avoided by the others.
+  bool overlay = false;
 };
 
 // Places every item that is not fixed, in order, at the first free spot

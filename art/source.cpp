@@ -392,7 +392,7 @@ class Compiler {
         pl.symbol = base;
         for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
-        for (const char* key : {"name", "on", "at", "scale", "rotation", "alpha", "visible"}) inlineSrc.erase(key);
+        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible"}) inlineSrc.erase(key);
         child = &build(pl.symbol, inlineSrc, pl.name.empty() ? base : pl.name);
       }
       auto on = p.find("on");
@@ -421,6 +421,11 @@ class Compiler {
         item.fixed = true;
         item.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
       }
+      if (auto ov = p.find("overlay"); ov != p.end()) {
+        if (!ov->is_boolean()) fail(pw + ".overlay: expected true or false");
+        item.overlay = ov->get<bool>();
+        if (item.overlay && !item.fixed) fail(pw + ": an overlay needs \"at\"");
+      }
       items.push_back(std::move(item));
       s.placements.push_back(std::move(pl));
     }
@@ -441,7 +446,7 @@ class Compiler {
     }
     for (size_t i = 0; i < items.size(); ++i)
       for (size_t j = i + 1; j < items.size(); ++j)
-        if (items[i].fixed && items[j].fixed && items[i].first <= items[j].last && items[j].first <= items[i].last &&
+        if (items[i].fixed && items[j].fixed && !items[i].overlay && !items[j].overlay && items[i].first <= items[j].last && items[j].first <= items[i].last &&
             placedBox(items[i]).intersects(placedBox(items[j])))
           warnings_.push_back(where + ": parts " + items[i].name + " and " + items[j].name + " overlap");
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/value.h"
 #include "platform/display/part.h"
 #include "platform/display/symbol.h"
 #include "platform/platform.h"
@@ -55,9 +56,44 @@ class ShellServices {
   virtual void anacurrentscreen() = 0;
   virtual void Moregamesfun() = 0;
   virtual void rateusFun() = 0;
+  // The rating page asked for from a level, with its number.
+  virtual void rateusFunFor(int levelNumber) {
+    (void)levelNumber;
+    rateusFun();
+  }
   virtual void popMcFun() = 0;
   virtual void continueFun() = 0;
   virtual std::unique_ptr<SoundPanelDriver> makeSoundPanelDriver() = 0;
+
+  // What the level-selection screen asks of the shell.
+  // The 100-coin unlock panel; the callback gets true once paid, false when closed.
+  virtual void levelUnlockFun(bool, std::function<void(bool)>) {}
+  virtual void earnCoins(int /*reason*/) {}
+  // Gift-box clock request; network check of a download; the download
+  // panel's retry and home controls hidden / shown.
+  virtual void gettime3() {}
+  virtual void gettime2() {}
+  virtual void Mcloadvis() {}
+  virtual void mcloadfun() {}
+  virtual void game1VisFalse() {}
+  virtual void game1VisTrue() {}
+  virtual void VisFun() {}
+  virtual void Ratingfun1() {}
+  virtual void androidfun() {}  // shows the more-games dialog
+  // The app save object (shared with pack 1's progress) and its write.
+  virtual platform::Object* sharedobj3() { return nullptr; }
+  virtual void storeData1() {}
+  virtual bool isRandomLevel() const { return false; }
+  virtual void setIsRandomLevel(bool) {}
+  virtual void setBgsoundon(bool) {}
+  virtual void setGCount(int /*pack*/, std::int64_t /*count*/) {}
+  virtual void VelmoraFin() {}
+  virtual platform::Part currentGameMc() const { return {}; }
+  virtual void setCurrentGameMc(platform::Part) {}
+  virtual void setCurrentGameMc1(int) {}
+  virtual void setSndAD(std::shared_ptr<const platform::SymbolLibrary>) {}
+  // The pause pop-up (`popupMc1`), made hidden at start.
+  virtual platform::Part popupmc() const { return {}; }
 };
 
 // The screen that hosts the level (the level-selection screen `game1`).
@@ -74,6 +110,10 @@ class LevelHost {
   virtual std::int64_t nAlreadyPlayedCoins() const = 0;
   virtual void soundreset() = 0;
   virtual void popMcFun() = 0;
+  // Called by the shell's download panel and pack-unlock panel.
+  virtual void loadHandler() {}
+  virtual void removeloader() {}
+  virtual void randomLevelFun() {}
 };
 
 }  // namespace level_runtime

@@ -151,6 +151,27 @@ TEST(Source, LayoutItemsAvoidFixedOnes) {
   EXPECT_EQ(art::placedBox(items[2]).x, items[2].at.x - 25);  // an off-centre origin is honoured
 }
 
+TEST(Source, OverlayPartsLieOverTheLayout) {
+  // A pop-up over the whole box: the others are laid out as if it were not
+  // there, and no overlap is reported for it.
+  auto out = art::compileSource(R"({"symbols": {"m": {"size": [200, 100], "parts": [
+      {"name": "a", "size": [40, 20]}, {"name": "b", "size": [40, 20]},
+      {"name": "pop", "size": [200, 100], "at": [0, 0], "overlay": true},
+      {"name": "c", "size": [40, 20], "at": [100, 50]}]}}})", {});
+  ASSERT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
+  const Symbol* m = find(*out.contents, "m");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->placements[0].transform.x, 8);
+  EXPECT_EQ(m->placements[0].transform.y, 8);
+  EXPECT_EQ(m->placements[2].transform.x, 0);
+  EXPECT_TRUE(out.warnings.empty()) << out.warnings.front();
+
+  // An overlay says where it goes.
+  auto bad = art::compileSource(R"({"symbols": {"m": {"parts": [{"name": "pop", "overlay": true}]}}})", {});
+  ASSERT_FALSE(bad.contents);
+  EXPECT_NE(bad.errors.at(0).find("overlay needs"), std::string::npos) << bad.errors[0];
+}
+
 TEST(Source, SoundsArePlaceholdersUnlessGiven) {
   platform::Bytes mine = art::placeholderSound("mine", 50);
   auto c = compiled(R"({"symbols": {}})", {{"sounds/click.wav", mine}});

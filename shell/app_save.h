@@ -1,0 +1,63 @@
+#pragma once
+// The app save object ("Morrowbeck_0_0.conf") and the shell's fields that
+// mirror its keys. The object is kept whole, keys we don't know included.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/value.h"
+#include "platform/storage/storage.h"
+
+namespace shell {
+
+inline constexpr const char* kAppSaveFile = "Morrowbeck_0_0.conf";
+
+// The shell's fields that live in the save object, with their defaults.
+struct ShellFields {
+  std::int64_t totalCoins = 0;            // tcoin
+  std::array<std::int64_t, 7> gCount{};   // gCount1..gCount6 at [1..6]
+  bool bgsoundon = true;
+  bool isRandomLevel = false;
+  std::int32_t numLastGiftOpenTime = 0;
+  bool isCheckingTime = false;
+  bool isGiftOpenTime = false;
+  bool isGiftBoxAvaiable = true;
+  bool isTwitterAvaiable = true;
+  bool isFacebookAvaiable = true;
+  bool isGoogleAvaiable = true;
+  bool isVelmoraCompleted = false;
+  // Packs 2..5 completed and packs 2..6 opened, at [2..6].
+  std::array<bool, 7> completed{};
+  std::array<bool, 7> opened{};
+};
+
+// Save key of pack N's flags (N = 2..6); "" where the pack has none.
+std::string completedKey(int pack);
+std::string openedKey(int pack);
+
+class AppSaveData {
+ public:
+  // The fresh object: one key `data`, an empty object.
+  AppSaveData();
+
+  platform::Object& obj() { return obj_; }
+  const platform::Object& obj() const { return obj_; }
+
+  // Reads the file. False (and the fresh object kept) when it is missing or
+  // does not hold a keyed object.
+  bool load(platform::Storage& storage);
+  // Writes the whole object; a failure is logged and the object keeps every change.
+  bool write(platform::Storage& storage);
+
+  bool has(const std::string& key) const { return obj_.count(key) > 0; }
+  void put(const std::string& key, platform::Value v) { obj_[key] = std::move(v); }
+
+  // The stored keys into the fields; a missing key or one of the wrong kind
+  // leaves the field as it was.
+  void retrieve(ShellFields& f) const;
+
+ private:
+  platform::Object obj_;
+};
+
+}  // namespace shell

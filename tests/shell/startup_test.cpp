@@ -1,0 +1,208 @@
+// Start-up, the app save object, pause and resume, keys, the title screen.
+#include "tests/shell/shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+using shell::AppShell;
+using shell::kAppSaveFile;
+
+class StartUp : public ShellTest {};
+
+TEST_F(StartUp, FirstStartKeepsDefaultsAndWritesNothing) {
+  start();
+  EXPECT_FALSE(p.storage().exists(kAppSaveFile));
+  auto& f = shell->fields();
+  EXPECT_EQ(f.totalCoins, 0);
+  EXPECT_TRUE(f.bgsoundon);
+  EXPECT_TRUE(f.isGiftBoxAvaiable);
+  EXPECT_TRUE(f.isTwitterAvaiable);
+  EXPECT_EQ(shell->languge(), "english");
+  EXPECT_FALSE(shell->popupmc().visible());
+  // The first write of the run creates the file with `data` and `tcoin`.
+  shell->storeData1();
+  auto saved = p.storage().read(kAppSaveFile);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->at("data").isObject());
+  EXPECT_EQ(saved->at("tcoin"), platform::Value(std::int64_t{0}));
+}
+
+TEST_F(StartUp, SaveRoundTripKeepsUnknownKeys) {
+  platform::Object file{{"tcoin", std::int64_t{340}}, {"data", platform::Object{}},
+                        {"isDunvikOpened", true}, {"numLastGiftOpenTime", std::int64_t{1'700'000'000}},
+                        {"isGiftBoxAvaiable", false}, {"SnumLevelPlaying", std::int64_t{4}},
+                        {"someFutureKey", platform::Object{{"x", 2.5}}}, {"isTwitterAvaiable", "no"}};
+  ASSERT_TRUE(p.storage().write(kAppSaveFile, file));
+  start();
+  auto& f = shell->fields();
+  EXPECT_EQ(f.totalCoins, 340);
+  EXPECT_TRUE(f.opened[3]);
+  EXPECT_FALSE(f.isGiftBoxAvaiable);
+  EXPECT_EQ(f.numLastGiftOpenTime, 1'700'000'000);
+  EXPECT_TRUE(f.isTwitterAvaiable) << "a value of the wrong kind leaves the default";
+  EXPECT_TRUE(f.bgsoundon) << "a save without bgsoundon has music on";
+  shell->setTotalCoins(360);
+  shell->storeData1();
+  auto saved = p.storage().read(kAppSaveFile);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->at("tcoin"), platform::Value(std::int64_t{360}));
+  EXPECT_EQ(saved->at("someFutureKey"), file.at("someFutureKey"));
+  EXPECT_EQ(saved->at("SnumLevelPlaying"), file.at("SnumLevelPlaying"));
+  EXPECT_EQ(saved->at("isTwitterAvaiable"), platform::Value("no"));
+}
+
+TEST_F(StartUp, FileWithoutTcoinIsWrittenBackAndNotReadThisRun) {
+  ASSERT_TRUE(p.storage().write(kAppSaveFile, {{"isOstrelOpened", true}, {"gCount1", std::int64_t{7}}}));
+  start();
+  auto saved = p.storage().read(kAppSaveFile);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->at("tcoin"), platform::Value(std::int64_t{0}));
+  EXPECT_EQ(saved->at("isOstrelOpened"), platform::Value(true));
+  EXPECT_FALSE(shell->fields().opened[2]);
+  EXPECT_EQ(shell->fields().gCount[1], 0);
+  toHome();
+  EXPECT_EQ(part("mcGame2/lock1").currentFrame(), 1) << "tiles keep their defaults this run";
+}
+
+TEST_F(StartUp, IntroHandsOverToTitleAtFrame101) {
+  start();
+  EXPECT_EQ(root().currentFrame(), 1);
+  p.frames().advance(4000);  // 96 frames at 24 fps
+  EXPECT_EQ(root().currentFrame(), 1);
+  p.frames().advance(300);
+  EXPECT_EQ(root().currentFrame(), 4);
+  EXPECT_EQ(part("mcLanguage/l1").currentFrame(), 2);
+  p.frames().advance(10'000);
+  EXPECT_EQ(root().currentFrame(), 4) << "the title screen waits for its continue button";
+}
+
+TEST_F(StartUp, LanguageChoice) {
+  start();
+  p.frames().advance(4300);
+  struct Case {
+    std::vector<int> clicks;
+    const char* language;
+    int frame;
+  } cases[] = {{{}, "english", 1}, {{19}, "chineseT", 19}, {{4, 20}, "dutch", 20}, {{2, 1}, "english", 1}};
+  for (const auto& c : cases) {
+    for (int n : c.clicks) tap("mcLanguage/l" + std::to_string(n));
+    p.frames().step();
+    EXPECT_EQ(shell->languge(), c.language);
+    EXPECT_EQ(part("mcLanguage/Lam").currentFrame(), c.frame);
+    EXPECT_EQ(part("Titlecontinue").currentFrame(), c.frame);
+    for (int n = 1; n <= 20; ++n)
+      EXPECT_EQ(part("mcLanguage/l" + std::to_string(n)).currentFrame(), n == c.frame ? 2 : 1) << c.language << n;
+  }
+  tap("mcLanguage/l18");
+  tap("Titlecontinue");
+  p.frames().step();
+  EXPECT_EQ(root().currentLabel(), "Levels");
+  EXPECT_EQ(part("mcLanguageLabel").currentLabel(), "chineses");
+  awaitRequests();
+  // A restart begins in English again.
+  start();
+  EXPECT_EQ(shell->languge(), "english");
+}
+
+class Pause : public ShellTest {
+ protected:
+  void SetUp() override {
+    start();
+    toHome();
+  }
+};
+
+TEST_F(Pause, NothingHappensWithoutARunningLevel) {
+  shell->popMcFun();
+  p.lifecycle().deactivate();
+  p.frames().advance(61'000);  // idle and the save timer
+  EXPECT_FALSE(shell->popupmc().visible());
+  EXPECT_EQ(p.recordingAudio().stopAllCount(), 0);
+}
+
+TEST_F(Pause, PauseAndResumeAStandInLevel) {
+  runLevel();
+  platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)).addChild(shell->popupmc());  // where the level list puts it
+  p.lifecycle().deactivate();
+  p.lifecycle().deactivate();
+  EXPECT_EQ(level->saves, 2);
+  EXPECT_TRUE(shell->popupmc().visible());
+  EXPECT_EQ(level->art.prop("pausevar"), platform::Value(true));
+  EXPECT_EQ(p.recordingAudio().stopAllCount(), 2);
+  tapPart(shell->popupmc().find("continu"));
+  EXPECT_FALSE(shell->popupmc().visible());
+  EXPECT_EQ(level->art.prop("pausevar"), platform::Value(false));
+  EXPECT_EQ(host->soundresets, 1);
+}
+
+TEST_F(Pause, IdleAndTheSaveTimer) {
+  runLevel();
+  p.lifecycle().notifyInput();
+  p.frames().advance(59'000);
+  EXPECT_EQ(level->saves, 1) << "the 59 s timer saves";
+  EXPECT_FALSE(shell->popupmc().visible());
+  p.frames().advance(1'500);
+  EXPECT_TRUE(shell->popupmc().visible()) << "60 s idle pauses";
+  EXPECT_EQ(level->saves, 2);
+}
+
+TEST_F(Pause, ALevelTakenOffTheScreenIsLeftAlone) {
+  runLevel();
+  level->art.removeFromParent();
+  shell->popMcFun();
+  shell->saveTimerProcess();
+  shell->continueFun();
+  EXPECT_EQ(level->saves, 0);
+  EXPECT_FALSE(shell->popupmc().visible());
+  EXPECT_EQ(host->soundresets, 0);
+}
+
+TEST_F(Pause, BackKeyTwiceDuringALevel) {
+  p.lifecycle().setArchitecture("arm64");
+  runLevel();
+  auto e = p.lifecycle().keyDown(platform::Key::Back);
+  EXPECT_TRUE(e.defaultCancelled());
+  EXPECT_TRUE(shown("exit_Mc"));
+  EXPECT_EQ(level->saves, 1);
+  EXPECT_EQ(level->art.prop("pausevar"), platform::Value(true));
+  EXPECT_EQ(p.recordingAudio().stopAllCount(), 1);
+  p.lifecycle().keyDown(platform::Key::Back);
+  EXPECT_FALSE(shown("exit_Mc"));
+  EXPECT_EQ(level->saves, 2);
+  EXPECT_EQ(level->art.prop("pausevar"), platform::Value(false));
+  EXPECT_EQ(host->soundresets, 1);
+  EXPECT_FALSE(p.lifecycle().exitRequested());
+}
+
+TEST_F(Pause, OtherKeySavesButLeavesTheClockRunning) {
+  p.lifecycle().setArchitecture("arm64");
+  runLevel();
+  p.lifecycle().keyDown(platform::Key::VolumeUp);
+  EXPECT_EQ(level->saves, 1);
+  EXPECT_FALSE(level->art.prop("pausevar").asBool()) << "nothing would restart it";
+  EXPECT_FALSE(shown("exit_Mc"));
+  EXPECT_EQ(p.recordingAudio().stopAllCount(), 0);
+}
+
+TEST_F(Pause, KeysAreNotHandledOffArm) {
+  p.lifecycle().setArchitecture("x86_64");
+  runLevel();
+  auto e = p.lifecycle().keyDown(platform::Key::Back);
+  EXPECT_FALSE(e.defaultCancelled());
+  EXPECT_EQ(level->saves, 0);
+  EXPECT_FALSE(shown("exit_Mc"));
+  EXPECT_TRUE(p.lifecycle().exitRequested()) << "the platform's default";
+}
+
+TEST_F(Pause, QuitSavesTheLevelThenExits) {
+  p.lifecycle().setArchitecture("arm64");
+  runLevel();
+  p.lifecycle().keyDown(platform::Key::Back);
+  tap("exit_Mc/quit");
+  EXPECT_EQ(level->saves, 2);
+  EXPECT_TRUE(p.lifecycle().exitRequested());
+  EXPECT_FALSE(shown("exit_Mc"));
+}
+
+}  // namespace
+}  // namespace shelltest
