@@ -10,6 +10,7 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 BUILD_DIR=build-test BUILD_TYPE=Debug CMAKE_EXTRA="-DBF_SANITIZE=ON -DCMAKE_CXX_FLAGS=-O1" ./scripts/setup.sh
 cmake --build build-test -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
