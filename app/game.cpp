@@ -5,7 +5,9 @@
 #include <system_error>
 #include <thread>
 
+#include "app/level_verbs.h"
 #include "art/loader.h"
+#include "level_runtime/vgamecontainer.h"
 #include "platform/core/log.h"
 #include "platform/core/main_queue.h"
 #include "platform/display/stage.h"
@@ -55,6 +57,12 @@ bool Game::start() {
 
 void Game::addRunnerVerbs(Runner& runner) {
   using Result = std::optional<std::string>;
+  addLevelVerbs(runner, [this]() -> level_runtime::Vgamecontainer* {
+    if (!shell_) return nullptr;
+    platform::Part art = shell_->currentGameMc();
+    if (!art.onStage()) return nullptr;
+    return dynamic_cast<level_runtime::Vgamecontainer*>(level_runtime::LevelObject::of(art));
+  });
   runner.addExpectation("coins", -1, [this](const Runner::Args& a) -> Result {
     if (a.size() != 1) return "expect coins N";
     if (!shell_) return "the game did not start";
@@ -68,7 +76,7 @@ void Game::addRunnerVerbs(Runner& runner) {
   });
   // The shell's server requests go over a real socket: after an input the
   // runner waits (bounded, in real time) until their answers are in.
-  runner.setInputLocked([this] {
+  runner.addInputLock([this] {
     if (!shell_ || shell_->requestsInFlight() == 0) return false;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (platform_.mainQueue().empty() && std::chrono::steady_clock::now() < deadline)

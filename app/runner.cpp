@@ -79,7 +79,8 @@ void Runner::settle() {
   std::int64_t waited = 0;
   const std::int64_t stepMs = std::max<std::int64_t>(1, static_cast<std::int64_t>(1000 / frames_.frameRate()));
   while (waited < settleLimitMs) {
-    bool locked = inputLocked_ && inputLocked_();
+    bool locked = false;
+    for (auto& lock : inputLocks_) locked = lock() || locked;
     if (!locked && !clock_.busy() && !stage_.inputPending()) break;
     frames_.advance(stepMs);
     waited += stepMs;

@@ -48,8 +48,10 @@ class Runner {
   void addExpectation(const std::string& name, int words, Verb verb);
   // A first path step with its own meaning ("level", "inv").
   void addPathRoot(const std::string& name, std::function<platform::Part(const std::string& rest)> resolve);
-  // The game's input lock; the runner waits after each input until it is off.
-  void setInputLocked(std::function<bool()> locked) { inputLocked_ = std::move(locked); }
+  // A lock of the game's (the level's input lock, answers still on their
+  // way); after each input the runner waits until none is on.
+  void addInputLock(std::function<bool()> locked) { inputLocks_.push_back(std::move(locked)); }
+  void setInputLocked(std::function<bool()> locked) { addInputLock(std::move(locked)); }
   // Called after each settle, e.g. to let the front end flush.
   std::int64_t settleLimitMs = 5000;
 
@@ -75,7 +77,7 @@ class Runner {
   std::map<std::string, Entry> verbs_;
   std::map<std::string, Entry> expectations_;
   std::map<std::string, std::function<platform::Part(const std::string&)>> roots_;
-  std::function<bool()> inputLocked_;
+  std::vector<std::function<bool()>> inputLocks_;
 };
 
 // Splits a line into `words` words and the rest (words < 0: all words).

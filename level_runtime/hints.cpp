@@ -1,0 +1,64 @@
+// Scene hints (markers over the open hot spots) and puzzle hints.
+#include "level_runtime/vgamecontainer.h"
+
+namespace level_runtime {
+
+using platform::Event;
+using platform::EventType;
+using platform::Part;
+
+namespace {
+constexpr int kMarkers = 100;
+}
+
+void Vgamecontainer::sceneSteps(int n) {
+  (void)n;
+  for (int i = 1; i <= kMarkers; ++i) {
+    Part marker = gameMc.find("hzoom" + std::to_string(i));
+    if (!marker) continue;
+    marker.setMouseEnabled(false);
+    marker.setMouseChildren(false);
+    marker.find("mc").setVisible(false);
+  }
+  Part hint = gameMc.find("hint_btn");
+  hint.setButtonMode(true);
+  hint.on(EventType::Click, "mhintfun", [this](Event&) { checkzmbtn(); });
+}
+
+void Vgamecontainer::checkzmbtn() {
+  for (int i = 1; i <= kMarkers; ++i) {
+    Part marker = gameMc.find("hzoom" + std::to_string(i));
+    if (!marker || !gameMc.find("zoom" + std::to_string(i)).visible()) continue;
+    marker.find("mc").setVisible(true);
+    // Ends with the scene: a delay that outlives it hides nothing.
+    viewAfter(1000, [this] { checkhintfal(); });
+  }
+}
+
+void Vgamecontainer::checkhintfal() {
+  for (int i = 1; i <= kMarkers; ++i) {
+    Part marker = gameMc.find("hzoom" + std::to_string(i));
+    if (marker && gameMc.find("zoom" + std::to_string(i)).visible()) marker.find("mc").setVisible(false);
+  }
+}
+
+void Vgamecontainer::hintToggle(Part hintBtn) {
+  if (hintBtn.currentFrame() == 1)
+    hintBtn.gotoAndStop(2);
+  else if (hintBtn.currentFrame() == 2)
+    hintBtn.gotoAndStop(1);
+}
+
+void Vgamecontainer::armPuzzleHint(bool ready) {
+  Part hint = gameMc.find("hint_btn");
+  if (!ready) {
+    hint.setVisible(false);
+    return;
+  }
+  hint.stop();
+  hint.setVisible(true);
+  hint.setButtonMode(true);
+  hint.on(EventType::Click, "hintfun", [](Event& e) { hintToggle(platform::currentTargetOf(e)); });
+}
+
+}  // namespace level_runtime

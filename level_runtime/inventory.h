@@ -1,0 +1,20 @@
+#pragma once
+// The inventory's compaction on plain slot states, so it can be tested and
+// measured apart from the clips.
+#include <string>
+#include <vector>
+
+namespace level_runtime {
+
+struct SlotState {
+  bool placed = false;
+  int frame = 1;
+  std::string strName;
+  bool visible = false;
+};
+
+// One pass from slot 1 (slots[0] is slot 1): the items behind a free slot move
+// one slot towards slot 1; a hidden item stays hidden and `lastobj` follows it.
+void compactSlots(std::vector<SlotState>& slots, std::string& lastobj);
+
+}  // namespace level_runtime

@@ -1,0 +1,188 @@
+#pragma once
+// A level as data: the tables a level class fills in its constructor and the
+// base interprets. Names follow the game's own tables; see vgamecontainer.h
+// for how each is used.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace level_runtime {
+
+// "field at least value"; all entries must hold.
+struct Need {
+  std::string field;
+  std::int64_t atLeast = 1;
+};
+using Condition = std::vector<Need>;
+
+// One drop test of upFun.
+struct DropRule {
+  enum class Kind { Use, Fill };
+  enum class Outcome { Play, StopAt, FlagOnly };
+  std::string view;          // "zoom13" or "iner4"
+  int item = 0;              // dragged item id
+  std::string hitFlag;       // "i1_hit", "i15_hit2"
+  std::string target;        // "zm13_mc" or a path below it
+  int requiredFrame = 1;
+  Condition extra;           // empty: none
+  Kind kind = Kind::Use;
+  Outcome outcome = Outcome::Play;
+  int stopFrame = 0;         // Outcome::StopAt
+  bool keepSlot = false;     // Use: hide the item but keep its slot (second use)
+  // Fill only.
+  std::string subClip;       // "i3"
+  std::vector<std::string> fillSet;
+  std::string fillFlag;
+};
+
+// Items that leave the inventory once a condition holds.
+struct UsedItemEntry {
+  Condition when;
+  std::vector<int> items;
+};
+enum class RuleBranches { Both, CloseOnly, None };
+
+// A symbol lock of a zoom view; answers are for dials 1..n, dial 1 first.
+struct LockSpec {
+  std::vector<int> answers;
+  std::string stateVar;
+  std::string prerequisite;  // "" for none
+};
+
+// A button sequence of a zoom view: button numbers in press order.
+struct SequenceSpec {
+  int buttons = 0;
+  std::vector<int> order;
+  std::string stateVar;
+  std::string prerequisite;
+  int openDelayMs = 300;
+};
+
+// A loose item inside a view clip (or on the view frame), handed out by a
+// pick-up once its state variable shows it not yet taken.
+struct ItemInside {
+  std::string part;          // "obj12"
+  int item = 0;
+  std::string stateVar;
+  std::int64_t doneValue = 1;  // 2 when it shares the view's own variable
+};
+
+// The usual forms of a zoom view; the base runs a view of one of these forms
+// from its entry alone.
+struct ViewSpec {
+  enum class Form { Plain, PickUp, Clue, Tap, Lock, Sequence, ItemUse, SlotFill };
+  Form form = Form::Plain;
+  std::string stateVar;        // the view's own progress field (hit flag for ItemUse)
+  std::string hintPrerequisite;  // hint shown when this is >= 1; "" = no hint
+  std::vector<ItemInside> items;  // handed out at the clip's last frame (PickUp: on the frame)
+  std::vector<int> clueItems;     // used up at the clip's last frame
+  // SlotFill: sub-clip name -> hit flag, shown when the flag is set.
+  std::vector<std::pair<std::string, std::string>> fillParts;
+};
+
+// A mini-game window ("zoom61" / "zoom62").
+struct MiniGameSpec {
+  std::string backScene = "main1";
+  std::string gate;              // "" = buttons always live while unsolved
+  std::string returnView;        // "zoom25"
+  std::string clip;              // default "puzz61" / "puzz62"
+  int hintFun = 0;               // 0: 61 / 62
+  bool refreshCoins = true;
+};
+
+// The base's plain forms of an inner window.
+enum class InnerForm { Empty, Wiring, Clue };
+
+// Table rows as a level writes them (the warnings flag designated
+// initializers that leave fields out, so rows are made by these).
+inline DropRule itemUse(std::string view, int item, std::string hitFlag, std::string target) {
+  DropRule r;
+  r.view = std::move(view);
+  r.item = item;
+  r.hitFlag = std::move(hitFlag);
+  r.target = std::move(target);
+  return r;
+}
+inline DropRule slotFill(std::string view, int item, std::string hitFlag, std::string target, std::string subClip,
+                         std::vector<std::string> fillSet, std::string fillFlag) {
+  DropRule r = itemUse(std::move(view), item, std::move(hitFlag), std::move(target));
+  r.kind = DropRule::Kind::Fill;
+  r.subClip = std::move(subClip);
+  r.fillSet = std::move(fillSet);
+  r.fillFlag = std::move(fillFlag);
+  return r;
+}
+inline DropRule when(DropRule r, Condition c) {
+  r.extra = std::move(c);
+  return r;
+}
+inline DropRule onFrame(DropRule r, int frame) {
+  r.requiredFrame = frame;
+  return r;
+}
+inline DropRule stopAt(DropRule r, int frame) {
+  r.outcome = DropRule::Outcome::StopAt;
+  r.stopFrame = frame;
+  return r;
+}
+inline DropRule flagOnly(DropRule r) {
+  r.outcome = DropRule::Outcome::FlagOnly;
+  return r;
+}
+inline DropRule keepSlot(DropRule r) {
+  r.keepSlot = true;
+  return r;
+}
+
+inline ViewSpec view(ViewSpec::Form form, std::string stateVar, std::string hintPrerequisite = "",
+                     std::vector<ItemInside> items = {}, std::vector<int> clueItems = {}) {
+  ViewSpec v;
+  v.form = form;
+  v.stateVar = std::move(stateVar);
+  v.hintPrerequisite = std::move(hintPrerequisite);
+  v.items = std::move(items);
+  v.clueItems = std::move(clueItems);
+  return v;
+}
+inline ViewSpec pickUpView(std::vector<ItemInside> items) {
+  return view(ViewSpec::Form::PickUp, "", "", std::move(items));
+}
+inline ViewSpec clueView(std::string flag) { return view(ViewSpec::Form::Clue, std::move(flag)); }
+inline ViewSpec slotFillView(std::string stateVar, std::vector<std::pair<std::string, std::string>> parts,
+                             std::vector<ItemInside> items = {}) {
+  ViewSpec v = view(ViewSpec::Form::SlotFill, std::move(stateVar), "", std::move(items));
+  v.fillParts = std::move(parts);
+  return v;
+}
+
+inline MiniGameSpec miniGame(std::string backScene, std::string returnView, std::string gate = "") {
+  MiniGameSpec m;
+  m.backScene = std::move(backScene);
+  m.returnView = std::move(returnView);
+  m.gate = std::move(gate);
+  return m;
+}
+
+struct LevelData {
+  int number = 0;                           // N of "g23velmora<N>.conf", "game<N>"
+  std::string WalkThrough_url;
+  std::vector<std::string> strInventoryObject{""};  // index = item id
+  std::map<int, int> inspect;               // item id -> inner window K
+  std::vector<DropRule> dropRules;
+  std::vector<UsedItemEntry> usedItemRule;
+  RuleBranches ruleBranches = RuleBranches::Both;
+  std::map<std::string, std::string> backScene;  // "zoom3" -> "main1"
+  std::map<int, LockSpec> locks;            // zoom view -> lock
+  std::map<int, SequenceSpec> sequences;    // zoom view -> sequence
+  std::map<int, ViewSpec> views;            // zoom view -> form
+  std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
+  MiniGameSpec miniGame61, miniGame62;
+  // Further keys of the saved families ("i31_hit2", "puzzle72").
+  std::vector<std::string> extraKeys;
+
+  static std::string itemName(int id) { return "i" + std::to_string(id); }
+};
+
+}  // namespace level_runtime

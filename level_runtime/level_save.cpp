@@ -1,0 +1,27 @@
+#include "level_runtime/level_save.h"
+
+#include "platform/storage/storage.h"
+
+namespace level_runtime {
+
+LevelSave::LevelSave(platform::Storage& storage, std::string fileName) : storage_(storage), file_(std::move(fileName)) {}
+
+void LevelSave::read() {
+  data.clear();
+  if (auto obj = storage_.read(file_)) data = std::move(*obj);
+}
+
+// A failed write is logged by the storage; play goes on with the record here.
+void LevelSave::saveData() { storage_.write(file_, data); }
+
+void LevelSave::clean() {
+  data = platform::Object{};
+  saveData();
+}
+
+const platform::Value* LevelSave::get(const std::string& key) const {
+  auto it = data.find(key);
+  return it == data.end() ? nullptr : &it->second;
+}
+
+}  // namespace level_runtime

@@ -1,0 +1,113 @@
+// The two mini-game windows "zoom61" and "zoom62": skip, reset, hint and the
+// return to the view that holds the game's entry.
+#include "level_runtime/vgamecontainer.h"
+#include "platform/platform.h"
+
+namespace level_runtime {
+
+using platform::Event;
+using platform::EventType;
+using platform::Part;
+
+namespace {
+const MiniGameSpec& specOf(const LevelData& d, int w) { return w == 61 ? d.miniGame61 : d.miniGame62; }
+std::string clipName(const MiniGameSpec& s, int w) { return s.clip.empty() ? "puzz" + std::to_string(w) : s.clip; }
+std::string solvedFlag(int w) { return "puzzle" + std::to_string(w); }
+}  // namespace
+
+void Vgamecontainer::miniGameWindow(int w) {
+  const MiniGameSpec& spec = specOf(data, w);
+  recordLabel();
+  backFrame = spec.backScene;
+  if (spec.refreshCoins) updateCoins();
+  Part clip = gameMc.find(clipName(spec, w));
+  if (w == 62) puzz62 = clip;
+  Part skip = gameMc.find("skip_btn"), reset = gameMc.find("reset_btn"), hint = gameMc.find("hint_btn");
+  gameMc.find("mcSkip").setVisible(false);
+  gameMc.find("mcSkip").stop();
+  hint.stop();
+  if (field(solvedFlag(w)) >= 1) {
+    skip.setVisible(false);
+    reset.setVisible(false);
+    hint.setVisible(false);
+    if (w == 61) clip.stop();
+  } else {
+    clip.bindFrame(1, [this, w] { startpuzz(w); });
+    if (spec.gate.empty() || field(spec.gate) >= 1) {
+      for (const Part& b : {skip, reset}) {
+        b.setVisible(true);
+        b.setButtonMode(true);
+      }
+      skip.on(EventType::Click, "skipfun", [this, w](Event&) { skipfun(w); });
+      reset.on(EventType::Click, "resetfun", [this, w](Event&) { resetfun(w); });
+      hint.setButtonMode(true);
+      hint.on(EventType::Click, "hintfun", [](Event& e) { hintToggle(platform::currentTargetOf(e)); });
+      skip.gotoAndStop(languge);
+    } else {
+      skip.setVisible(false);
+      reset.setVisible(false);
+      hint.setVisible(false);
+    }
+  }
+  miniGameHandler(w);
+}
+
+void Vgamecontainer::startpuzz(int w) {
+  Part clip = gameMc.find(clipName(specOf(data, w), w));
+  clip.stop();
+  enabletrue();
+  if (w == 61) {
+    puzz61 = clip;
+    strt61();
+  } else {
+    puzz62 = clip;
+    strt62();
+  }
+}
+
+void Vgamecontainer::resetfun(int w) { w == 61 ? strt61() : strt62(); }
+
+void Vgamecontainer::skipfun(int w) { w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true); }
+
+void Vgamecontainer::puzzle1Solved61(bool ok) {
+  enabletrue();
+  if (ok) {
+    gameMc.find("skip_btn").setVisible(false);
+    gameMc.find("reset_btn").setVisible(false);
+    setField("puzzle61", 1);
+    if (gameMc.currentLabel() == "zoom61") {
+      enablefalse();
+      gameMc.gotoAndStop(data.miniGame61.returnView);
+    }
+  }
+  updateCoins();
+}
+
+void Vgamecontainer::puzzle1Solved62(bool ok) {
+  enabletrue();
+  if (ok) {
+    gameMc.find("skip_btn").setVisible(false);
+    gameMc.find("reset_btn").setVisible(false);
+    setField("puzzle62", 1);
+    goToViewSafely(data.miniGame62.returnView);
+  }
+  updateCoins();
+}
+
+void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
+  setField(solvedFlag(w), 1);
+  auto leave = [this, w] {
+    if (w == 61) {
+      if (gameMc.currentLabel() != "zoom61") return;
+      enablefalse();
+      gameMc.gotoAndStop(data.miniGame61.returnView);
+    } else {
+      goToViewSafely(data.miniGame62.returnView);
+    }
+  };
+  if (delayMs <= 0) return leave();
+  // Tied to the level, not the window: the return is due whatever shows then.
+  clock().after(delayMs, leave, gameMc);
+}
+
+}  // namespace level_runtime

@@ -1,0 +1,255 @@
+#pragma once
+// The shared level base `Vgamecontainer`. A level class derives from it,
+// fills `data` (level_data.h) in its constructor and overrides the hooks for
+// the frames that have content of their own; the base does everything the 31
+// levels do alike. The implementation is split by topic: vgamecontainer.cpp
+// (life cycle, binding, save), title_screen.cpp, play_clock.cpp,
+// congratulation.cpp, inventory.cpp, symbol_lock.cpp, input_lock.cpp,
+// hints.cpp, minigame.cpp, navigation.cpp, view_forms.cpp.
+//
+//   class Vgamecontainer7 : public Vgamecontainer {
+//    public:
+//     Vgamecontainer7() : Vgamecontainer(tables()) {}
+//    protected:
+//     void sceneHandler(int n) override;   // what scene n shows
+//     void strt61() override;              // deal mini-game 61
+//   };
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level_runtime/host.h"
+#include "level_runtime/level_data.h"
+#include "level_runtime/level_object.h"
+#include "level_runtime/level_save.h"
+#include "level_runtime/progress.h"
+#include "platform/display/part.h"
+#include "platform/time/clock.h"
+
+namespace platform {
+class ScrollBar;
+}
+
+namespace level_runtime {
+
+// Addresses shared by every level; settings, not code.
+struct LevelLinks {
+  std::string Game_Name = "Brackenfold";
+  std::string Game_url = "https://games.brackenfold.example/brackenfold";
+  std::string helpPage = "https://walkthrough.brackenfold.example/help";
+  std::string iosDeveloperPage = "https://apps.apple.com/developer/brackenfold-games/id000000000";
+  std::string googleShare = "https://plus.google.com/share";
+  std::string facebookShare = "https://www.facebook.com/sharer.php";
+  std::string twitterShare = "https://twitter.com/home";
+};
+
+class Vgamecontainer : public LevelObject {
+ public:
+  explicit Vgamecontainer(LevelData levelData, LevelLinks links = {});
+  ~Vgamecontainer() override;
+
+  // ---- LevelObject
+  void init(platform::Part art, ShellServices& shell, LevelHost& host) override;
+  SoundPanelDriver* soundmc() override { return soundmc_.get(); }
+  void saveData() override;
+  void stopClock() override;
+  void startClock() override;
+  platform::Part artClip() const override { return gameMc; }
+
+  // ---- Life cycle and binding
+  void addFrameScriptsToLabels();
+  void startgame();
+  void removel();
+  // The level's last animation has ended: input off, then after the delay
+  // `removel`, input on and "cong".
+  void levelEnd(std::int64_t delayMs = 1000);
+
+  // ---- Save and progress
+  LevelSave& sharedobj() { return *save_; }
+  Progress& progress() { return *progress_; }
+  std::int64_t field(std::string_view key) const { return progress_->get(key); }
+  bool setField(std::string_view key, std::int64_t v) { return progress_->set(key, v); }
+  void clean();
+  void resets();
+  void sharedfun();
+  // The scene / view / window label record: `currentlabel`, `labelname`, `saved`.
+  void recordLabel();
+  // A base or progress field by its text name, as the runner reads it.
+  std::optional<std::string> fieldText(const std::string& key) const;
+
+  // ---- Title, play screen, clock
+  void addHandler();
+  void startHandler();
+  void gameHandler();
+  void instHandler() {}
+  void updateCoins();
+  void LanguageFun();
+  void Homeclickfun();
+  void interaction();
+  void timerfun();
+  void pauseGame();
+  void soundActions();
+  std::string clockShown() const;
+
+  // ---- Congratulation
+  void congHandler();
+  void playagnfn();
+
+  // ---- Inventory
+  static constexpr int kSlots = 34;
+  void hideinventary();
+  platform::Part slot(int k) const;  // `i<k>`, 1..34
+  bool placed(int k) const { return k >= 1 && k <= kSlots && placed_[k]; }
+  int checkEmpyplace() const;
+  // Pick-ups. The three names act alike: each armed part keeps its own item,
+  // variable and value, so copies of a view clip never trade values.
+  void object_takenfun(platform::Part obj, int item, const std::string& vstr, std::int64_t value);
+  void object_takenfun2(platform::Part obj, int item, const std::string& vstr, std::int64_t value) {
+    object_takenfun(obj, item, vstr, value);
+  }
+  void object_takenfun3(platform::Part obj, int item, const std::string& vstr, std::int64_t value) {
+    object_takenfun(obj, item, vstr, value);
+  }
+  void visiblefalse(int item);
+  void visibletrue(int item);
+  void rearrange();
+  void restore();
+  // Frees slot k (a used item), then compacts.
+  void useSlot(int k);
+
+  // ---- Locks, taps, sequences, input, sound
+  void openLock(platform::Part mc, int num, const std::string& vstr, const std::vector<int>& answers,
+                const std::string& cluestr, const std::string& curLabel, const std::string& curname,
+                const std::string& soundname, platform::Part checkButton, std::int64_t value);
+  void Click_Movefun(platform::Part clip, const std::string& vstr, const std::string& curLabel,
+                     const std::string& sound, std::int64_t value);
+  // Buttons q1..qn of the clip pressed in order; progress on the frame's `loadMc1`.
+  void armSequence(platform::Part clip, const SequenceSpec& spec);
+  void enablefalse();
+  void enabletrue();
+  bool inputLocked() const { return inputLocked_; }
+  void playsound(const std::string& sound);
+
+  // ---- Hints
+  void checkzmbtn();
+  void checkhintfal();
+  // A view's puzzle hint: wired when `ready`, hidden otherwise.
+  void armPuzzleHint(bool ready);
+  static void hintToggle(platform::Part hintBtn);
+
+  // ---- Mini-game windows (w = 61 or 62)
+  void miniGameWindow(int w);
+  void startpuzz(int w);
+  virtual void resetfun(int w);
+  void skipfun(int w);
+  virtual void puzzle1Solved61(bool ok = true);
+  virtual void puzzle1Solved62(bool ok = true);
+  // A level's own win: the solved flag, then after the delay the return view
+  // (61 only while its window shows, with input off; 62 whatever shows).
+  void miniGameWon(int w, std::int64_t delayMs = 0);
+  platform::Part puzz61, puzz62;
+
+  // ---- Navigation
+  void zoomFun(platform::Event& e);
+  void downFun(platform::Event& e);
+  void upFun(platform::Event& e);
+  void applyUsedItemRule();
+  void setHudParts(bool shown);
+  // Goes to a view from wherever the level stands: an open inner window is
+  // closed first (its slot and the HUD parts shown again), a drag dropped.
+  void goToViewSafely(const std::string& label);
+
+  // ---- Callbacks tied to the showing of the current view: leaving the view
+  // (any labelled frame of the art) ends them without running.
+  platform::TimerHandle viewAfter(std::int64_t ms, std::function<void()> fn);
+  platform::TimerHandle viewTween(const platform::Part& target, platform::TweenSpec spec);
+  platform::TimerHandle viewEnterFrame(std::function<void()> fn);
+  platform::Part viewOwner() const { return viewToken_; }
+  // Binds a view clip's first- and last-frame scripts.
+  static void bindClip(const platform::Part& clip, std::function<void()> start, std::function<void()> stop);
+  // Binds a copy of zoom view n's clip (on a scene) to the view's data form.
+  void bindViewClip(int n, platform::Part clip);
+
+  // ---- Fields read and written by level code (names as the game has them)
+  LevelData data;
+  LevelLinks links;
+  platform::Part gameMc;
+  platform::Part mcGamePlayUI;
+  std::string currentlabel = "main1";
+  std::string backFrame, lastFrame, lastobj;
+  std::string languge = "english";
+  int inventaryitemcount = 0;
+  bool gameEnterFin = false;
+  bool clicked = false;
+  platform::Part globalMc;
+  std::vector<double> posXarray, posYarray;  // index = slot; entry 0 unused
+  std::int64_t obj1 = 0;
+
+  ShellServices& shell() const { return *shell_; }
+  LevelHost& host() const { return *host_; }
+  platform::Part hud(const std::string& partName) const;  // a part published on the art clip
+
+ protected:
+  // ---- Hooks: the frames a level fills. The base has already made the
+  // label record (and for scenes 1..4 the markers and the scene hint; for
+  // views the back scene of data.backScene).
+  virtual void sceneHandler(int n) { (void)n; }
+  // Default: the view's data form (data.views), if any.
+  virtual void viewHandler(int n);
+  // Default: the window's plain form (data.innerWindows).
+  virtual void innerHandler(int k);
+  virtual void startin(int k);
+  virtual void stopin(int k);
+  // After the base's skeleton of a mini-game window.
+  virtual void miniGameHandler(int w) { (void)w; }
+  virtual void strt61() {}
+  virtual void strt62() {}
+  // Start of play, after the inventory restore; default: the used-item rule.
+  virtual void inerwindowfun() { applyUsedItemRule(); }
+  // Extra set-up of the play screen, right after its coin refresh.
+  virtual void gameScreenExtras() {}
+  // Last-frame steps of a data-form view clip, after the base's.
+  virtual void viewClipDone(int n) { (void)n; }
+
+ private:
+  void runLabel(const std::string& label);
+  void renewViewToken();
+  void sceneSteps(int n);
+  void runViewForm(int n, const ViewSpec& spec);
+  void viewClipStart(int n, platform::Part clip);
+  void viewClipStop(int n, platform::Part clip);
+  void publishHud();
+  void wireHud();
+  void btnPlayclickfun();
+  void btnPlayclickfun1();
+  void btnContinueclickfun();
+  void infrmfun();
+  void openLink(const std::string& address);
+  void startFlight(int item, const std::string& vstr, std::int64_t value, platform::Point from);
+  void landFlight(int k, int item, const std::string& vstr, std::int64_t value);
+  void mouseOver(const platform::Part& s);
+  void dropTests(const platform::Part& s);
+  void closeInnerWindow(bool withSound);
+  platform::Stage& stage() const;
+  platform::Clock& clock() const;
+
+  ShellServices* shell_ = nullptr;
+  LevelHost* host_ = nullptr;
+  std::unique_ptr<LevelSave> save_;
+  std::unique_ptr<Progress> progress_;
+  std::shared_ptr<platform::DisplayObject> hudObject_;
+  std::unique_ptr<SoundPanelDriver> soundmc_;
+  std::unique_ptr<platform::ScrollBar> mcScrollbar_;
+  platform::TimerHandle id_;
+  platform::TimerHandle scrollTween_;
+  platform::Part viewToken_;
+  platform::Part indication_;
+  bool placed_[kSlots + 1] = {};
+  bool inputLocked_ = false;
+  bool addRan_ = false;
+};
+
+}  // namespace level_runtime

@@ -1,0 +1,142 @@
+// The usual forms of zoom views and inner windows, run from the level's
+// tables: pick-up, clue, tap, lock, sequence, item use and slot fill views;
+// wiring, clue and empty inner windows.
+#include "level_runtime/vgamecontainer.h"
+
+namespace level_runtime {
+
+using platform::Part;
+using Form = ViewSpec::Form;
+
+namespace {
+std::string clipOf(int n) { return "zm" + std::to_string(n) + "_mc"; }
+}  // namespace
+
+void Vgamecontainer::viewHandler(int n) {
+  auto it = data.views.find(n);
+  if (it != data.views.end()) runViewForm(n, it->second);
+}
+
+void Vgamecontainer::runViewForm(int n, const ViewSpec& spec) {
+  const std::int64_t v = spec.stateVar.empty() ? 0 : field(spec.stateVar);
+  switch (spec.form) {
+    case Form::Plain:
+      return;
+    case Form::Clue:
+      setField(spec.stateVar, 1);
+      return;
+    case Form::PickUp:
+      for (const ItemInside& it : spec.items) {
+        Part obj = gameMc.find(it.part);
+        if (field(it.stateVar) >= it.doneValue)
+          obj.setVisible(false);
+        else
+          object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
+      }
+      return;
+    case Form::Lock:
+      armPuzzleHint(!spec.hintPrerequisite.empty() && field(spec.hintPrerequisite) >= 1);
+      gameMc.find("lock1").gotoAndStop(v >= 1 ? 2 : 1);
+      break;
+    case Form::Sequence: {
+      armPuzzleHint(!spec.hintPrerequisite.empty() && field(spec.hintPrerequisite) >= 1);
+      Part load = gameMc.find("loadMc1");
+      load.gotoAndStop(v >= 1 ? load.totalFrames() : 1);
+      break;
+    }
+    case Form::Tap:
+    case Form::ItemUse:
+    case Form::SlotFill:
+      if (!spec.hintPrerequisite.empty()) armPuzzleHint(field(spec.hintPrerequisite) >= 1);
+      break;
+  }
+  bindViewClip(n, gameMc.find(clipOf(n)));
+}
+
+void Vgamecontainer::bindViewClip(int n, Part clip) {
+  if (!clip || !data.views.count(n)) return;
+  std::weak_ptr<platform::DisplayObject> ref = clip.ref();
+  bindClip(
+      clip, [this, n, ref] { viewClipStart(n, Part(ref)); }, [this, n, ref] { viewClipStop(n, Part(ref)); });
+}
+
+void Vgamecontainer::viewClipStart(int n, Part clip) {
+  const ViewSpec& spec = data.views.at(n);
+  clip.stop();
+  if (field(spec.stateVar) >= 1) {
+    clip.gotoAndStop(clip.totalFrames());
+    return;
+  }
+  switch (spec.form) {
+    case Form::Lock: {
+      auto it = data.locks.find(n);
+      if (it == data.locks.end()) return;
+      const LockSpec& l = it->second;
+      openLock(clip, static_cast<int>(l.answers.size()), l.stateVar, l.answers, l.prerequisite, "a1", "q", "slide",
+               gameMc.find("lock1"), field(l.stateVar));
+      return;
+    }
+    case Form::Sequence: {
+      auto it = data.sequences.find(n);
+      if (it != data.sequences.end()) armSequence(clip, it->second);
+      return;
+    }
+    case Form::Tap:
+      Click_Movefun(clip, spec.stateVar, "a1", "slide", field(spec.stateVar));
+      return;
+    case Form::SlotFill:
+      for (const auto& [part, flag] : spec.fillParts) clip.find(part).setVisible(field(flag) >= 1);
+      return;
+    default:
+      return;
+  }
+}
+
+void Vgamecontainer::viewClipStop(int n, Part clip) {
+  const ViewSpec& spec = data.views.at(n);
+  clip.stop();
+  for (int id : spec.clueItems) visiblefalse(id);
+  enabletrue();
+  for (const ItemInside& it : spec.items) {
+    Part obj = clip.find(it.part);
+    if (!obj) obj = gameMc.find(it.part);
+    if (field(it.stateVar) >= it.doneValue)
+      obj.setVisible(false);
+    else
+      object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
+  }
+  viewClipDone(n);
+}
+
+void Vgamecontainer::innerHandler(int k) {
+  auto it = data.innerWindows.find(k);
+  if (it == data.innerWindows.end()) return;
+  switch (it->second) {
+    case InnerForm::Empty:
+      return;
+    case InnerForm::Clue:
+      setField("puzzlein" + std::to_string(k), 1);
+      return;
+    case InnerForm::Wiring:
+      bindClip(
+          gameMc.find("in" + std::to_string(k) + "_mc"), [this, k] { startin(k); }, [this, k] { stopin(k); });
+      return;
+  }
+}
+
+void Vgamecontainer::startin(int k) {
+  Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
+  const std::string flag = "puzzlein" + std::to_string(k);
+  clip.stop();
+  if (field(flag) >= 1)
+    clip.gotoAndStop(clip.totalFrames());
+  else
+    Click_Movefun(clip, flag, "a1", "slide", field(flag));
+}
+
+void Vgamecontainer::stopin(int k) {
+  gameMc.find("in" + std::to_string(k) + "_mc").stop();
+  enabletrue();
+}
+
+}  // namespace level_runtime

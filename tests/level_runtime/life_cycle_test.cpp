@@ -1,0 +1,194 @@
+// Binding, save data, title and play screens, the clock and the
+// congratulation screen, through the stand-in level.
+#include "level_runtime/congratulation.h"
+#include "level_runtime/play_clock.h"
+#include "tests/level_runtime/standin_fixture.h"
+
+namespace {
+
+using platform::Object;
+using testing_support::StandinFixture;
+
+// ---- Life cycle and frame binding
+
+using Binding = StandinFixture;
+
+TEST_F(Binding, AddOnTheFirstFrameStillLeadsToStart) {
+  enter();
+  EXPECT_EQ(gameMc.currentLabel(), "start");
+}
+
+TEST_F(Binding, EachShowingOfGameReusesTheHudAndRenewsTheRest) {
+  startNewGame();
+  platform::Part hud = level->mcGamePlayUI;
+  platform::Part zoomBefore = gameMc.find("zoomUI/fgameZoom");
+  show("start");
+  play("tap level/btnContinue\n");
+  EXPECT_TRUE(level->mcGamePlayUI.is(hud));
+  EXPECT_TRUE(gameMc.find("mcGamePlayUiContainer/mcGamePlayUI").is(hud));
+  EXPECT_FALSE(gameMc.find("zoomUI/fgameZoom").is(zoomBefore));
+  EXPECT_EQ(gameMc.find("zoomUI").numChildren(), 1u);
+}
+
+TEST_F(Binding, AfterRemovelTapsOnTheSceneDoNothing) {
+  startNewGame();
+  level->removel();
+  play("tap level/zoom1\nexpect label level main1\n");
+  const auto ticks = level->field("timeCount");
+  wait(3000);
+  EXPECT_EQ(level->field("timeCount"), ticks);
+}
+
+TEST_F(Binding, AResumeLabelTheArtLacksOrNoLabelResumesAtMain1) {
+  for (Object rec : {Object{{"saved", "saved"}, {"labelname", "zoom47"}}, Object{{"saved", "saved"}}}) {
+    writeSave(rec);
+    enter();
+    play("tap level/btnContinue\nexpect label level main1\nexpect field currentlabel main1\n");
+  }
+}
+
+TEST_F(Binding, DelaysTiedToAViewEndWhenTheViewIsLeft) {
+  startNewGame();
+  int ran = 0;
+  level->viewAfter(500, [&] { ++ran; });
+  show("main2");
+  wait(1000);
+  EXPECT_EQ(ran, 0);
+  level->viewAfter(500, [&] { ++ran; });
+  wait(1000);
+  EXPECT_EQ(ran, 1);
+}
+
+// ---- Level save data
+
+using SaveData = StandinFixture;
+
+TEST_F(SaveData, NewGameWritesAnEmptyRecordAtOnceAndTheSceneMarkReachesTheNextWrite) {
+  writeSave({{"saved", "saved"}, {"labelname", "zoom2"}, {"puzzle2", 1}});
+  enter();
+  play("tap level/btnPlay\ntap level/mc_Indication/btnPlay\n");
+  // Wiped at the box's Play; the scene's mark is in memory only.
+  EXPECT_TRUE(saveFile()->empty());
+  EXPECT_EQ(level->sharedobj().data.at("saved").asText(), "saved");
+  level->saveData();
+  EXPECT_EQ(saveFile()->at("labelname").asText(), "main1");
+  EXPECT_EQ(level->field("puzzle2"), 0);
+}
+
+TEST_F(SaveData, ARecordThatLacksKeysRestoresThemAsZero) {
+  writeSave({{"saved", "saved"}, {"labelname", "main2"}, {"puzzle3", 1}, {"i2_hit", 1}, {"timeCount", 61}});
+  enter();
+  EXPECT_EQ(level->field("puzzle3"), 1);
+  EXPECT_EQ(level->field("i2_hit"), 1);
+  EXPECT_EQ(level->field("puzzle2"), 0);
+  EXPECT_EQ(level->field("door4"), 0);
+  EXPECT_EQ(level->field("timeCount"), 61);
+}
+
+TEST_F(SaveData, OneSetterWritesFieldAndRecordAndRefusesUnknownNames) {
+  startNewGame();
+  EXPECT_TRUE(level->setField("i15_hit3", 1));
+  EXPECT_EQ(level->sharedobj().data.at("i15_hit3").asInt(), 1);
+  EXPECT_FALSE(level->setField("puzzle72", 1));  // not a key of the families
+  EXPECT_EQ(level->sharedobj().data.count("puzzle72"), 0u);
+  // A level's further key is reset and restored like the base's.
+  level_runtime::LevelSave save(p.storage(), "x.conf");
+  save.data = {{"puzzle72", 4}};
+  level_runtime::Progress withExtra(save, {"puzzle72"});
+  withExtra.sharedfun();
+  EXPECT_EQ(withExtra.get("puzzle72"), 4);
+  withExtra.resets();
+  EXPECT_EQ(withExtra.get("puzzle72"), 0);
+}
+
+TEST_F(SaveData, PauseThenKillKeepsTheMomentOfThePause) {
+  startNewGame();
+  wait(5000);
+  play("tap level/pausebut\n");
+  EXPECT_EQ(shell->pauses + host.pauses, 1);
+  level->saveData();  // the shell's pause saves
+  wait(5000);
+  EXPECT_EQ(saveFile()->at("timeCount").asInt(), 5);
+}
+
+// ---- Title, play screen and clock
+
+using Title = StandinFixture;
+
+TEST_F(Title, WithASavePlayOpensTheBoxOnceAndContinueStillWorks) {
+  writeSave({{"saved", "saved"}, {"labelname", "main2"}});
+  enter();
+  play(
+      "expect visible level/btnContinue\n"
+      "expect hidden level/mc_Indication\n"
+      "tap level/btnPlay\n"
+      "expect visible level/mc_Indication\n");
+  // A second press on the title's Play does nothing; the box stays as it is.
+  play("tap level/btnPlay\nexpect visible level/mc_Indication\nexpect label level start\n");
+  play("tap level/mc_Indication/btnContinue\nexpect label level main2\n");
+  EXPECT_EQ(saveFile()->at("labelname").asText(), "main2");  // Continue leaves the file alone
+}
+
+TEST_F(Title, ClockCountsOnlyWhileNotPausedAndShowsItsText) {
+  startNewGame();
+  EXPECT_EQ(level->clockShown(), "0:0");
+  wait(1000);
+  EXPECT_EQ(level->clockShown(), "00:01");
+  gameMc.setProp("pausevar", true);
+  wait(3000);
+  EXPECT_EQ(level->field("timeCount"), 1);
+  gameMc.setProp("pausevar", false);
+  wait(1000);
+  EXPECT_EQ(level->clockShown(), "00:02");
+}
+
+TEST(ClockText, Table) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {1, "00:01"}, {59, "00:59"}, {60, "01:00"}, {599, "09:59"}, {6000, "100:00"}, {0, "00:00"}};
+  for (auto [s, text] : cases) EXPECT_EQ(level_runtime::clockText(s), text) << s;
+}
+
+TEST_F(Title, ShareAddressesEncodeAsTheirPagesExpect) {
+  enter();
+  play("tap level/google_btn\ntap level/facebook_btn\ntap level/twitter_btn\n");
+  const auto& opened = p.recordingLinks().opened();
+  ASSERT_EQ(opened.size(), 3u);
+  const std::string url = level->links.Game_url;
+  EXPECT_EQ(opened[0], level->links.googleShare + "?url=" + url);
+  EXPECT_EQ(opened[1], level->links.facebookShare + "?u=" + platform::percentEncode(url) + "&t=Brackenfold");
+  EXPECT_EQ(opened[2], level->links.twitterShare + "?status=" + platform::percentEncode(url));
+}
+
+TEST_F(Title, InfoButtonOpensAndClosesInTurn) {
+  startNewGame();
+  play("tap level/infrm_btn\nexpect frame level/infrm_btn 2\ntap level/infrm_btn\nexpect frame level/infrm_btn 1\n");
+}
+
+// ---- Congratulation screen
+
+TEST(Stars, Bands) {
+  const std::pair<std::int64_t, int> cases[] = {{0, 5},   {900, 5},  {901, 4},  {960, 4}, {961, 3},
+                                                {1020, 3}, {1021, 2}, {1080, 2}, {1081, 1}, {99999, 1}};
+  for (auto [s, stars] : cases) EXPECT_EQ(level_runtime::starsFor(s), stars) << s;
+}
+
+using Congratulation = StandinFixture;
+
+TEST_F(Congratulation, PaysStarsAndWipesAndPlayAgainStartsAfresh) {
+  startNewGame();
+  for (auto [seconds, coins, stars] : {std::tuple{3600, 50, 1}, std::tuple{900, 150, 5}}) {
+    level->setField("timeCount", seconds);
+    level->removel();
+    show("cong");
+    EXPECT_EQ(shell->coins, coins);
+    EXPECT_EQ(level->hud("starMc").currentFrame(), stars);
+    EXPECT_TRUE(saveFile()->empty());
+    EXPECT_EQ(gameMc.prop("sount").asBool(true), false);
+    play("tap level/playagnbtn\nexpect label level start\nexpect hidden level/btnContinue\n");
+    play("tap level/btnPlay\nexpect text level/timeText 0:0\n");
+    EXPECT_EQ(level->checkEmpyplace(), 1);
+  }
+  EXPECT_TRUE(level->gameEnterFin);
+}
+
+}  // namespace
