@@ -1,0 +1,307 @@
+// Loading a level's package with the download panel, and the level's life
+// on the screen.
+#include "select_fixture.h"
+
+#include "tests/support/loopback_server.h"
+
+namespace selecttest {
+
+namespace {
+// Every text the download panel showed, one entry per change.
+struct PanelLog {
+  std::vector<std::string> texts;
+  void watch(platform::Platform& p, Part text) {
+    p.clock().onEnterFrame([this, text] {
+      std::string t = text.text();
+      if (texts.empty() || texts.back() != t) texts.push_back(t);
+    });
+  }
+};
+}  // namespace
+
+TEST_F(SelectTest, LevelOneLoadsFromTheAppFolderWithPercentages) {
+  start();
+  openList();
+  PanelLog log;
+  log.watch(*p, part("mcLoadMC/txtInfo"));
+  run("tap game1/icon_clip1/a1\n"
+      "expect hidden mcLoadMC\n"
+      "expect label game1/gameMc start\n");
+  EXPECT_EQ(status(), "load game");
+  EXPECT_EQ(log.texts, (std::vector<std::string>{"0%", "25%", "50%", "75%", "100%"}));
+  EXPECT_EQ(shell->networkChecks, 0);  // level 1 never asks the network
+  ASSERT_NE(running(), nullptr);
+  StandInLevel& level = *running();
+  EXPECT_EQ(level.number, 1);
+  EXPECT_EQ(level.inits, 1);
+  EXPECT_EQ(level.host, screen.get());
+  EXPECT_EQ(level.shell, &shell->services());
+  EXPECT_EQ(level.art.prop("pausevar"), Value(false));
+  EXPECT_EQ(shell->currentGameMc1, 1);
+  EXPECT_TRUE(shell->sndAD && shell->sndAD->has("gameMc"));
+  EXPECT_EQ(screen->selectedLevel(), 1);
+  EXPECT_EQ(screen->str(), "1");
+  EXPECT_TRUE(shell->file.at("isSWaitingTimeRemove_level_1").asBool());
+  // The screen above its own parts: level object, art clip, then the pop-up.
+  Part popup = shell->popupmc();
+  int obj = game1().childIndex(Part(screen->levelObject(1)));
+  int art = game1().childIndex(level.art);
+  EXPECT_GT(obj, game1().childIndex(game1().find("txtInfo")));
+  EXPECT_GT(art, obj);
+  EXPECT_GT(game1().childIndex(popup), art);
+  EXPECT_DOUBLE_EQ(popup.x(), 395.35);
+  EXPECT_DOUBLE_EQ(popup.y(), 246.85);
+  for (const char* c : {"bpanel", "loadimg", "icon_clip2", "icon_clip1", "Homebtn", "L1", "L2", "earnbtn", "baseeMc"})
+    EXPECT_FALSE(game1().find(c).visible()) << c;
+  EXPECT_TRUE(shown("game1/mcHider"));
+  // Nothing was completed, so the level's start time came from the clock.
+  settleRequests();
+  EXPECT_NEAR(screen->SnumStartWaitingTime(), 1'800'000'000, 60);
+}
+
+TEST_F(SelectTest, LevelOverTheServerShowsProgressAndChecksTheNetwork) {
+  start([](StandInShell& s) { openLevels(s, {9}); });
+  server.setThrottle({2048, std::chrono::milliseconds(30)});
+  openList();
+  PanelLog log;
+  log.watch(*p, part("mcLoadMC/txtInfo"));
+  run("tap game1/L2\n"
+      "tap game1/icon_clip1/a9\n");
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  EXPECT_EQ(running()->number, 9);
+  EXPECT_EQ(running()->art.currentLabel(), "start");
+  EXPECT_EQ(server.hits("/games/velmora/velmora9.bfart"), 1);
+  ASSERT_GE(log.texts.size(), 3u);  // 0 %, something on the way, 100 %
+  EXPECT_EQ(log.texts.front(), "0%");
+  EXPECT_EQ(log.texts.back(), "100%");
+  EXPECT_GE(shell->networkChecks, 2);  // at the start and on each report
+  EXPECT_FALSE(shown("mcLoadMC"));
+  EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
+}
+
+TEST_F(SelectTest, OfflineAtTheStartOffersRetryAndHome) {
+  start([](StandInShell& s) { openLevels(s, {5}); });
+  openList();
+  run("offline\n"
+      "tap game1/icon_clip1/a5\n"
+      "expect visible mcLoadMC/Stxt\n"
+      "expect visible mcLoadMC/Homebtn\n"
+      "expect visible mcLoadMC/reset_btn\n"
+      "expect visible game1/mcHider\n");
+  EXPECT_EQ(panelText(), "Error On Loading503");
+  EXPECT_TRUE(made.empty());
+  // Retry with the network back: the same level loads.
+  run("online\n"
+      "tap mcLoadMC/reset_btn\n");
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  EXPECT_EQ(running()->number, 5);
+  EXPECT_FALSE(shown("mcLoadMC"));
+}
+
+TEST_F(SelectTest, HomeOnTheDownloadPanelAbandonsTheLoad) {
+  start([](StandInShell& s) { openLevels(s, {5}); });
+  openList();
+  run("offline\n"
+      "tap game1/icon_clip1/a5\n"
+      "tap mcLoadMC/Homebtn\n"
+      "expect hidden mcLoadMC\n"
+      "expect hidden game1/mcHider\n"
+      "expect visible game1/icon_clip1\n"
+      "online\n"
+      "wait 500\n");
+  EXPECT_TRUE(made.empty());
+  EXPECT_EQ(screen->requestsInFlight(), 0);
+}
+
+TEST_F(SelectTest, GoingOfflineMidDownloadShowsTheControlsUntilItIsBack) {
+  start([](StandInShell& s) { openLevels(s, {4}); });
+  server.setThrottle({1024, std::chrono::milliseconds(40)});
+  openList();
+  // Press and release by hand so the download can be watched on its way.
+  p->display().post(platform::Stage::PointerKind::Down, icon(4).centreOnStage());
+  p->display().post(platform::Stage::PointerKind::Up, icon(4).centreOnStage());
+  p->frames().step();
+  auto stepUntil = [&](std::function<bool()> done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      p->frames().step();
+    }
+    return done();
+  };
+  ASSERT_TRUE(stepUntil([&] { return panelText() != "0%"; }));
+  EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
+  p->manualReachability().setConnected(false);
+  std::string seen = panelText();
+  ASSERT_TRUE(stepUntil([&] { return panelText() != seen || !made.empty(); }));
+  if (made.empty()) {
+    EXPECT_TRUE(shown("mcLoadMC/reset_btn")) << panelText();
+  }
+  p->manualReachability().setConnected(true);
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
+  EXPECT_FALSE(shown("mcLoadMC"));
+}
+
+// A load that fails shows its number with the retry and home controls, and
+// creates nothing.
+TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
+  struct Case {
+    int level;
+    bool truncate;
+    std::string text;
+  };
+  for (const Case& c : {Case{7, false, "Error On Loading404"}, Case{6, false, "Error On Loading1"},
+                        Case{8, true, ""}}) {
+    SCOPED_TRACE(c.level);
+    TearDown();
+    SetUp();
+    start([&](StandInShell& s) { openLevels(s, {c.level}); });
+    if (c.truncate) server.truncateNextPackage();
+    openList();
+    run(std::string(c.level > 7 ? "tap game1/L2\n" : "") + "tap game1/icon_clip1/a" + std::to_string(c.level) + "\n");
+    settleRequests();
+    EXPECT_TRUE(shown("mcLoadMC"));
+    if (c.text.empty()) {
+      EXPECT_EQ(panelText().rfind("Error On Loading", 0), 0u) << panelText();
+    } else {
+      EXPECT_EQ(panelText(), c.text);
+    }
+    EXPECT_NE(panelText(), "Error On Loading");
+    EXPECT_TRUE(shown("mcLoadMC/reset_btn"));
+    EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
+    EXPECT_TRUE(shown("game1/mcHider"));
+    EXPECT_TRUE(game1().find("loadimg").visible());
+    EXPECT_TRUE(made.empty());
+    if (c.truncate) {
+      // The next answer is whole: retry enters the level.
+      run("tap mcLoadMC/reset_btn\n");
+      settleRequests();
+      ASSERT_NE(running(), nullptr);
+      EXPECT_EQ(running()->number, 8);
+    }
+  }
+}
+
+TEST_F(SelectTest, LevelOneMissingFromTheAppFolder) {
+  start();
+  std::filesystem::remove(dir / "Asset" / "velmora1.bfart");
+  openList();
+  run("tap game1/icon_clip1/a1\n"
+      "expect visible mcLoadMC/reset_btn\n");
+  EXPECT_EQ(panelText(), "Error On Loading9");
+  EXPECT_TRUE(made.empty());
+}
+
+TEST_F(SelectTest, DownloadWithoutALengthStillTakesThePanelAway) {
+  tests::LoopbackServer other(tests::LoopbackServer::Scheme::kHttps);
+  std::vector<std::string> chunks;
+  for (size_t at = 0; at < sample.size(); at += 3000) chunks.push_back(sample.substr(at, 3000));
+  other.chunked("/games/velmora/velmora3.bfart", chunks);
+  start([](StandInShell& s) { openLevels(s, {3}); }, other.url(""), other.caFile());
+  openList();
+  PanelLog log;
+  log.watch(*p, part("mcLoadMC/txtInfo"));
+  run("tap game1/icon_clip1/a3\n");
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  EXPECT_FALSE(shown("mcLoadMC"));
+  EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
+  for (const std::string& t : log.texts) EXPECT_TRUE(t == "0%" || t.find(" KB") != std::string::npos) << t;
+}
+
+TEST_F(SelectTest, EachEntryDownloadsAndCreatesTheLevelAnew) {
+  start([](StandInShell& s) { openLevels(s, {2}); });
+  openList();
+  run("tap game1/icon_clip1/a2\n");
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  Part first = running()->art;
+  first.setProp("removegame", Value(true));
+  screen->rootcallfunction();
+  p->frames().step();
+  run("tap game1/icon_clip1/a2\n");
+  settleRequests();
+  EXPECT_EQ(server.hits("/games/velmora/velmora2.bfart"), 2);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(screen->levelObject(2), made[1].get());
+  EXPECT_FALSE(game1().contains(Part(made[0].get())));  // the first object left the screen
+  EXPECT_FALSE(first);
+  EXPECT_EQ(running(), made[1].get());
+}
+
+TEST_F(SelectTest, LeavingALevelSavesRemovesAndRebuildsTheList) {
+  start();
+  openList();
+  run("tap game1/icon_clip1/a1\n");
+  settleRequests();
+  StandInLevel* level = running();
+  ASSERT_NE(level, nullptr);
+  std::shared_ptr<StandInLevel> keep = made[0];
+  Part clip = level->art;
+  int shows = shell->giftChecks;
+  // Home from the title screen: the status keeps its text.
+  clip.setProp("removegame", Value(true));
+  clip.setProp("sount", Value(true));
+  screen->rootcallfunction();
+  p->frames().step();
+  EXPECT_EQ(keep->saves, 1);
+  EXPECT_FALSE(keep->clockRunning);
+  EXPECT_FALSE(clip);  // the art is gone
+  EXPECT_EQ(screen->str(), "");
+  EXPECT_FALSE(shell->currentGameMc().onStage());
+  EXPECT_EQ(shell->popupmc().parent().raw(), nullptr);
+  EXPECT_EQ(game1().currentFrame(), 3);
+  EXPECT_EQ(shell->giftChecks, shows + 1);  // the list was shown again
+  EXPECT_EQ(status(), "load game");
+  EXPECT_TRUE(shown("game1/icon_clip1"));
+  EXPECT_FALSE(shown("game1/mcHider"));
+  EXPECT_EQ(screen->levelObject(1), keep.get());  // kept until level 1 is made again
+  // Pausing then finds no level to touch.
+  screen->soundreset();
+  EXPECT_EQ(keep->driver.soundinits, 0);
+}
+
+TEST_F(SelectTest, LeavingFromTheCompletionScreenSaysLevelComplete) {
+  start();
+  openList();
+  run("tap game1/icon_clip1/a1\n");
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  Part clip = running()->art;
+  clip.gotoAndStop("cong");
+  clip.setProp("removegame", Value(true));
+  screen->rootcallfunction();
+  p->frames().step();
+  EXPECT_EQ(status(), "levelComplete");
+  EXPECT_FALSE(shown("game1/mcHider"));
+}
+
+TEST_F(SelectTest, ResumeRestartsMusicOnlyWhileTheLevelMayPlayIt) {
+  start();
+  openList();
+  run("tap game1/icon_clip1/a1\n");
+  settleRequests();
+  StandInLevel* level = running();
+  ASSERT_NE(level, nullptr);
+  Part clip = level->art;
+  clip.setProp("pausevar", Value(true));
+  screen->soundreset();  // title screen: sount not set
+  EXPECT_EQ(level->driver.soundinits, 0);
+  clip.gotoAndStop("game");
+  clip.setProp("sount", Value(true));
+  clip.find("pauseMc").gotoAndStop(1);
+  screen->soundreset();
+  EXPECT_EQ(level->driver.soundinits, 1);
+  EXPECT_EQ(clip.prop("pausevar"), Value(false));
+  clip.find("pauseMc").gotoAndStop(2);
+  screen->soundreset();
+  EXPECT_EQ(level->driver.soundinits, 1);
+  screen->popMcFun();
+  EXPECT_EQ(shell->pauses, 1);
+}
+
+}  // namespace selecttest
