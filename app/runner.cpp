@@ -196,7 +196,7 @@ RunResult Runner::runLine(const std::string& raw) {
         err = it->second.verb(args);
       } else {
         // Built-in expectations; "text" takes the rest of the line.
-        auto args = argsOf(a[0] == "text" ? 3 : -1);
+        auto args = argsOf(a[0] == "text" ? 2 : -1);
         err = expect(args, {});
       }
     } else {

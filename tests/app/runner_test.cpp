@@ -157,6 +157,14 @@ TEST_F(RunnerTest, WaitMovesTheClock) {
 
 namespace {
 
+TEST_F(RunnerTest, ExpectTextComparesTheWholeRestOfTheLine) {
+  room.part("status").setText("Error On Loading 503");
+  EXPECT_TRUE(run("expect text room/status Error On Loading 503\n").ok);
+  auto r = run("expect text room/status Error On\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "text is \"Error On Loading 503\"");
+}
+
 TEST_F(RunnerTest, RootNamesTheStageRoot) {
   stage.rootClip().name = "AppShell";
   auto r = run("expect frame root 1\nexpect label root/room main1\n");
