@@ -8,6 +8,7 @@
 #include "app/level_verbs.h"
 #include "art/loader.h"
 #include "level_runtime/vgamecontainer.h"
+#include "levels/registry.h"
 #include "platform/core/log.h"
 #include "platform/core/main_queue.h"
 #include "platform/display/stage.h"
@@ -51,6 +52,8 @@ bool Game::start() {
   shell::ShellSettings settings;
   settings.serverBaseUrl = options_.server;
   settings.caFile = options_.serverCaFile;
+  settings.assetDir = findAssetDir(options_);
+  settings.levelFactory = [](int n) -> std::shared_ptr<level_runtime::LevelObject> { return levels::makeLevel(n); };
   shell_ = std::make_unique<shell::AppShell>(platform_, platform_.display().root(), appLibrary_, std::move(settings));
   return true;
 }

@@ -51,7 +51,6 @@ class Runner {
   // A lock of the game's (the level's input lock, answers still on their
   // way); after each input the runner waits until none is on.
   void addInputLock(std::function<bool()> locked) { inputLocks_.push_back(std::move(locked)); }
-  void setInputLocked(std::function<bool()> locked) { addInputLock(std::move(locked)); }
   // Called after each settle, e.g. to let the front end flush.
   std::int64_t settleLimitMs = 5000;
 

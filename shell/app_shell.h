@@ -30,7 +30,7 @@ namespace shell {
 // Index 1..20: the language names, also the frame labels of per-language clips.
 extern const std::array<const char*, 21> LanguageArray;
 
-class AppShell : public level_runtime::ShellServices {
+class AppShell : public level_runtime::ShellServices, public level_select::SelectionShell {
  public:
   static constexpr int JUST_EARN_COINS = 0;
   static constexpr int LEVEL_ENTRY_EARN_COINS = 2;
@@ -58,7 +58,14 @@ class AppShell : public level_runtime::ShellServices {
   ShellFields& fields() { return f_; }
   AppSaveData& saveData() { return save_; }
   // Server-clock requests and the promotional picture still awaited.
-  int requestsInFlight() const { return inFlight_; }
+  // Server requests of the shell and of pack 1's screen still on their way.
+  int requestsInFlight() const;
+
+  // What pack 1's level-selection screen needs beyond the shell's services.
+  level_runtime::ShellServices& services() override { return *this; }
+  platform::Part mcLoadMC() const override { return part("mcLoadMC"); }
+  platform::Part mcLevelSectionContainer() const override { return part("mcLevelSectionContainer"); }
+  level_select::LevelSelectScreen* levelScreen() const { return levelScreen_.get(); }
   bool levelRunning() const;
 
   // --- ShellServices ---
@@ -204,6 +211,9 @@ class AppShell : public level_runtime::ShellServices {
   platform::Part root_;
   std::shared_ptr<const platform::SymbolLibrary> appLibrary_;
   ShellSettings settings_;
+  // Pack 1's level-selection screen on `game1`, made with the home screen.
+  std::shared_ptr<level_select::LevelSelectScreen> levelScreen_;
+  void makeLevelScreen();
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::weak_ptr<level_runtime::LevelHost> packScreen_;
   std::function<int(int, int)> random_;

@@ -54,6 +54,7 @@ void AppShell::homeSetUp() {
   gamerandom();
   wireLinks();
   loadGraphics();
+  makeLevelScreen();
 
   // The language label comes on with this frame and shows the chosen language.
   platform::Part label = part("mcLanguageLabel");
@@ -272,5 +273,21 @@ void AppShell::loadGraphics() {
   });
   platform_.http().download(settings_.serverBaseUrl + "/Android/Ads/ingame1.png", std::move(cb));
 }
+
+void AppShell::makeLevelScreen() {
+  // Without level classes there is no pack 1 screen to make (shell tests
+  // give their own stand-in through setPackScreen).
+  if (!settings_.levelFactory) return;
+  platform::Part game1 = part("game1");
+  if (levelScreen_ && levelScreen_->game1().is(game1)) return;
+  level_select::LevelSelectSettings screen;
+  screen.serverBaseUrl = settings_.serverBaseUrl;
+  screen.assetDir = settings_.assetDir;
+  screen.feedbackAddress = settings_.feedbackAddress;
+  levelScreen_ = level_select::LevelSelectScreen::create(game1, *this, settings_.levelFactory, std::move(screen));
+  setPackScreen(levelScreen_);
+}
+
+int AppShell::requestsInFlight() const { return inFlight_ + (levelScreen_ ? levelScreen_->requestsInFlight() : 0); }
 
 }  // namespace shell

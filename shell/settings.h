@@ -1,7 +1,10 @@
 #pragma once
 // What the shell is told about the outside world. The defaults are ours; the
 // front end fills in the server it started (or was given).
+#include <filesystem>
 #include <string>
+
+#include "level_select/level_select_screen.h"
 
 namespace shell {
 
@@ -11,6 +14,10 @@ struct ShellSettings {
   std::string serverBaseUrl;
   // Certificate the HTTP client trusts for that server (CurlHttpSettings::caFile).
   std::string caFile;
+  // The app's own folder ("Asset/"), which holds level 1's package.
+  std::filesystem::path assetDir = "Asset";
+  // Makes the level object of level N (the level classes, levels::makeLevel).
+  level_select::LevelFactory levelFactory;
 
   std::string storeBaseUrl = "https://play.google.com";
   std::string storeId = "com.brackenfold.escape";

@@ -309,7 +309,7 @@ class SelectTest : public ::testing::Test {
     }, s);
     shell->host = screen;
     runner = std::make_unique<app::Runner>(p->display(), p->frames(), p->clock());
-    runner->setInputLocked([this] { return awaitOnce(); });
+    runner->addInputLock([this] { return awaitOnce(); });
     for (bool online : {false, true})
       runner->addVerb(online ? "online" : "offline", -1, [this, online](const app::Runner::Args&) {
         p->manualReachability().setConnected(online);
