@@ -43,19 +43,7 @@ void Vgamecontainer::startHandler() {
   }
   for (const char* n : {"orvenplaybtn", "mcMoreGames"})
     gameMc.find(n).on(EventType::Press, "moregameclickfun", [this](Event&) { shell_->Moregamesfun(); });
-  auto share = [this](const char* n, int which) {
-    gameMc.find(n).on(EventType::Press, "share", [this, which](Event&) {
-      const std::string& u = links.Game_url;
-      if (which == 0) openLink(links.googleShare + "?url=" + u);
-      if (which == 1)
-        openLink(links.facebookShare + "?u=" + platform::percentEncode(u) + "&t=" +
-                 platform::percentEncode(links.Game_Name));
-      if (which == 2) openLink(links.twitterShare + "?status=" + platform::percentEncode(u));
-    });
-  };
-  share("google_btn", 0);
-  share("facebook_btn", 1);
-  share("twitter_btn", 2);
+  wireShareButtons([this](const char* n) { return gameMc.find(n); });
 }
 
 void Vgamecontainer::btnPlayclickfun() {
@@ -159,8 +147,13 @@ void Vgamecontainer::wireHud() {
   hud("commentMc").gotoAndStop(1);
   hud("commentMc").on(EventType::Click, "commentfun", [this](Event&) { shell_->rateusFunFor(data.number); });
   hud("mcNewGameInfo").gotoAndStop(1);
-  auto share = [this](const char* n, int which) {
-    hud(n).on(EventType::Press, "share", [this, which](Event&) {
+  wireShareButtons([this](const char* n) { return hud(n); });
+}
+
+// The three share pages, on the title screen's buttons and on the HUD's.
+void Vgamecontainer::wireShareButtons(const std::function<Part(const char*)>& button) {
+  auto share = [this, &button](const char* n, int which) {
+    button(n).on(EventType::Press, "share", [this, which](Event&) {
       const std::string& u = links.Game_url;
       if (which == 0) openLink(links.googleShare + "?url=" + u);
       if (which == 1)

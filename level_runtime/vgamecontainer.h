@@ -228,6 +228,7 @@ class Vgamecontainer : public LevelObject {
   void btnContinueclickfun();
   void infrmfun();
   void openLink(const std::string& address);
+  void wireShareButtons(const std::function<platform::Part(const char*)>& button);
   void startFlight(int item, const std::string& vstr, std::int64_t value, platform::Point from);
   void landFlight(int k, int item, const std::string& vstr, std::int64_t value);
   void mouseOver(const platform::Part& s);
