@@ -16,7 +16,10 @@ int starsFor(std::int64_t s) {
 }
 
 void Vgamecontainer::congHandler() {
-  platform::Part panel = gameMc.find("congUI").addChild(shell_->appLibrary().instantiate("fgameCong"));
+  auto congPanel = shell_->appLibrary().instantiate("fgameCong");
+  // Named so scripts can reach the stars and coins (level/congUI/fgameCong/...).
+  if (congPanel && congPanel->name.empty()) congPanel->name = "fgameCong";
+  platform::Part panel = gameMc.find("congUI").addChild(congPanel);
   for (const char* n : {"txtLCoins", "txtCoins"}) gameMc.setProp(n, platform::PartRef(panel.find(n).ref()));
   gameMc.setProp("sount", false);
   gameEnterFin = host_->checkThisLevelAlreadyPlayed();

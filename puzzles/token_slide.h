@@ -1,0 +1,63 @@
+#pragma once
+// Token slide: tokens of two kinds on the nodes of a graph. A click on a
+// token selects it (it glows); a click on an empty neighbour slides it there
+// (both nodes tween to each other's place, then trade frames). A click on an
+// empty node that is not linked, or on another token, cancels the selection.
+// Won when every node shows its goal frame, empty ones included.
+//
+//   puzzles::TokenSlide game(levelTables());
+//   game.deal(boardClip, hooks);   // board shown or reset
+//
+// Tables are indexed by node from 1 (entry 0 unused), as the levels write
+// them; frames name the content (first kind, second kind, empty).
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "puzzles/board.h"
+
+namespace puzzles {
+
+struct TokenSlideTables {
+  std::vector<int> start;
+  std::vector<int> goal;
+  std::vector<std::vector<int>> neighbours;
+  int emptyFrame = 3;
+  std::string nodePrefix = "i";
+  std::int64_t moveMs = 500;
+  bool innerGlow = true;
+
+  int nodes() const { return static_cast<int>(start.size()) - 1; }
+  std::string problem() const;  // empty when the tables make a board
+};
+
+class TokenSlide {
+ public:
+  explicit TokenSlide(TokenSlideTables tables);
+  ~TokenSlide();
+  TokenSlide(const TokenSlide&) = delete;
+  TokenSlide& operator=(const TokenSlide&) = delete;
+
+  void deal(platform::Part board, BoardHooks hooks);
+  void reset();
+  // The move rule for a click on node n.
+  void click(int n);
+
+  int selected() const;  // node of the selected token, 0 for none
+  bool moving() const;
+  bool solved() const;
+  platform::Part node(int n) const;
+  const TokenSlideTables& tables() const;
+
+  // Fewest moves (from, to) from the start to the goal; nullopt if none.
+  static std::optional<std::vector<std::pair<int, int>>> solve(const TokenSlideTables& t);
+
+ private:
+  struct State;
+  void cancel();
+  std::shared_ptr<State> s_;
+};
+
+}  // namespace puzzles
