@@ -51,6 +51,13 @@ struct LockSpec {
   std::string prerequisite;  // "" for none
 };
 
+// A joint clue of a lock view: the lock clip's first-frame script sets `flag`
+// to 1, before it arms the lock, once every entry of `needs` holds.
+struct JointClue {
+  std::string flag;
+  Condition needs;
+};
+
 // A button sequence of a zoom view: button numbers in press order.
 struct SequenceSpec {
   int buttons = 0;
@@ -176,6 +183,7 @@ struct LevelData {
   std::map<std::string, std::string> backScene;  // "zoom3" -> "main1"
   std::map<int, LockSpec> locks;            // zoom view -> lock
   std::map<int, SequenceSpec> sequences;    // zoom view -> sequence
+  std::map<int, JointClue> jointClues;      // lock view -> its joint clue
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
   MiniGameSpec miniGame61, miniGame62;

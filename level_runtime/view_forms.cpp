@@ -72,6 +72,11 @@ void Vgamecontainer::viewClipStart(int n, Part clip) {
       auto it = data.locks.find(n);
       if (it == data.locks.end()) return;
       const LockSpec& l = it->second;
+      if (auto j = data.jointClues.find(n); j != data.jointClues.end()) {
+        bool all = true;
+        for (const Need& need : j->second.needs) all = all && field(need.field) >= need.atLeast;
+        if (all) setField(j->second.flag, 1);
+      }
       openLock(clip, static_cast<int>(l.answers.size()), l.stateVar, l.answers, l.prerequisite, "a1", "q", "slide",
                gameMc.find("lock1"), field(l.stateVar));
       return;

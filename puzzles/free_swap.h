@@ -1,0 +1,76 @@
+#pragma once
+// Free swap: picture tiles `i1`..`iN` of a board clip; any two tiles tapped in
+// turn glide across each other, rest, and stand at home again with their
+// pictures exchanged. Solved when every tile shows its goal picture. The
+// tiles keep their places; only the frames move, and the mechanic keeps its
+// own copy of them, so the win test still holds when the board is gone.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/display_object.h"
+#include "platform/display/part.h"
+#include "platform/time/clock.h"
+
+namespace puzzles {
+
+struct FreeSwapTables {
+  std::vector<int> start;  // index = tile; entry 0 unused
+  std::vector<int> goal;   // same layout
+  std::string tilePrefix = "i";
+  std::int64_t moveMs = 500;    // the glide across
+  std::int64_t restMs = 500;    // the scale tween that follows
+  std::int64_t settleMs = 100;  // busy after the input comes back
+  platform::GlowFilter glow{0xFFFFFF, 1, 10, 10, 2, false};
+};
+
+struct FreeSwapHooks {
+  std::function<void()> lockInput;
+  std::function<void()> unlockInput;
+  std::function<void()> solved;                   // the win test passed
+  std::function<void(int, int)> swapped;          // tiles a, b exchanged (optional)
+};
+
+class FreeSwap {
+ public:
+  FreeSwap(platform::Clock& clock, FreeSwapTables tables, FreeSwapHooks hooks);
+
+  // Deals the start frames onto `board`'s tiles and arms them. On the same
+  // board (the reset) a selection stays; a new board (a new showing of the
+  // window) drops it, since its tile is no longer shown. Delays are owned by
+  // `owner` (tie them to the level, not the window, so a win settles after
+  // the window has gone).
+  void setUp(platform::Part board, platform::Part owner);
+  // A tap on tile k, as the tile's click does.
+  void tap(int k);
+
+  int tileCount() const { return static_cast<int>(tables_.start.size()) - 1; }
+  int frameOf(int k) const;
+  int selected() const { return first_; }
+  bool busy() const { return busy_; }
+  bool solved() const { return solved_; }
+  bool matchesGoal() const;
+  const FreeSwapTables& tables() const { return tables_; }
+
+ private:
+  platform::Part tile(int k) const;
+  void highlight(int k) const;
+  void clearHighlights() const;
+  void moveDone();
+  void restDone();
+  void settle();
+
+  platform::Clock& clock_;
+  FreeSwapTables tables_;
+  FreeSwapHooks hooks_;
+  platform::Part board_, owner_;
+  std::vector<int> frames_;
+  std::vector<platform::Point> home_;
+  int first_ = 0, second_ = 0;
+  bool busy_ = false, solved_ = false;
+  int moves_ = 0, rests_ = 0;
+  platform::TimerHandle settle_;
+};
+
+}  // namespace puzzles

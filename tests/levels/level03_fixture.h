@@ -1,0 +1,122 @@
+#pragma once
+// Level 3 on a headless platform with the stand-in shell and host, entered as
+// the level-selection screen enters it, its art built from assets/level03.
+// Script helpers spell the level's moves (dial turns, drops) as runner lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/level03/vgamecontainer3.h"
+#include "tests/level_runtime/standin_fixture.h"
+
+namespace level03_test {
+
+class Level3 : public ::testing::Test {
+ protected:
+  Level3() : runner(p.display(), p.frames(), p.clock()) {
+    static auto appLib = testing_support::buildLibrary(testing_support::sourceRoot() / "assets/app");
+    static auto levelLib = testing_support::buildLibrary(testing_support::sourceRoot() / "assets/level03");
+    art = levelLib;
+    shell = std::make_unique<testing_support::FakeShell>(p, appLib);
+    shell->sounds = levelLib;
+    auto screen = platform::Container::create();
+    screen->name = "game1";
+    game1 = p.display().root().addChild(screen);
+    app::addLevelVerbs(runner, [this] { return level.get(); });
+  }
+  ~Level3() override { leave(); }
+
+  void enter() {
+    leave();
+    ASSERT_TRUE(art);
+    art_ = game1.addChild(art->instantiate("gamecontainer"));
+    gameMc = art_.find("gameMc");
+    level = std::make_shared<levels::Vgamecontainer3>();
+    game1.addChild(std::static_pointer_cast<platform::DisplayObject>(level));
+    level->init(gameMc, *shell, host);
+    gameMc.setProp("classInstance", platform::PartRef(level));
+    gameMc.gotoAndStop("add");
+    runner.settle();
+  }
+  void leave() {
+    if (!level) return;
+    level->saveData();
+    level->stopClock();
+    art_.removeFromParent();
+    game1.removeChild(platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)));
+    level.reset();
+  }
+  void startNewGame() {
+    enter();
+    play("tap level/btnPlay\n");
+  }
+  void play(const std::string& script) {
+    std::istringstream in(script);
+    auto r = runner.run(in);
+    ASSERT_TRUE(r.ok) << r.report();
+  }
+  std::int64_t field(const std::string& name) const { return level->field(name); }
+  // Progress as a save file from an earlier run holds it.
+  void writeSave(platform::Object data) {
+    data["saved"] = platform::Value(std::string("saved"));
+    p.storage().write("g23velmora3.conf", data);
+  }
+  std::optional<platform::Object> saveFile() { return p.storage().read("g23velmora3.conf"); }
+
+  platform::HeadlessPlatform p;
+  app::Runner runner;
+  std::shared_ptr<platform::SymbolLibrary> art;
+  std::unique_ptr<testing_support::FakeShell> shell;
+  testing_support::FakeHost host;
+  platform::Part game1, art_, gameMc;
+  std::shared_ptr<levels::Vgamecontainer3> level;
+};
+
+// Dials of a lock view turned to the answer (each starts on frame 1), then
+// the check button.
+inline std::string openLock(int view, const std::vector<int>& answer) {
+  std::string s;
+  for (size_t i = 0; i < answer.size(); ++i)
+    if (answer[i] > 1)
+      s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(i + 1) + " x" +
+           std::to_string(answer[i] - 1) + "\n";
+  return s + "tap level/lock1\n";
+}
+inline std::string drop(int item, const std::string& target) {
+  return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
+}
+inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
+inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
+inline std::string take(int view, int item) {
+  return "tap level/zm" + std::to_string(view) + "_mc/obj" + std::to_string(item) + "\n";
+}
+// An inspect item's window opened by a press, its press ended over the
+// window's close button (no click), then the window's own work, then closed.
+inline std::string window(int item, const std::string& inside = "") {
+  return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
+}
+inline const std::string back = "tap level/downbtn\n";
+
+// Pairs of tiles whose swaps take the free swap's start to its goal.
+inline std::vector<std::pair<int, int>> freeSwapSolution(const puzzles::FreeSwapTables& t) {
+  std::vector<int> f = t.start;
+  std::vector<std::pair<int, int>> out;
+  const int n = static_cast<int>(f.size()) - 1;
+  for (int k = 1; k <= n; ++k) {
+    if (f[k] == t.goal[k]) continue;
+    int pick = 0;
+    for (int j = k + 1; j <= n && !pick; ++j)
+      if (f[j] == t.goal[k] && t.goal[j] == f[k]) pick = j;  // a two-cycle first
+    for (int j = k + 1; j <= n && !pick; ++j)
+      if (f[j] == t.goal[k] && f[j] != t.goal[j]) pick = j;
+    if (!pick) return {};
+    std::swap(f[k], f[pick]);
+    out.push_back({k, pick});
+  }
+  return out;
+}
+
+}  // namespace level03_test

@@ -1,0 +1,174 @@
+// The free swap: selection, the swap's timeline and exchange of frames,
+// deselection, reset and a new showing of the board, the win; and the third
+// level's board solved by play.
+#include "puzzles/free_swap.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/puzzles/board_fixture.h"
+
+namespace {
+
+using puzzles::FreeSwap;
+using puzzles::FreeSwapTables;
+
+// The third level's board: frame 6 twice, frame 15 nowhere.
+FreeSwapTables level3Board() {
+  FreeSwapTables t;
+  t.start = {0, 14, 7, 1, 6, 8, 2, 18, 16, 9, 3, 17, 10, 4, 11, 5, 12, 6, 13};
+  t.goal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 6, 16, 17, 18};
+  return t;
+}
+
+// Fewest swaps by taking two-cycles first, then any tile that fixes a place.
+std::vector<std::pair<int, int>> solution(const FreeSwapTables& t) {
+  std::vector<int> f = t.start;
+  std::vector<std::pair<int, int>> out;
+  const int n = static_cast<int>(f.size()) - 1;
+  for (int k = 1; k <= n; ++k) {
+    if (f[k] == t.goal[k]) continue;
+    int pick = 0;
+    for (int j = k + 1; j <= n && !pick; ++j)
+      if (f[j] == t.goal[k] && t.goal[j] == f[k]) pick = j;
+    for (int j = k + 1; j <= n && !pick; ++j)
+      if (f[j] == t.goal[k] && f[j] != t.goal[j]) pick = j;
+    if (!pick) return {};
+    std::swap(f[k], f[pick]);
+    out.push_back({k, pick});
+  }
+  return out;
+}
+
+struct FreeSwapTest : ::testing::Test {
+  puzzles_test::BoardFixture f{18, 18};
+  FreeSwap game{f.p.clock(), level3Board(), hooks()};
+  void SetUp() override { game.setUp(f.board, f.board); }
+  puzzles::FreeSwapHooks hooks() {
+    puzzles::FreeSwapHooks h;
+    h.lockInput = [this] { f.locked = true; };
+    h.unlockInput = [this] { f.locked = false; };
+    h.solved = [this] { ++f.wins; };
+    return h;
+  }
+  void swapTiles(int a, int b) {
+    f.click(a);
+    f.click(b);
+    f.p.frames().advance(1200);
+  }
+  std::vector<int> frames() {
+    std::vector<int> v{0};
+    for (int n = 1; n <= 18; ++n) v.push_back(f.cell(n).currentFrame());
+    return v;
+  }
+};
+
+TEST_F(FreeSwapTest, SetUpDealsTheStartFrames) {
+  EXPECT_EQ(frames(), level3Board().start);
+  EXPECT_FALSE(game.matchesGoal());
+}
+
+TEST_F(FreeSwapTest, ASwapGlidesRestsThenExchangesFramesAtHome) {
+  const double x1 = f.cell(1).x(), x18 = f.cell(18).x();
+  f.click(1);
+  EXPECT_EQ(game.selected(), 1);
+  EXPECT_EQ(f.cell(1).filterCount(), 1u);
+  EXPECT_FALSE(f.locked) << "one tile alone locks nothing";
+  f.click(18);
+  EXPECT_TRUE(f.locked);
+  f.p.frames().advance(250);
+  EXPECT_NE(f.cell(1).x(), x1) << "the tiles glide across";
+  EXPECT_EQ(f.cell(1).currentFrame(), 14);
+  f.p.frames().advance(600);
+  EXPECT_TRUE(f.locked) << "still resting";
+  f.p.frames().advance(200);  // 1.05 s: the exchange
+  EXPECT_FALSE(f.locked);
+  EXPECT_TRUE(game.busy()) << "tiles wait another 100 ms";
+  EXPECT_EQ(f.cell(1).x(), x1);
+  EXPECT_EQ(f.cell(18).x(), x18);
+  EXPECT_EQ(f.cell(1).currentFrame(), 13);
+  EXPECT_EQ(f.cell(18).currentFrame(), 14);
+  EXPECT_EQ(f.cell(1).filterCount() + f.cell(18).filterCount(), 0u);
+  f.click(5);  // ignored while busy
+  EXPECT_EQ(game.selected(), 1);
+  f.p.frames().advance(150);
+  EXPECT_FALSE(game.busy());
+  f.click(5);
+  EXPECT_EQ(game.selected(), 5);
+}
+
+TEST_F(FreeSwapTest, TheSameTileTwiceDeselects) {
+  f.click(3);
+  f.click(3);
+  EXPECT_TRUE(f.locked);
+  EXPECT_EQ(f.cell(3).filterCount(), 0u);
+  f.p.frames().advance(150);
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_EQ(frames(), level3Board().start);
+  f.click(4);
+  EXPECT_EQ(game.selected(), 4) << "tiles react again";
+}
+
+TEST_F(FreeSwapTest, TwoTilesOfOnePictureSwapWithNoChange) {
+  swapTiles(4, 17);
+  EXPECT_EQ(frames(), level3Board().start);
+  EXPECT_FALSE(game.busy());
+}
+
+TEST_F(FreeSwapTest, ResetKeepsTheSelectionOnTheSameBoard) {
+  swapTiles(1, 3);
+  f.click(2);
+  game.setUp(f.board, f.board);
+  EXPECT_EQ(frames(), level3Board().start);
+  EXPECT_EQ(f.cell(2).filterCount(), 1u) << "the selected tile stays highlighted";
+  f.click(6);
+  f.p.frames().advance(1200);
+  EXPECT_EQ(game.selected(), 0) << "the next tap swapped with the kept selection";
+  EXPECT_EQ(f.cell(2).currentFrame(), 2);
+  EXPECT_EQ(f.cell(6).currentFrame(), 7);
+}
+
+TEST_F(FreeSwapTest, ANewShowingDropsAStaleSelection) {
+  f.click(7);
+  auto other = f.lib->instantiate("board");
+  platform::Part second = f.p.display().root().addChild(other);
+  f.board.removeFromParent();
+  game.setUp(second, second);
+  EXPECT_EQ(game.selected(), 0);
+  platform::Part t = second.find("i9");
+  platform::Stage::dispatch(t, platform::EventType::Click, t.centreOnStage());
+  EXPECT_EQ(game.selected(), 9) << "the first tap on the new board selects, it swaps nothing";
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(second.find("i7").currentFrame(), 18);
+}
+
+TEST_F(FreeSwapTest, SolvedByPlayInFifteenSwaps) {
+  const auto moves = solution(level3Board());
+  ASSERT_EQ(moves.size(), 15u);
+  for (size_t i = 0; i < moves.size(); ++i) {
+    EXPECT_EQ(f.wins, 0) << "won early at swap " << i;
+    swapTiles(moves[i].first, moves[i].second);
+  }
+  EXPECT_EQ(f.wins, 1);
+  EXPECT_TRUE(game.solved());
+  EXPECT_EQ(frames(), level3Board().goal);
+  EXPECT_EQ(f.cell(15).currentFrame(), 6);
+  f.click(1);
+  EXPECT_EQ(game.selected(), 0) << "a solved board takes no taps";
+}
+
+TEST_F(FreeSwapTest, AWinningSwapStillCountsWhenTheBoardGoesWhileItSettles) {
+  const auto moves = solution(level3Board());
+  for (size_t i = 0; i + 1 < moves.size(); ++i) swapTiles(moves[i].first, moves[i].second);
+  f.click(moves.back().first);
+  f.click(moves.back().second);
+  f.p.frames().advance(1050);  // exchanged, not yet settled
+  EXPECT_EQ(f.wins, 0);
+  auto other = f.lib->instantiate("board");
+  platform::Part second = f.p.display().root().addChild(other);
+  f.board.removeFromParent();
+  game.setUp(second, second);
+  EXPECT_EQ(f.wins, 1);
+}
+
+}  // namespace
