@@ -1,0 +1,202 @@
+#include "puzzles/ring_rotation.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "platform/core/log.h"
+
+namespace puzzles {
+
+using platform::Event;
+using platform::EventType;
+using platform::Part;
+
+std::string RingRotationTables::problem() const {
+  const int n = cells();
+  if (n < 2) return "ring rotation: no cells";
+  if (rings.empty()) return "ring rotation: no rings";
+  if (order.size() != start.size()) return "ring rotation: set-up order and start frames differ in length";
+  std::vector<int> seen(n + 1, 0);
+  for (int c : order) {
+    if (c < 1 || c > n) return "ring rotation: set-up order names a cell outside the board";
+    ++seen[c];
+  }
+  for (int c = 1; c <= n; ++c)
+    if (seen[c] != 1) return "ring rotation: the set-up order must name every cell once";
+  for (const auto& r : rings) {
+    if (r.size() < 2) return "ring rotation: a ring needs two cells";
+    for (int c : r)
+      if (c < 1 || c > n) return "ring rotation: a ring names a cell outside the board";
+  }
+  std::vector<int> a = startByCell(), b = goal;
+  std::sort(a.begin() + 1, a.end());
+  std::sort(b.begin() + 1, b.end());
+  if (!std::equal(a.begin() + 1, a.end(), b.begin() + 1)) return "ring rotation: start and goal hold different pictures";
+  return {};
+}
+
+std::vector<int> RingRotationTables::startByCell() const {
+  std::vector<int> f(goal.size(), 0);
+  for (size_t i = 0; i < order.size() && i < start.size(); ++i)
+    if (order[i] >= 1 && order[i] < static_cast<int>(f.size())) f[order[i]] = start[i];
+  return f;
+}
+
+struct RingRotation::State {
+  RingRotationTables t;
+  Part board;
+  BoardHooks hooks;
+  bool valid = false;
+  bool live = false;
+  int ring = 0;        // 1-based ring of the turn in progress, 0 between turns
+  int lastFrame = 0;   // what the ring's last cell showed when the turn began
+  int count = 0;       // cell moves of the turn that have ended
+  std::vector<std::pair<double, double>> home;  // per cell
+  std::vector<platform::TimerHandle> moves;
+
+  Part cell(int n) const { return board.find(t.cellPrefix + std::to_string(n)); }
+  Part button(int k) const { return board.find(t.buttonPrefix + std::to_string(k)); }
+  void disarm() {
+    for (size_t k = 1; k <= t.rings.size(); ++k) {
+      button(static_cast<int>(k)).off(EventType::Click, "ringTurn");
+      button(static_cast<int>(k)).setButtonMode(false);
+    }
+  }
+  bool solved() const {
+    for (int n = 1; n <= t.cells(); ++n)
+      if (cell(n).currentFrame() != t.goal[n]) return false;
+    return true;
+  }
+  void endTurn() {
+    const auto& r = t.rings[ring - 1];
+    for (int c : r) cell(c).setPosition(home[c].first, home[c].second);
+    for (size_t j = r.size() - 1; j >= 1; --j) cell(r[j]).gotoAndStop(cell(r[j - 1]).currentFrame());
+    cell(r[0]).gotoAndStop(lastFrame);
+    ring = 0;
+    moves.clear();
+    if (hooks.inputOn) hooks.inputOn();
+    if (!solved()) return;
+    disarm();
+    live = false;
+    if (hooks.won) hooks.won();
+  }
+  static bool click(const std::shared_ptr<State>& self, int k);
+};
+
+bool RingRotation::State::click(const std::shared_ptr<State>& self, int k) {
+  State& s = *self;
+  if (!s.live || s.ring != 0 || k < 1 || k > static_cast<int>(s.t.rings.size())) return false;
+  const auto& r = s.t.rings[k - 1];
+  s.ring = k;
+  s.lastFrame = s.cell(r.back()).currentFrame();
+  s.count = 0;
+  if (s.hooks.inputOff) s.hooks.inputOff();
+  std::weak_ptr<State> weak = self;
+  for (size_t j = 0; j < r.size(); ++j) {
+    Part to = s.cell(r[(j + 1) % r.size()]);
+    platform::TweenSpec spec;
+    spec.x = to.x();
+    spec.y = to.y();
+    spec.durationMs = s.t.moveMs;
+    spec.onComplete = [weak] {
+      auto st = weak.lock();
+      if (!st || st->ring == 0) return;
+      if (++st->count == static_cast<int>(st->t.rings[st->ring - 1].size())) {
+        st->endTurn();
+        st->count = 0;
+      }
+    };
+    if (s.hooks.tween) s.moves.push_back(s.hooks.tween(s.cell(r[j]), std::move(spec)));
+  }
+  if (!s.hooks.tween) {
+    // No animation to wait for: the turn ends at once.
+    s.endTurn();
+  }
+  return true;
+}
+
+RingRotation::RingRotation(RingRotationTables tables) : s_(std::make_shared<State>()) {
+  s_->t = std::move(tables);
+  const std::string why = s_->t.problem();
+  s_->valid = why.empty();
+  if (!s_->valid) platform::logLine(why);
+}
+
+RingRotation::~RingRotation() {
+  for (auto& m : s_->moves) m.cancel();
+}
+
+void RingRotation::deal(Part board, BoardHooks hooks) {
+  State& s = *s_;
+  for (auto& m : s.moves) m.cancel();
+  s.moves.clear();
+  s.board = board;
+  s.hooks = std::move(hooks);
+  s.ring = 0;
+  s.count = 0;
+  s.lastFrame = 0;
+  s.live = false;
+  if (!s.valid || !board) return;
+  std::weak_ptr<State> weak = s_;
+  for (size_t k = 1; k <= s.t.rings.size(); ++k) {
+    Part b = s.button(static_cast<int>(k));
+    b.setButtonMode(true);
+    b.setProp("id", static_cast<std::int64_t>(k));
+    // One reaction, and this game's: another game dealt on the same board replaces it.
+    b.off(EventType::Click, "ringTurn");
+    b.on(EventType::Click, "ringTurn", [weak, k](Event&) {
+      if (auto st = weak.lock()) State::click(st, static_cast<int>(k));
+    });
+  }
+  s.home.assign(s.t.goal.size(), {0.0, 0.0});
+  for (size_t i = 0; i < s.t.order.size(); ++i) {
+    const int c = s.t.order[i];
+    Part p = s.cell(c);
+    p.gotoAndStop(s.t.start[i]);
+    s.home[c] = {p.x(), p.y()};
+  }
+  s.live = true;
+}
+
+bool RingRotation::click(int k) { return State::click(s_, k); }
+
+bool RingRotation::turning() const { return s_->ring != 0; }
+bool RingRotation::solved() const { return s_->valid && s_->board && s_->solved(); }
+Part RingRotation::cell(int n) const { return s_->cell(n); }
+const RingRotationTables& RingRotation::tables() const { return s_->t; }
+
+std::vector<int> RingRotation::turned(const RingRotationTables& t, std::vector<int> f, int k) {
+  if (k < 1 || k > static_cast<int>(t.rings.size())) return f;
+  const auto& r = t.rings[k - 1];
+  const int last = f[r.back()];
+  for (size_t j = r.size() - 1; j >= 1; --j) f[r[j]] = f[r[j - 1]];
+  f[r[0]] = last;
+  return f;
+}
+
+std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t, size_t maxStates) {
+  if (!t.problem().empty()) return std::nullopt;
+  const std::vector<int> start = t.startByCell();
+  std::map<std::vector<int>, std::pair<std::vector<int>, int>> from;  // state -> (previous, click)
+  std::deque<std::vector<int>> queue{start};
+  from[start] = {{}, 0};
+  while (!queue.empty() && from.size() <= maxStates) {
+    std::vector<int> cur = queue.front();
+    queue.pop_front();
+    if (std::equal(cur.begin() + 1, cur.end(), t.goal.begin() + 1)) {
+      std::vector<int> clicks;
+      for (auto it = from.find(cur); it->second.second != 0; it = from.find(it->second.first))
+        clicks.push_back(it->second.second);
+      std::reverse(clicks.begin(), clicks.end());
+      return clicks;
+    }
+    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
+      std::vector<int> next = turned(t, cur, k);
+      if (from.emplace(next, std::make_pair(cur, k)).second) queue.push_back(std::move(next));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace puzzles

@@ -1,0 +1,65 @@
+#pragma once
+// Ring rotation: picture cells on rings that share cells. A click on a ring's
+// button moves every picture of that ring one place along it (the cells tween
+// to their neighbours' places, then go home and trade frames), so a shared
+// cell carries its picture from one ring into the other. Won when every cell
+// shows its goal frame.
+//
+//   puzzles::RingRotation game(levelTables());    // once, with the level
+//   game.deal(boardClip, hooks);                  // board shown or reset
+//
+// Cell tables are indexed from 1 (entry 0 unused), as the levels write them.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzles/board.h"
+
+namespace puzzles {
+
+struct RingRotationTables {
+  std::vector<std::vector<int>> rings;  // per button (n1 first): its cells in ring order
+  std::vector<int> order;               // cells in set-up order
+  std::vector<int> start;               // start frame, paired by position with `order`
+  std::vector<int> goal;                // goal frame per cell; entry 0 unused
+  std::string cellPrefix = "i";
+  std::string buttonPrefix = "n";
+  std::int64_t moveMs = 500;
+
+  int cells() const { return static_cast<int>(goal.size()) - 1; }
+  // Empty when the tables make a board; else what is wrong with them.
+  std::string problem() const;
+  // Start frame per cell (entry 0 unused).
+  std::vector<int> startByCell() const;
+};
+
+class RingRotation {
+ public:
+  explicit RingRotation(RingRotationTables tables);
+  ~RingRotation();
+  RingRotation(const RingRotation&) = delete;
+  RingRotation& operator=(const RingRotation&) = delete;
+
+  // Set-up and reset: start frames, home positions, one click reaction per
+  // ring button however often this runs. Bad tables deal nothing.
+  void deal(platform::Part board, BoardHooks hooks);
+  // A click on ring button k (1-based); true when a turn started.
+  bool click(int k);
+
+  bool turning() const;
+  bool solved() const;
+  platform::Part cell(int n) const;
+  const RingRotationTables& tables() const;
+
+  // The frames after turning ring k once (pure rule, per cell from 1).
+  static std::vector<int> turned(const RingRotationTables& t, std::vector<int> frames, int k);
+  // Fewest clicks from the start to the goal; nullopt when unreachable.
+  static std::optional<std::vector<int>> solve(const RingRotationTables& t, size_t maxStates = 2'000'000);
+
+ private:
+  struct State;
+  std::shared_ptr<State> s_;
+};
+
+}  // namespace puzzles

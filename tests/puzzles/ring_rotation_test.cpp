@@ -1,0 +1,155 @@
+// Ring rotation: the turn rule, the tables, and a board played through its
+// tweens on a virtual clock, with level 2's tables as the fixture.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/display/stage.h"
+#include "platform/headless/headless_platform.h"
+#include "puzzles/ring_rotation.h"
+#include "tests/support/art_fixture.h"
+
+namespace {
+
+using puzzles::RingRotation;
+using puzzles::RingRotationTables;
+
+RingRotationTables levelTwo() {
+  RingRotationTables t;
+  t.rings = {{1, 2, 6, 9, 8, 4}, {2, 3, 7, 10, 9, 5}, {5, 6, 10, 12, 11, 8}};
+  t.order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  t.start = {3, 3, 4, 4, 1, 1, 2, 2, 4, 4, 4, 4};
+  t.goal = {0, 1, 4, 2, 1, 4, 4, 2, 4, 4, 4, 3, 3};
+  return t;
+}
+
+const std::vector<int> kShortest{1, 1, 2, 2, 2, 1, 2, 3, 2, 3, 3, 1};
+
+TEST(RingRotationRule, OneTurnMovesEveryPictureOnePlaceAlongItsRing) {
+  const auto t = levelTwo();
+  const auto after = RingRotation::turned(t, t.startByCell(), 1);
+  EXPECT_EQ(after, (std::vector<int>{0, 4, 3, 4, 2, 1, 3, 2, 4, 1, 4, 4, 4}));
+}
+
+TEST(RingRotationRule, SixTurnsOfOneRingComeBack) {
+  const auto t = levelTwo();
+  for (int k = 1; k <= 3; ++k) {
+    auto f = RingRotation::turned(t, t.startByCell(), 2);  // an arrangement other than the start
+    const auto before = f;
+    for (int i = 0; i < 6; ++i) f = RingRotation::turned(t, f, k);
+    EXPECT_EQ(f, before) << "ring " << k;
+  }
+}
+
+TEST(RingRotationRule, ShortestSolutionHasTwelveClicks) {
+  const auto t = levelTwo();
+  auto path = RingRotation::solve(t);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->size(), 12u);
+  auto f = t.startByCell();
+  for (int k : kShortest) f = RingRotation::turned(t, f, k);
+  EXPECT_TRUE(std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1));
+}
+
+TEST(RingRotationTables, BadTablesAreNamed) {
+  struct Case {
+    const char* what;
+    void (*spoil)(RingRotationTables&);
+  };
+  const Case cases[] = {
+      {"cell outside", [](RingRotationTables& t) { t.rings[0][2] = 13; }},
+      {"missing cell", [](RingRotationTables& t) { t.order[3] = 1; }},
+      {"lengths", [](RingRotationTables& t) { t.start.pop_back(); }},
+      {"other pictures", [](RingRotationTables& t) { t.goal[1] = 2; }},
+      {"no rings", [](RingRotationTables& t) { t.rings.clear(); }},
+  };
+  for (const Case& c : cases) {
+    auto t = levelTwo();
+    c.spoil(t);
+    EXPECT_FALSE(t.problem().empty()) << c.what;
+    EXPECT_FALSE(RingRotation::solve(t)) << c.what;
+  }
+  EXPECT_TRUE(levelTwo().problem().empty());
+}
+
+class RingBoard : public ::testing::Test {
+ protected:
+  RingBoard() {
+    testing_support::LibraryBuilder b;
+    b.box("cell", 40, 40);
+    b.clip("cell", 4);
+    b.box("button", 40, 20);
+    b.clip("board", 1);
+    for (int k = 1; k <= 12; ++k) b.place("board", "i" + std::to_string(k), "cell", 1, 1, 50.0 * k, 100);
+    for (int k = 1; k <= 3; ++k) b.place("board", "n" + std::to_string(k), "button", 1, 1, 60.0 * k, 300);
+    lib = b.build();
+    auto o = lib->instantiate("board");
+    o->name = "puzz61";
+    board = p.display().root().addChild(o);
+  }
+  void deal() {
+    puzzles::BoardHooks h;
+    h.tween = [this](const platform::Part& part, platform::TweenSpec s) {
+      return p.clock().tween(part, std::move(s), board);
+    };
+    h.inputOff = [this] { ++locks; };
+    h.inputOn = [this] { --locks; };
+    h.won = [this] { ++wins; };
+    game.deal(board, std::move(h));
+  }
+  std::vector<int> frames() {
+    std::vector<int> f{0};
+    for (int k = 1; k <= 12; ++k) f.push_back(game.cell(k).currentFrame());
+    return f;
+  }
+  void settle() { p.frames().advance(600); }
+
+  platform::HeadlessPlatform p;
+  std::shared_ptr<platform::SymbolLibrary> lib;
+  platform::Part board;
+  RingRotation game{levelTwo()};
+  int locks = 0, wins = 0;
+};
+
+TEST_F(RingBoard, ClickTurnsAfterTheTweensAndPutsCellsHome) {
+  deal();
+  const double x2 = game.cell(2).x();
+  ASSERT_TRUE(game.click(1));
+  EXPECT_EQ(locks, 1);
+  EXPECT_FALSE(game.click(2)) << "a click during a turn has no effect";
+  settle();
+  EXPECT_EQ(locks, 0);
+  EXPECT_FALSE(game.turning());
+  EXPECT_DOUBLE_EQ(game.cell(2).x(), x2);
+  EXPECT_EQ(frames(), (std::vector<int>{0, 4, 3, 4, 2, 1, 3, 2, 4, 1, 4, 4, 4}));
+  EXPECT_EQ(wins, 0);
+}
+
+TEST_F(RingBoard, ShortestSequenceWinsOnceAndDisarmsTheButtons) {
+  deal();
+  EXPECT_FALSE(game.solved()) << "the start matches three cells only";
+  for (int k : kShortest) {
+    ASSERT_TRUE(game.click(k));
+    settle();
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(game.solved());
+  EXPECT_FALSE(board.find("n1").hasListener(platform::EventType::Click, "ringTurn"));
+  EXPECT_FALSE(game.click(1));
+}
+
+TEST_F(RingBoard, ResetsDealTheStartAgainWithOneReactionPerButton) {
+  deal();
+  game.click(3);
+  settle();
+  deal();
+  deal();
+  EXPECT_EQ(frames(), levelTwo().startByCell());
+  // One press of the button still turns its ring once.
+  platform::Part n1 = board.find("n1");
+  platform::Stage::dispatch(n1, platform::EventType::Click, n1.centreOnStage());
+  settle();
+  EXPECT_EQ(frames(), (std::vector<int>{0, 4, 3, 4, 2, 1, 3, 2, 4, 1, 4, 4, 4}));
+}
+
+}  // namespace
