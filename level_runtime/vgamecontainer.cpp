@@ -114,8 +114,9 @@ void Vgamecontainer::runLabel(const std::string& label) {
   }
   if (int n = numberAfter(label, "zoom", 48)) {
     recordLabel();
-    static const std::map<int, std::string> defaults{{42, "main3"}, {43, "main4"}, {44, "main3"}, {45, "main1"},
-                                                     {46, "main2"}, {47, "main4"}, {48, "main4"}};
+    // Later levels also count on a default for view 41.
+    static const std::map<int, std::string> defaults{{41, "main1"}, {42, "main3"}, {43, "main4"}, {44, "main3"},
+                                                     {45, "main1"}, {46, "main2"}, {47, "main4"}, {48, "main4"}};
     auto it = data.backScene.find(label);
     if (it != data.backScene.end())
       backFrame = it->second;
