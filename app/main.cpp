@@ -107,7 +107,6 @@ int runWindow(app::Options opt) {
   hooks.onKey = [&p](const platform::KeyPress& k) {
     p.lifecycle().keyDown(k.back ? platform::Key::Back : platform::Key::Other, static_cast<int>(k.code));
   };
-  hooks.onPointer = [&p] { p.lifecycle().notifyInput(); };
   hooks.shouldQuit = [&p] { return p.lifecycle().exitRequested(); };
   return app::runDesktop(app::DesktopOptions{}, p.display(), p.frames(), hooks);
 }

@@ -13,9 +13,12 @@ ComposedPlatform::ComposedPlatform(PlatformParts parts)
       ads_(std::make_unique<LocalAds>(clock_, stage_, parts.ads)),
       http_(parts.makeHttp(queue_)) {
   lifecycle_.onReclaimMemory([this] { audio_->reclaimMemory(); });
+  // Every touch, real or scripted, counts against the idle timer.
+  stage_.setInputObserver([this] { lifecycle_.notifyInput(); });
 }
 
 ComposedPlatform::~ComposedPlatform() {
+  stage_.setInputObserver(nullptr);
   // Stop workers before the queue they post to goes.
   http_.reset();
   ads_.reset();

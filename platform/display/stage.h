@@ -2,6 +2,7 @@
 // The stage: the root of the display tree, its size, and the pointer input
 // that reaches it (real touches and scripted taps alike go through post*()).
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,8 @@ class Stage {
   enum class PointerKind { Down, Move, Up };
   void post(PointerKind kind, Point stagePoint);
   void processInput();
+  // Told of every pointer event handled, scripted or real (the idle timer).
+  void setInputObserver(std::function<void()> observer) { inputObserver_ = std::move(observer); }
   bool inputPending() const { return !queue_.empty(); }
 
   // Immediate handling, for the queue and for tests of dispatch itself.
@@ -60,6 +63,7 @@ class Stage {
   double width_, height_;
   std::shared_ptr<Clip> root_;
   std::deque<std::pair<PointerKind, Point>> queue_;
+  std::function<void()> inputObserver_;
   Point pointer_;
   Part pressed_;
   struct Drag {

@@ -117,6 +117,7 @@ void Stage::processInput() {
   while (!queue_.empty()) {
     auto [kind, p] = queue_.front();
     queue_.pop_front();
+    if (inputObserver_) inputObserver_();
     switch (kind) {
       case PointerKind::Down: pointerDown(p); break;
       case PointerKind::Move: pointerMove(p); break;

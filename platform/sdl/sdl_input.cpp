@@ -82,7 +82,6 @@ bool EventRouter::handle(const SDL_Event& e, int windowWidth, int windowHeight) 
   }
   if (auto in = pointer_.translate(e, windowWidth, windowHeight, stage_.width(), stage_.height())) {
     stage_.post(in->kind, in->at);
-    if (callbacks_.onPointer) callbacks_.onPointer();
     if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) hover_ = in->at;
   }
   return true;

@@ -48,7 +48,6 @@ struct WindowCallbacks {
   std::function<void()> onDeactivate;  // focus lost
   std::function<void()> onExiting;     // the window is closing
   std::function<void(const KeyPress&)> onKey;
-  std::function<void()> onPointer;     // any touch or mouse input (the idle timer)
 };
 
 // One window's events to the stage's input queue and the callbacks.
