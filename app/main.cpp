@@ -71,23 +71,39 @@ int runHeadless(app::Options opt) {
     return rc;
   }
 
-  // The demo: let the game run a while on the virtual clock and say what
-  // the screen shows.
+  // The demo: the first minutes of a player's visit, played through the
+  // same input as real touches, saying what the screen shows.
   if (!started) {
     std::fprintf(stderr, "the game could not start (see the log above)\n");
     return 1;
   }
-  std::printf("headless demo: the game runs on the virtual clock\n");
-  platform::Part root = p.display().root();
-  std::string last;
-  for (int second = 0; second <= 10; ++second) {
-    std::string now = "frame " + std::to_string(root.currentFrame()) + " \"" + root.currentLabel() + "\"";
-    if (now != last) std::printf("  at %2d s: %s\n", second, now.c_str());
-    last = now;
-    p.frames().advance(1000);
+  std::printf("headless demo (no display found): a short visit, played on the virtual clock\n");
+  app::Runner runner(p.display(), p.frames(), p.clock());
+  app::addPlatformVerbs(runner, p);
+  link.addRunnerVerbs(runner, p);
+  game.addRunnerVerbs(runner);
+  const std::pair<const char*, const char*> visit[] = {
+      {"wait 5000", "the intro plays"},
+      {"tap Titlecontinue", "the title screen: continue in English"},
+      {"tap gift_Mc/closebtn", "the home screen: the daily gift is closed"},
+      {"tap mcGame1", "pack 1: the level list"},
+      {"tap game1/icon_clip1/a1", "level 1 loads from Asset/ and shows its title"},
+      {"tap level/btnPlay", "Play: the first scene"},
+      {"tap level/zoom1", "a zoom view"},
+      {"tap level/obj1", "an item picked up into the inventory"},
+      {"tap level/downbtn", "back to the scene"},
+  };
+  bool allShown = true;
+  for (const auto& [line, what] : visit) {
+    app::RunResult r = runner.runLine(line);
+    allShown = allShown && r.ok;
+    platform::Part shown = runner.resolve("level");
+    std::string where = shown ? "level 1 at \"" + shown.currentLabel() + "\"" :
+                                "app frame " + std::to_string(p.display().root().currentFrame());
+    std::printf("  %-50s %s%s\n", what, where.c_str(), r.ok ? "" : ("  (" + r.message + ")").c_str());
   }
-  if (!opt.screenshot.empty()) return screenshot(p.display(), opt);
-  return 0;
+  if (!opt.screenshot.empty() && screenshot(p.display(), opt) != 0) return 1;
+  return allShown ? 0 : 1;
 }
 
 int runWindow(app::Options opt) {
