@@ -76,13 +76,15 @@ TEST_F(GapSlideTest, ResetRestoresTheStartAndDealsOnlyOneHandler) {
   EXPECT_EQ(f.wins, 0);
 }
 
+// A shortest solution (20 clicks), found once by GapSlide::solve; recorded
+// because the search takes seconds in a debug build.
+const std::vector<int> kRecordedSolution = {9, 4, 3, 2, 1, 9, 5, 6, 7, 8, 1, 9, 4, 5, 6, 9, 3, 4, 5, 9};
+
 TEST_F(GapSlideTest, TheStartIsSolvedByPlayInTwentyMoves) {
-  auto clicks = GapSlide::solve(ringBoard());
-  ASSERT_TRUE(clicks);
-  EXPECT_EQ(clicks->size(), 20u);
-  for (size_t i = 0; i < clicks->size(); ++i) {
+  ASSERT_EQ(kRecordedSolution.size(), 20u);
+  for (size_t i = 0; i < kRecordedSolution.size(); ++i) {
     EXPECT_EQ(f.wins, 0) << "won early at move " << i;
-    f.click((*clicks)[i]);
+    EXPECT_TRUE(game.click(kRecordedSolution[i])) << "move " << i << " is legal";
     f.settle();
   }
   EXPECT_EQ(f.wins, 1);

@@ -89,14 +89,21 @@ TEST_F(TokenSlideTest, ResetCancelsASelectionAndRestoresTheStart) {
   EXPECT_EQ(game.selected(), 0);
 }
 
+// A shortest solution (28 moves), found once by TokenSlide::solve; recorded
+// because the search takes seconds in a debug build.
+const std::vector<std::pair<int, int>> kRecordedSolution = {
+    {5, 2},   {6, 3},  {3, 8},  {7, 10},  {15, 11}, {11, 9},  {9, 6},  {6, 3},  {4, 6},  {6, 9},
+    {9, 11},  {11, 15}, {14, 11}, {8, 14}, {11, 9},  {9, 6},  {6, 4},  {13, 8}, {10, 13}, {12, 10},
+    {10, 7},  {7, 5},  {5, 1},  {2, 5},  {5, 7},   {7, 10}, {8, 2},  {10, 12}};
+
 TEST_F(TokenSlideTest, TheStartIsSolvedByPlayInTwentyEightMoves) {
-  auto moves = TokenSlide::solve(firstLevelBoard());
-  ASSERT_TRUE(moves);
-  EXPECT_EQ(moves->size(), 28u);
-  for (auto [from, to] : *moves) {
+  ASSERT_EQ(kRecordedSolution.size(), 28u);
+  for (auto [from, to] : kRecordedSolution) {
     EXPECT_EQ(f.wins, 0);
+    ASSERT_EQ(f.cell(to).currentFrame(), 3) << from << " -> " << to << " needs an empty node";
     f.click(from);
     f.click(to);
+    EXPECT_TRUE(game.moving()) << from << " -> " << to << " is a move";
     f.settle();
   }
   EXPECT_EQ(f.wins, 1);
