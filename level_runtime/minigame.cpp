@@ -16,11 +16,11 @@ std::string solvedFlag(int w) { return "puzzle" + std::to_string(w); }
 }  // namespace
 
 void Vgamecontainer::miniGameWindow(int w) {
-  const MiniGameSpec& spec = specOf(data, w);
+  const MiniGameSpec& params = specOf(data, w);
   recordLabel();
-  backFrame = spec.backScene;
-  if (spec.refreshCoins) updateCoins();
-  Part clip = gameMc.find(clipName(spec, w));
+  backFrame = params.backScene;
+  if (params.refreshCoins) updateCoins();
+  Part clip = gameMc.find(clipName(params, w));
   if (w == 62) puzz62 = clip;
   Part skip = gameMc.find("skip_btn"), reset = gameMc.find("reset_btn"), hint = gameMc.find("hint_btn");
   gameMc.find("mcSkip").setVisible(false);
@@ -33,7 +33,7 @@ void Vgamecontainer::miniGameWindow(int w) {
     if (w == 61) clip.stop();
   } else {
     clip.bindFrame(1, [this, w] { startpuzz(w); });
-    if (spec.gate.empty() || field(spec.gate) >= 1) {
+    if (params.gate.empty() || field(params.gate) >= 1) {
       for (const Part& b : {skip, reset}) {
         b.setVisible(true);
         b.setButtonMode(true);

@@ -28,7 +28,7 @@ struct LockRecord {
 struct SequenceRecord {
   std::weak_ptr<platform::DisplayObject> clip;
   std::weak_ptr<platform::DisplayObject> loadMc;
-  SequenceSpec spec;
+  SequenceSpec params;
   size_t count = 1;
   int load = 0;
 };
@@ -107,17 +107,17 @@ void Vgamecontainer::Click_Movefun(Part clip, const std::string& vstr, const std
   });
 }
 
-void Vgamecontainer::armSequence(Part clip, const SequenceSpec& spec) {
+void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
   if (!clip) return;
   auto rec = std::make_shared<SequenceRecord>();
   rec->clip = clip.ref();
-  rec->spec = spec;
+  rec->params = params;
   // Progress shows on the frame's `loadMc1`; a frame without one (a scene
   // copy) lets the buttons move but never opens.
   Part loadMc = gameMc.find("loadMc1");
   rec->loadMc = loadMc.ref();
-  const bool live = spec.prerequisite.empty() || field(spec.prerequisite) >= 1;
-  for (int i = 1; i <= spec.buttons; ++i) {
+  const bool live = params.prerequisite.empty() || field(params.prerequisite) >= 1;
+  for (int i = 1; i <= params.buttons; ++i) {
     Part b = clip.find("q" + std::to_string(i));
     b.gotoAndStop(1);
     b.setButtonMode(true);
@@ -133,7 +133,7 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& spec) {
       viewAfter(100, [bref] { Part(bref).gotoAndStop(1); });
       Part load(rec->loadMc), c(rec->clip);
       if (!load || !c) return;
-      const auto& order = rec->spec.order;
+      const auto& order = rec->params.order;
       if (rec->count <= order.size() && num == order[rec->count - 1]) {
         rec->count += 1;
         rec->load += 2;
@@ -145,11 +145,11 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& spec) {
         return;
       }
       if (rec->count <= order.size()) return;
-      for (int j = 1; j <= rec->spec.buttons; ++j) c.find("q" + std::to_string(j)).off(EventType::Press, "sequence");
-      setField(rec->spec.stateVar, 1);
+      for (int j = 1; j <= rec->params.buttons; ++j) c.find("q" + std::to_string(j)).off(EventType::Press, "sequence");
+      setField(rec->params.stateVar, 1);
       enablefalse();
       std::weak_ptr<platform::DisplayObject> cref = c.ref();
-      viewAfter(rec->spec.openDelayMs, [cref] { Part(cref).gotoAndPlay(3); });
+      viewAfter(rec->params.openDelayMs, [cref] { Part(cref).gotoAndPlay(3); });
     });
   }
 }

@@ -137,9 +137,9 @@ platform::TimerHandle Vgamecontainer::viewAfter(std::int64_t ms, std::function<v
   if (!viewToken_) return {};
   return clock().after(ms, std::move(fn), viewToken_);
 }
-platform::TimerHandle Vgamecontainer::viewTween(const platform::Part& target, platform::TweenSpec spec) {
+platform::TimerHandle Vgamecontainer::viewTween(const platform::Part& target, platform::TweenSpec params) {
   if (!viewToken_) return {};
-  return clock().tween(target, std::move(spec), viewToken_);
+  return clock().tween(target, std::move(params), viewToken_);
 }
 platform::TimerHandle Vgamecontainer::viewEnterFrame(std::function<void()> fn) {
   if (!viewToken_) return {};

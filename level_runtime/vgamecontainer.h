@@ -127,7 +127,7 @@ class Vgamecontainer : public LevelObject {
   void Click_Movefun(platform::Part clip, const std::string& vstr, const std::string& curLabel,
                      const std::string& sound, std::int64_t value);
   // Buttons q1..qn of the clip pressed in order; progress on the frame's `loadMc1`.
-  void armSequence(platform::Part clip, const SequenceSpec& spec);
+  void armSequence(platform::Part clip, const SequenceSpec& params);
   void enablefalse();
   void enabletrue();
   bool inputLocked() const { return inputLocked_; }
@@ -165,7 +165,7 @@ class Vgamecontainer : public LevelObject {
   // ---- Callbacks tied to the showing of the current view: leaving the view
   // (any labelled frame of the art) ends them without running.
   platform::TimerHandle viewAfter(std::int64_t ms, std::function<void()> fn);
-  platform::TimerHandle viewTween(const platform::Part& target, platform::TweenSpec spec);
+  platform::TimerHandle viewTween(const platform::Part& target, platform::TweenSpec params);
   platform::TimerHandle viewEnterFrame(std::function<void()> fn);
   platform::Part viewOwner() const { return viewToken_; }
   // Binds a view clip's first- and last-frame scripts.
@@ -218,7 +218,7 @@ class Vgamecontainer : public LevelObject {
   void runLabel(const std::string& label);
   void renewViewToken();
   void sceneSteps(int n);
-  void runViewForm(int n, const ViewSpec& spec);
+  void runViewForm(int n, const ViewSpec& params);
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
   void publishHud();

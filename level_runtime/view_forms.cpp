@@ -17,16 +17,16 @@ void Vgamecontainer::viewHandler(int n) {
   if (it != data.views.end()) runViewForm(n, it->second);
 }
 
-void Vgamecontainer::runViewForm(int n, const ViewSpec& spec) {
-  const std::int64_t v = spec.stateVar.empty() ? 0 : field(spec.stateVar);
-  switch (spec.form) {
+void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
+  const std::int64_t v = params.stateVar.empty() ? 0 : field(params.stateVar);
+  switch (params.form) {
     case Form::Plain:
       return;
     case Form::Clue:
-      setField(spec.stateVar, 1);
+      setField(params.stateVar, 1);
       return;
     case Form::PickUp:
-      for (const ItemInside& it : spec.items) {
+      for (const ItemInside& it : params.items) {
         Part obj = gameMc.find(it.part);
         if (field(it.stateVar) >= it.doneValue)
           obj.setVisible(false);
@@ -35,11 +35,11 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& spec) {
       }
       return;
     case Form::Lock:
-      armPuzzleHint(!spec.hintPrerequisite.empty() && field(spec.hintPrerequisite) >= 1);
+      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
       gameMc.find("lock1").gotoAndStop(v >= 1 ? 2 : 1);
       break;
     case Form::Sequence: {
-      armPuzzleHint(!spec.hintPrerequisite.empty() && field(spec.hintPrerequisite) >= 1);
+      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
       Part load = gameMc.find("loadMc1");
       load.gotoAndStop(v >= 1 ? load.totalFrames() : 1);
       break;
@@ -47,7 +47,7 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& spec) {
     case Form::Tap:
     case Form::ItemUse:
     case Form::SlotFill:
-      if (!spec.hintPrerequisite.empty()) armPuzzleHint(field(spec.hintPrerequisite) >= 1);
+      if (!params.hintPrerequisite.empty()) armPuzzleHint(field(params.hintPrerequisite) >= 1);
       break;
   }
   bindViewClip(n, gameMc.find(clipOf(n)));
@@ -61,13 +61,13 @@ void Vgamecontainer::bindViewClip(int n, Part clip) {
 }
 
 void Vgamecontainer::viewClipStart(int n, Part clip) {
-  const ViewSpec& spec = data.views.at(n);
+  const ViewSpec& params = data.views.at(n);
   clip.stop();
-  if (field(spec.stateVar) >= 1) {
+  if (field(params.stateVar) >= 1) {
     clip.gotoAndStop(clip.totalFrames());
     return;
   }
-  switch (spec.form) {
+  switch (params.form) {
     case Form::Lock: {
       auto it = data.locks.find(n);
       if (it == data.locks.end()) return;
@@ -87,10 +87,10 @@ void Vgamecontainer::viewClipStart(int n, Part clip) {
       return;
     }
     case Form::Tap:
-      Click_Movefun(clip, spec.stateVar, "a1", "slide", field(spec.stateVar));
+      Click_Movefun(clip, params.stateVar, "a1", "slide", field(params.stateVar));
       return;
     case Form::SlotFill:
-      for (const auto& [part, flag] : spec.fillParts) clip.find(part).setVisible(field(flag) >= 1);
+      for (const auto& [part, flag] : params.fillParts) clip.find(part).setVisible(field(flag) >= 1);
       return;
     default:
       return;
@@ -98,11 +98,11 @@ void Vgamecontainer::viewClipStart(int n, Part clip) {
 }
 
 void Vgamecontainer::viewClipStop(int n, Part clip) {
-  const ViewSpec& spec = data.views.at(n);
+  const ViewSpec& params = data.views.at(n);
   clip.stop();
-  for (int id : spec.clueItems) visiblefalse(id);
+  for (int id : params.clueItems) visiblefalse(id);
   enabletrue();
-  for (const ItemInside& it : spec.items) {
+  for (const ItemInside& it : params.items) {
     Part obj = clip.find(it.part);
     if (!obj) obj = gameMc.find(it.part);
     if (field(it.stateVar) >= it.doneValue)

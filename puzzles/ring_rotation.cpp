@@ -95,11 +95,11 @@ bool RingRotation::State::click(const std::shared_ptr<State>& self, int k) {
   std::weak_ptr<State> weak = self;
   for (size_t j = 0; j < r.size(); ++j) {
     Part to = s.cell(r[(j + 1) % r.size()]);
-    platform::TweenSpec spec;
-    spec.x = to.x();
-    spec.y = to.y();
-    spec.durationMs = s.t.moveMs;
-    spec.onComplete = [weak] {
+    platform::TweenSpec params;
+    params.x = to.x();
+    params.y = to.y();
+    params.durationMs = s.t.moveMs;
+    params.onComplete = [weak] {
       auto st = weak.lock();
       if (!st || st->ring == 0) return;
       if (++st->count == static_cast<int>(st->t.rings[st->ring - 1].size())) {
@@ -107,7 +107,7 @@ bool RingRotation::State::click(const std::shared_ptr<State>& self, int k) {
         st->count = 0;
       }
     };
-    if (s.hooks.tween) s.moves.push_back(s.hooks.tween(s.cell(r[j]), std::move(spec)));
+    if (s.hooks.tween) s.moves.push_back(s.hooks.tween(s.cell(r[j]), std::move(params)));
   }
   if (!s.hooks.tween) {
     // No animation to wait for: the turn ends at once.

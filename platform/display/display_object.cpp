@@ -159,11 +159,11 @@ Rect Container::localBounds() const {
   return r;
 }
 
-std::shared_ptr<TextField> TextField::create(const TextSpec& spec) {
+std::shared_ptr<TextField> TextField::create(const TextSpec& params) {
   struct Made : TextField {};
   auto t = std::make_shared<Made>();
-  t->spec = spec;
-  t->text = spec.text;
+  t->params = params;
+  t->text = params.text;
   return t;
 }
 

@@ -133,9 +133,9 @@ class Container : public DisplayObject {
 class TextField : public DisplayObject {
  public:
   std::string text;
-  TextSpec spec;
-  Rect ownBounds() const override { return spec.box; }
-  static std::shared_ptr<TextField> create(const TextSpec& spec);
+  TextSpec params;
+  Rect ownBounds() const override { return params.box; }
+  static std::shared_ptr<TextField> create(const TextSpec& params);
 
  protected:
   TextField() = default;

@@ -61,7 +61,7 @@ std::string percentEncode(std::string_view text) {
 
 std::string mailtoAddress(std::string_view to, std::string_view subject, std::string_view body) {
   std::string out = "mailto:";
-  // An addr-spec keeps "@" and the separators RFC 6068 allows bare; the rest
+  // An address part keeps "@" and the separators RFC 6068 allows bare; the rest
   // ("?", "&", "%", spaces) would end or bend the address.
   for (unsigned char c : to) {
     if (unreserved(c) || std::string_view("@!$'*+,;:").find(char(c)) != std::string_view::npos)

@@ -281,11 +281,11 @@ void drawObject(const Ctx& ctx, const DisplayObject& obj, const Matrix& parentGl
 
   if (const auto* field = dynamic_cast<const TextField*>(&obj)) {
     TextLayout layout;
-    layout.size = field->spec.size;
-    layout.align = field->spec.align;
+    layout.size = field->params.size;
+    layout.align = field->params.align;
     layout.wrap = true;
     layout.gutter = 2;
-    drawText(ctx, field->text, field->spec.box, m, field->spec.color, alpha, layout);
+    drawText(ctx, field->text, field->params.box, m, field->params.color, alpha, layout);
   } else if (const Symbol* sym = obj.symbol()) {
     const Look& look = sym->look;
     bool drawn = false;

@@ -15,7 +15,7 @@ struct TimerHandle::State {
   bool hasOwner = false;
   // Tween only.
   Part target;
-  TweenSpec spec;
+  TweenSpec params;
   std::int64_t start = 0;
   Transform from;
 };
@@ -75,13 +75,13 @@ TimerHandle Clock::onEnterFrame(std::function<void()> fn, Part owner) {
   return TimerHandle(s);
 }
 
-TimerHandle Clock::tween(const Part& target, TweenSpec spec, Part owner) {
+TimerHandle Clock::tween(const Part& target, TweenSpec params, Part owner) {
   auto s = makeState(TimerHandle::State::Kind::Tween, nullptr, owner, ++seq_);
   s->target = target;
   s->from = target.transform();
   s->start = now_;
-  s->spec = std::move(spec);
-  s->spec.durationMs = std::max<std::int64_t>(0, s->spec.durationMs);
+  s->params = std::move(params);
+  s->params.durationMs = std::max<std::int64_t>(0, s->params.durationMs);
   if (!target.exists()) s->cancelled = true;
   tweens_.push_back(s);
   return TimerHandle(s);
@@ -163,24 +163,24 @@ void Clock::runTweens() {
       s->cancelled = true;
       continue;
     }
-    double t = s->spec.durationMs == 0 ? 1.0 : double(now_ - s->start) / double(s->spec.durationMs);
+    double t = s->params.durationMs == 0 ? 1.0 : double(now_ - s->start) / double(s->params.durationMs);
     t = std::clamp(t, 0.0, 1.0);
-    double k = applyEase(s->spec.ease, t);
+    double k = applyEase(s->params.ease, t);
     auto lerp = [&](double from, const std::optional<double>& to, double& out) {
       if (to) out = t >= 1 ? *to : from + (*to - from) * k;
     };
     Transform& tr = target->transform;
-    lerp(s->from.x, s->spec.x, tr.x);
-    lerp(s->from.y, s->spec.y, tr.y);
-    lerp(s->from.scaleX, s->spec.scaleX, tr.scaleX);
-    lerp(s->from.scaleY, s->spec.scaleY, tr.scaleY);
-    lerp(s->from.rotation, s->spec.rotation, tr.rotation);
-    lerp(s->from.alpha, s->spec.alpha, tr.alpha);
+    lerp(s->from.x, s->params.x, tr.x);
+    lerp(s->from.y, s->params.y, tr.y);
+    lerp(s->from.scaleX, s->params.scaleX, tr.scaleX);
+    lerp(s->from.scaleY, s->params.scaleY, tr.scaleY);
+    lerp(s->from.rotation, s->params.rotation, tr.rotation);
+    lerp(s->from.alpha, s->params.alpha, tr.alpha);
     if (t >= 1) {
       s->cancelled = true;
       target.reset();
-      if (s->spec.onComplete) {
-        auto done = std::move(s->spec.onComplete);
+      if (s->params.onComplete) {
+        auto done = std::move(s->params.onComplete);
         done();
       }
     }

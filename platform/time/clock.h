@@ -53,7 +53,7 @@ class Clock {
   TimerHandle after(std::int64_t delayMs, std::function<void()> fn, Part owner = {});
   TimerHandle onEnterFrame(std::function<void()> fn, Part owner = {});
   // A tween on a part that is gone ends without touching it or completing.
-  TimerHandle tween(const Part& target, TweenSpec spec, Part owner = {});
+  TimerHandle tween(const Part& target, TweenSpec params, Part owner = {});
 
   // One-shot delays or tweens still pending (what the runner waits out).
   bool busy() const;

@@ -202,11 +202,11 @@ TEST_F(RenderScene, GlowShowsAroundThePartAndNotFarAway) {
 
 TEST(RenderText, TextFieldDrawsInsideItsBoxOnly) {
   auto root = Container::create();
-  TextSpec spec;
-  spec.box = {20, 20, 120, 40};
-  spec.size = 20;
-  spec.color = kBlack;
-  auto field = TextField::create(spec);
+  TextSpec params;
+  params.box = {20, 20, 120, 40};
+  params.size = 20;
+  params.color = kBlack;
+  auto field = TextField::create(params);
   field->text = "Hello there";
   root->addChild(field);
   for (auto [w, h] : {std::pair{200, 100}, std::pair{400, 100}}) {
@@ -227,12 +227,12 @@ TEST(RenderText, AlignmentPlacesTheInk) {
   } cases[] = {{TextSpec::Align::Left, 10, 70}, {TextSpec::Align::Centre, 85, 115}, {TextSpec::Align::Right, 130, 190}};
   for (const auto& c : cases) {
     auto root = Container::create();
-    TextSpec spec;
-    spec.box = {0, 0, 200, 40};
-    spec.size = 16;
-    spec.color = kBlack;
-    spec.align = c.align;
-    auto field = TextField::create(spec);
+    TextSpec params;
+    params.box = {0, 0, 200, 40};
+    params.size = 16;
+    params.color = kBlack;
+    params.align = c.align;
+    auto field = TextField::create(params);
     field->text = "Hi there";
     root->addChild(field);
     auto s = renderTreeToSurface(*root, 200, 40, 200, 40);
@@ -252,11 +252,11 @@ TEST(RenderText, AlignmentPlacesTheInk) {
 
 TEST(RenderText, LongTextWrapsAndIsCutAtTheBox) {
   auto root = Container::create();
-  TextSpec spec;
-  spec.box = {10, 10, 80, 30};
-  spec.size = 12;
-  spec.color = kBlack;
-  auto field = TextField::create(spec);
+  TextSpec params;
+  params.box = {10, 10, 80, 30};
+  params.size = 12;
+  params.color = kBlack;
+  auto field = TextField::create(params);
   field->text = "many words that cannot fit on one line of this narrow box and go on and on";
   root->addChild(field);
   auto s = renderTreeToSurface(*root, 200, 100, 200, 100);
@@ -269,11 +269,11 @@ TEST(RenderText, LongTextWrapsAndIsCutAtTheBox) {
 
 TEST(RenderText, RunawayAndBrokenTextIsDrawnWithoutTrouble) {
   auto root = Container::create();
-  TextSpec spec;
-  spec.box = {0, 0, 200, 100};
-  spec.size = 12;
-  spec.color = kBlack;
-  auto field = TextField::create(spec);
+  TextSpec params;
+  params.box = {0, 0, 200, 100};
+  params.size = 12;
+  params.color = kBlack;
+  auto field = TextField::create(params);
   // A megabyte of text with invalid UTF-8 sprinkled through it.
   for (int i = 0; i < 100000; ++i) field->text += i % 7 ? "word \xc3" : "\xff\xfe\n";
   root->addChild(field);

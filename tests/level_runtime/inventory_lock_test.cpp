@@ -205,8 +205,8 @@ TEST_F(Locks, SequenceRestartsOnAWrongPressAndNeedsItsProgressClip) {
   startNewGame();
   show("zoom3");
   gameMc.find("loadMc1").removeFromParent();
-  level_runtime::SequenceSpec spec{3, {2, 1, 3}, "puzzle4", "", 300};
-  level->armSequence(gameMc.find("zm3_mc"), spec);
+  level_runtime::SequenceSpec params{3, {2, 1, 3}, "puzzle4", "", 300};
+  level->armSequence(gameMc.find("zm3_mc"), params);
   play("tap level/zm3_mc/q2\ntap level/zm3_mc/q1\ntap level/zm3_mc/q3\nexpect field puzzle4 0\n");
   EXPECT_FALSE(level->inputLocked());
 }

@@ -27,8 +27,8 @@ struct BoardFixture {
   }
   puzzles::BoardHooks hooks() {
     puzzles::BoardHooks h;
-    h.tween = [this](const platform::Part& part, platform::TweenSpec spec) {
-      return p.clock().tween(part, std::move(spec), board);
+    h.tween = [this](const platform::Part& part, platform::TweenSpec params) {
+      return p.clock().tween(part, std::move(params), board);
     };
     h.inputOff = [this] { locked = true; };
     h.inputOn = [this] { locked = false; };
