@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/log.h"
+
 namespace puzzles {
 
 int cellNumber(const std::string& name, const std::string& prefix) {
@@ -33,6 +35,111 @@ bool symmetric(const std::vector<std::vector<int>>& nb) {
       if (b != a && std::find(nb[b].begin(), nb[b].end(), a) == nb[b].end()) return false;
     }
   return true;
+}
+
+bool samePieces(const std::vector<int>& start, const std::vector<int>& goal) {
+  if (start.empty() || goal.empty()) return start.empty() && goal.empty();
+  std::vector<int> a(start.begin() + 1, start.end()), b(goal.begin() + 1, goal.end());
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
+bool usable(const std::string& problem) {
+  if (problem.empty()) return true;
+  platform::logLine(problem);
+  return false;
+}
+
+using platform::Event;
+using platform::EventType;
+using platform::Part;
+
+SwapBoard::SwapBoard(std::string prefix, std::string clickKey, std::vector<int> goal)
+    : prefix_(std::move(prefix)), clickKey_(std::move(clickKey)), goal_(std::move(goal)) {}
+
+void SwapBoard::deal(Part board, BoardHooks hooks) {
+  board_ = board;
+  hooks_ = std::move(hooks);
+}
+
+Part SwapBoard::cell(int n) const { return board_.find(prefix_ + std::to_string(n)); }
+
+int SwapBoard::number(const Part& c) const { return cellNumber(c.name(), prefix_); }
+
+bool SwapBoard::solved() const {
+  if (!board_) return false;
+  for (int n = 1; n <= cells(); ++n)
+    if (cell(n).currentFrame() != goal_[n]) return false;
+  return true;
+}
+
+void SwapBoard::inputOff() const {
+  if (hooks_.inputOff) hooks_.inputOff();
+}
+
+void SwapBoard::inputOn() const {
+  if (hooks_.inputOn) hooks_.inputOn();
+}
+
+void SwapBoard::lay(const std::vector<int>& start, std::function<void(int)> onClick) {
+  onClick_ = std::move(onClick);
+  halves_ = 0;
+  a_ = b_ = Part();
+  home_.assign(cells() + 1, {0, 0});
+  std::weak_ptr<SwapBoard> weak = weak_from_this();
+  for (int n = 1; n <= cells(); ++n) {
+    Part c = cell(n);
+    c.gotoAndStop(start[n]);
+    c.setButtonMode(true);
+    c.clearFilters();
+    home_[n] = {c.x(), c.y()};
+    c.on(EventType::Click, clickKey_, [weak](Event& e) {
+      auto self = weak.lock();
+      if (!self || !self->onClick_) return;
+      self->onClick_(self->number(platform::currentTargetOf(e)));
+    });
+  }
+  live_ = true;
+}
+
+void SwapBoard::swap(Part a, Part b, std::int64_t ms, std::function<void()> settled) {
+  a_ = a;
+  b_ = b;
+  settled_ = std::move(settled);
+  frameA_ = a.currentFrame();
+  frameB_ = b.currentFrame();
+  inputOff();
+  std::weak_ptr<SwapBoard> weak = weak_from_this();
+  auto go = [&](const Part& p, const Part& to) {
+    platform::TweenSpec t;
+    t.x = to.x();
+    t.y = to.y();
+    t.durationMs = ms;
+    t.onComplete = [weak] {
+      if (auto self = weak.lock()) self->halfDone();
+    };
+    if (hooks_.tween) hooks_.tween(p, std::move(t));
+  };
+  go(a, b);
+  go(b, a);
+}
+
+void SwapBoard::halfDone() {
+  if (++halves_ < 2) return;
+  halves_ = 0;
+  const int a = number(a_), b = number(b_);
+  a_.setPosition(home_[a].first, home_[a].second);
+  b_.setPosition(home_[b].first, home_[b].second);
+  a_.gotoAndStop(frameB_);
+  b_.gotoAndStop(frameA_);
+  a_ = b_ = Part();
+  if (settled_) settled_();
+  inputOn();
+  if (!solved()) return;
+  live_ = false;
+  for (int k = 1; k <= cells(); ++k) cell(k).off(EventType::Click, clickKey_);
+  if (hooks_.won) hooks_.won();
 }
 
 }  // namespace puzzles

@@ -4,7 +4,9 @@
 // these callbacks, and hears about the win.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/part.h"
@@ -30,5 +32,57 @@ platform::GlowFilter whiteGlow(bool inner);
 // Lists per cell (entry 0 unused) that name each other both ways; tables
 // are checked with this before a board is dealt.
 bool symmetric(const std::vector<std::vector<int>>& neighbours);
+
+// Start and goal hold the same frames, in any order (entry 0 unused).
+bool samePieces(const std::vector<int>& start, const std::vector<int>& goal);
+
+// True for tables without a problem; a problem is logged.
+bool usable(const std::string& problem);
+
+// The cells of a slide board ("i1".."iN") and the move both slide boards
+// make: two cells tween to each other's place, then go back to where the
+// deal found them and trade the frames they had when the move began. Owned
+// by a mechanic's state; its click and tween callbacks end with it.
+class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
+ public:
+  // clickKey keys the cells' click listeners; goal is a frame per cell.
+  SwapBoard(std::string prefix, std::string clickKey, std::vector<int> goal);
+
+  void deal(platform::Part board, BoardHooks hooks);
+  bool dealt() const { return board_.exists(); }
+  int cells() const { return static_cast<int>(goal_.size()) - 1; }
+  platform::Part cell(int n) const;
+  int number(const platform::Part& cell) const;  // 0 for a part that is no cell
+  bool solved() const;                           // dealt and every cell on its goal frame
+  bool live() const { return live_; }            // cells take clicks
+  bool swapping() const { return halves_ > 0; }  // one of a move's tweens has ended
+
+  void inputOff() const;
+  void inputOn() const;
+
+  // Cells to their start frames, unlit, places noted; a click on cell n calls
+  // onClick(n) (one listener per cell however often this runs). Ends a move
+  // under way: its tweens, if they still end, move nothing.
+  void lay(const std::vector<int>& start, std::function<void(int)> onClick);
+  // Input off, a tweens to b's place and b to a's. When both are done: back
+  // home, frames traded, then settled(), input on, and a solved board stops
+  // taking clicks and reports the win.
+  void swap(platform::Part a, platform::Part b, std::int64_t ms, std::function<void()> settled);
+
+ private:
+  void halfDone();
+
+  std::string prefix_, clickKey_;
+  std::vector<int> goal_;
+  platform::Part board_;
+  BoardHooks hooks_;
+  std::function<void(int)> onClick_;
+  std::function<void()> settled_;
+  bool live_ = false;
+  platform::Part a_, b_;  // the two cells of the move under way
+  int halves_ = 0;        // tweens of the move that have ended
+  int frameA_ = 0, frameB_ = 0;
+  std::vector<std::pair<double, double>> home_;
+};
 
 }  // namespace puzzles

@@ -3,35 +3,15 @@
 // as the level-selection screen enters it, with a script runner on it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
+#include <string>
 
-#include "app/level_verbs.h"
-#include "app/runner.h"
-#include "art/loader.h"
-#include "art/source.h"
 #include "levels/level01/vgamecontainer1.h"
-#include "platform/headless/headless_platform.h"
-#include "tests/level_runtime/fakes.h"
+#include "tests/support/level_host.h"
 
 namespace level01_test {
 
-inline std::filesystem::path sourceRoot() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
-
-inline std::shared_ptr<platform::SymbolLibrary> buildLibrary(const std::filesystem::path& dir) {
-  auto out = art::compileSourceDir(dir);
-  EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
-  if (!out.contents) return nullptr;
-  auto bytes = art::writePackage(*out.contents);
-  if (!bytes) return nullptr;
-  auto loaded = art::loadPackage(std::span<const std::uint8_t>(*bytes));
-  EXPECT_TRUE(loaded.library);
-  return loaded.library;
-}
+using testing_support::sourceRoot;
 
 // The lines of a play-through script from "# play" to "# end of play".
 inline std::string playPart(const std::string& file) {
@@ -47,70 +27,9 @@ inline std::string playPart(const std::string& file) {
   return out;
 }
 
-class Level01Fixture : public ::testing::Test {
+class Level01Fixture : public testing_support::LevelHostFixture<levels::Vgamecontainer1> {
  protected:
-  Level01Fixture() : runner(p.display(), p.frames(), p.clock()) {
-    static auto appLib = buildLibrary(sourceRoot() / "assets/app");
-    static auto levelLib = buildLibrary(sourceRoot() / "assets/level01");
-    art = levelLib;
-    shell = std::make_unique<testing_support::FakeShell>(p, appLib);
-    shell->sounds = levelLib;
-    auto screen = platform::Container::create();
-    screen->name = "game1";
-    game1 = p.display().root().addChild(screen);
-    app::addLevelVerbs(runner, [this] { return level.get(); });
-  }
-  ~Level01Fixture() override { leave(); }
-
-  void enter() {
-    leave();
-    ASSERT_TRUE(art);
-    art_ = game1.addChild(art->instantiate("gamecontainer"));
-    gameMc = art_.find("gameMc");
-    level = std::make_shared<levels::Vgamecontainer1>();
-    game1.addChild(std::static_pointer_cast<platform::DisplayObject>(level));
-    level->init(gameMc, *shell, host);
-    gameMc.setProp("classInstance", platform::PartRef(level));
-    gameMc.gotoAndStop("add");
-    runner.settle();
-  }
-  void leave() {
-    if (!level) return;
-    level->saveData();
-    level->stopClock();
-    art_.removeFromParent();
-    game1.removeChild(platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)));
-    level.reset();
-  }
-  void startNewGame() {
-    enter();
-    play("tap level/btnPlay\n");
-  }
-  void show(const std::string& label) {
-    gameMc.gotoAndStop(label);
-    runner.settle();
-  }
-  void play(const std::string& script) {
-    std::istringstream in(script);
-    auto r = runner.run(in);
-    ASSERT_TRUE(r.ok) << r.report();
-  }
-  std::string fail(const std::string& script) {
-    std::istringstream in(script);
-    auto r = runner.run(in);
-    EXPECT_FALSE(r.ok);
-    return r.message;
-  }
-  std::int64_t field(const std::string& k) { return level->field(k); }
-  std::optional<platform::Object> saveFile() { return p.storage().read("g23velmora1.conf"); }
-
-  platform::HeadlessPlatform p;
-  app::Runner runner;
-  std::shared_ptr<platform::SymbolLibrary> art;
-  std::unique_ptr<testing_support::FakeShell> shell;
-  testing_support::FakeHost host;
-  platform::Part game1, art_, gameMc;
-  std::shared_ptr<levels::Vgamecontainer1> level;
+  Level01Fixture() : LevelHostFixture("assets/level01", 1) {}
 };
 
 }  // namespace level01_test

@@ -2,77 +2,24 @@
 // Level 3 on a headless platform with the stand-in shell and host, entered as
 // the level-selection screen enters it, its art built from assets/level03.
 // Script helpers spell the level's moves (dial turns, drops) as runner lines.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/level03/vgamecontainer3.h"
-#include "tests/level_runtime/standin_fixture.h"
+#include "tests/support/level_host.h"
 
 namespace level03_test {
 
-class Level3 : public ::testing::Test {
+class Level3 : public testing_support::LevelHostFixture<levels::Vgamecontainer3> {
  protected:
-  Level3() : runner(p.display(), p.frames(), p.clock()) {
-    static auto appLib = testing_support::buildLibrary(testing_support::sourceRoot() / "assets/app");
-    static auto levelLib = testing_support::buildLibrary(testing_support::sourceRoot() / "assets/level03");
-    art = levelLib;
-    shell = std::make_unique<testing_support::FakeShell>(p, appLib);
-    shell->sounds = levelLib;
-    auto screen = platform::Container::create();
-    screen->name = "game1";
-    game1 = p.display().root().addChild(screen);
-    app::addLevelVerbs(runner, [this] { return level.get(); });
-  }
-  ~Level3() override { leave(); }
+  Level3() : LevelHostFixture("assets/level03", 3) {}
 
-  void enter() {
-    leave();
-    ASSERT_TRUE(art);
-    art_ = game1.addChild(art->instantiate("gamecontainer"));
-    gameMc = art_.find("gameMc");
-    level = std::make_shared<levels::Vgamecontainer3>();
-    game1.addChild(std::static_pointer_cast<platform::DisplayObject>(level));
-    level->init(gameMc, *shell, host);
-    gameMc.setProp("classInstance", platform::PartRef(level));
-    gameMc.gotoAndStop("add");
-    runner.settle();
-  }
-  void leave() {
-    if (!level) return;
-    level->saveData();
-    level->stopClock();
-    art_.removeFromParent();
-    game1.removeChild(platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)));
-    level.reset();
-  }
-  void startNewGame() {
-    enter();
-    play("tap level/btnPlay\n");
-  }
-  void play(const std::string& script) {
-    std::istringstream in(script);
-    auto r = runner.run(in);
-    ASSERT_TRUE(r.ok) << r.report();
-  }
-  std::int64_t field(const std::string& name) const { return level->field(name); }
   // Progress as a save file from an earlier run holds it.
   void writeSave(platform::Object data) {
     data["saved"] = platform::Value(std::string("saved"));
-    p.storage().write("g23velmora3.conf", data);
+    LevelHostFixture::writeSave(std::move(data));
   }
-  std::optional<platform::Object> saveFile() { return p.storage().read("g23velmora3.conf"); }
-
-  platform::HeadlessPlatform p;
-  app::Runner runner;
-  std::shared_ptr<platform::SymbolLibrary> art;
-  std::unique_ptr<testing_support::FakeShell> shell;
-  testing_support::FakeHost host;
-  platform::Part game1, art_, gameMc;
-  std::shared_ptr<levels::Vgamecontainer3> level;
 };
 
 // Dials of a lock view turned to the answer (each starts on frame 1), then

@@ -1,0 +1,139 @@
+#pragma once
+// A level object hosted the way the level-selection screen hosts it, but with
+// the stand-in shell and host (tests/level_runtime/fakes.h): a headless
+// platform, the level on its art's gameMc clip, and a script runner on it.
+// A level's fixture names its class, its art source folder and its save
+// number, and adds only its own helpers.
+//
+// Header-only: bf_test_support must not link the level libraries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/level_verbs.h"
+#include "app/runner.h"
+#include "art/loader.h"
+#include "art/source.h"
+#include "level_runtime/level_save.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/storage/storage.h"
+#include "tests/level_runtime/fakes.h"
+
+namespace testing_support {
+
+inline std::filesystem::path sourceRoot() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+// Art source compiled and loaded as a shipped package would be.
+inline std::shared_ptr<platform::SymbolLibrary> buildLibrary(const std::filesystem::path& dir) {
+  auto out = art::compileSourceDir(dir);
+  EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
+  if (!out.contents) return nullptr;
+  auto bytes = art::writePackage(*out.contents);
+  if (!bytes) return nullptr;
+  auto loaded = art::loadPackage(std::span<const std::uint8_t>(*bytes));
+  EXPECT_TRUE(loaded.library);
+  return loaded.library;
+}
+
+// buildLibrary once per folder (below the source root) and test binary:
+// compiling the art is the slow part of every fixture.
+inline std::shared_ptr<platform::SymbolLibrary> sourceLibrary(const std::string& folder) {
+  static std::map<std::string, std::shared_ptr<platform::SymbolLibrary>> built;
+  auto it = built.find(folder);
+  if (it == built.end()) it = built.emplace(folder, buildLibrary(sourceRoot() / folder)).first;
+  return it->second;
+}
+
+template <class Level>
+class LevelHostFixture : public ::testing::Test {
+ protected:
+  LevelHostFixture(const std::string& artFolder, int saveNumber)
+      : runner(p.display(), p.frames(), p.clock()),
+        saveName_(level_runtime::LevelSave::fileNameFor(saveNumber)) {
+    auto appLib = sourceLibrary("assets/app");
+    art = sourceLibrary(artFolder);
+    shell = std::make_unique<FakeShell>(p, appLib);
+    shell->sounds = art;
+    auto screen = platform::Container::create();
+    screen->name = "game1";
+    game1 = p.display().root().addChild(screen);
+    app::addLevelVerbs(runner, [this] { return level.get(); });
+  }
+  ~LevelHostFixture() override { leave(); }
+
+  // A new level object on fresh art, as every entry into a level makes; the
+  // storage stays, so leave + enter is a restart of the app.
+  void enter() {
+    leave();
+    ASSERT_TRUE(art);
+    art_ = game1.addChild(art->instantiate("gamecontainer"));
+    gameMc = art_.find("gameMc");
+    level = std::make_shared<Level>();
+    game1.addChild(std::static_pointer_cast<platform::DisplayObject>(level));
+    level->init(gameMc, *shell, host);
+    gameMc.setProp("classInstance", platform::PartRef(level));
+    gameMc.gotoAndStop("add");
+    runner.settle();
+  }
+  // Home as the screen does it: save, stop the clock, take the art away.
+  void leave() {
+    if (!level) return;
+    level->saveData();
+    level->stopClock();
+    art_.removeFromParent();
+    game1.removeChild(platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)));
+    level.reset();
+  }
+
+  // Entered and past the title with a new game.
+  void startNewGame() {
+    enter();
+    play("tap level/btnPlay\n");
+  }
+  // Jumps straight to a label, as a resumed game or a level's own move does.
+  void show(const std::string& label) {
+    gameMc.gotoAndStop(label);
+    runner.settle();
+  }
+
+  // Runs script lines; fails the test with the runner's report.
+  void play(const std::string& script) {
+    std::istringstream in(script);
+    auto r = runner.run(in);
+    ASSERT_TRUE(r.ok) << r.report();
+  }
+  // Runs script lines that must fail; the runner's message.
+  std::string fail(const std::string& script) {
+    std::istringstream in(script);
+    auto r = runner.run(in);
+    EXPECT_FALSE(r.ok);
+    return r.message;
+  }
+  void wait(std::int64_t ms) { p.frames().advance(ms); }
+
+  void set(const std::string& name, std::int64_t v) { level->setField(name, v); }
+  std::int64_t field(const std::string& name) const { return level->field(name); }
+  // A save file as an earlier run left it.
+  void writeSave(platform::Object o) { p.storage().write(saveName_, o); }
+  std::optional<platform::Object> saveFile() { return p.storage().read(saveName_); }
+
+  platform::HeadlessPlatform p;
+  app::Runner runner;
+  std::shared_ptr<platform::SymbolLibrary> art;
+  std::unique_ptr<FakeShell> shell;
+  FakeHost host;
+  platform::Part game1, art_, gameMc;
+  std::shared_ptr<Level> level;
+
+ private:
+  std::string saveName_;
+};
+
+}  // namespace testing_support
