@@ -19,6 +19,7 @@
 #include "platform/headless/headless_platform.h"
 #include "server/server.h"
 #include "art/loader.h"
+#include "tests/level_runtime/fakes.h"
 
 namespace {
 
@@ -47,34 +48,10 @@ class BenchLevel : public level_runtime::LevelObject {
   Part art;
 };
 
-class BenchServices : public level_runtime::ShellServices {
- public:
-  BenchServices(platform::Platform& p, const platform::SymbolLibrary& lib) : p_(p), lib_(lib) {}
-  platform::Platform& platform() override { return p_; }
-  const platform::SymbolLibrary& appLibrary() const override { return lib_; }
-  std::int64_t totalCoins() const override { return 0; }
-  void setTotalCoins(std::int64_t) override {}
-  void updateCoins() override {}
-  std::string languge() const override { return "english"; }
-  bool bgsoundon() const override { return false; }
-  std::shared_ptr<const platform::SymbolLibrary> sndAD() const override { return nullptr; }
-  void getlabelval(const std::string&) override {}
-  void anacurrentscreen() override {}
-  void Moregamesfun() override {}
-  void rateusFun() override {}
-  void popMcFun() override {}
-  void continueFun() override {}
-  std::unique_ptr<level_runtime::SoundPanelDriver> makeSoundPanelDriver() override { return nullptr; }
-
- private:
-  platform::Platform& p_;
-  const platform::SymbolLibrary& lib_;
-};
-
 class BenchShell : public level_select::SelectionShell {
  public:
   BenchShell(platform::Platform& p, Part root, const std::shared_ptr<platform::SymbolLibrary>& lib)
-      : root_(std::move(root)), services_(p, *lib), popup_(lib->instantiate("popupMc1")) {}
+      : root_(std::move(root)), services_(p, lib), popup_(lib->instantiate("popupMc1")) {}
   level_runtime::ShellServices& services() override { return services_; }
   platform::Object* sharedobj3() override { return &obj; }
   void storeData1() override {}
@@ -111,7 +88,7 @@ class BenchShell : public level_select::SelectionShell {
 
  private:
   Part root_;
-  BenchServices services_;
+  testing_support::FakeShell services_;
   std::shared_ptr<platform::DisplayObject> popup_;
 };
 

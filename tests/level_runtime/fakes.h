@@ -18,7 +18,7 @@ struct FakeSoundDriver : level_runtime::SoundPanelDriver {
 
 class FakeShell : public level_runtime::ShellServices {
  public:
-  FakeShell(platform::HeadlessPlatform& p, std::shared_ptr<const platform::SymbolLibrary> app)
+  FakeShell(platform::Platform& p, std::shared_ptr<const platform::SymbolLibrary> app)
       : p_(p), app_(std::move(app)) {}
   platform::Platform& platform() override { return p_; }
   const platform::SymbolLibrary& appLibrary() const override { return *app_; }
@@ -47,7 +47,7 @@ class FakeShell : public level_runtime::ShellServices {
   int screens = 0, moreGames = 0, rates = 0, pauses = 0;
 
  private:
-  platform::HeadlessPlatform& p_;
+  platform::Platform& p_;
   std::shared_ptr<const platform::SymbolLibrary> app_;
 };
 

@@ -23,6 +23,7 @@
 #include "platform/display/stage.h"
 #include "platform/headless/headless_platform.h"
 #include "server/server.h"
+#include "tests/level_runtime/fakes.h"
 
 namespace selecttest {
 
@@ -99,37 +100,12 @@ class StandInLevel : public level_runtime::LevelObject {
   StandInDriver driver;
 };
 
-class StandInServices : public level_runtime::ShellServices {
- public:
-  StandInServices(platform::Platform& p, std::shared_ptr<const platform::SymbolLibrary> lib, std::int64_t& coins)
-      : p_(p), lib_(std::move(lib)), coins_(coins) {}
-  platform::Platform& platform() override { return p_; }
-  const platform::SymbolLibrary& appLibrary() const override { return *lib_; }
-  std::int64_t totalCoins() const override { return coins_; }
-  void setTotalCoins(std::int64_t c) override { coins_ = c; }
-  void updateCoins() override {}
-  std::string languge() const override { return "english"; }
-  bool bgsoundon() const override { return true; }
-  std::shared_ptr<const platform::SymbolLibrary> sndAD() const override { return lib_; }
-  void getlabelval(const std::string&) override {}
-  void anacurrentscreen() override {}
-  void Moregamesfun() override {}
-  void rateusFun() override {}
-  void popMcFun() override {}
-  void continueFun() override {}
-  std::unique_ptr<level_runtime::SoundPanelDriver> makeSoundPanelDriver() override { return nullptr; }
-
- private:
-  platform::Platform& p_;
-  std::shared_ptr<const platform::SymbolLibrary> lib_;
-  std::int64_t& coins_;
-};
-
 // The shell's side as its Parts describe it, on the real main clip's parts.
 class StandInShell : public level_select::SelectionShell {
  public:
   StandInShell(platform::Platform& p, Part root, std::shared_ptr<const platform::SymbolLibrary> lib)
-      : p_(p), root_(std::move(root)), services_(p, lib, coins) {
+      : services_(p, lib), p_(p), root_(std::move(root)) {
+    services_.sounds = lib;
     popup_ = lib->instantiate("popupMc1");
     Part(popup_).setVisible(false);
     Part load = mcLoadMC();
@@ -235,7 +211,9 @@ class StandInShell : public level_select::SelectionShell {
     game1().gotoAndStop(2);
   }
 
-  std::int64_t coins = 0;
+  // What a level sees as the shell; the coins are the same balance.
+  testing_support::FakeShell services_;
+  std::int64_t& coins = services_.coins;
   platform::Object obj{{"data", Value(platform::Object{})}};
   platform::Object file;  // what the last write put on file
   int writes = 0, coinUpdates = 0, giftChecks = 0, networkChecks = 0, homes = 0, ratings = 0, moreGames = 0,
@@ -255,7 +233,6 @@ class StandInShell : public level_select::SelectionShell {
   }
   platform::Platform& p_;
   Part root_;
-  StandInServices services_;
   std::shared_ptr<platform::DisplayObject> popup_;
 };
 
