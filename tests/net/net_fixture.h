@@ -74,6 +74,15 @@ class NetTest : public ::testing::Test {
     EXPECT_EQ(std::this_thread::get_id(), testThread_) << "callback on a worker thread";
   }
 
+  std::function<void(int, std::string)> failureInto(Outcome& o) {
+    return [this, &o](int n, std::string message) {
+      onGameThread();
+      ++o.finals;
+      o.error = n;
+      o.message = std::move(message);
+    };
+  }
+
   platform::TextCallbacks into(Outcome& o) {
     platform::TextCallbacks cb;
     cb.onDone = [this, &o](std::string body) {
@@ -81,12 +90,7 @@ class NetTest : public ::testing::Test {
       ++o.finals;
       o.body = std::move(body);
     };
-    cb.onError = [this, &o](int n, std::string message) {
-      onGameThread();
-      ++o.finals;
-      o.error = n;
-      o.message = std::move(message);
-    };
+    cb.onError = failureInto(o);
     return cb;
   }
 
@@ -102,12 +106,7 @@ class NetTest : public ::testing::Test {
       ++o.finals;
       o.bytes = std::move(bytes);
     };
-    cb.onError = [this, &o](int n, std::string message) {
-      onGameThread();
-      ++o.finals;
-      o.error = n;
-      o.message = std::move(message);
-    };
+    cb.onError = failureInto(o);
     return cb;
   }
 
