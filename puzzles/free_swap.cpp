@@ -135,4 +135,23 @@ void FreeSwap::settle() {
   if (hooks_.solved) hooks_.solved();
 }
 
+std::vector<std::pair<int, int>> FreeSwap::solve(const FreeSwapTables& t) {
+  std::vector<int> f = t.start;
+  std::vector<std::pair<int, int>> out;
+  const int n = static_cast<int>(f.size()) - 1;
+  if (t.goal.size() != f.size()) return {};
+  for (int k = 1; k <= n; ++k) {
+    if (f[k] == t.goal[k]) continue;
+    int pick = 0;
+    for (int j = k + 1; j <= n && !pick; ++j)
+      if (f[j] == t.goal[k] && t.goal[j] == f[k]) pick = j;
+    for (int j = k + 1; j <= n && !pick; ++j)
+      if (f[j] == t.goal[k] && f[j] != t.goal[j]) pick = j;
+    if (!pick) return {};
+    std::swap(f[k], f[pick]);
+    out.push_back({k, pick});
+  }
+  return out;
+}
+
 }  // namespace puzzles

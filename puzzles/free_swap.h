@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/display_object.h"
@@ -52,6 +53,10 @@ class FreeSwap {
   bool solved() const { return solved_; }
   bool matchesGoal() const;
   const FreeSwapTables& tables() const { return tables_; }
+
+  // Pairs of tiles whose swaps take the start to the goal, fewest first
+  // (two-cycles before anything else); empty when the goal can't be reached.
+  static std::vector<std::pair<int, int>> solve(const FreeSwapTables& t);
 
  private:
   platform::Part tile(int k) const;

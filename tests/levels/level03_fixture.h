@@ -47,23 +47,4 @@ inline std::string window(int item, const std::string& inside = "") {
 }
 inline const std::string back = "tap level/downbtn\n";
 
-// Pairs of tiles whose swaps take the free swap's start to its goal.
-inline std::vector<std::pair<int, int>> freeSwapSolution(const puzzles::FreeSwapTables& t) {
-  std::vector<int> f = t.start;
-  std::vector<std::pair<int, int>> out;
-  const int n = static_cast<int>(f.size()) - 1;
-  for (int k = 1; k <= n; ++k) {
-    if (f[k] == t.goal[k]) continue;
-    int pick = 0;
-    for (int j = k + 1; j <= n && !pick; ++j)
-      if (f[j] == t.goal[k] && t.goal[j] == f[k]) pick = j;  // a two-cycle first
-    for (int j = k + 1; j <= n && !pick; ++j)
-      if (f[j] == t.goal[k] && f[j] != t.goal[j]) pick = j;
-    if (!pick) return {};
-    std::swap(f[k], f[pick]);
-    out.push_back({k, pick});
-  }
-  return out;
-}
-
 }  // namespace level03_test

@@ -8,7 +8,7 @@ using namespace level03_test;
 
 std::string freeSwapByPlay() {
   std::string s;
-  for (auto [a, b] : freeSwapSolution(levels::Vgamecontainer3::freeSwapTables()))
+  for (auto [a, b] : puzzles::FreeSwap::solve(levels::Vgamecontainer3::freeSwapTables()))
     s += "tap level/puzz61/i" + std::to_string(a) + "\ntap level/puzz61/i" + std::to_string(b) + "\n";
   return s;
 }

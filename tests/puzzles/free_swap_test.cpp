@@ -20,24 +20,6 @@ FreeSwapTables level3Board() {
   return t;
 }
 
-// Fewest swaps by taking two-cycles first, then any tile that fixes a place.
-std::vector<std::pair<int, int>> solution(const FreeSwapTables& t) {
-  std::vector<int> f = t.start;
-  std::vector<std::pair<int, int>> out;
-  const int n = static_cast<int>(f.size()) - 1;
-  for (int k = 1; k <= n; ++k) {
-    if (f[k] == t.goal[k]) continue;
-    int pick = 0;
-    for (int j = k + 1; j <= n && !pick; ++j)
-      if (f[j] == t.goal[k] && t.goal[j] == f[k]) pick = j;
-    for (int j = k + 1; j <= n && !pick; ++j)
-      if (f[j] == t.goal[k] && f[j] != t.goal[j]) pick = j;
-    if (!pick) return {};
-    std::swap(f[k], f[pick]);
-    out.push_back({k, pick});
-  }
-  return out;
-}
 
 struct FreeSwapTest : ::testing::Test {
   puzzles_test::BoardFixture f{18, 18};
@@ -143,7 +125,7 @@ TEST_F(FreeSwapTest, ANewShowingDropsAStaleSelection) {
 }
 
 TEST_F(FreeSwapTest, SolvedByPlayInFifteenSwaps) {
-  const auto moves = solution(level3Board());
+  const auto moves = FreeSwap::solve(level3Board());
   ASSERT_EQ(moves.size(), 15u);
   for (size_t i = 0; i < moves.size(); ++i) {
     EXPECT_EQ(f.wins, 0) << "won early at swap " << i;
@@ -158,7 +140,7 @@ TEST_F(FreeSwapTest, SolvedByPlayInFifteenSwaps) {
 }
 
 TEST_F(FreeSwapTest, AWinningSwapStillCountsWhenTheBoardGoesWhileItSettles) {
-  const auto moves = solution(level3Board());
+  const auto moves = FreeSwap::solve(level3Board());
   for (size_t i = 0; i + 1 < moves.size(); ++i) swapTiles(moves[i].first, moves[i].second);
   f.click(moves.back().first);
   f.click(moves.back().second);
