@@ -48,6 +48,11 @@ int runHeadless(app::Options opt) {
   link.followClock(p.clock());
   app::Game game(p, opt);
   bool started = game.start();
+  // Scripts and the demo play through the same runner and verbs.
+  app::Runner runner(p.display(), p.frames(), p.clock());
+  app::addPlatformVerbs(runner, p);
+  link.addRunnerVerbs(runner, p);
+  game.addRunnerVerbs(runner);
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);
@@ -55,10 +60,6 @@ int runHeadless(app::Options opt) {
       std::fprintf(stderr, "cannot read script %s\n", opt.script.c_str());
       return 2;
     }
-    app::Runner runner(p.display(), p.frames(), p.clock());
-    app::addPlatformVerbs(runner, p);
-    link.addRunnerVerbs(runner, p);
-    game.addRunnerVerbs(runner);
     app::RunResult r = runner.run(in);
     int rc = 0;
     if (!r.ok) {
@@ -78,10 +79,6 @@ int runHeadless(app::Options opt) {
     return 1;
   }
   std::printf("headless demo (no display found): a short visit, played on the virtual clock\n");
-  app::Runner runner(p.display(), p.frames(), p.clock());
-  app::addPlatformVerbs(runner, p);
-  link.addRunnerVerbs(runner, p);
-  game.addRunnerVerbs(runner);
   const std::pair<const char*, const char*> visit[] = {
       {"wait 5000", "the intro plays"},
       {"tap Titlecontinue", "the title screen: continue in English"},

@@ -4,7 +4,7 @@
 #include <deque>
 #include <map>
 
-#include "platform/core/log.h"
+#include "puzzles/board.h"
 
 namespace puzzles {
 
@@ -118,9 +118,7 @@ bool RingRotation::State::click(const std::shared_ptr<State>& self, int k) {
 
 RingRotation::RingRotation(RingRotationTables tables) : s_(std::make_shared<State>()) {
   s_->t = std::move(tables);
-  const std::string why = s_->t.problem();
-  s_->valid = why.empty();
-  if (!s_->valid) platform::logLine(why);
+  s_->valid = usable(s_->t.problem());
 }
 
 RingRotation::~RingRotation() {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "platform/core/log.h"
+#include "puzzles/board.h"
 
 namespace puzzles {
 
@@ -116,9 +116,7 @@ struct SlidingBlocks::State {
 
 SlidingBlocks::SlidingBlocks(SlidingBlocksTables tables) : s_(std::make_shared<State>()) {
   s_->t = std::move(tables);
-  const std::string why = s_->t.problem();
-  s_->valid = why.empty();
-  if (!s_->valid) platform::logLine(why);
+  s_->valid = usable(s_->t.problem());
 }
 
 SlidingBlocks::~SlidingBlocks() { s_->frame.cancel(); }
