@@ -6,6 +6,7 @@
 
 #include "level_select/coins.h"
 #include "level_select/level_select_screen.h"
+#include "level_select/server_clock.h"
 #include "platform/core/log.h"
 #include "platform/net/http.h"
 
@@ -13,28 +14,6 @@ namespace level_select {
 
 using platform::Part;
 using platform::Value;
-
-namespace {
-
-// A decimal number of seconds with white space around it; a fraction is cut.
-std::optional<std::int64_t> parseSeconds(const std::string& body) {
-  size_t a = body.find_first_not_of(" \t\r\n");
-  if (a == std::string::npos) return std::nullopt;
-  size_t b = body.find_last_not_of(" \t\r\n");
-  std::string_view s(body.data() + a, b - a + 1);
-  std::int64_t v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end == s.data()) return std::nullopt;
-  std::string_view rest(end, static_cast<size_t>(s.data() + s.size() - end));
-  if (!rest.empty()) {
-    if (rest[0] != '.') return std::nullopt;
-    for (char c : rest.substr(1))
-      if (c < '0' || c > '9') return std::nullopt;
-  }
-  return v;
-}
-
-}  // namespace
 
 bool LevelSelectScreen::checkThisLevelAlreadyPlayed() { return isCompleted(selectedLevel_); }
 
@@ -100,7 +79,7 @@ void LevelSelectScreen::getGameLoadTime(int level) {
   platform::TextCallbacks cb;
   cb.onDone = live([](LevelSelectScreen& s, std::string body) {
     --s.clockInFlight_;
-    auto seconds = parseSeconds(body);
+    auto seconds = parseServerSeconds(body);
     if (!seconds) {
       platform::logLine("level_select: the server clock answered something that is not a number of seconds");
       s.internetRequired();

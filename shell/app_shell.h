@@ -158,9 +158,6 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   std::int32_t numCurrentTime() const { return numCurrentTime_; }
   // The coins and `coinNo` frame of a draw 1..100.
   static std::pair<std::int64_t, int> giftForDraw(int draw);
-  // A plain decimal number of seconds (white space around it, a fraction cut);
-  // nothing for anything else, or one that does not fit 32 bits.
-  static std::optional<std::int32_t> parseServerSeconds(const std::string& body);
 
   // --- network indicator, download panel ---
   void gettime1();

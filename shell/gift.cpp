@@ -9,6 +9,7 @@
 #include "platform/net/http.h"
 #include "platform/net/reachability.h"
 #include "platform/time/clock.h"
+#include "level_select/server_clock.h"
 #include "shell/app_shell.h"
 
 namespace shell {
@@ -75,28 +76,6 @@ void AppShell::watchVideoSuccess() {
 
 // --- server clock ---
 
-std::optional<std::int32_t> AppShell::parseServerSeconds(const std::string& body) {
-  size_t b = body.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return std::nullopt;
-  size_t e = body.find_last_not_of(" \t\r\n");
-  std::string s = body.substr(b, e - b + 1);
-  size_t i = 0;
-  if (s[0] == '-' || s[0] == '+') i = 1;
-  size_t digits = i;
-  while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
-  if (digits == i) return std::nullopt;
-  if (digits < s.size()) {
-    if (s[digits] != '.') return std::nullopt;
-    size_t f = digits + 1;
-    while (f < s.size() && s[f] >= '0' && s[f] <= '9') ++f;
-    if (f == digits + 1 || f != s.size()) return std::nullopt;
-  }
-  if (digits - i > 12) return std::nullopt;
-  long long v = std::strtoll(s.substr(0, digits).c_str(), nullptr, 10);
-  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
-  return static_cast<std::int32_t>(v);
-}
 
 void AppShell::clockRequest(bool panel) {
   const std::string& base = settings_.serverBaseUrl;
@@ -112,7 +91,7 @@ void AppShell::clockRequest(bool panel) {
   platform::TextCallbacks cb;
   cb.onDone = live([this, panel](std::string body) {
     --inFlight_;
-    auto seconds = parseServerSeconds(body);
+    auto seconds = level_select::parseServerSeconds(body);
     if (!seconds) {
       platform::logLine("shell: the server clock answered something that is not a number of seconds");
       timeloadingError();

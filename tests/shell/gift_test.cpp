@@ -1,5 +1,6 @@
 // The daily gift box on the server clock (a loopback HTTPS server), and the
 // network indicator and download-panel controls.
+#include "level_select/server_clock.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/loopback_server.h"
 
@@ -15,7 +16,7 @@ TEST(ServerClock, OnlyPlainDecimalSecondsCount) {
   } cases[] = {{"1800000000", 1800000000}, {" 42\n", 42},  {"42.9", 42},         {"-5", -5},
                {"", std::nullopt},         {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1e9", std::nullopt},
                {"4.", std::nullopt},        {"99999999999", std::nullopt}, {"<html>0</html>", std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(AppShell::parseServerSeconds(c.body), c.want) << c.body;
+  for (const auto& c : cases) EXPECT_EQ(level_select::parseServerSeconds(c.body), c.want) << c.body;
 }
 
 TEST(GiftDraw, CoinsAndPicturePerDraw) {

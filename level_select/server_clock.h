@@ -1,0 +1,14 @@
+#pragma once
+// The maker's server clock answers a plain decimal number of seconds. The
+// gift box and a level's start time both read it the same way.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace level_select {
+
+// White space around it and a fraction are allowed (the fraction is cut);
+// anything else, or a number that does not fit 32 bits, is no answer.
+std::optional<std::int32_t> parseServerSeconds(const std::string& body);
+
+}  // namespace level_select
