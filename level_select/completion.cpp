@@ -1,6 +1,5 @@
 // The completion record of pack 1, the coins of a completion, and the start
 // time of a level from the maker's clock.
-#include <charconv>
 #include <chrono>
 #include <optional>
 
