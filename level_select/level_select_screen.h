@@ -22,6 +22,7 @@
 #include "level_runtime/level_object.h"
 #include "level_select/package_loader.h"
 #include "level_select/selection_shell.h"
+#include "level_select/server_clock.h"
 #include "platform/display/part.h"
 
 namespace level_select {
@@ -31,7 +32,7 @@ struct LevelSelectSettings {
   // and the clock of a level's start time.
   std::string serverBaseUrl;
   std::string packagePath = "/games/velmora/";
-  std::string clockPath = "/games/GetDate1.php";
+  std::string clockPath = kServerClockPath;
   // The app's own folder ("Asset/"), which holds level 1's package.
   std::filesystem::path assetDir = "Asset";
   std::string feedbackAddress = "feedback@brackenfold.example";

@@ -105,7 +105,7 @@ void AppShell::clockRequest(bool panel) {
     platform::logLine("shell: server clock request failed: " + std::to_string(number) + " " + message);
     timeloadingError();
   });
-  platform_.http().get(base + "/games/GetDate1.php?id=" + std::to_string(ms), std::move(cb));
+  platform_.http().get(base + level_select::kServerClockPath + "?id=" + std::to_string(ms), std::move(cb));
 }
 
 void AppShell::gettime() { clockRequest(true); }
