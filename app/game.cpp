@@ -72,11 +72,6 @@ void Game::addRunnerVerbs(Runner& runner) {
     if (std::to_string(shell_->totalCoins()) != a[0]) return "coins are " + std::to_string(shell_->totalCoins());
     return std::nullopt;
   });
-  // "root" is the main clip itself; "root/a/b" the same as "a/b".
-  runner.addPathRoot("root", [this](const std::string& rest) {
-    platform::Part root = platform_.display().root();
-    return rest.empty() ? root : root.find(rest);
-  });
   // The shell's server requests go over a real socket: after an input the
   // runner waits (bounded, in real time) until their answers are in.
   runner.addInputLock([this] {
