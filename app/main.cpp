@@ -50,8 +50,8 @@ int runHeadless(app::Options opt) {
   bool started = game.start();
   // Scripts and the demo play through the same runner and verbs.
   app::Runner runner(p.display(), p.frames(), p.clock());
-  app::addPlatformVerbs(runner, p);
-  link.addRunnerVerbs(runner, p);
+  app::addPlatformVerbs(runner, p, [&link](bool online) { link.setOnline(online); });
+  link.addRunnerVerbs(runner);
   game.addRunnerVerbs(runner);
 
   if (!opt.script.empty()) {

@@ -17,7 +17,7 @@ std::string scriptText(const platform::Value& v) {
   return platform::toDebugString(v);
 }
 
-void addPlatformVerbs(Runner& runner, platform::HeadlessPlatform& p) {
+void addPlatformVerbs(Runner& runner, platform::HeadlessPlatform& p, std::function<void(bool)> reachServer) {
   using Args = Runner::Args;
   using Result = std::optional<std::string>;
   runner.addVerb("key", -1, [&p, &runner](const Args& a) -> Result {
@@ -26,14 +26,13 @@ void addPlatformVerbs(Runner& runner, platform::HeadlessPlatform& p) {
     runner.settle();
     return std::nullopt;
   });
-  runner.addVerb("offline", -1, [&p](const Args&) -> Result {
-    p.manualReachability().setConnected(false);
-    return std::nullopt;
-  });
-  runner.addVerb("online", -1, [&p](const Args&) -> Result {
-    p.manualReachability().setConnected(true);
-    return std::nullopt;
-  });
+  for (bool online : {false, true}) {
+    runner.addVerb(online ? "online" : "offline", -1, [&p, reachServer, online](const Args&) -> Result {
+      p.manualReachability().setConnected(online);
+      if (reachServer) reachServer(online);
+      return std::nullopt;
+    });
+  }
   runner.addVerb("arch", -1, [&p](const Args& a) -> Result {
     if (a.size() != 1 || (a[0] != "arm" && a[0] != "other")) return "arch arm | arch other";
     p.lifecycle().setArchitecture(a[0] == "arm" ? "arm64" : "x86_64");

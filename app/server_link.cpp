@@ -5,7 +5,7 @@
 
 #include "app/game.h"
 #include "platform/core/log.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/time/clock.h"
 #include "server/server.h"
 
 namespace app {
@@ -57,7 +57,7 @@ void ServerLink::followClock(platform::Clock& clock) {
   clock.onEnterFrame([ms, &clock] { ms->store(clock.now()); });
 }
 
-void ServerLink::addRunnerVerbs(Runner& runner, platform::HeadlessPlatform& p) {
+void ServerLink::addRunnerVerbs(Runner& runner) {
   using Args = Runner::Args;
   using Result = std::optional<std::string>;
   runner.addVerb("servertime", -1, [this](const Args& a) -> Result {
@@ -71,13 +71,10 @@ void ServerLink::addRunnerVerbs(Runner& runner, platform::HeadlessPlatform& p) {
     else server_->setClock(v);
     return std::nullopt;
   });
-  for (bool online : {false, true}) {
-    runner.addVerb(online ? "online" : "offline", -1, [this, &p, online](const Args&) -> Result {
-      p.manualReachability().setConnected(online);
-      if (server_) server_->setOnline(online);
-      return std::nullopt;
-    });
-  }
+}
+
+void ServerLink::setOnline(bool online) {
+  if (server_) server_->setOnline(online);
 }
 
 }  // namespace app

@@ -13,7 +13,6 @@ namespace server {
 class MakerServer;
 }
 namespace platform {
-class HeadlessPlatform;
 class Clock;
 }  // namespace platform
 
@@ -39,8 +38,10 @@ class ServerLink {
 
   // Feeds the virtual clock to the embedded server's clock.
   void followClock(platform::Clock& clock);
-  // servertime S | servertime +S, and offline/online reaching the server too.
-  void addRunnerVerbs(Runner& runner, platform::HeadlessPlatform& platform);
+  // servertime S | servertime +S.
+  void addRunnerVerbs(Runner& runner);
+  // Offline: the embedded server answers nothing but 503 until online again.
+  void setOnline(bool online);
 
  private:
   std::unique_ptr<server::MakerServer> server_;
