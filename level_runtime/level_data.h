@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzles/board.h"
+
 namespace level_runtime {
 
 // "field at least value"; all entries must hold.
@@ -97,6 +99,24 @@ struct MiniGameSpec {
   std::string clip;              // default "puzz61" / "puzz62"
   int hintFun = 0;               // 0: 61 / 62
   bool refreshCoins = true;
+  // The board clip's parts the mechanic drives (its tables' artParts()).
+  puzzles::BoardParts board;
+};
+
+// What a scene stops showing once a condition holds: the hotspots of
+// finished views, the items already taken.
+struct HideRule {
+  int scene = 0;
+  Condition when;
+  std::vector<std::string> parts;  // "zoom3", "obj6", "zm20_mc/obj21"
+};
+
+// The labelled frames of the level's art besides the fixed ones:
+// "main1".."main<scenes>", "zoom1".."zoom<views>", "iner1".."iner<windows>".
+struct ArtFrames {
+  int scenes = 4;
+  int views = 0;
+  int windows = 0;
 };
 
 // The base's plain forms of an inner window.
@@ -187,6 +207,9 @@ struct LevelData {
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
   MiniGameSpec miniGame61, miniGame62;
+  ArtFrames frames;
+  std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
+  std::vector<HideRule> hideRules;
   // Further keys of the saved families ("i31_hit2", "puzzle72").
   std::vector<std::string> extraKeys;
 

@@ -110,6 +110,7 @@ void Vgamecontainer::runLabel(const std::string& label) {
   if (int n = numberAfter(label, "main", 5)) {
     recordLabel();
     if (n <= 4) sceneSteps(n);
+    sceneTables(n);
     return sceneHandler(n);
   }
   if (int n = numberAfter(label, "zoom", 48)) {

@@ -23,6 +23,15 @@ void offset(Rect& r, int d, double by) {
 constexpr int kMaxSteps = 10000;
 }  // namespace
 
+BoardParts SlidingBlocksTables::artParts() const {
+  BoardParts parts = numberedParts(blockPrefix, blocks, 1);
+  for (const BoardPart& b : numberedParts(buttonPrefix, 4, 1)) parts.push_back(b);
+  for (const auto& side : walls)
+    for (const std::string& w : side) parts.push_back({w, 1});
+  parts.push_back({exit, 1});
+  return parts;
+}
+
 std::string SlidingBlocksTables::problem() const {
   if (blocks < 1) return "sliding blocks: no blocks";
   if (keyBlock < 1 || keyBlock > blocks) return "sliding blocks: the key block is not on the board";

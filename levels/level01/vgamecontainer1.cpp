@@ -14,66 +14,6 @@ using platform::Part;
 
 namespace {
 
-struct Hide {
-  int scene;
-  std::vector<const char*> parts;
-  Condition when;
-};
-
-// What each scene stops showing once its views are done.
-const std::vector<Hide>& sceneHides() {
-  static const std::vector<Hide> rules = {
-      {1, {"obj1", "zoom1"}, {{"puzzle1", 1}}},
-      {1, {"zoom2"}, {{"puzzle3", 1}}},
-      {1, {"zoom3"}, {{"puzzle3", 2}}},
-      {1, {"zoom6"}, {{"puzzle7", 1}}},
-      {1, {"zoom7"}, {{"puzzle7", 2}}},
-      {1, {"zoom18"}, {{"puzzle18", 1}}},
-      {1, {"obj36", "zoom38"}, {{"puzzle38", 1}}},
-      {1, {"zoom39"}, {{"puzzle39", 2}}},
-      {2, {"zoom5"}, {{"puzzle5", 2}}},
-      {2, {"obj5", "zoom8"}, {{"puzzle8", 1}}},
-      {2, {"zoom10"}, {{"puzzle10", 2}, {"puzzle50", 1}}},
-      {2, {"zoom11"}, {{"puzzle11", 2}}},
-      {2, {"obj12", "zoom14"}, {{"puzzle14", 1}}},
-      {2, {"obj17", "zoom20"}, {{"puzzle20", 1}}},
-      {2, {"zoom22"}, {{"puzzle22", 2}}},
-      {2, {"obj24", "zoom27"}, {{"puzzle27", 1}}},
-      {2, {"zoom33"}, {{"puzzle33", 2}}},
-      {2, {"zoom34"}, {{"puzzle34", 2}}},
-      {2, {"obj35", "zoom37"}, {{"puzzle37", 1}}},
-      {2, {"obj37", "zoom40"}, {{"puzzle40", 1}}},
-      {2, {"zoom41"}, {{"puzzle41", 2}}},
-      {3, {"zoom4"}, {{"puzzle5", 1}}},
-      {3, {"zoom12"}, {{"puzzle12", 2}}},
-      {3, {"zoom16"}, {{"puzzle16", 1}}},
-      {3, {"zoom24"}, {{"puzzle24", 2}}},
-      {3, {"zoom25"}, {{"puzzle25", 2}}},
-      {3, {"zoom28"}, {{"puzzle28", 2}}},
-      {3, {"zoom29"}, {{"puzzle31", 1}}},
-      {3, {"zoom31"}, {{"puzzle31", 2}}},
-      {4, {"zoom9"}, {{"puzzle10", 1}}},
-      {4, {"zoom13"}, {{"puzzle13", 2}, {"puzzle51", 1}}},
-      {4, {"obj13", "zoom15"}, {{"puzzle15", 1}}},
-      {4, {"obj15", "zoom17"}, {{"puzzle17", 1}}},
-      {4, {"zoom19"}, {{"puzzle19", 2}}},
-      {4, {"zoom21"}, {{"puzzle22", 1}}},
-      {4, {"zoom23"}, {{"puzzle24", 1}}},
-      {4, {"obj26", "zoom30"}, {{"puzzle30", 1}}},
-      {4, {"zoom32"}, {{"puzzle32", 1}}},
-      {4, {"obj32", "zoom35"}, {{"puzzle35", 1}}},
-      {4, {"zoom36"}, {{"puzzle36", 2}, {"puzzle55", 1}}},
-  };
-  return rules;
-}
-
-// The view clips each scene shows a copy of.
-const std::vector<int>& sceneClips(int scene) {
-  static const std::vector<int> clips[5] = {
-      {}, {2, 3, 7, 18, 39, 42}, {5, 10, 11, 22, 33, 34, 41}, {12, 16, 24, 25, 28, 31}, {13, 19, 21, 32, 36}};
-  return clips[scene];
-}
-
 std::string clipOf(int n) { return "zm" + std::to_string(n) + "_mc"; }
 
 }  // namespace
@@ -95,18 +35,6 @@ void Vgamecontainer1::gameScreenExtras() {
           [this](Event&) { shell().platform().links().open(data.WalkThrough_url); });
   std::weak_ptr<platform::DisplayObject> ref = vhelp.ref();
   close.on(EventType::Press, "videoclose", [ref](Event&) { Part(ref).setVisible(false); });
-}
-
-void Vgamecontainer1::sceneHandler(int n) {
-  if (n < 1 || n > 4) return;
-  for (const Hide& h : sceneHides()) {
-    if (h.scene != n) continue;
-    bool done = true;
-    for (const auto& need : h.when) done = done && field(need.field) >= need.atLeast;
-    if (!done) continue;
-    for (const char* p : h.parts) gameMc.find(p).setVisible(false);
-  }
-  for (int c : sceneClips(n)) bindLevelClip(c, gameMc.find(clipOf(c)));
 }
 
 void Vgamecontainer1::viewHandler(int n) {

@@ -23,7 +23,7 @@ class Vgamecontainer1 : public level_runtime::Vgamecontainer {
   puzzles::GapSlide& gapSlide() { return *puzz62game_; }
 
  protected:
-  void sceneHandler(int n) override;
+  void bindSceneCopy(int n, platform::Part clip) override { bindLevelClip(n, clip); }
   void viewHandler(int n) override;
   void innerHandler(int k) override;
   void strt61() override;

@@ -26,7 +26,7 @@ class Vgamecontainer2 : public level_runtime::Vgamecontainer {
   puzzles::SlidingBlocks& blocks() { return blocks_; }
 
  protected:
-  void sceneHandler(int n) override;
+  void bindSceneCopy(int n, platform::Part clip) override;
   void viewHandler(int n) override;
   void innerHandler(int k) override;
   void startin(int k) override;

@@ -6,7 +6,6 @@
 
 namespace levels {
 
-using level_runtime::Condition;
 using level_runtime::ItemInside;
 using level_runtime::LevelData;
 using level_runtime::slotFill;
@@ -19,70 +18,6 @@ namespace {
 
 ItemInside take(int item, std::string flag, std::int64_t done) {
   return {"obj" + std::to_string(item), item, std::move(flag), done};
-}
-
-// Hotspots and pictures a scene hides once the work behind them is done.
-struct HideRule {
-  int scene;
-  Condition when;
-  std::vector<const char*> parts;
-};
-
-const std::vector<HideRule>& hideRules() {
-  static const std::vector<HideRule> rules = {
-      {1, {{"puzzle1", 1}}, {"zoom1", "obj1"}},
-      {1, {{"puzzle7", 1}}, {"obj6", "zoom7"}},
-      {1, {{"puzzle9", 2}}, {"zoom9"}},
-      {1, {{"puzzle17", 1}}, {"zoom13"}},
-      {1, {{"puzzle17", 2}}, {"zoom17"}},
-      {1, {{"puzzle20", 2}, {"puzzle53", 1}}, {"zoom20"}},
-      {1, {{"puzzle23", 2}}, {"zoom23"}},
-      {1, {{"puzzle31", 2}}, {"zoom31"}},
-      {1, {{"puzzle35", 2}}, {"zoom35"}},
-      {1, {{"puzzle39", 2}}, {"zoom39"}},
-      {2, {{"puzzle2", 1}}, {"zoom2"}},
-      {2, {{"puzzle5", 1}}, {"obj4", "zoom5"}},
-      {2, {{"puzzle12", 2}}, {"zoom12"}},
-      {2, {{"puzzle17", 1}}, {"zoom14"}},
-      {2, {{"puzzle19", 2}}, {"zoom19"}},
-      {2, {{"puzzle24", 2}}, {"zoom24"}},
-      {2, {{"puzzle26", 1}}, {"zoom25"}},
-      {2, {{"puzzle28", 2}}, {"zoom28"}},
-      {2, {{"puzzle36", 1}}, {"zoom34"}},
-      {2, {{"puzzle37", 2}}, {"zoom37"}},
-      {3, {{"puzzle4", 1}}, {"zoom3"}},
-      {3, {{"puzzle6", 1}}, {"zoom6"}},
-      {3, {{"puzzle10", 1}}, {"zoom10"}},
-      {3, {{"puzzle17", 1}}, {"zoom15"}},
-      {3, {{"puzzle18", 1}}, {"obj12", "zoom18"}},
-      {3, {{"puzzle21", 1}}, {"obj16", "zoom21"}},
-      {3, {{"puzzle26", 2}}, {"zoom26"}},
-      {3, {{"puzzle29", 1}}, {"obj23", "zoom29"}},
-      {3, {{"puzzle32", 1}}, {"obj26", "zoom32"}},
-      {3, {{"puzzle36", 2}}, {"zoom36"}},
-      {4, {{"puzzle4", 2}}, {"zoom4"}},
-      {4, {{"puzzle8", 2}}, {"zoom8"}},
-      {4, {{"puzzle12", 1}}, {"zoom11"}},
-      {4, {{"puzzle17", 1}}, {"zoom16"}},
-      {4, {{"puzzle22", 1}}, {"obj17", "zoom22"}},
-      {4, {{"puzzle27", 2}}, {"zoom27"}},
-      {4, {{"puzzle33", 1}}, {"zoom33"}},
-      {4, {{"puzzle38", 1}}, {"obj31", "zoom38"}},
-  };
-  return rules;
-}
-
-// Scene copies of view clips, by scene; 20 and 37 are the mini-game entries.
-const std::vector<int>& copiesOn(int scene) {
-  static const std::vector<int> none, s1{9, 17, 20, 23, 31, 35, 39}, s2{2, 12, 19, 24, 25, 28, 37},
-      s3{6, 10, 26, 36, 40}, s4{4, 8, 11, 27, 33};
-  switch (scene) {
-    case 1: return s1;
-    case 2: return s2;
-    case 3: return s3;
-    case 4: return s4;
-    default: return none;
-  }
 }
 
 }  // namespace
@@ -204,8 +139,54 @@ LevelData Vgamecontainer3::tables() {
   };
   // The Pumpkin goes once its paper has been taken.
   d.usedItemRule = {{{{"puzzlein2", 1}}, {12}}};
+  // Hotspots and pictures a scene hides once the work behind them is done.
+  d.hideRules = {
+      {1, {{"puzzle1", 1}}, {"zoom1", "obj1"}},
+      {1, {{"puzzle7", 1}}, {"obj6", "zoom7"}},
+      {1, {{"puzzle9", 2}}, {"zoom9"}},
+      {1, {{"puzzle17", 1}}, {"zoom13"}},
+      {1, {{"puzzle17", 2}}, {"zoom17"}},
+      {1, {{"puzzle20", 2}, {"puzzle53", 1}}, {"zoom20"}},
+      {1, {{"puzzle23", 2}}, {"zoom23"}},
+      {1, {{"puzzle31", 2}}, {"zoom31"}},
+      {1, {{"puzzle35", 2}}, {"zoom35"}},
+      {1, {{"puzzle39", 2}}, {"zoom39"}},
+      {2, {{"puzzle2", 1}}, {"zoom2"}},
+      {2, {{"puzzle5", 1}}, {"obj4", "zoom5"}},
+      {2, {{"puzzle12", 2}}, {"zoom12"}},
+      {2, {{"puzzle17", 1}}, {"zoom14"}},
+      {2, {{"puzzle19", 2}}, {"zoom19"}},
+      {2, {{"puzzle24", 2}}, {"zoom24"}},
+      {2, {{"puzzle26", 1}}, {"zoom25"}},
+      {2, {{"puzzle28", 2}}, {"zoom28"}},
+      {2, {{"puzzle36", 1}}, {"zoom34"}},
+      {2, {{"puzzle37", 2}}, {"zoom37"}},
+      {3, {{"puzzle4", 1}}, {"zoom3"}},
+      {3, {{"puzzle6", 1}}, {"zoom6"}},
+      {3, {{"puzzle10", 1}}, {"zoom10"}},
+      {3, {{"puzzle17", 1}}, {"zoom15"}},
+      {3, {{"puzzle18", 1}}, {"obj12", "zoom18"}},
+      {3, {{"puzzle21", 1}}, {"obj16", "zoom21"}},
+      {3, {{"puzzle26", 2}}, {"zoom26"}},
+      {3, {{"puzzle29", 1}}, {"obj23", "zoom29"}},
+      {3, {{"puzzle32", 1}}, {"obj26", "zoom32"}},
+      {3, {{"puzzle36", 2}}, {"zoom36"}},
+      {4, {{"puzzle4", 2}}, {"zoom4"}},
+      {4, {{"puzzle8", 2}}, {"zoom8"}},
+      {4, {{"puzzle12", 1}}, {"zoom11"}},
+      {4, {{"puzzle17", 1}}, {"zoom16"}},
+      {4, {{"puzzle22", 1}}, {"obj17", "zoom22"}},
+      {4, {{"puzzle27", 2}}, {"zoom27"}},
+      {4, {{"puzzle33", 1}}, {"zoom33"}},
+      {4, {{"puzzle38", 1}}, {"obj31", "zoom38"}},
+  };
+  // Scene copies of view clips, by scene; 20 and 37 are the mini-game entries.
+  d.sceneCopies = {{1, {9, 17, 20, 23, 31, 35, 39}}, {2, {2, 12, 19, 24, 25, 28, 37}}, {3, {6, 10, 26, 36, 40}}, {4, {4, 8, 11, 27, 33}}};
+  d.frames = {4, 48, 16};
   d.miniGame61 = level_runtime::miniGame("main1", "zoom20");
   d.miniGame62 = level_runtime::miniGame("main2", "zoom37");
+  d.miniGame61.board = freeSwapTables().artParts();
+  d.miniGame62.board = gapSlideTables().artParts();
   return d;
 }
 
@@ -229,27 +210,10 @@ puzzles::GapSlideTables Vgamecontainer3::gapSlideTables() {
 
 Vgamecontainer3::Vgamecontainer3() : Vgamecontainer(tables()) {}
 
-void Vgamecontainer3::sceneHandler(int n) {
-  for (int z : copiesOn(n)) {
-    Part copy = gameMc.find("zm" + std::to_string(z) + "_mc");
-    if (z == 20)
-      bindEntry20(copy);
-    else if (z == 37)
-      bindEntry37(copy, false);
-    else
-      bindViewClip(z, copy);
-  }
-  hideFinished(n);
-}
-
-void Vgamecontainer3::hideFinished(int scene) {
-  for (const HideRule& r : hideRules()) {
-    if (r.scene != scene) continue;
-    bool all = true;
-    for (const auto& need : r.when) all = all && field(need.field) >= need.atLeast;
-    if (!all) continue;
-    for (const char* p : r.parts) gameMc.find(p).setVisible(false);
-  }
+void Vgamecontainer3::bindSceneCopy(int n, Part clip) {
+  if (n == 20) return bindEntry20(clip);
+  if (n == 37) return bindEntry37(clip, false);
+  bindViewClip(n, clip);
 }
 
 void Vgamecontainer3::viewHandler(int n) {

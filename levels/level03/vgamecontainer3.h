@@ -22,7 +22,7 @@ class Vgamecontainer3 : public level_runtime::Vgamecontainer {
   const puzzles::GapSlide* gapSlide() const { return puzz62game_.get(); }
 
  protected:
-  void sceneHandler(int n) override;
+  void bindSceneCopy(int n, platform::Part clip) override;
   void viewHandler(int n) override;
   void innerHandler(int k) override;
   void startin(int k) override;
@@ -36,7 +36,6 @@ class Vgamecontainer3 : public level_runtime::Vgamecontainer {
   // is unsolved and plays on from frame 4 once it is solved.
   void bindEntry20(platform::Part clip);
   void bindEntry37(platform::Part clip, bool inView);
-  void hideFinished(int scene);
 
   std::unique_ptr<puzzles::FreeSwap> puzz61game_;
   std::unique_ptr<puzzles::GapSlide> puzz62game_;
