@@ -261,10 +261,26 @@ class Compiler {
       }
     }
     std::vector<Json> out;
+    // A part with the name and frames of an earlier one is a change to it: a
+    // level's art restyles or moves what its tables put there.
+    std::map<std::string, size_t> seen;
+    auto keep = [&](Json part) {
+      auto name = part.find("name");
+      if (name != part.end() && name->is_string() && !name->get<std::string>().empty()) {
+        auto on = part.find("on");
+        std::string key = name->get<std::string>() + "\n" + (on == part.end() ? "" : on->dump());
+        if (auto it = seen.find(key); it != seen.end()) {
+          out[it->second].merge_patch(part);
+          return;
+        }
+        seen.emplace(std::move(key), out.size());
+      }
+      out.push_back(std::move(part));
+    };
     for (const auto& p : listed) {
       auto f = p.find("for");
       if (f == p.end()) {
-        out.push_back(p);
+        keep(p);
         continue;
       }
       if (!f->is_object() || f->size() != 1) fail(where + ".parts: \"for\" takes one variable, {\"i\": [from, to]}");
@@ -273,11 +289,32 @@ class Compiler {
       if (!range.is_array() || range.size() != 2) fail(where + ".parts: \"for\" range must be [from, to]");
       int from = integer(range[0], where + ".for"), to = integer(range[1], where + ".for");
       if (to < from || to - from >= kMaxRepeat) fail(where + ".parts: bad \"for\" range");
+      // "grid": [columns, dx, dy] places the copies in rows from "at".
+      int columns = 0;
+      double dx = 0, dy = 0, x0 = 0, y0 = 0;
+      if (auto g = p.find("grid"); g != p.end()) {
+        if (!g->is_array() || g->size() != 3 || !(*g)[0].is_number_integer() || (*g)[0].get<int>() < 1 ||
+            !(*g)[1].is_number() || !(*g)[2].is_number())
+          fail(where + ".parts: \"grid\" must be [columns, dx, dy]");
+        columns = (*g)[0].get<int>();
+        dx = (*g)[1].get<double>();
+        dy = (*g)[2].get<double>();
+        auto at = p.find("at");
+        if (at == p.end() || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+          fail(where + ".parts: a \"grid\" needs \"at\", where its first copy goes");
+        x0 = (*at)[0].get<double>();
+        y0 = (*at)[1].get<double>();
+      }
       for (int n = from; n <= to; ++n) {
         Json copy = p;
         copy.erase("for");
+        copy.erase("grid");
         substitute(copy, var, std::to_string(n));
-        out.push_back(std::move(copy));
+        if (columns) {
+          const int k = n - from;
+          copy["at"] = {x0 + (k % columns) * dx, y0 + (k / columns) * dy};
+        }
+        keep(std::move(copy));
       }
     }
     return out;

@@ -103,6 +103,17 @@ struct MiniGameSpec {
   puzzles::BoardParts board;
 };
 
+// A mini-game entry: zoom view n's clip, once the view's own flag is set,
+// waits on frame 3 while its mini-game is unsolved (the view itself opens
+// the game's window), and once the game is solved plays on from frame 4,
+// setting the follow-up flag; from then on it shows its last frame.
+struct MiniGameEntry {
+  int game = 61;
+  std::string followFlag;
+  bool inputOn = false;    // frame 3 turns input on first
+  bool copyWaits = false;  // a scene's copy of the clip only shows the end
+};
+
 // What a scene stops showing once a condition holds: the hotspots of
 // finished views, the items already taken.
 struct HideRule {
@@ -205,6 +216,7 @@ struct LevelData {
   std::map<int, SequenceSpec> sequences;    // zoom view -> sequence
   std::map<int, JointClue> jointClues;      // lock view -> its joint clue
   std::map<int, ViewSpec> views;            // zoom view -> form
+  std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;

@@ -225,6 +225,7 @@ class Vgamecontainer : public LevelObject {
   void runViewForm(int n, const ViewSpec& params);
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
+  void entryFrame3(int n, platform::Part clip);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();

@@ -24,11 +24,13 @@ constexpr int kMaxSteps = 10000;
 }  // namespace
 
 BoardParts SlidingBlocksTables::artParts() const {
-  BoardParts parts = numberedParts(blockPrefix, blocks, 1);
-  for (const BoardPart& b : numberedParts(buttonPrefix, 4, 1)) parts.push_back(b);
+  // Walls and the exit lie under the blocks, the arrows beside them.
+  BoardParts parts;
   for (const auto& side : walls)
     for (const std::string& w : side) parts.push_back({w, 1});
   parts.push_back({exit, 1});
+  for (const BoardPart& b : numberedParts(blockPrefix, blocks, 1)) parts.push_back(b);
+  for (const BoardPart& b : numberedParts(buttonPrefix, 4, 1)) parts.push_back(b);
   return parts;
 }
 

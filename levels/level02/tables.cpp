@@ -113,7 +113,14 @@ LevelData Vgamecontainer2::tables() {
       {31, view(Form::ItemUse, "i29_hit", "", {{"obj30", 30, "puzzle31", 1}})},
       {32, view(Form::Sequence, "puzzle32", "puzzlein7", {{"obj3", 3, "puzzle32", 2}}, {30})},
       {33, view(Form::Lock, "puzzle33", "puzzlein8", {{"obj32", 32, "puzzle33", 2}}, {24})},
+      // The mini-game entries: slot fills that wait on frame 3 for their game.
+      {14, slotFillView("puzzle14",
+                        {{"i1", "i2_hit"}, {"i2", "i5_hit"}, {"i3", "i7_hit"}, {"i4", "i9_hit"}, {"i5", "i12_hit"},
+                         {"i6", "i13_hit"}},
+                        {{"obj14", 14, "puzzle14", 2}, {"obj15", 15, "puzzle52", 1}})},
+      {34, slotFillView("puzzle34", {{"i1", "i32_hit"}})},
   };
+  d.entries = {{14, {61, "puzzle51"}}, {34, {62, "puzzle64"}}};
   for (int k : {1, 2, 4, 5, 6, 7, 8}) d.innerWindows[k] = InnerForm::Wiring;
   // Scene copies armed by each scene (zoom views 14 and 34 have an entry clip).
   d.sceneCopies = {

@@ -11,84 +11,12 @@ using platform::Part;
 
 namespace {
 
-// The entry clips: the view's slot-fill flag, its follow-up flag, the
-// mini-game's solved flag and window, sub-clips by hit flag, pick-ups.
-struct EntrySpec {
-  std::string fillFlag, followFlag, solvedFlag, window;
-  std::vector<std::pair<std::string, std::string>> parts;
-  std::vector<level_runtime::ItemInside> items;
-};
-const EntrySpec& entrySpec(int n) {
-  static const EntrySpec z14{"puzzle14",
-                             "puzzle51",
-                             "puzzle61",
-                             "zoom61",
-                             {{"i1", "i2_hit"}, {"i2", "i5_hit"}, {"i3", "i7_hit"}, {"i4", "i9_hit"},
-                              {"i5", "i12_hit"}, {"i6", "i13_hit"}},
-                             {{"obj14", 14, "puzzle14", 2}, {"obj15", 15, "puzzle52", 1}}};
-  static const EntrySpec z34{"puzzle34", "puzzle64", "puzzle62", "zoom62", {{"i1", "i32_hit"}}, {}};
-  return n == 14 ? z14 : z34;
-}
-
 }  // namespace
 
 Vgamecontainer2::Vgamecontainer2() : Vgamecontainer(tables()), ring_(ringTables()), blocks_(blockTables()) {}
 
-void Vgamecontainer2::bindSceneCopy(int n, Part clip) {
-  if (n == 14 || n == 34) return bindEntryClip(n, clip);
-  bindViewClip(n, clip);
-}
-
-void Vgamecontainer2::viewHandler(int n) {
-  if (n == 14 || n == 34) return bindEntryClip(n, gameMc.find("zm" + std::to_string(n) + "_mc"));
-  Vgamecontainer::viewHandler(n);
-}
-
-void Vgamecontainer2::bindEntryClip(int n, Part clip) {
-  if (!clip) return;
-  std::weak_ptr<platform::DisplayObject> ref = clip.ref();
-  bindClip(
-      clip, [this, n, ref] { entryStart(n, Part(ref)); }, [this, n, ref] { entryStop(n, Part(ref)); });
-  clip.bindFrame(3, [this, n, ref] { entryFrame3(n, Part(ref)); });
-}
-
-void Vgamecontainer2::entryStart(int n, Part clip) {
-  const EntrySpec& e = entrySpec(n);
-  clip.stop();
-  if (field(e.fillFlag) >= 1) {
-    clip.gotoAndStop(3);
-    return;
-  }
-  for (const auto& [part, flag] : e.parts) clip.find(part).setVisible(field(flag) >= 1);
-}
-
-void Vgamecontainer2::entryFrame3(int n, Part clip) {
-  const EntrySpec& e = entrySpec(n);
-  clip.stop();
-  if (field(e.followFlag) >= 1) {
-    clip.gotoAndStop(clip.totalFrames());
-    return;
-  }
-  if (field(e.fillFlag) >= 1 && field(e.solvedFlag) >= 1) {
-    setField(e.followFlag, 1);
-    clip.gotoAndPlay(4);
-    return;
-  }
-  // Only the view itself opens the window; its copy on the scene waits.
-  if (field(e.fillFlag) >= 1 && gameMc.currentLabel() == "zoom" + std::to_string(n)) gameMc.gotoAndStop(e.window);
-}
-
-void Vgamecontainer2::entryStop(int n, Part clip) {
-  clip.stop();
-  if (n == 34) return levelEnd(1000);
-  enabletrue();
-  for (const auto& it : entrySpec(n).items) {
-    Part obj = clip.find(it.part);
-    if (field(it.stateVar) >= it.doneValue)
-      obj.setVisible(false);
-    else
-      object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
-  }
+void Vgamecontainer2::viewClipDone(int n) {
+  if (n == 34) levelEnd(1000);
 }
 
 void Vgamecontainer2::innerHandler(int k) {

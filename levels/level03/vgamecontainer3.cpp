@@ -80,6 +80,7 @@ LevelData Vgamecontainer3::tables() {
                                        {take(21, "puzzle27", 2)})},
       {28, lock("puzzle28", "puzzlein5", {take(22, "puzzle28", 2)}, {21})},
       {29, pick(23, "puzzle29")},
+      {30, view(Form::Plain, "")},
       {31, lock("puzzle31", "puzzlein6", {take(25, "puzzle31", 2)}, {23})},
       {32, pick(26, "puzzle32")},
       {33, view(Form::ItemUse, "i26_hit", "", {take(27, "puzzle33", 1)})},
