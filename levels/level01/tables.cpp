@@ -177,6 +177,11 @@ LevelData Vgamecontainer1::tables() {
   // The view clips each scene shows a copy of.
   d.sceneCopies = {{1, {2, 3, 7, 18, 39, 42}}, {2, {5, 10, 11, 22, 33, 34, 41}}, {3, {12, 16, 24, 25, 28, 31}}, {4, {13, 19, 21, 32, 36}}};
   d.frames = {4, 42, 8};
+  // Views 10 and 31: the joint clue forms before the lock is armed.
+  d.jointClues = {{10, {"puzzle56", {{"puzzlein1", 1}, {"puzzle9", 1}}}},
+                  {31, {"puzzle44", {{"puzzle29", 1}, {"puzzlein8", 1}}}}};
+  // The mini-game entries: the boards open from the slot fills of 25 and 42.
+  d.entries = {{25, {61, "puzzle52"}}, {42, {62, "puzzle53"}}};
   d.miniGame61 = miniGame("main3", "zoom25");
   d.miniGame62 = miniGame("main1", "zoom42");
   d.miniGame61.board = puzz61Tables().artParts();

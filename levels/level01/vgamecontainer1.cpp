@@ -12,12 +12,6 @@ using platform::Event;
 using platform::EventType;
 using platform::Part;
 
-namespace {
-
-std::string clipOf(int n) { return "zm" + std::to_string(n) + "_mc"; }
-
-}  // namespace
-
 Vgamecontainer1::Vgamecontainer1()
     : Vgamecontainer(tables()),
       puzz61game_(std::make_unique<puzzles::TokenSlide>(puzz61Tables())),
@@ -37,93 +31,8 @@ void Vgamecontainer1::gameScreenExtras() {
   close.on(EventType::Press, "videoclose", [ref](Event&) { Part(ref).setVisible(false); });
 }
 
-void Vgamecontainer1::viewHandler(int n) {
-  Vgamecontainer::viewHandler(n);
-  bindLevelClip(n, gameMc.find(clipOf(n)));
-}
-
-void Vgamecontainer1::bindLevelClip(int n, Part clip) {
-  if (!clip) return;
-  bindViewClip(n, clip);
-  std::weak_ptr<platform::DisplayObject> ref = clip.ref();
-  switch (n) {
-    case 10:
-    case 31:
-      clip.bindFrame(1, [this, n, ref] { startJointLock(n, Part(ref)); });
-      return;
-    case 25:
-      clip.bindFrame(1, [this, ref] { startzm25_mc(Part(ref)); });
-      clip.bindFrame(3, [this, ref] { startzm25_mc3(Part(ref)); });
-      return;
-    case 42:
-      clip.bindFrame(1, [this, ref] { startzm42_mc(Part(ref)); });
-      clip.bindFrame(3, [this, ref] { startzm42_mc3(Part(ref)); });
-      // The level end.
-      clip.bindFrame(clip.totalFrames(), [this, ref] {
-        Part(ref).stop();
-        levelEnd(1000);
-      });
-      return;
-    default:
-      return;
-  }
-}
-
-// Views 10 and 31: the joint clue is derived before the lock is armed, on
-// the scene's copy as in the view.
-void Vgamecontainer1::startJointLock(int n, Part clip) {
-  const auto& lock = data.locks.at(n);
-  clip.stop();
-  if (field(lock.stateVar) >= 1) {
-    clip.gotoAndStop(clip.totalFrames());
-    return;
-  }
-  if (n == 10 && field("puzzlein1") >= 1 && field("puzzle9") >= 1) setField("puzzle56", 1);
-  if (n == 31 && field("puzzle29") >= 1 && field("puzzlein8") >= 1) setField("puzzle44", 1);
-  openLock(clip, static_cast<int>(lock.answers.size()), lock.stateVar, lock.answers, lock.prerequisite, "a1", "q",
-           "slide", gameMc.find("lock1"), field(lock.stateVar));
-}
-
-void Vgamecontainer1::startzm25_mc(Part clip) {
-  clip.stop();
-  if (field("puzzle25") >= 1) {
-    clip.gotoAndStop(3);
-    return;
-  }
-  for (const auto& [part, flag] : data.views.at(25).fillParts) clip.find(part).setVisible(field(flag) >= 1);
-}
-
-// The entry of mini-game 61 and the play-on after it.
-void Vgamecontainer1::startzm25_mc3(Part clip) {
-  clip.stop();
-  if (field("puzzle52") >= 1) clip.gotoAndStop(clip.totalFrames());
-  if (field("puzzle25") >= 1 && field("puzzle61") >= 1 && field("puzzle52") == 0) {
-    setField("puzzle52", 1);
-    clip.gotoAndPlay(4);
-  }
-  if (field("puzzle25") >= 1 && field("puzzle61") == 0 && gameMc.currentLabel() == "zoom25")
-    gameMc.gotoAndStop("zoom61");
-}
-
-void Vgamecontainer1::startzm42_mc(Part clip) {
-  clip.stop();
-  if (field("puzzle42") >= 1) {
-    clip.gotoAndStop(3);
-    return;
-  }
-  for (const auto& [part, flag] : data.views.at(42).fillParts) clip.find(part).setVisible(field(flag) >= 1);
-}
-
-// The entry of mini-game 62 and the final animation after it.
-void Vgamecontainer1::startzm42_mc3(Part clip) {
-  clip.stop();
-  if (field("puzzle53") >= 1) clip.gotoAndStop(clip.totalFrames());
-  if (field("puzzle42") >= 1 && field("puzzle62") >= 1 && field("puzzle53") == 0) {
-    setField("puzzle53", 1);
-    clip.gotoAndPlay(4);
-  }
-  if (field("puzzle42") >= 1 && field("puzzle62") == 0 && gameMc.currentLabel() == "zoom42")
-    gameMc.gotoAndStop("zoom62");
+void Vgamecontainer1::viewClipDone(int n) {
+  if (n == 42) levelEnd(1000);  // the final animation after the gap slide
 }
 
 void Vgamecontainer1::innerHandler(int k) {

@@ -15,7 +15,7 @@ using testing_support::sourceRoot;
 
 // The lines of a play-through script from "# play" to "# end of play".
 inline std::string playPart(const std::string& file) {
-  std::ifstream in(sourceRoot() / "tests/playthrough" / file);
+  std::ifstream in(sourceRoot() / "levels/level01/playthrough" / file);
   std::string line, out;
   bool on = false;
   while (std::getline(in, line)) {
