@@ -54,12 +54,7 @@ struct HttpsServer {
 // The server comes first, so the platform can trust its certificate.
 class Gift : public HttpsServer, public ShellTest {
  protected:
-  static platform::HeadlessSettings trusting(const tests::LoopbackServer& s) {
-    platform::HeadlessSettings h;
-    h.http.caFile = s.caFile();
-    return h;
-  }
-  Gift() : ShellTest(trusting(server)) {
+  Gift() : ShellTest(trusting(server.caFile())) {
     server.handle("/games/GetDate1.php", [this](const tests::LoopbackRequest& r) {
       if (!r.params.count("id")) return tests::LoopbackReply{400, "no id"};
       return tests::LoopbackReply{200, answer};

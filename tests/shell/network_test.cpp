@@ -21,12 +21,7 @@ struct Servers {
 
 class Promo : public Servers, public ShellTest {
  protected:
-  static platform::HeadlessSettings trusting(const tests::LoopbackServer& s) {
-    platform::HeadlessSettings h;
-    h.http.caFile = s.caFile();
-    return h;
-  }
-  Promo() : ShellTest(trusting(tls)) {
+  Promo() : ShellTest(trusting(tls.caFile())) {
     for (tests::LoopbackServer* s : {&tls, &plain})
       s->handle(kPicture, [](const tests::LoopbackRequest&) { return tests::LoopbackReply{200, kPng, "image/png"}; });
     // An https server that sends the picture request to plain HTTP.
