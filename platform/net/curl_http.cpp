@@ -217,14 +217,14 @@ struct CurlHttp::Worker {
     // A redirect may take http up to https but never https down to http: a
     // clock or a package fetched in the clear could be anyone's.
     const std::optional<UrlParts> parts = parseUrl(t.url);
-    const bool secure = parts && parts->scheme == "https";
+    const bool plain = parts && parts->scheme == "http";
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
 #else
     curl_easy_setopt(e, CURLOPT_PROTOCOLS, long{CURLPROTO_HTTP | CURLPROTO_HTTPS});
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS,
-                     secure ? long{CURLPROTO_HTTPS} : long{CURLPROTO_HTTP | CURLPROTO_HTTPS});
+                     plain ? long{CURLPROTO_HTTP | CURLPROTO_HTTPS} : long{CURLPROTO_HTTPS});
 #endif
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, settings.maxRedirects);
