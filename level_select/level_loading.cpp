@@ -72,7 +72,7 @@ void LevelSelectScreen::loadGraphics(int level) {
     loader_.loadFile(settings_.assetDir / file, settings_.fileSliceBytes, settings_.maxPackageBytes, std::move(cb));
     return;
   }
-  if (settings_.serverBaseUrl.rfind("https://", 0) != 0) {
+  if (!platform::isHttpsUrl(settings_.serverBaseUrl)) {
     // Packages come over TLS only; anything else is refused like a bad address.
     platform::logLine("level_select: the package server needs an https address");
     loader_.loadUrl("unsupported:" + file, std::move(cb));

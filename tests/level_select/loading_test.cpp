@@ -72,9 +72,12 @@ TEST_F(SelectTest, LevelOverTheServerShowsProgressAndChecksTheNetwork) {
   EXPECT_EQ(running()->number, 9);
   EXPECT_EQ(running()->art.currentLabel(), "start");
   EXPECT_EQ(server.hits("/games/velmora/velmora9.bfart"), 1);
-  ASSERT_GE(log.texts.size(), 3u);  // 0 %, something on the way, 100 %
+  // A 12 KB package in 2 KB pieces: the bar moves with each of them.
+  ASSERT_GE(log.texts.size(), 5u);
   EXPECT_EQ(log.texts.front(), "0%");
   EXPECT_EQ(log.texts.back(), "100%");
+  for (std::size_t i = 1; i < log.texts.size(); ++i)
+    EXPECT_LT(std::stoi(log.texts[i - 1]), std::stoi(log.texts[i])) << log.texts[i];
   EXPECT_GE(shell->networkChecks, 2);  // at the start and on each report
   EXPECT_FALSE(shown("mcLoadMC"));
   EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
@@ -147,19 +150,24 @@ TEST_F(SelectTest, GoingOfflineMidDownloadShowsTheControlsUntilItIsBack) {
 }
 
 // A load that fails shows its number with the retry and home controls, and
-// creates nothing.
+// creates nothing; with the network up it is no "No internet".
 TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
+  tests::LoopbackServer failing(tests::LoopbackServer::Scheme::kHttps);
+  failing.text("/games/velmora/velmora4.bfart", "the server fell over", 500);
   struct Case {
     int level;
     bool truncate;
     std::string text;
+    bool failingServer = false;
   };
   for (const Case& c : {Case{7, false, "Error On Loading404"}, Case{6, false, "Error On Loading1"},
-                        Case{8, true, ""}}) {
+                        Case{8, true, ""}, Case{4, false, "Error On Loading500", true}}) {
     SCOPED_TRACE(c.level);
     TearDown();
     SetUp();
-    start([&](StandInShell& s) { openLevels(s, {c.level}); });
+    auto open = [&](StandInShell& s) { openLevels(s, {c.level}); };
+    if (c.failingServer) start(open, failing.url(""), failing.caFile());
+    else start(open);
     if (c.truncate) server.truncateNextPackage();
     openList();
     run(std::string(c.level > 7 ? "tap game1/L2\n" : "") + "tap game1/icon_clip1/a" + std::to_string(c.level) + "\n");
@@ -171,6 +179,7 @@ TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
       EXPECT_EQ(panelText(), c.text);
     }
     EXPECT_NE(panelText(), "Error On Loading");
+    EXPECT_FALSE(shown("mcLoadMC/Stxt"));
     EXPECT_TRUE(shown("mcLoadMC/reset_btn"));
     EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
     EXPECT_TRUE(shown("game1/mcHider"));
@@ -184,6 +193,57 @@ TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
       EXPECT_EQ(running()->number, 8);
     }
   }
+}
+
+// A server that trickles (2 bytes a second) never finishes a package: the
+// deadline makes it a load error with its number, and a retry starts afresh.
+TEST_F(SelectTest, TricklingDownloadEndsAtItsDeadline) {
+  tests::LoopbackServer slow(tests::LoopbackServer::Scheme::kHttps);
+  slow.paced("/games/velmora/velmora3.bfart", sample, 2, std::chrono::milliseconds(1000));
+  http.downloadTimeout = std::chrono::milliseconds(1500);
+  start([](StandInShell& s) { openLevels(s, {3}); }, slow.url(""), slow.caFile());
+  openList();
+  run("tap game1/icon_clip1/a3\n");
+  settleRequests();
+  EXPECT_EQ(panelText(), "Error On Loading28");
+  EXPECT_TRUE(shown("mcLoadMC/reset_btn"));
+  EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
+  EXPECT_FALSE(shown("mcLoadMC/Stxt"));
+  EXPECT_TRUE(made.empty());
+  // The server is whole again: retry enters the level.
+  slow.text("/games/velmora/velmora3.bfart", sample);
+  run("tap mcLoadMC/reset_btn\n");
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  EXPECT_EQ(running()->number, 3);
+  EXPECT_EQ(slow.hits("/games/velmora/velmora3.bfart"), 2);
+}
+
+// Before any deadline, Home is there all along and gives the download up.
+TEST_F(SelectTest, HomeIsInReachDuringASlowDownload) {
+  tests::LoopbackServer slow(tests::LoopbackServer::Scheme::kHttps);
+  slow.paced("/games/velmora/velmora3.bfart", sample, 2, std::chrono::milliseconds(1000));
+  start([](StandInShell& s) { openLevels(s, {3}); }, slow.url(""), slow.caFile());
+  openList();
+  // By hand: the runner would wait on the download.
+  auto press = [&](Part x) {
+    p->display().post(platform::Stage::PointerKind::Down, x.centreOnStage());
+    p->display().post(platform::Stage::PointerKind::Up, x.centreOnStage());
+    p->frames().step();
+  };
+  press(icon(3));
+  ASSERT_TRUE(shown("mcLoadMC"));
+  EXPECT_EQ(panelText(), "0%");
+  EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
+  EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
+  EXPECT_FALSE(shown("mcLoadMC/Stxt"));
+  EXPECT_EQ(screen->requestsInFlight(), 1);
+  press(part("mcLoadMC/Homebtn"));
+  EXPECT_FALSE(shown("mcLoadMC"));
+  EXPECT_TRUE(shown("game1/icon_clip1"));
+  EXPECT_EQ(screen->requestsInFlight(), 0);
+  p->frames().advance(2000);
+  EXPECT_TRUE(made.empty());
 }
 
 TEST_F(SelectTest, LevelOneMissingFromTheAppFolder) {

@@ -160,17 +160,21 @@ class StandInShell : public level_select::SelectionShell {
   bool bgsoundon() const override { return music; }
   void setBgsoundon(bool v) override { music = v; }
   void gettime3() override { ++giftChecks; }
+  // The panel's controls as the shell shows them: Home all along, retry on a
+  // failure or offline, the offline text only offline.
   void gettime2() override {
     ++networkChecks;
-    if (p_.reachability().connected()) Mcloadvis();
-    else mcloadfun();
+    showControls(!p_.reachability().connected());
   }
   void Mcloadvis() override {
     for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) mcLoadMC().find(c).setVisible(false);
   }
-  void mcloadfun() override {
+  void mcloadfun() override { showControls(true); }
+  void showControls(bool retry) {
     Part load = mcLoadMC();
-    for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) load.find(c).setVisible(true);
+    load.find("Stxt").setVisible(!p_.reachability().connected());
+    load.find("Homebtn").setVisible(true);
+    load.find("reset_btn").setVisible(retry);
     load.find("reset_btn").on(platform::EventType::Press, "reloadfun", [this](platform::Event&) { reloadfun(); });
     load.find("Homebtn").on(platform::EventType::Press, "mchomefun", [this](platform::Event&) { mchomefun(); });
   }
@@ -267,8 +271,8 @@ class SelectTest : public ::testing::Test {
   // The platform, the main clip on its home frame and the screen.
   void start(std::function<void(StandInShell&)> before = {}, std::string baseUrl = {}, std::string caFile = {}) {
     platform::HeadlessSettings hs;
+    hs.http = http;
     hs.http.caFile = caFile.empty() ? server.caFile() : caFile;
-    hs.http.progressStep = 1024;
     p = std::make_unique<platform::HeadlessPlatform>(hs);
     auto root = std::dynamic_pointer_cast<platform::Clip>(appMovie()->instantiate("AppShell"));
     p->display().setRoot(root);
@@ -342,6 +346,7 @@ class SelectTest : public ::testing::Test {
 
   fs::path dir;
   std::string sample;
+  platform::CurlHttpSettings http;  // start() adds the certificate to trust
   server::MakerServer server;
   std::unique_ptr<platform::HeadlessPlatform> p;
   std::unique_ptr<StandInShell> shell;
