@@ -73,7 +73,7 @@ class Builder {
     symbols_["slot"] = slotSymbol();
     symbols_["marker"] = {{"size", {14, 14}}, {"shape", "ellipse"}, {"label", ""},
                           {"parts", {{"mc", {{"size", {10, 10}}, {"at", {2, 2}}, {"shape", "ellipse"}, {"label", ""}}}}}};
-    for (auto& [cls, c] : clips_) symbols_[cls] = clipSymbol(cls, c);
+    for (auto& [cls, c] : clips_) symbols_[cls] = clipSymbol(c);
 
     contract_.labels.push_back({"gameMc", labels_});
     J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
@@ -412,7 +412,7 @@ class Builder {
     return c.items.empty() ? 1 : formInt("plain", "frames", 1);
   }
 
-  J clipSymbol(const std::string& cls, const ClipNeeds& c) const {
+  J clipSymbol(const ClipNeeds& c) const {
     const int frames = clipFrames(c);
     J parts = J::object();
     const int dialFrames = std::max(formInt("lock", "dialFrames", 10), c.dialFrames);
@@ -434,7 +434,6 @@ class Builder {
     const size_t count = static_cast<size_t>(c.dials + c.buttons) + c.fills.size() + c.items.size();
     const size_t cols = std::clamp<size_t>(count, 3, 12), rows = std::max<size_t>(2, (count + cols - 1) / cols + 1);
     s["size"] = {8 + cols * 40, 8 + rows * 40};
-    (void)cls;
     return s;
   }
 
@@ -455,19 +454,15 @@ class Builder {
     need(label, "reset_btn");
     need(label, "mcSkip");
     need(label, "txtCoins1", K::Text);
-    J cells = J::object();
-    for (const auto& [name, frames] : groups(m.board)) {
-      cells[name.first] = name.second;
-      (void)frames;
-    }
+    J cells = groups(m.board);
     for (const puzzles::BoardPart& b : m.board) need(label, board + "/" + b.name, K::Clip, b.frames);
     symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"label", ""}, {"parts", std::move(cells)}};
   }
 
   // Board parts as templates: runs of "i1".."iN" with the same frames become
   // one "i{i}" part, so a level's art can restyle them all at once.
-  std::vector<std::pair<std::pair<std::string, J>, int>> groups(const puzzles::BoardParts& parts) const {
-    std::vector<std::pair<std::pair<std::string, J>, int>> out;
+  J groups(const puzzles::BoardParts& parts) const {
+    J out = J::object();
     std::set<std::string> used;
     size_t i = 0;
     auto split = [](const std::string& name, std::string& prefix) {
@@ -486,12 +481,9 @@ class Builder {
       J look = {{"size", {44, 44}}, {"frames", parts[i].frames}, {"captions", "numbers"}};
       if (j - i > 1 && used.insert(prefix).second) {
         look["for"] = {{"n", {first, first + static_cast<int>(j - i) - 1}}};
-        out.push_back({{prefix + "{n}", look}, parts[i].frames});
+        out[prefix + "{n}"] = look;
       } else {
-        for (size_t k = i; k < j; ++k) {
-          look["frames"] = parts[k].frames;
-          out.push_back({{parts[k].name, look}, parts[k].frames});
-        }
+        for (size_t k = i; k < j; ++k) out[parts[k].name] = look;
       }
       i = j;
     }
