@@ -8,6 +8,7 @@
 #include "art/source.h"
 #include "platform/display/display_object.h"
 #include "tests/art/art_test_util.h"
+#include "tests/art/png_fixture.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST(Source, SoundsArePlaceholdersUnlessGiven) {
 }
 
 TEST(Source, PictureReplacesTheShape) {
-  platform::Bytes png = art_test::bytesOf("\x89PNG\r\n\x1a\nxx");
+  platform::Bytes png = png_fixture::declaring(3, 2);
   auto c = compiled(R"({"symbols": {"door": {"picture": "door.png"}}})", {{"pictures/door.png", png}});
   ASSERT_EQ(c.pictures.size(), 1u);
   EXPECT_EQ(c.pictures[0].name, "door");

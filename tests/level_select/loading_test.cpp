@@ -2,6 +2,10 @@
 // on the screen.
 #include "select_fixture.h"
 
+#include "art/package.h"
+#include "art/source.h"
+#include "platform/core/log.h"
+
 #include "tests/support/loopback_server.h"
 
 namespace selecttest {
@@ -244,6 +248,111 @@ TEST_F(SelectTest, HomeIsInReachDuringASlowDownload) {
   EXPECT_EQ(screen->requestsInFlight(), 0);
   p->frames().advance(2000);
   EXPECT_TRUE(made.empty());
+}
+
+// The sample level built from its source, with something taken out.
+std::string sampleWithout(const std::function<void(art::PackageContents&)>& cut) {
+  auto built = art::compileSourceDir(fs::path(__FILE__).parent_path().parent_path().parent_path() /
+                                     "assets" / "sample_level");
+  EXPECT_TRUE(built.contents);
+  if (!built.contents) return {};
+  if (cut) cut(*built.contents);
+  auto bytes = art::writePackage(*built.contents);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string{};
+}
+
+platform::Symbol& symbolOf(art::PackageContents& c, const std::string& cls) {
+  for (auto& s : c.manifest.symbols)
+    if (s.className == cls) return s;
+  ADD_FAILURE() << "no symbol " << cls;
+  return c.manifest.symbols.front();
+}
+
+// A package that loads but lacks what its level drives is refused before the
+// level starts: the player gets the number, retry and Home, not a level
+// stuck on "add".
+TEST_F(SelectTest, PackageWithoutWhatItsLevelDrivesIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(art::PackageContents&)> cut;
+    int hotspots;         // the level asks for hotspot1..N on "main1"
+    const char* logged;   // a line of what is missing
+  };
+  const Case cases[] = {
+      {"no main1 label", [](art::PackageContents& c) {
+         auto& labels = symbolOf(c, "gameMc").labels;
+         std::erase_if(labels, [](const platform::FrameLabel& l) { return l.name == "main1"; });
+       }, 0, "missing label \"main1\""},
+      {"no start label", [](art::PackageContents& c) {
+         auto& labels = symbolOf(c, "gameMc").labels;
+         std::erase_if(labels, [](const platform::FrameLabel& l) { return l.name == "start"; });
+       }, 0, "missing label \"start\""},
+      {"no btnPlay", [](art::PackageContents& c) {
+         auto& parts = symbolOf(c, "gameMc").placements;
+         std::erase_if(parts, [](const platform::Placement& pl) { return pl.name == "btnPlay"; });
+       }, 0, "missing part btnPlay"},
+      {"a hotspot the level asks for", {}, 1, "missing part hotspot1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    writeFile(dir / "Asset" / "velmora1.bfart", sampleWithout(c.cut));
+    demand = [&c](art::Contract& contract) {
+      for (int i = 1; i <= c.hotspots; ++i) contract.frames.push_back({"gameMc", "main1", {{"hotspot" + std::to_string(i)}}});
+    };
+    start();
+    openList();
+    platform::LogCapture log;
+    run("tap game1/icon_clip1/a1\n"
+        "expect visible mcLoadMC/reset_btn\n"
+        "expect visible mcLoadMC/Homebtn\n"
+        "expect visible game1/mcHider\n");
+    EXPECT_EQ(panelText(), "Error On Loading10");
+    EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    EXPECT_EQ(running(), nullptr);
+    for (const auto& l : made) EXPECT_EQ(l->inits, 0);
+    EXPECT_FALSE(game1().find("gameMc"));
+    // Retry fails the same way; Home leads back to the list.
+    run("tap mcLoadMC/reset_btn\n");
+    EXPECT_EQ(panelText(), "Error On Loading10");
+    EXPECT_EQ(log.count(c.logged), 2) << log.text();
+    run("tap mcLoadMC/Homebtn\n"
+        "expect hidden mcLoadMC\n"
+        "expect hidden game1/mcHider\n"
+        "expect visible game1/icon_clip1\n");
+    EXPECT_EQ(running(), nullptr);
+  }
+}
+
+TEST_F(SelectTest, ContractFaultsAreLoggedOneLineEachUpToACap) {
+  demand = [](art::Contract& contract) {
+    for (int i = 1; i <= 40; ++i) contract.frames.push_back({"gameMc", "main1", {{"hotspot" + std::to_string(i)}}});
+  };
+  start();
+  openList();
+  platform::LogCapture log;
+  run("tap game1/icon_clip1/a1\n");
+  EXPECT_EQ(panelText(), "Error On Loading10");
+  EXPECT_EQ(log.count("lacks 40 things"), 1) << log.text();
+  EXPECT_EQ(log.count("missing part hotspot"), 12) << log.text();
+  EXPECT_EQ(log.count("and 28 more"), 1) << log.text();
+}
+
+TEST_F(SelectTest, RetryAfterTheArtIsMendedEntersTheLevel) {
+  writeFile(dir / "Asset" / "velmora1.bfart", sampleWithout([](art::PackageContents& c) {
+    std::erase_if(symbolOf(c, "gameMc").labels, [](const platform::FrameLabel& l) { return l.name == "main1"; });
+  }));
+  start();
+  openList();
+  run("tap game1/icon_clip1/a1\n");
+  EXPECT_EQ(panelText(), "Error On Loading10");
+  writeFile(dir / "Asset" / "velmora1.bfart", sample);
+  run("tap mcLoadMC/reset_btn\n"
+      "expect hidden mcLoadMC\n"
+      "expect label game1/gameMc start\n");
+  ASSERT_NE(running(), nullptr);
+  EXPECT_EQ(running()->inits, 1);
 }
 
 TEST_F(SelectTest, LevelOneMissingFromTheAppFolder) {

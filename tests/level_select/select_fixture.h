@@ -15,6 +15,7 @@
 
 #include "app/runner.h"
 #include "art/loader.h"
+#include "art/validator.h"
 #include "level_runtime/host.h"
 #include "level_runtime/level_object.h"
 #include "level_select/level_select_screen.h"
@@ -91,7 +92,9 @@ class StandInLevel : public level_runtime::LevelObject {
   void stopClock() override { clockRunning = false; }
   void startClock() override { clockRunning = true; }
   Part artClip() const override { return art; }
+  art::Contract artContract() const override { return contract; }
 
+  art::Contract contract = art::levelContract();
   int number = 0, inits = 0, saves = 0;
   bool clockRunning = true;
   Part art;
@@ -285,6 +288,7 @@ class SelectTest : public ::testing::Test {
     s.fileSliceBytes = sample.size() / 4 + 1;
     screen = level_select::LevelSelectScreen::create(shell->game1(), *shell, [this](int n) {
       auto l = StandInLevel::create(n);
+      if (demand) demand(l->contract);
       made.push_back(l);
       return l;
     }, s);
@@ -353,6 +357,8 @@ class SelectTest : public ::testing::Test {
   std::shared_ptr<level_select::LevelSelectScreen> screen;
   std::unique_ptr<app::Runner> runner;
   std::vector<std::shared_ptr<StandInLevel>> made;
+  // What each level made asks of its art beyond the level contract.
+  std::function<void(art::Contract&)> demand;
 };
 
 }  // namespace selecttest
