@@ -423,7 +423,9 @@ TEST(RenderPicture, PicturesPastTheLimitDrawTheirShape) {
     SDL_DestroyRenderer(r);
     EXPECT_TRUE(near(pixelAt(surface.get(), 30, 30), c.drawn ? kGreen : kRed));
     EXPECT_EQ(log.count("p.png"), c.drawn ? 0 : 1) << log.text();
-    if (!c.drawn) EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    if (!c.drawn) {
+      EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    }
   }
 }
 
