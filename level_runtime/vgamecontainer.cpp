@@ -1,5 +1,7 @@
 #include "level_runtime/vgamecontainer.h"
 
+#include "level_runtime/level_art.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -72,6 +74,8 @@ void Vgamecontainer::init(platform::Part art, ShellServices& shell, LevelHost& h
     if (gameMc.currentLabel() == "add") runLabel("add");
   });
 }
+
+art::Contract Vgamecontainer::artContract() const { return levelArtContract(data); }
 
 void Vgamecontainer::addFrameScriptsToLabels() {
   platform::Clip* c = gameMc.clip();

@@ -58,6 +58,8 @@ class Vgamecontainer : public LevelObject {
   void stopClock() override;
   void startClock() override;
   platform::Part artClip() const override { return gameMc; }
+  // What the level's tables drive (level_art.h), checked when its package loads.
+  art::Contract artContract() const override;
 
   // ---- Life cycle and binding
   void addFrameScriptsToLabels();

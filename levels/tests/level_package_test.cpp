@@ -7,7 +7,7 @@
 
 #include "levels/level_package.h"
 #include "levels/registry.h"
-#include "tests/support/level_host.h"
+#include "tests/support/level_art.h"
 
 namespace {
 
@@ -38,6 +38,29 @@ TEST_F(LevelPackageTest, BuildsFromTheTablesAndTheLevelsOwnSource) {
   ASSERT_TRUE(built.contents) << built.errors.front();
   EXPECT_TRUE(built.source["symbols"]["gameMc"]["screens"]["main1"]["parts"].contains("door"));
   EXPECT_TRUE(built.source["symbols"]["gameMc"]["screens"]["main1"]["parts"].contains("zoom1"));
+}
+
+// The loader checks a level's package against what the level's tables drive:
+// the built packages meet it, and one that lost a hotspot does not.
+TEST(Levels, PackagesMeetTheContractTheirClassAsksFor) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    if (!level) continue;
+    auto lib = testing_support::levelLibrary(n);
+    ASSERT_TRUE(lib) << n;
+    auto missing = art::validate(*lib, level->artContract());
+    EXPECT_TRUE(missing.empty()) << "level " << n << ": " << missing.front();
+  }
+  auto level = levels::makeLevel(1);
+  auto lib = testing_support::levelLibrary(1);
+  platform::SymbolLibrary broken;
+  for (auto [cls, s] : lib->symbols()) {
+    if (cls == "gameMc") std::erase_if(s.placements, [](const platform::Placement& p) { return p.name == "zoom1"; });
+    broken.add(std::move(s));
+  }
+  auto missing = art::validate(broken, level->artContract());
+  ASSERT_FALSE(missing.empty());
+  EXPECT_NE(missing.front().find("missing part zoom1"), std::string::npos) << missing.front();
 }
 
 TEST_F(LevelPackageTest, BadSourcesAreErrors) {
