@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "level_runtime/congratulation.h"
 #include "platform/core/log.h"
 #include "platform/display/scrollbar.h"
 #include "platform/display/stage.h"
@@ -55,7 +56,7 @@ void Vgamecontainer::init(platform::Part art, ShellServices& shell, LevelHost& h
   host_ = &host;
   // initsharedobj
   save_ = std::make_unique<LevelSave>(shell.platform().storage(), LevelSave::fileNameFor(data.number));
-  save_->read();
+  readLevelSave(*save_, data.number, shell);
   progress_ = std::make_unique<Progress>(*save_, data.extraKeys);
   gameMc = art;
   gameMc.stop();

@@ -69,7 +69,7 @@ void AppShell::showPendingRewardedVideo() {
 }
 
 void AppShell::watchVideoSuccess() {
-  f_.totalCoins += WATCH_VIDEO_COINS;
+  addCoins(WATCH_VIDEO_COINS);
   checkframenum();
   checkYouHaveEnoughCoins();
 }
@@ -193,7 +193,7 @@ void AppShell::FinboxFun() {
 }
 
 void AppShell::getCoinFromGiftBox(std::int64_t coins) {
-  f_.totalCoins += coins;
+  addCoins(coins);
   f_.isGiftBoxAvaiable = false;
   save_.put("isGiftBoxAvaiable", false);
   storeData1();
