@@ -159,7 +159,8 @@ class Builder {
   // Which view and window clips exist, and what each must hold.
   void collectClips() {
     using Form = ViewSpec::Form;
-    for (const auto& [n, v] : d_.views) {
+    for (const auto& [view, v] : d_.views) {
+      const int n = view;  // lambdas may not capture a structured binding (clang 14)
       ClipNeeds* c = nullptr;
       auto clip = [&]() -> ClipNeeds& { return clips_[clipOf(n)]; };
       switch (v.form) {
