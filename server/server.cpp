@@ -302,7 +302,8 @@ struct MakerServer::Impl {
   }
 
   template <class Kind, class... Args>
-  std::unique_ptr<httplib::Server> makeRouter(Listener& l, Connections::Answer& answer, Args&&... args) {
+  std::unique_ptr<httplib::Server> makeRouter(std::function<void(int)>& serving, Connections::Answer& answer,
+                                              Args&&... args) {
     auto r = std::make_unique<Router<Kind>>(std::forward<Args>(args)...);
     Router<Kind>* raw = r.get();
     answer = [this, raw](httplib::Stream& stream, bool last, bool& closed) {
@@ -316,19 +317,20 @@ struct MakerServer::Impl {
       if (!parsed) closed = true;
       return ok;
     };
-    l.serving = [raw](int fd) { raw->serving(fd); };
+    serving = [raw](int fd) { raw->serving(fd); };
     return r;
   }
 
   bool open(Listener& l, bool tls, const SelfSigned* own, const std::string& tag, int wanted) {
     Connections::Answer answer;
+    std::function<void(int)> serving;
     std::unique_ptr<httplib::Server> s;
     if (!tls) {
-      s = makeRouter<httplib::Server>(l, answer);
+      s = makeRouter<httplib::Server>(serving, answer);
     } else if (own) {
-      s = makeRouter<httplib::SSLServer>(l, answer, own->cert.get(), own->key.get());
+      s = makeRouter<httplib::SSLServer>(serving, answer, own->cert.get(), own->key.get());
     } else {
-      s = makeRouter<httplib::SSLServer>(l, answer, config.certFile.c_str(), config.keyFile.c_str());
+      s = makeRouter<httplib::SSLServer>(serving, answer, config.certFile.c_str(), config.keyFile.c_str());
     }
     if (!s->is_valid()) {
       error = tls ? "TLS set-up failed (certificate or key unusable)" : "server set-up failed";
@@ -354,8 +356,9 @@ struct MakerServer::Impl {
     SSL_CTX* ctx = tls ? static_cast<httplib::SSLServer*>(s.get())->ssl_context() : nullptr;
     auto c = std::make_unique<Connections>(limits, ctx, std::move(answer), std::move(refused));
     if (!c->listen(config.bindAddress, wanted, error)) return false;
+    serving(c->listeningSocket());
     l.port = c->port();
-    l.serving(c->listeningSocket());
+    l.serving = std::move(serving);
     l.router = std::move(s);
     l.connections = std::move(c);
     return true;
@@ -365,6 +368,7 @@ struct MakerServer::Impl {
     if (l.serving) l.serving(-1);
     if (l.connections) l.connections->stop();
     l.connections.reset();
+    l.serving = nullptr;
     l.router.reset();
     l.port = 0;
   }
