@@ -50,6 +50,7 @@ struct Conn {
   std::size_t pos = 0;
   State state = State::Waiting;
   bool started = false;  // a byte of the current request has arrived
+  bool ended = false;    // the client sends no more; what it sent is still answered
   Clock::time_point deadline;
   std::uint32_t events = 0;  // what epoll waits for; 0 = not registered
   int served = 0;
@@ -335,23 +336,24 @@ struct Connections::Impl {
     return true;
   }
 
-  // Reads what has arrived. False when the client is gone or broke TLS.
+  // Reads what has arrived. False when the connection broke.
   bool fill(Conn& c) {
     std::array<char, kReadPiece> buf;
     // Past one byte over the limit nothing more is needed to judge the head.
-    while (c.pending().size() <= limits.maxHead) {
+    while (!c.ended && c.pending().size() <= limits.maxHead) {
       ssize_t n = 0;
       if (c.ssl) {
         const int r = SSL_read(c.ssl, buf.data(), static_cast<int>(buf.size()));
         if (r <= 0) {
           const int e = SSL_get_error(c.ssl, r);
-          if (e == SSL_ERROR_WANT_READ) return true;
-          if (e == SSL_ERROR_WANT_WRITE) {
-            watch(c, EPOLLOUT);
+          if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
+            watch(c, e == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT);
             return true;
           }
-          if (e != SSL_ERROR_ZERO_RETURN) c.sslClean = false;
-          return false;
+          // Its close_notify, or a plain end of the stream.
+          c.sslClean = e == SSL_ERROR_ZERO_RETURN;
+          c.ended = true;
+          return true;
         }
         n = r;
       } else {
@@ -360,7 +362,10 @@ struct Connections::Impl {
           if (errno == EINTR) continue;
           return errno == EAGAIN || errno == EWOULDBLOCK;
         }
-        if (n == 0) return false;
+        if (n == 0) {
+          c.ended = true;
+          return true;
+        }
       }
       if (!c.started) {
         c.started = true;
@@ -396,7 +401,11 @@ struct Connections::Impl {
     const std::string_view p = c.pending();
     const std::size_t end = headEnd(p);
     if (end == std::string_view::npos ? p.size() <= limits.maxHead : end <= limits.maxHead) {
-      if (end != std::string_view::npos) dispatch(c);
+      if (end != std::string_view::npos) {
+        dispatch(c);
+      } else if (c.ended) {
+        drop(c);  // the rest of this head will never come
+      }
       return;
     }
     const bool lineAlone = p.substr(0, limits.maxHead).find('\n') == std::string_view::npos;

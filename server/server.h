@@ -45,7 +45,9 @@ std::int64_t systemSeconds();
 // small buffer, never a worker, and every request has a deadline.
 struct Limits {
   std::size_t maxHead = 16 * 1024;  // request line and headers; past it 431 (414 for a line alone)
-  std::chrono::milliseconds headTime{10'000};  // from a request's first byte to its blank line, else 408
+  // From a request's first byte (over TLS the first request's from the
+  // connection's start: the handshake counts) to its blank line, else 408.
+  std::chrono::milliseconds headTime{10'000};
   std::chrono::milliseconds idleTime{5'000};   // a connection with no request under way is closed
   std::chrono::milliseconds stallTime{10'000};  // a write that moves nothing this long ends the answer
   std::chrono::milliseconds answerTime{30'000};  // to write one answer whole

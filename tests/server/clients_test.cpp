@@ -243,6 +243,29 @@ TEST_F(ClientsTest, PipelinedRequestsAreAnsweredInOrderOnOneConnection) {
   }
 }
 
+TEST_F(ClientsTest, AClientThatSendsNoMoreAfterItsRequestsIsStillAnswered) {
+  start(both());
+  for (const Port& port : kPorts) {
+    RawClient c;
+    ASSERT_TRUE(open(c, port.tls));
+    ASSERT_TRUE(c.send(kClockRequest + kClockRequest));
+    c.finish();
+    const RawClient::Reply r = c.read(3s);
+    EXPECT_TRUE(r.closed) << port.name;
+    EXPECT_EQ(RawClient::status(r.bytes), 200) << port.name;
+    EXPECT_NE(r.bytes.find("1700000000"), r.bytes.rfind("1700000000")) << port.name << ": both answered";
+
+    // Half a head, then nothing: closed without an answer.
+    RawClient half;
+    ASSERT_TRUE(open(half, port.tls));
+    ASSERT_TRUE(half.send("GET /games/GetDate1.php HTTP/1.1\r\n"));
+    half.finish();
+    const RawClient::Reply h = half.read(3s);
+    EXPECT_TRUE(h.closed) << port.name;
+    EXPECT_TRUE(h.bytes.empty()) << port.name;
+  }
+}
+
 TEST_F(ClientsTest, PastTheConnectionCapTheClientNearestItsDeadlineMakesRoom) {
   constexpr int kCap = 20;
   server::Config c = config();

@@ -68,6 +68,12 @@ class RawClient {
     return true;
   }
 
+  // Sends no more (TLS: close_notify), still reading.
+  void finish() {
+    if (ssl_) SSL_shutdown(ssl_.get());
+    ::shutdown(fd_, SHUT_WR);
+  }
+
   struct Reply {
     std::string bytes;
     bool closed = false;  // the server closed (or reset) the connection
