@@ -33,7 +33,6 @@ int screenshot(platform::Stage& stage, const app::Options& opt) {
 bool linkServer(app::ServerLink& link, app::Options& opt, bool headless) {
   if (!link.open(opt, headless)) return false;
   opt.server = link.baseUrl();
-  opt.serverPlain = link.plainBaseUrl();
   opt.serverCaFile = link.caFile();
   return true;
 }
@@ -109,7 +108,13 @@ int runWindow(app::Options opt) {
   platform::DesktopSettings settings;
   settings.dataDir = opt.dataDir;
   settings.http.caFile = opt.serverCaFile;
-  if (link.embedded()) settings.probePort = link.embedded()->port();
+  // Reachability means the server in use answers, wherever it is.
+  if (auto at = link.probeTarget()) {
+    settings.probeHost = at->host;
+    settings.probePort = at->port;
+  } else {
+    settings.probeHost.clear();  // no server: never connected
+  }
   platform::DesktopPlatform p(settings);
   app::Game game(p, opt);
   if (!game.start()) std::fprintf(stderr, "the game could not start (see the log above)\n");

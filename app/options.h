@@ -13,7 +13,6 @@ struct Options {
   std::string screenshot;
   int screenshotWidth = 0, screenshotHeight = 0;
   std::string server;        // --server; main puts the embedded server's address here
-  std::string serverPlain;   // the same server without TLS (the level list's start-time request)
   std::string serverCaFile;  // certificate to trust for the embedded server
   std::string assetDir;
   std::string packageDir;

@@ -25,12 +25,10 @@ ServerLink::~ServerLink() {
 bool ServerLink::open(const Options& options, bool followVirtualTime) {
   if (!options.server.empty()) {
     baseUrl_ = options.server;
-    plainBaseUrl_ = options.server;
     return true;
   }
   server::Config config;
   config.packageFolder = findPackageDir(options).string();
-  config.plainPort = 0;
   if (followVirtualTime) {
     // Headless runs are reproducible: the server's clock starts at a fixed
     // day and moves with the game's virtual clock.
@@ -45,7 +43,6 @@ bool ServerLink::open(const Options& options, bool followVirtualTime) {
     return false;
   }
   baseUrl_ = server_->baseUrl();
-  plainBaseUrl_ = server_->plainBaseUrl();
   caFile_ = server_->caFile();
   return true;
 }

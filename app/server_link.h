@@ -4,10 +4,12 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "platform/net/curl_http.h"
 
 namespace server {
 class MakerServer;
@@ -31,9 +33,12 @@ class ServerLink {
   bool open(const Options& options, bool followVirtualTime);
 
   const std::string& baseUrl() const { return baseUrl_; }
-  const std::string& plainBaseUrl() const { return plainBaseUrl_; }
-  // The certificate to trust for the embedded server; empty for another server.
+  // The certificate to trust for the embedded server (and nothing else);
+  // empty for another server, which the system's store vouches for.
   const std::string& caFile() const { return caFile_; }
+  // Where the reachability probe knocks: the host and port of the server in
+  // use. Nothing without a usable server address.
+  std::optional<platform::UrlParts> probeTarget() const { return platform::parseUrl(baseUrl_); }
   server::MakerServer* embedded() const { return server_.get(); }
 
   // Feeds the virtual clock to the embedded server's clock.
@@ -45,7 +50,7 @@ class ServerLink {
 
  private:
   std::unique_ptr<server::MakerServer> server_;
-  std::string baseUrl_, plainBaseUrl_, caFile_;
+  std::string baseUrl_, caFile_;
   std::shared_ptr<std::atomic<std::int64_t>> virtualMs_;
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display/png_header.h"
+
 namespace art {
 
 inline constexpr int kFormatVersion = 1;
@@ -22,6 +24,8 @@ enum ErrorNumber : int {
   kCyclicPlacement = 7,
   kBadResource = 8,
   kFileNotReadable = 9,
+  // Not the loader's: a package that lacks what its level's code drives.
+  kMissesContract = 10,
 };
 
 struct LoadError {
@@ -46,6 +50,7 @@ struct Limits {
   double magnitude = 1e6;  // coordinates, sizes, scales
   int nestingDepth = 64;   // parts inside parts
   std::uint64_t instanceParts = 200000;  // parts one instance may build, all frames counted
+  platform::PictureLimits pictures;      // as declared in each PNG's header
 };
 
 // "velmora<N>.bfart" for level N.

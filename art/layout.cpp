@@ -4,7 +4,7 @@
 
 namespace art {
 
-std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platform::Rect& box, double margin,
+std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platform::Rect& symbolBox, double margin,
                                      double gap) {
   struct Taken {
     platform::Rect r;
@@ -18,6 +18,7 @@ std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platf
   for (auto& it : items) {
     if (it.fixed) continue;
     const double w = std::max(it.extent.width, 1.0), h = std::max(it.extent.height, 1.0);
+    const platform::Rect box = it.box ? *it.box : symbolBox;
     // A part as wide as the box itself may use the margin.
     auto tryAt = [&](double m) {
       const double left = box.x + m, top = box.y + m;

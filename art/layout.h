@@ -1,6 +1,7 @@
 #pragma once
 // Automatic placement of parts that the art source gives no position: a row
 // flow that never puts two parts on top of each other while both are shown.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct LayoutItem {
   platform::Point at;       // origin; filled in for parts that are not fixed
   // Laid over the rest (a pop-up): placed at `at`, not avoided by the others.
   bool overlay = false;
+  // The box to lay this part out in, instead of the whole symbol's.
+  std::optional<platform::Rect> box = std::nullopt;
 };
 
 // Places every item that is not fixed, in order, at the first free spot

@@ -122,8 +122,14 @@ LoadResult load(std::span<const std::uint8_t> bytes, const Limits& limits) {
     bool isSound = folder == "sounds" && (ext == ".wav" || ext == ".ogg");
     if ((!isPicture && !isSound) || !isPlainName(stem, limits.nameLength))
       return failed(kBadEntryName, "entry \"" + e.name.substr(0, 64) + "\" is not part of the package format");
-    if (isPicture && !startsWith(e.data, "\x89PNG\r\n\x1a\n"))
-      return failed(kBadResource, "picture " + stem + " is not a PNG file");
+    if (isPicture) {
+      // Read from the header before anything is decoded: the size is what a
+      // picture bomb lies about.
+      std::string why;
+      auto header = platform::readPngHeader(e.data, &why);
+      if (header) why = platform::pictureSizeProblem(*header, limits.pictures);
+      if (!why.empty()) return failed(kBadResource, "picture " + stem + ": " + why);
+    }
     if (isSound && ext == ".wav" && !(startsWith(e.data, "RIFF") && startsWith(e.data, "WAVE", 8)))
       return failed(kBadResource, "sound " + stem + " is not a WAV file");
     if (isSound && ext == ".ogg" && !startsWith(e.data, "OggS"))

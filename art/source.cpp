@@ -92,7 +92,7 @@ struct Built {
 
 class Compiler {
  public:
-  Compiler(const Json& doc, const std::map<std::string, Bytes>& files) : doc_(doc), files_(files) {}
+  Compiler(const Json& doc, const SourceFiles& files) : doc_(doc), files_(files) {}
 
   PackageContents run(std::vector<std::string>& warnings) {
     if (!doc_.is_object()) fail("package.json: expected an object");
@@ -144,7 +144,7 @@ class Compiler {
 
  private:
   const Json& doc_;
-  const std::map<std::string, Bytes>& files_;
+  const SourceFiles& files_;
   const Json* symbolsSrc_ = nullptr;
   double frameRate_ = 24;
   Rect stage_{0, 0, 800, 480};
@@ -225,17 +225,62 @@ class Compiler {
     return out;
   }
 
-  // Parts after their templates are expanded.
+  // Parts after their templates are expanded. `parts` is a list in depth
+  // order or an object of name -> part (in that order); `screens` adds parts
+  // by label: {"zoom3": {"area": [x, y, w, h], "parts": {...}}}, each shown on
+  // that label's frames and laid out inside the screen's area.
   std::vector<Json> expandParts(const Json& src, const std::string& where) {
+    std::vector<Json> listed;
+    auto add = [&](const Json& parts, const std::string& at, const Json* on, const Json* area) {
+      auto one = [&](const Json& p, const std::string* key) {
+        if (!p.is_object()) fail(at + ": expected objects");
+        Json part = p;
+        if (key && !part.contains("name")) part["name"] = *key;
+        if (on && !part.contains("on")) part["on"] = *on;
+        if (area && !part.contains("within")) part["within"] = *area;
+        listed.push_back(std::move(part));
+      };
+      if (parts.is_array()) {
+        for (const auto& p : parts) one(p, nullptr);
+      } else if (parts.is_object()) {
+        for (const auto& [key, p] : parts.items()) one(p, &key);
+      } else {
+        fail(at + ": expected a list of parts or an object of name -> part");
+      }
+    };
+    if (auto it = src.find("parts"); it != src.end()) add(*it, where + ".parts", nullptr, nullptr);
+    if (auto sc = src.find("screens"); sc != src.end()) {
+      if (!sc->is_object()) fail(where + ".screens: expected an object of label -> screen");
+      for (const auto& [label, screen] : sc->items()) {
+        const std::string at = where + ".screens." + label;
+        if (!screen.is_object()) fail(at + ": expected {\"area\", \"parts\"}");
+        const Json on = label;
+        auto area = screen.find("area");
+        if (auto parts = screen.find("parts"); parts != screen.end())
+          add(*parts, at + ".parts", &on, area == screen.end() ? nullptr : &*area);
+      }
+    }
     std::vector<Json> out;
-    auto it = src.find("parts");
-    if (it == src.end()) return out;
-    if (!it->is_array()) fail(where + ".parts: expected an array");
-    for (const auto& p : *it) {
-      if (!p.is_object()) fail(where + ".parts: expected objects");
+    // A part with the name and frames of an earlier one is a change to it: a
+    // level's art restyles or moves what its tables put there.
+    std::map<std::string, size_t> seen;
+    auto keep = [&](Json part) {
+      auto name = part.find("name");
+      if (name != part.end() && name->is_string() && !name->get<std::string>().empty()) {
+        auto on = part.find("on");
+        std::string key = name->get<std::string>() + "\n" + (on == part.end() ? "" : on->dump());
+        if (auto it = seen.find(key); it != seen.end()) {
+          out[it->second].merge_patch(part);
+          return;
+        }
+        seen.emplace(std::move(key), out.size());
+      }
+      out.push_back(std::move(part));
+    };
+    for (const auto& p : listed) {
       auto f = p.find("for");
       if (f == p.end()) {
-        out.push_back(p);
+        keep(p);
         continue;
       }
       if (!f->is_object() || f->size() != 1) fail(where + ".parts: \"for\" takes one variable, {\"i\": [from, to]}");
@@ -244,11 +289,32 @@ class Compiler {
       if (!range.is_array() || range.size() != 2) fail(where + ".parts: \"for\" range must be [from, to]");
       int from = integer(range[0], where + ".for"), to = integer(range[1], where + ".for");
       if (to < from || to - from >= kMaxRepeat) fail(where + ".parts: bad \"for\" range");
+      // "grid": [columns, dx, dy] places the copies in rows from "at".
+      int columns = 0;
+      double dx = 0, dy = 0, x0 = 0, y0 = 0;
+      if (auto g = p.find("grid"); g != p.end()) {
+        if (!g->is_array() || g->size() != 3 || !(*g)[0].is_number_integer() || (*g)[0].get<int>() < 1 ||
+            !(*g)[1].is_number() || !(*g)[2].is_number())
+          fail(where + ".parts: \"grid\" must be [columns, dx, dy]");
+        columns = (*g)[0].get<int>();
+        dx = (*g)[1].get<double>();
+        dy = (*g)[2].get<double>();
+        auto at = p.find("at");
+        if (at == p.end() || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+          fail(where + ".parts: a \"grid\" needs \"at\", where its first copy goes");
+        x0 = (*at)[0].get<double>();
+        y0 = (*at)[1].get<double>();
+      }
       for (int n = from; n <= to; ++n) {
         Json copy = p;
         copy.erase("for");
+        copy.erase("grid");
         substitute(copy, var, std::to_string(n));
-        out.push_back(std::move(copy));
+        if (columns) {
+          const int k = n - from;
+          copy["at"] = {x0 + (k % columns) * dx, y0 + (k / columns) * dy};
+        }
+        keep(std::move(copy));
       }
     }
     return out;
@@ -392,7 +458,8 @@ class Compiler {
         pl.symbol = base;
         for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
-        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible"}) inlineSrc.erase(key);
+        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within"})
+          inlineSrc.erase(key);
         child = &build(pl.symbol, inlineSrc, pl.name.empty() ? base : pl.name);
       }
       auto on = p.find("on");
@@ -420,6 +487,11 @@ class Compiler {
           fail(pw + ".at: expected [x, y]");
         item.fixed = true;
         item.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+      }
+      if (auto box = p.find("within"); box != p.end()) {
+        if (!box->is_array() || box->size() != 4 || !std::all_of(box->begin(), box->end(), [](const Json& v) { return v.is_number(); }))
+          fail(pw + ".within: expected [x, y, width, height]");
+        item.box = Rect{(*box)[0].get<double>(), (*box)[1].get<double>(), (*box)[2].get<double>(), (*box)[3].get<double>()};
       }
       if (auto ov = p.find("overlay"); ov != p.end()) {
         if (!ov->is_boolean()) fail(pw + ".overlay: expected true or false");
@@ -496,13 +568,8 @@ class Compiler {
 
 }  // namespace
 
-BuildOutput compileSource(std::string_view packageJson, const std::map<std::string, Bytes>& files) {
+BuildOutput compileSourceDoc(const SourceDoc& doc, const SourceFiles& files) {
   BuildOutput out;
-  Json doc = Json::parse(packageJson.begin(), packageJson.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    out.errors.push_back("package.json is not valid JSON");
-    return out;
-  }
   try {
     Compiler c(doc, files);
     out.contents = c.run(out.warnings);
@@ -512,35 +579,65 @@ BuildOutput compileSource(std::string_view packageJson, const std::map<std::stri
   return out;
 }
 
-BuildOutput compileSourceDir(const std::filesystem::path& dir) {
-  namespace fs = std::filesystem;
-  BuildOutput out;
-  auto readFile = [](const fs::path& p, Bytes& data) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-  };
-  Bytes text;
-  if (!readFile(dir / kSourceFile, text)) {
-    out.errors.push_back("cannot read " + (dir / kSourceFile).string());
+BuildOutput compileSource(std::string_view packageJson, const SourceFiles& files) {
+  Json doc = Json::parse(packageJson.begin(), packageJson.end(), nullptr, false);
+  if (doc.is_discarded()) {
+    BuildOutput out;
+    out.errors.push_back("package.json is not valid JSON");
     return out;
   }
-  std::map<std::string, Bytes> files;
+  return compileSourceDoc(doc, files);
+}
+
+namespace {
+bool readWhole(const std::filesystem::path& p, Bytes& data) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+}  // namespace
+
+bool readSourceFiles(const std::filesystem::path& dir, const std::vector<std::string>& skip, SourceFiles& files,
+                     std::vector<std::string>& errors) {
+  namespace fs = std::filesystem;
+  const std::size_t before = errors.size();
   std::error_code ec;
   for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file()) continue;
     std::string rel = fs::relative(it->path(), dir).generic_string();
-    if (rel == kSourceFile || rel == kContractFile) continue;
+    if (std::find(skip.begin(), skip.end(), rel) != skip.end()) continue;
     if (it->file_size() > (16u << 20)) {
-      out.errors.push_back(rel + " is larger than 16 MiB");
+      errors.push_back(rel + " is larger than 16 MiB");
       continue;
     }
-    if (!readFile(it->path(), files[rel])) out.errors.push_back("cannot read " + rel);
+    if (!readWhole(it->path(), files[rel])) errors.push_back("cannot read " + rel);
   }
-  if (ec) out.errors.push_back("cannot list " + dir.string() + ": " + ec.message());
-  if (!out.errors.empty()) return out;
-  return compileSource(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), files);
+  if (ec) errors.push_back("cannot list " + dir.string() + ": " + ec.message());
+  return errors.size() == before;
+}
+
+std::optional<SourceDoc> readSourceDoc(const std::filesystem::path& file, std::vector<std::string>& errors) {
+  Bytes text;
+  if (!readWhole(file, text)) {
+    errors.push_back("cannot read " + file.string());
+    return std::nullopt;
+  }
+  Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    errors.push_back(file.string() + " is not a JSON object");
+    return std::nullopt;
+  }
+  return doc;
+}
+
+BuildOutput compileSourceDir(const std::filesystem::path& dir) {
+  BuildOutput out;
+  auto doc = readSourceDoc(dir / kSourceFile, out.errors);
+  SourceFiles files;
+  if (!doc || !readSourceFiles(dir, {std::string(kSourceFile), std::string(kContractFile)}, files, out.errors))
+    return out;
+  return compileSourceDoc(*doc, files);
 }
 
 }  // namespace art

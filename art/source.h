@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "art/package.h"
 
 namespace art {
@@ -25,8 +27,19 @@ struct BuildOutput {
 
 // files: everything next to the source, by relative path with "/"
 // ("sounds/click.wav", "pictures/door.png").
-BuildOutput compileSource(std::string_view packageJson, const std::map<std::string, platform::Bytes>& files);
+using SourceDoc = nlohmann::ordered_json;
+using SourceFiles = std::map<std::string, platform::Bytes>;
+
+BuildOutput compileSource(std::string_view packageJson, const SourceFiles& files);
+BuildOutput compileSourceDoc(const SourceDoc& doc, const SourceFiles& files);
 BuildOutput compileSourceDir(const std::filesystem::path& dir);
+
+// Every file of a source folder but the named ones, by relative path; false
+// with the reasons in `errors` when one cannot be read.
+bool readSourceFiles(const std::filesystem::path& dir, const std::vector<std::string>& skip, SourceFiles& files,
+                     std::vector<std::string>& errors);
+// A JSON source file; null with the reason in `errors` when it is not one.
+std::optional<SourceDoc> readSourceDoc(const std::filesystem::path& file, std::vector<std::string>& errors);
 
 // The sounds every level plays; placeholders are made for those not given.
 inline const std::vector<std::string>& levelSounds() {

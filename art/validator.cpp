@@ -20,8 +20,10 @@ void Contract::extend(const Contract& o) {
 
 namespace {
 
-// A frame given as a label or a number; 0 when the symbol has no such frame.
+// A frame given as a label, a number or "last"; 0 when the symbol has no
+// such frame.
 int frameOf(const Symbol& s, std::string_view frame) {
+  if (frame == "last") return s.frameCount;
   int n = 0;
   auto [end, ec] = std::from_chars(frame.data(), frame.data() + frame.size(), n);
   if (ec == std::errc() && end == frame.data() + frame.size()) return n >= 1 && n <= s.frameCount ? n : 0;
@@ -94,6 +96,9 @@ void checkParts(const platform::SymbolLibrary& lib, const Symbol& s, int frame, 
     }
     if (auto why = kindProblem(*f.symbol, req.kind); !why.empty())
       out.push_back(where + ": part " + req.path + " " + why);
+    else if (f.symbol->frameCount < req.minFrames)
+      out.push_back(where + ": part " + req.path + " has " + std::to_string(f.symbol->frameCount) +
+                    " frames, it needs " + std::to_string(req.minFrames));
   }
 }
 
@@ -232,6 +237,10 @@ std::vector<PartRequirement> parts(const json& j, const char* key, const std::st
     else if (kind == "language") r.kind = PartRequirement::Kind::Language;
     else if (!kind.empty() && kind != "any") throw std::runtime_error(where + ": unknown kind " + kind);
     if (r.path.empty()) throw std::runtime_error(where + ": a part without a path");
+    if (auto m = v.find("minFrames"); m != v.end()) {
+      if (!m->is_number_integer()) throw std::runtime_error(where + ": minFrames must be a whole number");
+      r.minFrames = m->get<int>();
+    }
     out.push_back(std::move(r));
   }
   return out;

@@ -15,6 +15,7 @@ struct PartRequirement {
   enum class Kind { Any, Clip, Text, Language };
   std::string path;  // instance names joined by "/"; a segment may say "name@label" or "name@3"
   Kind kind = Kind::Any;
+  int minFrames = 0;  // a dial or progress clip that must reach a frame
 };
 
 struct Contract {

@@ -5,6 +5,8 @@ function(bf_library name dir)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ex}/")
   endforeach()
+  # A folder's tests/ go into its test binary, not the library.
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
   if(NOT srcs)
     # A folder with no code yet still makes a library, so users can link it.
     file(WRITE ${CMAKE_BINARY_DIR}/empty_${name}.cpp "")

@@ -25,6 +25,18 @@ void Vgamecontainer::sceneSteps(int n) {
   hint.on(EventType::Click, "mhintfun", [this](Event&) { checkzmbtn(); });
 }
 
+void Vgamecontainer::sceneTables(int n) {
+  if (auto copies = data.sceneCopies.find(n); copies != data.sceneCopies.end())
+    for (int v : copies->second) bindSceneCopy(v, gameMc.find("zm" + std::to_string(v) + "_mc"));
+  for (const HideRule& r : data.hideRules) {
+    if (r.scene != n) continue;
+    bool holds = true;
+    for (const Need& need : r.when) holds = holds && field(need.field) >= need.atLeast;
+    if (!holds) continue;
+    for (const std::string& p : r.parts) gameMc.find(p).setVisible(false);
+  }
+}
+
 void Vgamecontainer::checkzmbtn() {
   for (int i = 1; i <= kMarkers; ++i) {
     Part marker = gameMc.find("hzoom" + std::to_string(i));

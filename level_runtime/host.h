@@ -42,6 +42,8 @@ class ShellServices {
 
   virtual std::int64_t totalCoins() const = 0;
   virtual void setTotalCoins(std::int64_t coins) = 0;
+  // A gain (or, negative, a payment); the shell keeps the balance in its bounds.
+  virtual void addCoins(std::int64_t change) = 0;
   // Refreshes the shell's coin texts and writes the app save file.
   virtual void updateCoins() = 0;
   virtual std::string languge() const = 0;
@@ -83,6 +85,12 @@ class ShellServices {
   // The app save object (shared with pack 1's progress) and its write.
   virtual platform::Object* sharedobj3() { return nullptr; }
   virtual void storeData1() {}
+  // While held, app save writes wait; the release makes them one write and
+  // says whether it reached the file (true when nothing waited). A level's
+  // end holds them so that its payment, its completion and the mark to clear
+  // its save land together.
+  virtual void holdSaves() {}
+  virtual bool releaseSaves() { return true; }
   virtual bool isRandomLevel() const { return false; }
   virtual void setIsRandomLevel(bool) {}
   virtual void setBgsoundon(bool) {}

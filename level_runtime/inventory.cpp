@@ -2,6 +2,8 @@
 // compaction and the records `inven<K>`.
 #include "level_runtime/inventory.h"
 
+#include <limits>
+
 #include "level_runtime/vgamecontainer.h"
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
@@ -12,6 +14,20 @@ namespace level_runtime {
 using platform::Event;
 using platform::EventType;
 using platform::Part;
+
+namespace {
+
+// A slot's saved frame; what is no frame number shows the empty frame 1, and
+// a number no frame can have is logged.
+int savedFrame(const std::string& key, const platform::Value& v) {
+  std::optional<std::int64_t> f = v.toInt();
+  if (f && *f >= 1 && *f <= std::numeric_limits<int>::max()) return static_cast<int>(*f);
+  if (v.isInt() || v.isNumber())
+    platform::logLine("level: the save's " + key + " names frame " + platform::toDebugString(v) + "; frame 1");
+  return 1;
+}
+
+}  // namespace
 
 void compactSlots(std::vector<SlotState>& s, std::string& lastobj) {
   for (size_t k = 0; k + 1 < s.size(); ++k) {
@@ -55,7 +71,7 @@ void Vgamecontainer::hideinventary() {
       const platform::List& l = rec->asList();
       placed_[k] = l[0].asBool(false);
       s.setVisible(l[1].asBool(false));
-      s.gotoAndStop(static_cast<int>(l[2].asInt(1)));
+      s.gotoAndStop(savedFrame(key, l[2]));
       s.setProp("strName", l[3].asText());
     } else {
       placed_[k] = false;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzles/board.h"
+
 namespace level_runtime {
 
 // "field at least value"; all entries must hold.
@@ -97,6 +99,35 @@ struct MiniGameSpec {
   std::string clip;              // default "puzz61" / "puzz62"
   int hintFun = 0;               // 0: 61 / 62
   bool refreshCoins = true;
+  // The board clip's parts the mechanic drives (its tables' artParts()).
+  puzzles::BoardParts board;
+};
+
+// A mini-game entry: zoom view n's clip, once the view's own flag is set,
+// waits on frame 3 while its mini-game is unsolved (the view itself opens
+// the game's window), and once the game is solved plays on from frame 4,
+// setting the follow-up flag; from then on it shows its last frame.
+struct MiniGameEntry {
+  int game = 61;
+  std::string followFlag;
+  bool inputOn = false;    // frame 3 turns input on first
+  bool copyWaits = false;  // a scene's copy of the clip only shows the end
+};
+
+// What a scene stops showing once a condition holds: the hotspots of
+// finished views, the items already taken.
+struct HideRule {
+  int scene = 0;
+  Condition when;
+  std::vector<std::string> parts;  // "zoom3", "obj6", "zm20_mc/obj21"
+};
+
+// The labelled frames of the level's art besides the fixed ones:
+// "main1".."main<scenes>", "zoom1".."zoom<views>", "iner1".."iner<windows>".
+struct ArtFrames {
+  int scenes = 4;
+  int views = 0;
+  int windows = 0;
 };
 
 // The base's plain forms of an inner window.
@@ -185,8 +216,12 @@ struct LevelData {
   std::map<int, SequenceSpec> sequences;    // zoom view -> sequence
   std::map<int, JointClue> jointClues;      // lock view -> its joint clue
   std::map<int, ViewSpec> views;            // zoom view -> form
+  std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
   MiniGameSpec miniGame61, miniGame62;
+  ArtFrames frames;
+  std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
+  std::vector<HideRule> hideRules;
   // Further keys of the saved families ("i31_hit2", "puzzle72").
   std::vector<std::string> extraKeys;
 

@@ -4,6 +4,7 @@
 // (it draws nothing); the art clip's `classInstance` property refers to it.
 #include <cstdint>
 
+#include "art/validator.h"
 #include "platform/display/display_object.h"
 #include "platform/display/part.h"
 
@@ -29,6 +30,9 @@ class LevelObject : public platform::Container {
   virtual void startClock() = 0;
   // The running level's art clip (`gameMc`).
   virtual platform::Part artClip() const = 0;
+  // What the level's code drives in its art: labels, parts, sounds. A package
+  // that lacks any of it is refused when it loads, before `init`.
+  virtual art::Contract artContract() const { return art::levelContract(); }
 
   // Sound settings the sound panel reads and writes.
   double volumse = 1;

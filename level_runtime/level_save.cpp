@@ -12,11 +12,11 @@ void LevelSave::read() {
 }
 
 // A failed write is logged by the storage; play goes on with the record here.
-void LevelSave::saveData() { storage_.write(file_, data); }
+bool LevelSave::saveData() { return storage_.write(file_, data); }
 
-void LevelSave::clean() {
+bool LevelSave::clean() {
   data = platform::Object{};
-  saveData();
+  return saveData();
 }
 
 const platform::Value* LevelSave::get(const std::string& key) const {

@@ -20,10 +20,11 @@ class LevelSave {
 
   // `initsharedobj`: a missing or unreadable file leaves an empty record.
   void read();
-  // `saveData`: the record replaces what the file held.
-  void saveData();
+  // `saveData`: the record replaces what the file held. False (logged by
+  // the storage) when the file still holds what it held.
+  bool saveData();
   // `clean` (`clear`): an empty record, written at once.
-  void clean();
+  bool clean();
 
   platform::Object data;
   bool saved() const { return data.count("saved") > 0; }

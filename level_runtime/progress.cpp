@@ -57,8 +57,16 @@ void Progress::resets() {
 
 void Progress::sharedfun() {
   for (auto& [k, v] : values_) {
+    v = 0;
     const platform::Value* saved = save_.get(k);
-    v = saved ? saved->asInt(0) : 0;
+    if (!saved || !(saved->isInt() || saved->isNumber())) continue;
+    std::optional<std::int64_t> n = saved->toInt();
+    if (n && *n >= -kMaxProgressValue && *n <= kMaxProgressValue) {
+      v = *n;
+    } else {
+      platform::logLine("level: the save's " + k + " is out of range (" + platform::toDebugString(*saved) +
+                        "); read as 0");
+    }
   }
 }
 

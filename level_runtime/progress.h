@@ -13,6 +13,10 @@ namespace level_runtime {
 
 class LevelSave;
 
+// Far above any step, flag or count of seconds that play reaches, and far
+// below the 64-bit edge, so the clock's count can never overflow.
+inline constexpr std::int64_t kMaxProgressValue = std::int64_t{1} << 53;
+
 class Progress {
  public:
   // The keys every level knows, plus a level's further keys.
@@ -31,7 +35,8 @@ class Progress {
 
   // `resets`: every field 0; the record is not touched.
   void resets();
-  // `sharedfun`: every field from the key of its name; a missing key gives 0.
+  // `sharedfun`: every field from the key of its name; a missing key gives
+  // 0, and so does a value that is no number or out of range (logged).
   void sharedfun();
 
  private:

@@ -1,10 +1,13 @@
 #include "level_runtime/vgamecontainer.h"
 
+#include "level_runtime/level_art.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 
+#include "level_runtime/congratulation.h"
 #include "platform/core/log.h"
 #include "platform/display/scrollbar.h"
 #include "platform/display/stage.h"
@@ -53,7 +56,7 @@ void Vgamecontainer::init(platform::Part art, ShellServices& shell, LevelHost& h
   host_ = &host;
   // initsharedobj
   save_ = std::make_unique<LevelSave>(shell.platform().storage(), LevelSave::fileNameFor(data.number));
-  save_->read();
+  readLevelSave(*save_, data.number, shell);
   progress_ = std::make_unique<Progress>(*save_, data.extraKeys);
   gameMc = art;
   gameMc.stop();
@@ -72,6 +75,8 @@ void Vgamecontainer::init(platform::Part art, ShellServices& shell, LevelHost& h
     if (gameMc.currentLabel() == "add") runLabel("add");
   });
 }
+
+art::Contract Vgamecontainer::artContract() const { return levelArtContract(data); }
 
 void Vgamecontainer::addFrameScriptsToLabels() {
   platform::Clip* c = gameMc.clip();
@@ -110,6 +115,7 @@ void Vgamecontainer::runLabel(const std::string& label) {
   if (int n = numberAfter(label, "main", 5)) {
     recordLabel();
     if (n <= 4) sceneSteps(n);
+    sceneTables(n);
     return sceneHandler(n);
   }
   if (int n = numberAfter(label, "zoom", 48)) {

@@ -58,6 +58,8 @@ class Vgamecontainer : public LevelObject {
   void stopClock() override;
   void startClock() override;
   platform::Part artClip() const override { return gameMc; }
+  // What the level's tables drive (level_art.h), checked when its package loads.
+  art::Contract artContract() const override;
 
   // ---- Life cycle and binding
   void addFrameScriptsToLabels();
@@ -197,6 +199,9 @@ class Vgamecontainer : public LevelObject {
   // label record (and for scenes 1..4 the markers and the scene hint; for
   // views the back scene of data.backScene).
   virtual void sceneHandler(int n) { (void)n; }
+  // A scene's copy of zoom view n's clip (data.sceneCopies); default: the
+  // view's data form.
+  virtual void bindSceneCopy(int n, platform::Part clip) { bindViewClip(n, clip); }
   // Default: the view's data form (data.views), if any.
   virtual void viewHandler(int n);
   // Default: the window's plain form (data.innerWindows).
@@ -218,9 +223,11 @@ class Vgamecontainer : public LevelObject {
   void runLabel(const std::string& label);
   void renewViewToken();
   void sceneSteps(int n);
+  void sceneTables(int n);
   void runViewForm(int n, const ViewSpec& params);
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
+  void entryFrame3(int n, platform::Part clip);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();

@@ -58,13 +58,35 @@ void Vgamecontainer::bindViewClip(int n, Part clip) {
   std::weak_ptr<platform::DisplayObject> ref = clip.ref();
   bindClip(
       clip, [this, n, ref] { viewClipStart(n, Part(ref)); }, [this, n, ref] { viewClipStop(n, Part(ref)); });
+  if (data.entries.count(n)) clip.bindFrame(3, [this, n, ref] { entryFrame3(n, Part(ref)); });
+}
+
+void Vgamecontainer::entryFrame3(int n, Part clip) {
+  const MiniGameEntry& e = data.entries.at(n);
+  const std::string view = "zoom" + std::to_string(n);
+  const bool inView = gameMc.currentLabel() == view;
+  if (e.inputOn) enabletrue();
+  clip.stop();
+  if (field(e.followFlag) >= 1) {
+    clip.gotoAndStop(clip.totalFrames());
+    return;
+  }
+  if (e.copyWaits && !inView) return;
+  const bool filled = field(data.views.at(n).stateVar) >= 1;
+  if (filled && field("puzzle" + std::to_string(e.game)) >= 1) {
+    setField(e.followFlag, 1);
+    clip.gotoAndPlay(4);
+    return;
+  }
+  // Only the view itself opens the window; a scene's copy waits.
+  if (filled && inView) gameMc.gotoAndStop("zoom" + std::to_string(e.game));
 }
 
 void Vgamecontainer::viewClipStart(int n, Part clip) {
   const ViewSpec& params = data.views.at(n);
   clip.stop();
   if (field(params.stateVar) >= 1) {
-    clip.gotoAndStop(clip.totalFrames());
+    clip.gotoAndStop(data.entries.count(n) ? 3 : clip.totalFrames());
     return;
   }
   switch (params.form) {

@@ -66,7 +66,7 @@ void LevelSelectScreen::startWaitingTimeListner() {
 void LevelSelectScreen::getGameLoadTime(int level) {
   if (SnumLevelCompleted_ >= level) return;
   const std::string& base = settings_.serverBaseUrl;
-  if (base.rfind("https://", 0) != 0) {
+  if (!platform::isHttpsUrl(base)) {
     // The clock is asked over the same checked TLS as the shell's.
     platform::logLine("level_select: the server clock needs an https address");
     internetRequired();

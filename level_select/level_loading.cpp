@@ -18,6 +18,23 @@ using platform::Value;
 namespace {
 constexpr double kPopupX = 395.35;
 constexpr double kPopupY = 246.85;
+// A package missing everything would otherwise log a line per slot and label.
+constexpr std::size_t kMissingPartsLogged = 12;
+
+// Whether the package holds what the level's code drives; a level started on
+// art without its labels or buttons would leave the player on "add" with no
+// way out. What is missing is logged.
+bool meetsContract(const platform::SymbolLibrary& library, const art::Contract& contract, int level) {
+  std::vector<std::string> missing = art::validate(library, contract);
+  if (missing.empty()) return true;
+  platform::logLine("level_select: the package of level " + std::to_string(level) + " lacks " +
+                    std::to_string(missing.size()) + " things its level drives:");
+  for (std::size_t i = 0; i < missing.size() && i < kMissingPartsLogged; ++i)
+    platform::logLine("level_select:   " + missing[i]);
+  if (missing.size() > kMissingPartsLogged)
+    platform::logLine("level_select:   and " + std::to_string(missing.size() - kMissingPartsLogged) + " more");
+  return false;
+}
 }  // namespace
 
 level_runtime::LevelObject* LevelSelectScreen::levelObject(int level) const {
@@ -72,7 +89,7 @@ void LevelSelectScreen::loadGraphics(int level) {
     loader_.loadFile(settings_.assetDir / file, settings_.fileSliceBytes, settings_.maxPackageBytes, std::move(cb));
     return;
   }
-  if (settings_.serverBaseUrl.rfind("https://", 0) != 0) {
+  if (!platform::isHttpsUrl(settings_.serverBaseUrl)) {
     // Packages come over TLS only; anything else is refused like a bad address.
     platform::logLine("level_select: the package server needs an https address");
     loader_.loadUrl("unsupported:" + file, std::move(cb));
@@ -115,6 +132,18 @@ void LevelSelectScreen::graphicsLoaded(std::vector<std::uint8_t> bytes) {
     ErrorOnLoading(loaded.error->number);
     return;
   }
+  // The level object is made first: it says what its art must hold.
+  const int n = selectedLevel_;
+  std::shared_ptr<level_runtime::LevelObject> level = inRange(n) && factory_ ? factory_(n) : nullptr;
+  if (!level) {
+    platform::logLine("level_select: there is no level class for level " + std::to_string(n));
+    ErrorOnLoading(art::kUnknownSymbol);
+    return;
+  }
+  if (!meetsContract(*loaded.library, level->artContract(), n)) {
+    ErrorOnLoading(art::kMissesContract);
+    return;
+  }
   auto top = loaded.library->instantiate(loaded.root.empty() ? std::string("gamecontainer") : loaded.root);
   Part topPart(top);
   Part gameMc = topPart.find("gamecontainer/gameMc");
@@ -127,7 +156,7 @@ void LevelSelectScreen::graphicsLoaded(std::vector<std::uint8_t> bytes) {
   std::shared_ptr<platform::DisplayObject> clip = gameMc.get();
   gameMc.removeFromParent();
   getGameLoadTime(selectedLevel_);
-  initLevel(std::move(clip), loaded.library);
+  initLevel(std::move(level), std::move(clip), loaded.library);
 }
 
 void LevelSelectScreen::ErrorOnLoading(int number) {
@@ -138,16 +167,10 @@ void LevelSelectScreen::ErrorOnLoading(int number) {
   shell_.mcloadfun();
 }
 
-void LevelSelectScreen::initLevel(std::shared_ptr<platform::DisplayObject> clip,
+void LevelSelectScreen::initLevel(std::shared_ptr<level_runtime::LevelObject> level,
+                                  std::shared_ptr<platform::DisplayObject> clip,
                                   std::shared_ptr<const platform::SymbolLibrary> library) {
   const int n = selectedLevel_;
-  if (!inRange(n)) return;
-  std::shared_ptr<level_runtime::LevelObject> level = factory_ ? factory_(n) : nullptr;
-  if (!level) {
-    platform::logLine("level_select: there is no level class for level " + std::to_string(n));
-    ErrorOnLoading(art::kUnknownSymbol);
-    return;
-  }
   gameMc_[n].removeFromParent();
   gameMc_[n] = game1_.addChild(level);
   Part gameMc(clip);

@@ -23,8 +23,13 @@ void readInt(const platform::Object& o, const std::string& key, int& field, int 
   auto it = o.find(key);
   if (it == o.end() || !(it->second.isInt() || it->second.isNumber())) return;
   // A number out of the pack's range is not ours to trust.
-  std::int64_t v = it->second.asInt();
-  if (v >= lo && v <= hi) field = static_cast<int>(v);
+  std::optional<std::int64_t> v = it->second.toInt();
+  if (v && *v >= lo && *v <= hi) {
+    field = static_cast<int>(*v);
+    return;
+  }
+  platform::logLine("level_select: the app save's " + key + " is out of range (" +
+                    platform::toDebugString(it->second) + "); ignored");
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ class LevelSelectScreen : public level_runtime::LevelHost, public std::enable_sh
   void progressDone();
   void graphicsLoaded(std::vector<std::uint8_t> bytes);
   void ErrorOnLoading(int number);
-  void initLevel(std::shared_ptr<platform::DisplayObject> gameMc, std::shared_ptr<const platform::SymbolLibrary> library);
+  void initLevel(std::shared_ptr<level_runtime::LevelObject> level, std::shared_ptr<platform::DisplayObject> gameMc,
+                 std::shared_ptr<const platform::SymbolLibrary> library);
   void removeLevel();
   void levelComplete();
   void resetLevelCaches();

@@ -1,7 +1,6 @@
 #include "level_select/server_clock.h"
 
 #include <cstdlib>
-#include <limits>
 
 namespace level_select {
 
@@ -23,8 +22,7 @@ std::optional<std::int32_t> parseServerSeconds(const std::string& body) {
   }
   if (digits - i > 12) return std::nullopt;
   long long v = std::strtoll(s.substr(0, digits).c_str(), nullptr, 10);
-  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
+  if (v < kEarliestServerSeconds || v > kLatestServerSeconds) return std::nullopt;
   return static_cast<std::int32_t>(v);
 }
 

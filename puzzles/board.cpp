@@ -7,6 +7,18 @@
 
 namespace puzzles {
 
+BoardParts numberedParts(const std::string& prefix, int count, int frames) {
+  BoardParts parts;
+  for (int n = 1; n <= count; ++n) parts.push_back({prefix + std::to_string(n), frames});
+  return parts;
+}
+
+int highestFrame(const std::vector<int>& frames) {
+  int most = 1;
+  for (int f : frames) most = std::max(most, f);
+  return most;
+}
+
 int cellNumber(const std::string& name, const std::string& prefix) {
   if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
   int n = 0;

@@ -14,6 +14,19 @@
 
 namespace puzzles {
 
+// A part of a board clip that a mechanic drives and the frames it needs: what
+// the level's art must draw for the mechanic.
+struct BoardPart {
+  std::string name;
+  int frames = 1;
+};
+using BoardParts = std::vector<BoardPart>;
+
+// prefix1..prefixN with `frames` frames each.
+BoardParts numberedParts(const std::string& prefix, int count, int frames);
+// The highest frame a table names (entry 0 counted too), at least 1.
+int highestFrame(const std::vector<int>& frames);
+
 struct BoardHooks {
   // Starts a tween that ends with the window's showing (the level's viewTween).
   std::function<platform::TimerHandle(const platform::Part&, platform::TweenSpec)> tween;

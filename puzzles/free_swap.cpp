@@ -4,6 +4,10 @@
 
 namespace puzzles {
 
+BoardParts FreeSwapTables::artParts() const {
+  return numberedParts(tilePrefix, static_cast<int>(start.size()) - 1, std::max(highestFrame(start), highestFrame(goal)));
+}
+
 using platform::Part;
 
 FreeSwap::FreeSwap(platform::Clock& clock, FreeSwapTables tables, FreeSwapHooks hooks)

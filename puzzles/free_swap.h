@@ -13,6 +13,7 @@
 #include "platform/display/display_object.h"
 #include "platform/display/part.h"
 #include "platform/time/clock.h"
+#include "puzzles/board.h"
 
 namespace puzzles {
 
@@ -24,6 +25,9 @@ struct FreeSwapTables {
   std::int64_t restMs = 500;    // the scale tween that follows
   std::int64_t settleMs = 100;  // busy after the input comes back
   platform::GlowFilter glow{0xFFFFFF, 1, 10, 10, 2, false};
+
+  // The parts of the board clip this mechanic drives.
+  BoardParts artParts() const;
 };
 
 struct FreeSwapHooks {

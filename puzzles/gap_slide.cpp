@@ -8,6 +8,10 @@ namespace puzzles {
 
 using platform::Part;
 
+BoardParts GapSlideTables::artParts() const {
+  return numberedParts(cellPrefix, cells(), std::max({highestFrame(start), highestFrame(goal), gapFrame}));
+}
+
 std::string GapSlideTables::problem() const {
   const size_t n = start.size();
   if (n < 3) return "gap slide: no cells";

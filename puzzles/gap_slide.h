@@ -30,6 +30,8 @@ struct GapSlideTables {
   int cells() const { return static_cast<int>(start.size()) - 1; }
   // Empty when the tables make a board; else what is wrong with them.
   std::string problem() const;
+  // The parts of the board clip this mechanic drives.
+  BoardParts artParts() const;
 };
 
 class GapSlide {

@@ -12,6 +12,12 @@ using platform::Event;
 using platform::EventType;
 using platform::Part;
 
+BoardParts RingRotationTables::artParts() const {
+  BoardParts parts = numberedParts(cellPrefix, cells(), std::max(highestFrame(start), highestFrame(goal)));
+  for (const BoardPart& b : numberedParts(buttonPrefix, static_cast<int>(rings.size()), 1)) parts.push_back(b);
+  return parts;
+}
+
 std::string RingRotationTables::problem() const {
   const int n = cells();
   if (n < 2) return "ring rotation: no cells";

@@ -32,6 +32,8 @@ struct RingRotationTables {
   std::string problem() const;
   // Start frame per cell (entry 0 unused).
   std::vector<int> startByCell() const;
+  // The parts of the board clip this mechanic drives.
+  BoardParts artParts() const;
 };
 
 class RingRotation {

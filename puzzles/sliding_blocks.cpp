@@ -23,6 +23,17 @@ void offset(Rect& r, int d, double by) {
 constexpr int kMaxSteps = 10000;
 }  // namespace
 
+BoardParts SlidingBlocksTables::artParts() const {
+  // Walls and the exit lie under the blocks, the arrows beside them.
+  BoardParts parts;
+  for (const auto& side : walls)
+    for (const std::string& w : side) parts.push_back({w, 1});
+  parts.push_back({exit, 1});
+  for (const BoardPart& b : numberedParts(blockPrefix, blocks, 1)) parts.push_back(b);
+  for (const BoardPart& b : numberedParts(buttonPrefix, 4, 1)) parts.push_back(b);
+  return parts;
+}
+
 std::string SlidingBlocksTables::problem() const {
   if (blocks < 1) return "sliding blocks: no blocks";
   if (keyBlock < 1 || keyBlock > blocks) return "sliding blocks: the key block is not on the board";

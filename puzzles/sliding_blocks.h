@@ -17,6 +17,7 @@
 #include "platform/display/display_object.h"
 #include "platform/display/part.h"
 #include "platform/time/clock.h"
+#include "puzzles/board.h"
 
 namespace puzzles {
 
@@ -32,6 +33,8 @@ struct SlidingBlocksTables {
   platform::GlowFilter glow;
 
   std::string problem() const;
+  // The parts of the board clip this mechanic drives.
+  BoardParts artParts() const;
 };
 
 struct SlidingHooks {

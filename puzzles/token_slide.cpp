@@ -8,6 +8,10 @@ namespace puzzles {
 
 using platform::Part;
 
+BoardParts TokenSlideTables::artParts() const {
+  return numberedParts(nodePrefix, nodes(), std::max({highestFrame(start), highestFrame(goal), emptyFrame}));
+}
+
 std::string TokenSlideTables::problem() const {
   const size_t n = start.size();
   if (n < 3) return "token slide: no nodes";

@@ -31,6 +31,8 @@ struct TokenSlideTables {
 
   int nodes() const { return static_cast<int>(start.size()) - 1; }
   std::string problem() const;  // empty when the tables make a board
+  // The parts of the board clip this mechanic drives.
+  BoardParts artParts() const;
 };
 
 class TokenSlide {

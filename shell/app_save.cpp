@@ -1,5 +1,8 @@
 #include "shell/app_save.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/log.h"
 
 namespace shell {
@@ -17,10 +20,24 @@ template <typename Int>
 void readInt(const platform::Object& o, const std::string& key, Int& field) {
   auto it = o.find(key);
   if (it == o.end() || !(it->second.isInt() || it->second.isNumber())) return;
-  field = static_cast<Int>(it->second.asInt());
+  std::optional<std::int64_t> v = it->second.toInt();
+  if (!v || *v < std::numeric_limits<Int>::min() || *v > std::numeric_limits<Int>::max()) {
+    platform::logLine("shell: the app save's " + key + " is out of range (" + platform::toDebugString(it->second) +
+                      "); ignored");
+    return;
+  }
+  field = static_cast<Int>(*v);
 }
 
 }  // namespace
+
+std::int64_t coinsAfter(std::int64_t balance, std::int64_t change) {
+  balance = std::clamp<std::int64_t>(balance, 0, kMaxCoins);
+  // Both sides are compared before adding, so the sum never overflows.
+  if (change >= kMaxCoins - balance) return kMaxCoins;
+  if (change <= -balance) return 0;
+  return balance + change;
+}
 
 std::string completedKey(int pack) {
   if (pack < 2 || pack > 5) return {};
@@ -49,6 +66,11 @@ bool AppSaveData::write(platform::Storage& storage) {
 
 void AppSaveData::retrieve(ShellFields& f) const {
   readInt(obj_, "tcoin", f.totalCoins);
+  if (std::int64_t bounded = coinsAfter(f.totalCoins, 0); bounded != f.totalCoins) {
+    platform::logLine("shell: the app save's balance " + std::to_string(f.totalCoins) + " is outside 0.." +
+                      std::to_string(kMaxCoins) + "; read as " + std::to_string(bounded));
+    f.totalCoins = bounded;
+  }
   for (int n = 1; n <= 6; ++n) readInt(obj_, "gCount" + std::to_string(n), f.gCount[n]);
   readBool(obj_, "bgsoundon", f.bgsoundon);
   readBool(obj_, "isRandomLevel", f.isRandomLevel);

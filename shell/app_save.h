@@ -12,6 +12,13 @@ namespace shell {
 
 inline constexpr const char* kAppSaveFile = "Morrowbeck_0_0.conf";
 
+// The most coins a balance holds: far beyond what play earns, far below
+// where the count would overflow. A balance read from a save is kept to it.
+inline constexpr std::int64_t kMaxCoins = 1'000'000'000;
+// The balance after a change (a gain, or a payment as a negative change),
+// kept within 0..kMaxCoins. Every change of the balance goes through here.
+std::int64_t coinsAfter(std::int64_t balance, std::int64_t change);
+
 // The shell's fields that live in the save object, with their defaults.
 struct ShellFields {
   std::int64_t totalCoins = 0;            // tcoin
@@ -52,8 +59,9 @@ class AppSaveData {
   bool has(const std::string& key) const { return obj_.count(key) > 0; }
   void put(const std::string& key, platform::Value v) { obj_[key] = std::move(v); }
 
-  // The stored keys into the fields; a missing key or one of the wrong kind
-  // leaves the field as it was.
+  // The stored keys into the fields; a missing key, one of the wrong kind or
+  // a number the field cannot hold leaves the field as it was (the last is
+  // logged). The balance is kept within 0..kMaxCoins.
   void retrieve(ShellFields& f) const;
 
  private:

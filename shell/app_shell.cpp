@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "level_runtime/congratulation.h"
 #include "level_runtime/level_object.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -100,6 +101,8 @@ void AppShell::startUp() {
 
 void AppShell::loadSave() {
   if (!save_.load(platform_.storage())) return;  // missing or unreadable: defaults, nothing written
+  // A stop after a level's payment and before its save was cleared: clear it now.
+  if (level_runtime::clearMarkedLevelSaves(save_.obj(), platform_.storage())) save_.write(platform_.storage());
   if (save_.has("tcoin")) {
     retriveDatas1();
   } else {
@@ -115,7 +118,18 @@ void AppShell::retriveDatas1() {
 
 void AppShell::storeData1() {
   save_.put("tcoin", f_.totalCoins);
+  if (savesHeld_ > 0) {
+    saveWaiting_ = true;
+    return;
+  }
   save_.write(platform_.storage());
+}
+
+bool AppShell::releaseSaves() {
+  if (savesHeld_ > 0) --savesHeld_;
+  if (savesHeld_ > 0 || !saveWaiting_) return true;
+  saveWaiting_ = false;
+  return save_.write(platform_.storage());
 }
 
 void AppShell::popMcFun() {

@@ -72,7 +72,8 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   platform::Platform& platform() override { return platform_; }
   const platform::SymbolLibrary& appLibrary() const override { return *appLibrary_; }
   std::int64_t totalCoins() const override { return f_.totalCoins; }
-  void setTotalCoins(std::int64_t coins) override { f_.totalCoins = coins; }
+  void setTotalCoins(std::int64_t coins) override { f_.totalCoins = coinsAfter(0, coins); }
+  void addCoins(std::int64_t change) override { f_.totalCoins = coinsAfter(f_.totalCoins, change); }
   void updateCoins() override;
   std::string languge() const override { return languge_; }
   bool bgsoundon() const override { return f_.bgsoundon; }
@@ -98,6 +99,8 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   void androidfun() override;
   platform::Object* sharedobj3() override { return &save_.obj(); }
   void storeData1() override;
+  void holdSaves() override { ++savesHeld_; }
+  bool releaseSaves() override;
   bool isRandomLevel() const override { return f_.isRandomLevel; }
   void setIsRandomLevel(bool v) override { f_.isRandomLevel = v; }
   void setBgsoundon(bool v) override { f_.bgsoundon = v; }
@@ -200,6 +203,7 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   void htmlLoaded(std::int32_t seconds);
   void htmlLoaded3(std::int32_t seconds);
   void timeloadingError();
+  void showLoadControls(bool retry);
   void giftAvailable();
   void setGiftTile(int frame);
   void setOfferTile(const std::string& tile, bool open);
@@ -217,6 +221,8 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
 
   AppSaveData save_;
   ShellFields f_;
+  int savesHeld_ = 0;
+  bool saveWaiting_ = false;
   std::string languge_ = "english";
   std::shared_ptr<const platform::SymbolLibrary> sndAD_;
   platform::Part currentGameMc_;

@@ -112,7 +112,7 @@ void AppShell::doTwitterAction() {
   save_.put("isTwitterAvaiable", false);
   storeData1();
   checkALLOffers();
-  f_.totalCoins += TWITTER_SHARE_COINS;
+  addCoins(TWITTER_SHARE_COINS);
   checkYouHaveEnoughCoins();
 }
 
@@ -158,7 +158,7 @@ void AppShell::mcLevelSectionAction(const std::string& name) {
 }
 
 void AppShell::deductCoins_LevelSection() {
-  f_.totalCoins -= REQUIRED_LEVEL_UNLOCK_COINS;
+  addCoins(-REQUIRED_LEVEL_UNLOCK_COINS);
   storeData1();
   updateCoinsLevelSection();
   part("mcLevelSectionContainer").setVisible(false);

@@ -69,7 +69,7 @@ void AppShell::showPendingRewardedVideo() {
 }
 
 void AppShell::watchVideoSuccess() {
-  f_.totalCoins += WATCH_VIDEO_COINS;
+  addCoins(WATCH_VIDEO_COINS);
   checkframenum();
   checkYouHaveEnoughCoins();
 }
@@ -79,7 +79,7 @@ void AppShell::watchVideoSuccess() {
 
 void AppShell::clockRequest(bool panel) {
   const std::string& base = settings_.serverBaseUrl;
-  if (base.rfind("https://", 0) != 0) {
+  if (!platform::isHttpsUrl(base)) {
     // No server, or one we would reach without TLS: the clock cannot be trusted.
     if (!base.empty()) platform::logLine("shell: the server clock needs an https address");
     timeloadingError();
@@ -193,7 +193,7 @@ void AppShell::FinboxFun() {
 }
 
 void AppShell::getCoinFromGiftBox(std::int64_t coins) {
-  f_.totalCoins += coins;
+  addCoins(coins);
   f_.isGiftBoxAvaiable = false;
   save_.put("isGiftBoxAvaiable", false);
   storeData1();
@@ -207,19 +207,24 @@ void AppShell::gettime1() { part("Internet").setVisible(!platform_.reachability(
 
 void AppShell::getlabelval(const std::string&) { gettime1(); }
 
-void AppShell::gettime2() {
-  if (platform_.reachability().connected()) Mcloadvis();
-  else mcloadfun();
-}
+void AppShell::gettime2() { showLoadControls(!platform_.reachability().connected()); }
 
 void AppShell::Mcloadvis() {
   platform::Part load = part("mcLoadMC");
   for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) load.find(c).setVisible(false);
 }
 
-void AppShell::mcloadfun() {
+void AppShell::mcloadfun() { showLoadControls(true); }
+
+// Home stays in reach for the whole download: being connected is no promise
+// that a slow server ever finishes. Retry comes with a failure or a lost
+// connection, and "No internet" only while the connection is really gone: a
+// 404 or a timeout is the load error the panel already shows.
+void AppShell::showLoadControls(bool retry) {
   platform::Part load = part("mcLoadMC");
-  for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) load.find(c).setVisible(true);
+  load.find("Stxt").setVisible(!platform_.reachability().connected());
+  load.find("Homebtn").setVisible(true);
+  load.find("reset_btn").setVisible(retry);
   load.find("reset_btn").on(platform::EventType::Press, "reloadfun", live([this](platform::Event&) { reloadfun(); }));
   load.find("Homebtn").on(platform::EventType::Press, "mchomefun", live([this](platform::Event&) { mchomefun(); }));
 }

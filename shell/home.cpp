@@ -244,6 +244,10 @@ void AppShell::wireLinks() {
 
 void AppShell::loadGraphics() {
   if (settings_.serverBaseUrl.empty()) return;
+  if (!platform::isHttpsUrl(settings_.serverBaseUrl)) {
+    platform::logLine("shell: the promotional picture needs an https address");
+    return;
+  }
   ++inFlight_;
   platform::DownloadCallbacks cb;
   cb.onDone = live([this](std::vector<std::uint8_t> bytes) {

@@ -131,8 +131,61 @@ LevelData Vgamecontainer1::tables() {
   // and the joint clue of view 31 wait for, as 5 and 7 do for views 36 and 28.
   d.innerWindows = {{4, InnerForm::Clue},   {5, InnerForm::Wiring}, {6, InnerForm::Wiring},
                     {7, InnerForm::Wiring}, {8, InnerForm::Wiring}};
+  // What each scene stops showing once its views are done.
+  d.hideRules = {
+      {1, {{"puzzle1", 1}}, {"obj1", "zoom1"}},
+      {1, {{"puzzle3", 1}}, {"zoom2"}},
+      {1, {{"puzzle3", 2}}, {"zoom3"}},
+      {1, {{"puzzle7", 1}}, {"zoom6"}},
+      {1, {{"puzzle7", 2}}, {"zoom7"}},
+      {1, {{"puzzle18", 1}}, {"zoom18"}},
+      {1, {{"puzzle38", 1}}, {"obj36", "zoom38"}},
+      {1, {{"puzzle39", 2}}, {"zoom39"}},
+      {2, {{"puzzle5", 2}}, {"zoom5"}},
+      {2, {{"puzzle8", 1}}, {"obj5", "zoom8"}},
+      {2, {{"puzzle10", 2}, {"puzzle50", 1}}, {"zoom10"}},
+      {2, {{"puzzle11", 2}}, {"zoom11"}},
+      {2, {{"puzzle14", 1}}, {"obj12", "zoom14"}},
+      {2, {{"puzzle20", 1}}, {"obj17", "zoom20"}},
+      {2, {{"puzzle22", 2}}, {"zoom22"}},
+      {2, {{"puzzle27", 1}}, {"obj24", "zoom27"}},
+      {2, {{"puzzle33", 2}}, {"zoom33"}},
+      {2, {{"puzzle34", 2}}, {"zoom34"}},
+      {2, {{"puzzle37", 1}}, {"obj35", "zoom37"}},
+      {2, {{"puzzle40", 1}}, {"obj37", "zoom40"}},
+      {2, {{"puzzle41", 2}}, {"zoom41"}},
+      {3, {{"puzzle5", 1}}, {"zoom4"}},
+      {3, {{"puzzle12", 2}}, {"zoom12"}},
+      {3, {{"puzzle16", 1}}, {"zoom16"}},
+      {3, {{"puzzle24", 2}}, {"zoom24"}},
+      {3, {{"puzzle25", 2}}, {"zoom25"}},
+      {3, {{"puzzle28", 2}}, {"zoom28"}},
+      {3, {{"puzzle31", 1}}, {"zoom29"}},
+      {3, {{"puzzle31", 2}}, {"zoom31"}},
+      {4, {{"puzzle10", 1}}, {"zoom9"}},
+      {4, {{"puzzle13", 2}, {"puzzle51", 1}}, {"zoom13"}},
+      {4, {{"puzzle15", 1}}, {"obj13", "zoom15"}},
+      {4, {{"puzzle17", 1}}, {"obj15", "zoom17"}},
+      {4, {{"puzzle19", 2}}, {"zoom19"}},
+      {4, {{"puzzle22", 1}}, {"zoom21"}},
+      {4, {{"puzzle24", 1}}, {"zoom23"}},
+      {4, {{"puzzle30", 1}}, {"obj26", "zoom30"}},
+      {4, {{"puzzle32", 1}}, {"zoom32"}},
+      {4, {{"puzzle35", 1}}, {"obj32", "zoom35"}},
+      {4, {{"puzzle36", 2}, {"puzzle55", 1}}, {"zoom36"}},
+  };
+  // The view clips each scene shows a copy of.
+  d.sceneCopies = {{1, {2, 3, 7, 18, 39, 42}}, {2, {5, 10, 11, 22, 33, 34, 41}}, {3, {12, 16, 24, 25, 28, 31}}, {4, {13, 19, 21, 32, 36}}};
+  d.frames = {4, 42, 8};
+  // Views 10 and 31: the joint clue forms before the lock is armed.
+  d.jointClues = {{10, {"puzzle56", {{"puzzlein1", 1}, {"puzzle9", 1}}}},
+                  {31, {"puzzle44", {{"puzzle29", 1}, {"puzzlein8", 1}}}}};
+  // The mini-game entries: the boards open from the slot fills of 25 and 42.
+  d.entries = {{25, {61, "puzzle52"}}, {42, {62, "puzzle53"}}};
   d.miniGame61 = miniGame("main3", "zoom25");
   d.miniGame62 = miniGame("main1", "zoom42");
+  d.miniGame61.board = puzz61Tables().artParts();
+  d.miniGame62.board = puzz62Tables().artParts();
   return d;
 }
 

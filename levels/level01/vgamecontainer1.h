@@ -23,8 +23,7 @@ class Vgamecontainer1 : public level_runtime::Vgamecontainer {
   puzzles::GapSlide& gapSlide() { return *puzz62game_; }
 
  protected:
-  void sceneHandler(int n) override;
-  void viewHandler(int n) override;
+  void viewClipDone(int n) override;
   void innerHandler(int k) override;
   void strt61() override;
   void strt62() override;
@@ -32,13 +31,6 @@ class Vgamecontainer1 : public level_runtime::Vgamecontainer {
   void gameScreenExtras() override;
 
  private:
-  // Binds zoom view n's clip, in the view or as a scene's copy.
-  void bindLevelClip(int n, platform::Part clip);
-  void startJointLock(int n, platform::Part clip);
-  void startzm25_mc(platform::Part clip);
-  void startzm25_mc3(platform::Part clip);
-  void startzm42_mc(platform::Part clip);
-  void startzm42_mc3(platform::Part clip);
   void startin3_mc();
   puzzles::BoardHooks boardHooks(int w);
 

@@ -113,10 +113,64 @@ LevelData Vgamecontainer2::tables() {
       {31, view(Form::ItemUse, "i29_hit", "", {{"obj30", 30, "puzzle31", 1}})},
       {32, view(Form::Sequence, "puzzle32", "puzzlein7", {{"obj3", 3, "puzzle32", 2}}, {30})},
       {33, view(Form::Lock, "puzzle33", "puzzlein8", {{"obj32", 32, "puzzle33", 2}}, {24})},
+      // The mini-game entries: slot fills that wait on frame 3 for their game.
+      {14, slotFillView("puzzle14",
+                        {{"i1", "i2_hit"}, {"i2", "i5_hit"}, {"i3", "i7_hit"}, {"i4", "i9_hit"}, {"i5", "i12_hit"},
+                         {"i6", "i13_hit"}},
+                        {{"obj14", 14, "puzzle14", 2}, {"obj15", 15, "puzzle52", 1}})},
+      {34, slotFillView("puzzle34", {{"i1", "i32_hit"}})},
   };
+  d.entries = {{14, {61, "puzzle51"}}, {34, {62, "puzzle64"}}};
   for (int k : {1, 2, 4, 5, 6, 7, 8}) d.innerWindows[k] = InnerForm::Wiring;
+  // Scene copies armed by each scene (zoom views 14 and 34 have an entry clip).
+  d.sceneCopies = {
+      {1, {3, 5, 14, 17, 28, 33}},
+    {2, {2, 8, 15, 19, 23, 26, 30}},
+    {3, {11, 16, 21, 25, 32}},
+    {4, {4, 6, 10, 12, 24, 27, 31, 34}},
+  };
+  d.hideRules = {
+    {1, {{"puzzle4", 1}}, {"zoom3"}},
+    {1, {{"puzzle5", 1}}, {"zoom5"}},
+    {1, {{"puzzle7", 1}}, {"obj6", "zoom7"}},
+    {1, {{"puzzle14", 2}, {"puzzle52", 1}}, {"zoom14"}},
+    {1, {{"puzzle17", 2}, {"puzzle53", 1}}, {"zoom17"}},
+    {1, {{"puzzle20", 1}}, {"zm20_mc/obj21", "zoom20"}},
+    {1, {{"puzzle28", 2}}, {"zoom28"}},
+    {1, {{"puzzle33", 2}}, {"zoom33"}},
+    {2, {{"puzzle2", 1}}, {"zoom1"}},
+    {2, {{"puzzle2", 2}}, {"zoom2"}},
+    {2, {{"puzzle8", 1}}, {"zoom8"}},
+    {2, {{"puzzle15", 1}}, {"zoom15"}},
+    {2, {{"puzzle19", 1}}, {"zoom18"}},
+    {2, {{"puzzle19", 2}}, {"zoom19"}},
+    {2, {{"puzzle23", 2}}, {"zoom23"}},
+    {2, {{"puzzle26", 1}}, {"zoom26"}},
+    {2, {{"puzzle30", 1}}, {"zoom30"}},
+    {3, {{"puzzle9", 1}}, {"obj8", "zoom9"}},
+    {3, {{"puzzle11", 2}}, {"zoom11"}},
+    {3, {{"puzzle16", 2}}, {"zoom16"}},
+    {3, {{"puzzle21", 2}}, {"zoom21"}},
+    {3, {{"puzzle23", 1}}, {"zoom22"}},
+    {3, {{"puzzle25", 2}}, {"zoom25"}},
+    {3, {{"puzzle29", 1}}, {"zm29_mc/obj26"}},
+    {3, {{"puzzle54", 1}}, {"zm29_mc/obj27"}},
+    {3, {{"puzzle29", 1}, {"puzzle54", 1}}, {"zoom29"}},
+    {3, {{"puzzle32", 2}}, {"zoom32"}},
+    {4, {{"puzzle4", 2}}, {"zoom4"}},
+    {4, {{"puzzle6", 2}}, {"zoom6"}},
+    {4, {{"puzzle10", 1}, {"puzzle50", 1}}, {"zoom10"}},
+    {4, {{"puzzle12", 1}}, {"zoom12"}},
+    {4, {{"puzzle13", 1}}, {"obj13", "zoom13"}},
+    {4, {{"puzzle25", 1}}, {"zoom24"}},
+    {4, {{"puzzle28", 1}}, {"zoom27"}},
+    {4, {{"puzzle31", 1}}, {"zoom31"}},
+  };
+  d.frames = {4, 34, 8};
   d.miniGame61 = miniGame("main1", "zoom14");
   d.miniGame62 = miniGame("main4", "zoom34");
+  d.miniGame61.board = ringTables().artParts();
+  d.miniGame62.board = blockTables().artParts();
   return d;
 }
 

@@ -26,8 +26,7 @@ class Vgamecontainer2 : public level_runtime::Vgamecontainer {
   puzzles::SlidingBlocks& blocks() { return blocks_; }
 
  protected:
-  void sceneHandler(int n) override;
-  void viewHandler(int n) override;
+  void viewClipDone(int n) override;
   void innerHandler(int k) override;
   void startin(int k) override;
   void stopin(int k) override;
@@ -36,11 +35,6 @@ class Vgamecontainer2 : public level_runtime::Vgamecontainer {
   void resetfun(int w) override;
 
  private:
-  // Zoom views 14 and 34: slot fill, mini-game entry on frame 3, then play on.
-  void bindEntryClip(int n, platform::Part clip);
-  void entryStart(int n, platform::Part clip);
-  void entryFrame3(int n, platform::Part clip);
-  void entryStop(int n, platform::Part clip);
   void blocksWon();
 
   puzzles::RingRotation ring_;

@@ -22,7 +22,6 @@ class Vgamecontainer3 : public level_runtime::Vgamecontainer {
   const puzzles::GapSlide* gapSlide() const { return puzz62game_.get(); }
 
  protected:
-  void sceneHandler(int n) override;
   void viewHandler(int n) override;
   void innerHandler(int k) override;
   void startin(int k) override;
@@ -32,12 +31,6 @@ class Vgamecontainer3 : public level_runtime::Vgamecontainer {
   void strt62() override;
 
  private:
-  // The two mini-game entries: the view clip waits at frame 3 while its game
-  // is unsolved and plays on from frame 4 once it is solved.
-  void bindEntry20(platform::Part clip);
-  void bindEntry37(platform::Part clip, bool inView);
-  void hideFinished(int scene);
-
   std::unique_ptr<puzzles::FreeSwap> puzz61game_;
   std::unique_ptr<puzzles::GapSlide> puzz62game_;
 };

@@ -9,10 +9,17 @@ bool Value::asBool(bool fallback) const {
   return fallback;
 }
 
-std::int64_t Value::asInt(std::int64_t fallback) const {
+std::int64_t Value::asInt(std::int64_t fallback) const { return toInt().value_or(fallback); }
+
+std::optional<std::int64_t> Value::toInt() const {
   if (auto i = std::get_if<std::int64_t>(&v)) return *i;
-  if (auto d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
-  return fallback;
+  if (auto d = std::get_if<double>(&v)) {
+    // -2^63 is exact as a double and 2^63 is the first value past the top;
+    // NaN fails both tests.
+    constexpr double lowest = -9223372036854775808.0, pastTop = 9223372036854775808.0;
+    if (*d >= lowest && *d < pastTop) return static_cast<std::int64_t>(*d);
+  }
+  return std::nullopt;
 }
 
 double Value::asNumber(double fallback) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,9 +43,14 @@ struct Value {
   bool isPart() const { return std::holds_alternative<PartRef>(v); }
 
   // Lenient readers: a value of another kind reads as the fallback, except
-  // that integers and numbers convert to each other.
+  // that integers and numbers convert to each other. A number with no 64-bit
+  // integer (1e300, NaN) reads as the fallback too.
   bool asBool(bool fallback = false) const;
   std::int64_t asInt(std::int64_t fallback = 0) const;
+  // The whole number of an integer or a number (toward zero); nothing for
+  // other kinds and for a number outside the 64-bit range. Readers of saved
+  // data use this to tell a bad number from a missing one.
+  std::optional<std::int64_t> toInt() const;
   double asNumber(double fallback = 0) const;
   std::string asText(const std::string& fallback = {}) const;
   const List& asList() const;

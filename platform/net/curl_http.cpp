@@ -3,12 +3,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/net/progress.h"
 
 namespace platform {
 
@@ -46,11 +48,10 @@ struct Transfer {
   std::vector<std::uint8_t> bytes;
   std::size_t received = 0;
   std::optional<std::uint64_t> total;
+  ProgressThrottle progress{std::nullopt, 1};  // set up once the headers are in
   bool started = false;
   bool tooLarge = false;
   bool badStatus = false;
-  std::uint64_t lastReported = 0;
-  bool reportedAny = false;
   char errorText[CURL_ERROR_SIZE] = {};
   CurlHttp::Worker* worker = nullptr;
 
@@ -144,16 +145,13 @@ struct CurlHttp::Worker {
   void report(Transfer& t, bool final) {
     const std::uint64_t loaded = t.received;
     if (final) {
-      if (t.reportedAny && t.lastReported == loaded) return;
+      if (t.progress.said(loaded)) return;
     } else {
       // One report in the queue at a time: a busy game thread sees fewer, newer ones.
       if (t.progressPending->load()) return;
-      const bool complete = t.total && loaded == *t.total;
-      if (!complete && loaded - t.lastReported < settings.progressStep) return;
-      if (t.reportedAny && loaded == t.lastReported) return;
+      if (!t.progress.due(loaded)) return;
     }
-    t.reportedAny = true;
-    t.lastReported = loaded;
+    t.progress.reported(loaded);
     t.progressPending->store(true);
     post(t, [pending = t.progressPending, loaded, total = t.total](Callbacks& cb) {
       pending->store(false);
@@ -184,6 +182,7 @@ struct CurlHttp::Worker {
         if (t.isText) t.text.reserve(static_cast<std::size_t>(length));
         else t.bytes.reserve(static_cast<std::size_t>(length));
       }
+      t.progress = ProgressThrottle(t.total, t.worker->settings.progressStep);
     }
     if (len > t.limit - t.received) {
       t.tooLarge = true;
@@ -215,22 +214,33 @@ struct CurlHttp::Worker {
   void configure(Transfer& t) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    // A redirect may take http up to https but never https down to http: a
+    // clock or a package fetched in the clear could be anyone's.
+    const std::optional<UrlParts> parts = parseUrl(t.url);
+    const bool plain = parts && parts->scheme == "http";
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
 #else
     curl_easy_setopt(e, CURLOPT_PROTOCOLS, long{CURLPROTO_HTTP | CURLPROTO_HTTPS});
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, long{CURLPROTO_HTTP | CURLPROTO_HTTPS});
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS,
+                     plain ? long{CURLPROTO_HTTP | CURLPROTO_HTTPS} : long{CURLPROTO_HTTPS});
 #endif
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, settings.maxRedirects);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, settings.caFile.c_str());
+    if (!settings.caFile.empty()) {
+      // That file alone: with the system's CA folder still in use, any
+      // publicly certified host could stand in for our own server.
+      curl_easy_setopt(e, CURLOPT_CAINFO, settings.caFile.c_str());
+      curl_easy_setopt(e, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    }
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
     if (t.isText) {
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.textTimeout.count()));
     } else {
+      curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.downloadTimeout.count()));
       curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytesPerSecond);
       curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
                        std::max(1L, static_cast<long>(settings.lowSpeedTime.count())));
@@ -322,6 +332,34 @@ RequestHandle CurlHttp::download(const std::string& url, DownloadCallbacks cb) {
   auto callbacks = std::make_shared<Callbacks>();
   callbacks->download = std::move(cb);
   return worker_->start(url, false, std::move(callbacks));
+}
+
+std::optional<UrlParts> parseUrl(const std::string& url) {
+  struct UrlFree {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+  };
+  std::unique_ptr<CURLU, UrlFree> u(curl_url());
+  if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  auto part = [&u](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+    char* text = nullptr;
+    if (curl_url_get(u.get(), which, &text, flags) != CURLUE_OK || !text) return std::nullopt;
+    std::string out(text);
+    curl_free(text);
+    return out;
+  };
+  UrlParts parts;
+  auto scheme = part(CURLUPART_SCHEME, 0);
+  auto host = part(CURLUPART_HOST, 0);
+  auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  if (!scheme || !host || !port || host->empty()) return std::nullopt;
+  if (*scheme != "http" && *scheme != "https") return std::nullopt;
+  parts.scheme = *scheme;
+  parts.host = *host;
+  if (parts.host.size() > 2 && parts.host.front() == '[' && parts.host.back() == ']')
+    parts.host = parts.host.substr(1, parts.host.size() - 2);
+  parts.port = std::atoi(port->c_str());
+  if (parts.port <= 0 || parts.port > 65535) return std::nullopt;
+  return parts;
 }
 
 }  // namespace platform

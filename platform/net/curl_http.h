@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/main_queue.h"
@@ -16,18 +17,23 @@ struct CurlHttpSettings {
   std::chrono::milliseconds connectTimeout{10'000};
   // Whole request, text answers only: a clock answer that takes longer is useless.
   std::chrono::milliseconds textTimeout{15'000};
-  // Downloads have no total limit (slow lines are fine) but fail when fewer
-  // than lowSpeedBytesPerSecond arrive for lowSpeedTime. curl samples the speed
-  // about once a second, so keep lowSpeedTime at 2 s or more.
-  std::chrono::seconds lowSpeedTime{30};
+  // A download has a deadline: the whole transfer within downloadTimeout
+  // (packages are tens of KB, so a minute is only ever a line that trickles),
+  // and it is a stall when fewer than lowSpeedBytesPerSecond arrive for
+  // lowSpeedTime. Either ends it with kTimedOut. curl samples the speed about
+  // once a second, so keep lowSpeedTime at 2 s or more.
+  std::chrono::milliseconds downloadTimeout{60'000};
+  std::chrono::seconds lowSpeedTime{20};
   long lowSpeedBytesPerSecond = 1;
   std::size_t textLimit = 64 * 1024;
   std::size_t downloadLimit = 64 * 1024 * 1024;
-  // PEM file of trusted certificates; empty = the system's store.
+  // PEM file of the certificates to trust, and nothing else besides; empty =
+  // the system's store.
   std::string caFile;
   long maxRedirects = 5;
-  // Bytes between two progress reports of a download.
-  std::uint64_t progressStep = 64 * 1024;
+  // Most bytes between two progress reports of a download; a known size is
+  // also reported at every whole per cent (ProgressThrottle).
+  std::uint64_t progressStep = 4 * 1024;
   std::string userAgent = "Brackenfold/1.0";
 };
 
@@ -49,5 +55,15 @@ class CurlHttp final : public Http {
  private:
   std::unique_ptr<Worker> worker_;
 };
+
+// An http or https address taken apart by libcurl's parser: the scheme in
+// lower case, the host (an IPv6 address without its brackets) and the port,
+// the scheme's own when the address names none. Nothing for anything else.
+struct UrlParts {
+  std::string scheme;
+  std::string host;
+  int port = 0;
+};
+std::optional<UrlParts> parseUrl(const std::string& url);
 
 }  // namespace platform

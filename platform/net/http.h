@@ -27,6 +27,10 @@ inline constexpr int kTooLarge = 63;        // answer over the size cap
 inline constexpr bool isHttpStatus(int n) { return n >= 100 && n <= 999; }
 }  // namespace http_error
 
+// The clock, the packages and the promotional picture come over TLS only;
+// anything else is refused before a request is made.
+inline bool isHttpsUrl(const std::string& url) { return url.rfind("https://", 0) == 0; }
+
 struct TextCallbacks {
   std::function<void(std::string body)> onDone;
   std::function<void(int errorNumber, std::string message)> onError;

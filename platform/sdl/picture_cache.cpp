@@ -4,17 +4,23 @@
 #include <SDL_image.h>
 
 #include "platform/core/log.h"
+#include "platform/display/png_header.h"
 
 namespace platform {
-
-namespace {
-// Art pictures beyond this are refused rather than handed to the GPU.
-constexpr int kMaxPictureSide = 8192;
-}  // namespace
 
 void PictureCache::Destroy::operator()(SDL_Texture* t) const {
   if (t) SDL_DestroyTexture(t);
 }
+
+namespace {
+// A package's pictures passed the same check at load, but a library may be
+// filled by other hands (the promotional picture comes off the network).
+std::string decodeProblem(const Bytes& bytes) {
+  std::string why;
+  auto header = readPngHeader(bytes, &why);
+  return header ? pictureSizeProblem(*header, PictureLimits{}) : why;
+}
+}  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -34,13 +40,14 @@ PictureCache::Picture PictureCache::picture(const SymbolLibrary& library, std::s
     logLine("picture: no picture named " + std::string(name));
   } else if (bytes->empty() || bytes->size() > static_cast<size_t>(INT32_MAX)) {
     logLine("picture: " + std::string(name) + " is empty or too large");
+  } else if (std::string why = decodeProblem(*bytes); !why.empty()) {
+    logLine("picture: " + std::string(name) + " is not drawn: " + why);
   } else {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    // Only the decoder whose header was read may run.
+    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!surface) {
       logLine("picture: cannot decode " + std::string(name) + ": " + IMG_GetError());
-    } else if (surface->w > kMaxPictureSide || surface->h > kMaxPictureSide) {
-      logLine("picture: " + std::string(name) + " is larger than " + std::to_string(kMaxPictureSide) + " pixels");
     } else {
       SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
       if (!t) {

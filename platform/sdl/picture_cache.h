@@ -29,7 +29,8 @@ class PictureCache {
     int width = 0, height = 0;
   };
   // The library's picture, decoded once. Null texture when the library has no
-  // such picture or its bytes don't decode (logged once per picture).
+  // such picture, its header declares a size past PictureLimits (checked
+  // before decoding) or its bytes don't decode; logged once per picture.
   Picture picture(const SymbolLibrary& library, std::string_view name);
 
   struct TextKey {

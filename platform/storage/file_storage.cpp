@@ -95,12 +95,13 @@ void FileStorage::removeStaleTemporaries() {
     logLine("storage: removed " + std::to_string(removed) + " temporary file(s) left by an interrupted write");
 }
 
-std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::string& problem) {
+std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::string& problem, bool& missing) {
   fs::path path = dir_ / name;
   // Non-blocking, so a FIFO planted under the name cannot hang the game.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    problem = errno == ENOENT ? std::string("no such file") : osError("cannot open", errno);
+    missing = errno == ENOENT;
+    problem = missing ? std::string("no such file") : osError("cannot open", errno);
     return std::nullopt;
   }
   Fd guard(fd);
@@ -186,6 +187,17 @@ bool FileStorage::eraseBytes(const std::string& name, std::string& problem) {
   if (::unlink(path.c_str()) != 0) {
     if (errno == ENOENT) return true;
     problem = osError("cannot remove", errno);
+    return false;
+  }
+  std::string ignored;
+  if (options_.sync) syncDir(dir_, ignored);
+  return true;
+}
+
+bool FileStorage::setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) {
+  // A rename: atomic, and cheap whatever the size of what is there.
+  if (::rename((dir_ / name).c_str(), (dir_ / aside).c_str()) != 0) {
+    problem = osError("cannot rename", errno);
     return false;
   }
   std::string ignored;

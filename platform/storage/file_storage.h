@@ -27,10 +27,11 @@ class FileStorage final : public Storage {
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
-  std::optional<std::string> loadBytes(const std::string& name, std::string& problem) override;
+  std::optional<std::string> loadBytes(const std::string& name, std::string& problem, bool& missing) override;
   bool storeBytes(const std::string& name, std::string_view bytes, std::string& problem) override;
   bool eraseBytes(const std::string& name, std::string& problem) override;
   bool hasBytes(const std::string& name) override;
+  bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) override;
   void removeStaleTemporaries();
 
   std::filesystem::path dir_;

@@ -8,10 +8,11 @@ std::optional<std::string> MemoryStorage::raw(const std::string& name) const {
   return it->second;
 }
 
-std::optional<std::string> MemoryStorage::loadBytes(const std::string& name, std::string& problem) {
+std::optional<std::string> MemoryStorage::loadBytes(const std::string& name, std::string& problem, bool& missing) {
   auto it = files_.find(name);
   if (it == files_.end()) {
     problem = "no such file";
+    missing = true;
     return std::nullopt;
   }
   return it->second;
@@ -22,6 +23,14 @@ bool MemoryStorage::storeBytes(const std::string& name, std::string_view bytes, 
     problem = "no space left (simulated)";
     return false;
   }
+  if (writesLeft_) {
+    if (*writesLeft_ == 0) {
+      problem = "the run has stopped (simulated)";
+      return false;
+    }
+    --*writesLeft_;
+  }
+  ++writes_;
   files_[name] = std::string(bytes);
   return true;
 }
@@ -32,5 +41,16 @@ bool MemoryStorage::eraseBytes(const std::string& name, std::string&) {
 }
 
 bool MemoryStorage::hasBytes(const std::string& name) { return files_.count(name) != 0; }
+
+bool MemoryStorage::setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) {
+  auto it = files_.find(name);
+  if (it == files_.end()) {
+    problem = "no such file";
+    return false;
+  }
+  files_[aside] = std::move(it->second);
+  files_.erase(name);
+  return true;
+}
 
 }  // namespace platform

@@ -19,16 +19,26 @@ class MemoryStorage final : public Storage {
   std::optional<std::string> raw(const std::string& name) const;
   // While on, every write fails as a full disk would; stored content stays.
   void setFailWrites(bool fail) { failWrites_ = fail; }
+  // The next n writes are stored and every one after fails, as if the run
+  // had stopped there: tests stop a run at each write in turn.
+  void failWritesAfter(std::size_t n) { writesLeft_ = n; }
+  // Writes stored so far.
+  std::size_t writeCount() const { return writes_; }
   std::size_t size() const { return files_.size(); }
+  // Every name with its bytes, to carry a run's files into the next.
+  const std::map<std::string, std::string>& files() const { return files_; }
 
  private:
-  std::optional<std::string> loadBytes(const std::string& name, std::string& problem) override;
+  std::optional<std::string> loadBytes(const std::string& name, std::string& problem, bool& missing) override;
   bool storeBytes(const std::string& name, std::string_view bytes, std::string& problem) override;
   bool eraseBytes(const std::string& name, std::string& problem) override;
   bool hasBytes(const std::string& name) override;
+  bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) override;
 
   std::map<std::string, std::string> files_;
   bool failWrites_ = false;
+  std::optional<std::size_t> writesLeft_;
+  std::size_t writes_ = 0;
 };
 
 }  // namespace platform

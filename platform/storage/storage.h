@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxStorageNameLength = 128;
 // 1..128 bytes; no '/', '\\', NUL, control character or "..", and no leading
 // '.' (that prefix is kept for our own temporary files).
 bool isPlainStorageName(std::string_view name);
+// Where read sets aside what it cannot read under name: "<name>.unreadable".
+std::string unreadableCopyName(std::string_view name);
 
 class Storage {
  public:
@@ -28,7 +30,9 @@ class Storage {
   virtual ~Storage() = default;
 
   // The object stored under name; nullopt when there is none or it cannot be
-  // read whole (missing, corrupt, foreign, too large).
+  // read whole (missing, corrupt, foreign, too large). What is there but
+  // cannot be read is moved to unreadableCopyName(name) first, replacing an
+  // older copy, so the next write under name destroys nothing.
   std::optional<Object> read(std::string_view name);
   // Replaces what name held with data, all or nothing. False when nothing was
   // stored; whatever the name held before is then still there, whole.
@@ -40,11 +44,14 @@ class Storage {
 
  private:
   // Byte-level back end; the names reaching it are already checked. On
-  // failure they set `problem` to a short reason for the log.
-  virtual std::optional<std::string> loadBytes(const std::string& name, std::string& problem) = 0;
+  // failure they set `problem` to a short reason for the log; loadBytes sets
+  // `missing` when nothing at all is under the name.
+  virtual std::optional<std::string> loadBytes(const std::string& name, std::string& problem, bool& missing) = 0;
   virtual bool storeBytes(const std::string& name, std::string_view bytes, std::string& problem) = 0;
   virtual bool eraseBytes(const std::string& name, std::string& problem) = 0;
   virtual bool hasBytes(const std::string& name) = 0;
+  // Moves what is under name to aside, replacing what aside held.
+  virtual bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) = 0;
 };
 
 }  // namespace platform

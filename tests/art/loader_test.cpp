@@ -5,6 +5,7 @@
 #include "art/loader.h"
 #include "art/package.h"
 #include "tests/art/art_test_util.h"
+#include "tests/art/png_fixture.h"
 
 namespace {
 
@@ -12,11 +13,11 @@ using namespace art_test;
 using art::ZipEntry;
 
 TEST(Loader, GoodPackageLoadsLinkedWithSoundsAndPictures) {
-  const std::string png = "\x89PNG\r\n\x1a\nrest";
+  const platform::Bytes png = png_fixture::declaring(2, 2);
   auto bytes = packageOf(goodManifest(), {{"sounds/click.wav", art::placeholderSound("click")},
                                           {"sounds/soundBg.ogg", bytesOf("OggS....")},
                                           {"pictures/", {}},
-                                          {"pictures/door.png", bytesOf(png)}});
+                                          {"pictures/door.png", png}});
   auto r = art::loadPackage(std::span<const std::uint8_t>(bytes));
   ASSERT_TRUE(r.ok()) << r.error->message;
   EXPECT_EQ(r.name, "t");
@@ -136,6 +137,16 @@ platform::Bytes lyingSizes() {
   return b;
 }
 
+art::Limits smallPictures() {
+  art::Limits l;
+  l.pictures.side = 16;
+  return l;
+}
+
+platform::Bytes picturePackage(platform::Bytes png) {
+  return packageOf(goodManifest(), {{"pictures/door.png", std::move(png)}});
+}
+
 std::string chain(int n) {
   std::string s;
   for (int i = 0; i < n; ++i)
@@ -240,6 +251,32 @@ const std::vector<Fault> kFaults = {
      }, art::kBadResource},
     {"sound not a wav", [] { return packageOf(goodManifest(), {{"sounds/click.wav", bytesOf("MP3 data here")}}); }, art::kBadResource},
     {"picture not a png", [] { return packageOf(goodManifest(), {{"pictures/door.png", bytesOf("GIF89a")}}); }, art::kBadResource},
+    // Picture bombs: the size comes from the header, before anything is decoded.
+    {"picture declaring 30000 x 30000", [] { return picturePackage(png_fixture::declaring(30000, 30000)); },
+     art::kBadResource},
+    {"picture one pixel too wide", [] { return picturePackage(png_fixture::declaring(4097, 1)); }, art::kBadResource},
+    {"picture past the pixel count", [] { return picturePackage(png_fixture::declaring(4096, 2049)); },
+     art::kBadResource},
+    {"picture past a smaller limit", [] { return picturePackage(png_fixture::declaring(17, 1)); }, art::kBadResource,
+     smallPictures()},
+    {"picture header cut short", [] {
+       auto png = png_fixture::declaring(2, 2);
+       png.resize(20);
+       return picturePackage(png);
+     }, art::kBadResource},
+    {"picture signature only", [] { return picturePackage(bytesOf("\x89PNG\r\n\x1a\n")); }, art::kBadResource},
+    {"picture signature wrong", [] {
+       auto png = png_fixture::declaring(2, 2);
+       png[1] = 'J';
+       return picturePackage(png);
+     }, art::kBadResource},
+    {"picture without IHDR first", [] {
+       auto png = png_fixture::declaring(2, 2);
+       png[12] = 'X';
+       return picturePackage(png);
+     }, art::kBadResource},
+    {"picture of width 0", [] { return picturePackage(png_fixture::declaring(0, 10)); }, art::kBadResource},
+    {"picture of width 2^31", [] { return picturePackage(png_fixture::declaring(0x80000000u, 1)); }, art::kBadResource},
     {"same sound twice", [] {
        return packageOf(goodManifest(), {{"sounds/click.wav", art::placeholderSound("c")}, {"sounds/click.ogg", bytesOf("OggS")}});
      }, art::kBadResource},
@@ -250,6 +287,22 @@ INSTANTIATE_TEST_SUITE_P(Table, LoaderFaults, ::testing::ValuesIn(kFaults), [](c
   for (char c : std::string(param_info.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return n;
 });
+
+// The largest pictures the limits allow still load, and a bomb's refusal
+// says what it declared.
+TEST(Loader, PicturesUpToTheLimitLoad) {
+  for (auto [w, h] : {std::pair{4096u, 2048u}, std::pair{2048u, 4096u}, std::pair{1u, 1u}}) {
+    auto bytes = picturePackage(png_fixture::declaring(w, h));
+    auto r = art::loadPackage(std::span<const std::uint8_t>(bytes));
+    EXPECT_TRUE(r.ok()) << w << " x " << h << ": " << r.error->message;
+  }
+  auto bomb = picturePackage(png_fixture::declaring(30000, 30000));
+  EXPECT_LT(bomb.size(), 1024u);
+  auto r = art::loadPackage(std::span<const std::uint8_t>(bomb));
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.error->message.find("door"), std::string::npos) << r.error->message;
+  EXPECT_NE(r.error->message.find("30000 x 30000"), std::string::npos) << r.error->message;
+}
 
 TEST(Loader, DeclaredSizesAreNotTrusted) {
   auto bytes = lyingSizes();

@@ -8,6 +8,7 @@
 #include "art/source.h"
 #include "platform/display/display_object.h"
 #include "tests/art/art_test_util.h"
+#include "tests/art/png_fixture.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST(Source, SoundsArePlaceholdersUnlessGiven) {
 }
 
 TEST(Source, PictureReplacesTheShape) {
-  platform::Bytes png = art_test::bytesOf("\x89PNG\r\n\x1a\nxx");
+  platform::Bytes png = png_fixture::declaring(3, 2);
   auto c = compiled(R"({"symbols": {"door": {"picture": "door.png"}}})", {{"pictures/door.png", png}});
   ASSERT_EQ(c.pictures.size(), 1u);
   EXPECT_EQ(c.pictures[0].name, "door");
@@ -195,6 +196,57 @@ TEST(Source, PictureReplacesTheShape) {
   auto r = art::loadPackage(std::span<const std::uint8_t>(*bytes));
   ASSERT_TRUE(r.ok()) << r.error->message;
   EXPECT_EQ(*r.library->picture("door"), png);
+}
+
+const platform::Placement* placed(const Symbol& s, const std::string& name, int frame = 1) {
+  for (const auto& p : s.placements)
+    if (p.name == name && p.first <= frame && frame <= p.last) return &p;
+  return nullptr;
+}
+
+// Parts by name and screens by label; a later part of the same name and
+// frames changes the earlier one instead of standing beside it.
+TEST(Source, KeyedPartsScreensAndChangesByName) {
+  auto doc = art::SourceDoc::parse(R"({"symbols": {
+      "tile": {"size": [20, 20], "frames": 4},
+      "board": {"size": [200, 100], "parts": {
+          "i{n}": {"for": {"n": [1, 5]}, "size": [30, 30], "frames": 2},
+          "b1": {"size": [10, 10], "at": [150, 70]}}},
+      "game": {"labels": ["one", "two"], "size": [400, 300], "screens": {
+          "one": {"area": [100, 100, 200, 150], "parts": {"door": {"size": [40, 40]}, "key": {"size": [20, 20]}}},
+          "two": {"parts": {"door": {"size": [40, 40], "at": [0, 0]}}}}}}})");
+  // What a level's own source does: restyle a template, move one copy, add a part.
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {
+      "board": {"parts": {"i{n}": {"symbol": "tile", "at": [8, 8], "grid": [3, 40, 40]}, "i5": {"at": [160, 8]},
+                          "b1": null, "b2": {"size": [10, 10]}}},
+      "game": {"screens": {"one": {"parts": {"key": {"at": [250, 200]}}}}}}})"));
+  auto out = art::compileSourceDoc(doc, {});
+  ASSERT_TRUE(out.contents) << out.errors.front();
+  const Symbol* board = find(*out.contents, "board");
+  ASSERT_NE(board, nullptr);
+  std::vector<std::string> names;
+  for (const auto& p : board->placements) names.push_back(p.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"i1", "i2", "i3", "i4", "i5", "b2"}));
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(board->placements[n - 1].symbol, "tile") << n;
+  const std::pair<double, double> at[] = {{8, 8}, {48, 8}, {88, 8}, {8, 48}, {160, 8}};
+  for (int n = 0; n < 5; ++n) {
+    EXPECT_EQ(board->placements[n].transform.x, at[n].first) << n;
+    EXPECT_EQ(board->placements[n].transform.y, at[n].second) << n;
+  }
+
+  const Symbol* game = find(*out.contents, "game");
+  ASSERT_NE(game, nullptr);
+  const auto* door1 = placed(*game, "door", 1);
+  const auto* door2 = placed(*game, "door", 2);
+  ASSERT_TRUE(door1 && door2);
+  EXPECT_NE(door1, door2);
+  EXPECT_EQ(door1->first, 1);
+  EXPECT_EQ(door1->last, 1);
+  // Laid out inside its screen's area.
+  EXPECT_GE(door1->transform.x, 100);
+  EXPECT_GE(door1->transform.y, 100);
+  EXPECT_EQ(placed(*game, "key", 1)->transform.x, 250);
+  EXPECT_EQ(placed(*game, "key", 2), nullptr);
 }
 
 TEST(Source, BadSourcesGiveErrors) {
@@ -207,7 +259,11 @@ TEST(Source, BadSourcesGiveErrors) {
            R"({"symbols": {"a": {"parts": [{"name": "x{i}", "for": {"i": [5, 1]}}]}}})",
            R"({"symbols": {"a": {"picture": "missing.png"}}})", R"({"symbols": {"a": {"fill": "blue"}}})",
            R"({"symbols": {"a": {"kind": "gadget"}}})", R"({"root": "nope", "symbols": {"a": {}}})",
-           R"({"symbols": {"a/b": {}}})"}) {
+           R"({"symbols": {"a/b": {}}})", R"({"symbols": {"a": {"parts": 3}}})",
+           R"({"symbols": {"a": {"screens": {"x": 1}}}})",
+           R"({"symbols": {"a": {"parts": [{"name": "x", "within": [0, 0, 10]}]}}})",
+           R"({"symbols": {"a": {"parts": [{"name": "x{i}", "for": {"i": [1, 3]}, "grid": [2, 10, 10]}]}}})",
+           R"({"symbols": {"a": {"parts": [{"name": "x{i}", "for": {"i": [1, 3]}, "at": [0, 0], "grid": [0, 1, 1]}]}}})"}) {
     auto out = art::compileSource(src, {});
     EXPECT_FALSE(out.contents) << src;
     EXPECT_FALSE(out.errors.empty()) << src;

@@ -115,6 +115,34 @@ TEST(Validator, ContractExtendedByData) {
         << w;
 }
 
+// A dial that cannot reach its answer is as bad as a missing dial; "@last"
+// looks on a clip's last frame whatever its length.
+TEST(Validator, FrameCountsAndLastFrames) {
+  auto lib = sampleLevel();
+  ASSERT_TRUE(lib);
+  const Symbol* slot = lib->find("slot");
+  ASSERT_NE(slot, nullptr);
+  auto check = [&](int minFrames) {
+    art::Contract c;
+    c.root = "gamecontainer";
+    c.frames.push_back({"gameMc", "game", {{"mcContent/mcContainer/i1", art::PartRequirement::Kind::Clip, minFrames}}});
+    return art::validate(*lib, c);
+  };
+  EXPECT_TRUE(check(slot->frameCount).empty());
+  auto missing = check(slot->frameCount + 1);
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_NE(missing[0].find("has " + std::to_string(slot->frameCount) + " frames, it needs"), std::string::npos)
+      << missing[0];
+
+  std::string why;
+  auto last = art::parseContract(R"({"root": "gamecontainer",
+      "frames": [{"clip": "gameMc", "frame": "game", "parts": [{"path": "mcContent/mcContainer/i1", "minFrames": 1},
+                                                            "mcContent@last/mcContainer"]}]})", &why);
+  ASSERT_TRUE(last) << why;
+  EXPECT_TRUE(art::validate(*lib, *last).empty());
+  EXPECT_FALSE(art::parseContract(R"({"frames": [{"clip": "", "frame": "1", "parts": [{"path": "a", "minFrames": "x"}]}]})", &why));
+}
+
 TEST(Validator, BadContractFilesAreRefused) {
   for (const char* text : {"", "[]", R"({"extends": "nothing"})", R"({"labels": {"clip": "x"}})",
                            R"({"frames": [{"parts": [3]}]})", R"({"sounds": [1]})"}) {

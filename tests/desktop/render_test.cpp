@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/display/display_object.h"
 #include "platform/sdl/screenshot.h"
+#include "tests/art/png_fixture.h"
 
 namespace platform {
 namespace {
@@ -379,6 +380,53 @@ TEST(RenderPicture, UndecodablePictureFallsBackToTheShapeAndIsLoggedOnce) {
   EXPECT_TRUE(near(pixelAt(surface.get(), 120, 30), kBlue));
   EXPECT_EQ(log.count("broken.png"), 1) << log.text();
   EXPECT_EQ(log.count("absent.png"), 1) << log.text();
+}
+
+// The size comes from the header before any decoding: a picture bomb draws
+// as its shape, logged once, and takes no memory for its pixels.
+TEST(RenderPicture, PicturesPastTheLimitDrawTheirShape) {
+  struct Case {
+    const char* what;
+    Bytes png;
+    bool drawn;
+    const char* logged;  // what the one log line says
+  };
+  Bytes cut = png_fixture::declaring(2, 2);
+  cut.resize(20);
+  const Case cases[] = {
+      {"30000 x 30000 in a few bytes", png_fixture::declaring(30000, 30000), false, "30000 x 30000"},
+      {"12000 x 12000", png_fixture::declaring(12000, 12000), false, "12000 x 12000"},
+      {"one pixel too wide", png_fixture::declaring(4097, 1), false, "4097 x 1"},
+      {"past the pixel count", png_fixture::declaring(4096, 2049), false, "4096 x 2049"},
+      {"header cut short", cut, false, "cut short"},
+      {"not a PNG", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, false, "not a PNG"},
+      {"as wide as the limit", solidPng(4096, 1, kGreen), true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneBuilder b;
+    Symbol& photo = b.shape("Photo", ShapeKind::Rect, {0, 0, 40, 40}, kRed, kRed);
+    photo.look.picture = "p.png";
+    b.library()->addPicture("p.png", c.png);
+    b.place("photo", "Photo", at(10, 10));
+    auto root = b.build();
+    LogCapture log;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface.get());
+    ASSERT_NE(r, nullptr);
+    {
+      FontCache fonts;
+      PictureCache pictures(r);
+      renderTree(r, *root, 100, 100, fonts, pictures);
+      renderTree(r, *root, 100, 100, fonts, pictures);
+    }
+    SDL_DestroyRenderer(r);
+    EXPECT_TRUE(near(pixelAt(surface.get(), 30, 30), c.drawn ? kGreen : kRed));
+    EXPECT_EQ(log.count("p.png"), c.drawn ? 0 : 1) << log.text();
+    if (!c.drawn) {
+      EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    }
+  }
 }
 
 TEST(Screenshot, WritesAPngThatReadsBackWithTheFrame) {

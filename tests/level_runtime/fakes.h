@@ -24,6 +24,7 @@ class FakeShell : public level_runtime::ShellServices {
   const platform::SymbolLibrary& appLibrary() const override { return *app_; }
   std::int64_t totalCoins() const override { return coins; }
   void setTotalCoins(std::int64_t c) override { coins = c; }
+  void addCoins(std::int64_t change) override { coins += change; }
   void updateCoins() override { ++coinUpdates; }
   std::string languge() const override { return language; }
   bool bgsoundon() const override { return music; }

@@ -2,6 +2,8 @@
 // congratulation screen, through the stand-in level.
 #include "level_runtime/congratulation.h"
 #include "level_runtime/play_clock.h"
+#include "platform/core/log.h"
+#include "platform/storage/memory_storage.h"
 #include "tests/level_runtime/standin_fixture.h"
 
 namespace {
@@ -83,6 +85,61 @@ TEST_F(SaveData, ARecordThatLacksKeysRestoresThemAsZero) {
   EXPECT_EQ(level->field("puzzle2"), 0);
   EXPECT_EQ(level->field("door4"), 0);
   EXPECT_EQ(level->field("timeCount"), 61);
+}
+
+// A number no field or frame can hold is a bad value: read as the default,
+// one line each, and play goes on from there (the clock counts on).
+TEST_F(SaveData, NumbersOutOfRangeAreReadAsTheDefault) {
+  struct Case {
+    const char* key;
+    platform::Value value;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"timeCount", 1e300, "timeCount is out of range"},
+      {"timeCount", -1e300, "timeCount is out of range"},
+      {"timeCount", std::int64_t{INT64_MAX}, "timeCount is out of range"},
+      {"puzzle2", 9.3e18, "puzzle2 is out of range"},
+      {"inven1", platform::List{true, true, 1e300, "i1"}, "inven1 names frame"},
+      {"inven1", platform::List{true, true, std::int64_t{5'000'000'000}, "i1"}, "inven1 names frame"},
+      {"inven1", platform::List{true, true, -1e300, "i1"}, "inven1 names frame"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + platform::toDebugString(c.value));
+    Object rec{{"saved", "saved"}, {"labelname", "main2"}};
+    rec[c.key] = c.value;
+    leave();  // its save would replace this one
+    writeSave(rec);
+    platform::LogCapture log;
+    enter();
+    play("tap level/btnContinue\nexpect label level main2\n");
+    EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    EXPECT_EQ(level->field("timeCount"), 0);
+    EXPECT_EQ(level->field("puzzle2"), 0);
+    EXPECT_EQ(slot(1).currentFrame(), 1);
+    wait(2000);
+    EXPECT_EQ(level->field("timeCount"), 2);
+  }
+}
+
+// An unreadable level save starts a new game, as a missing one does, but
+// what it held waits beside it; the next unreadable one replaces the copy.
+TEST_F(SaveData, AnUnreadableSaveIsSetAsideBeforeTheNewGameReplacesIt) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string name = level_runtime::LevelSave::fileNameFor(90);
+  const std::string aside = platform::unreadableCopyName(name);
+  for (std::string bytes : {std::string(R"({"format":1,"data":{"saved":"saved","timeCount":61)"),
+                            std::string(9, '\0')}) {
+    SCOPED_TRACE(bytes.size());
+    leave();
+    storage.putRaw(name, bytes);
+    platform::LogCapture log;
+    enter();
+    EXPECT_EQ(log.count("set aside as " + aside), 1) << log.text();
+    play("expect hidden level/btnContinue\ntap level/btnPlay\nexpect label level main1\n");
+    EXPECT_TRUE(saveFile()->empty()) << "the new game's record";
+    EXPECT_EQ(storage.raw(aside), bytes);
+  }
 }
 
 TEST_F(SaveData, OneSetterWritesFieldAndRecordAndRefusesUnknownNames) {

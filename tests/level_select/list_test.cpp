@@ -1,5 +1,6 @@
 // The level list: locks and marks, paging, opening a level for coins, the
 // screen's own buttons.
+#include "platform/core/log.h"
 #include "select_fixture.h"
 
 namespace selecttest {
@@ -51,6 +52,20 @@ TEST_F(SelectTest, ProgressComesBackFromTheSaveObject) {
   EXPECT_EQ(screen->SnumLevelPlaying(), 3);
   EXPECT_EQ(shell->file.at("SnumLevelPlaying").asInt(), 3);
   EXPECT_EQ(shell->gCount1, 1);
+}
+
+// A number no level has is a bad value: the default stays, one line each.
+TEST_F(SelectTest, NumbersOutOfRangeInTheSaveAreIgnored) {
+  platform::LogCapture log;
+  start([](StandInShell& s) {
+    s.obj["SnumLevelPlaying"] = Value(1e300);
+    s.obj["SnumLevelCompleted"] = Value(-1e300);
+  });
+  openList();
+  EXPECT_EQ(screen->SnumLevelPlaying(), 1);
+  EXPECT_EQ(screen->SnumLevelCompleted(), 0);
+  EXPECT_EQ(log.count("SnumLevelPlaying is out of range"), 1) << log.text();
+  EXPECT_EQ(log.count("SnumLevelCompleted is out of range"), 1) << log.text();
 }
 
 TEST_F(SelectTest, PagesHideTheirEndButtonsAndArmTheirIcons) {

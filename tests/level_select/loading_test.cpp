@@ -2,6 +2,10 @@
 // on the screen.
 #include "select_fixture.h"
 
+#include "art/package.h"
+#include "art/source.h"
+#include "platform/core/log.h"
+
 #include "tests/support/loopback_server.h"
 
 namespace selecttest {
@@ -72,9 +76,12 @@ TEST_F(SelectTest, LevelOverTheServerShowsProgressAndChecksTheNetwork) {
   EXPECT_EQ(running()->number, 9);
   EXPECT_EQ(running()->art.currentLabel(), "start");
   EXPECT_EQ(server.hits("/games/velmora/velmora9.bfart"), 1);
-  ASSERT_GE(log.texts.size(), 3u);  // 0 %, something on the way, 100 %
+  // A 12 KB package in 2 KB pieces: the bar moves with each of them.
+  ASSERT_GE(log.texts.size(), 5u);
   EXPECT_EQ(log.texts.front(), "0%");
   EXPECT_EQ(log.texts.back(), "100%");
+  for (std::size_t i = 1; i < log.texts.size(); ++i)
+    EXPECT_LT(std::stoi(log.texts[i - 1]), std::stoi(log.texts[i])) << log.texts[i];
   EXPECT_GE(shell->networkChecks, 2);  // at the start and on each report
   EXPECT_FALSE(shown("mcLoadMC"));
   EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
@@ -147,19 +154,24 @@ TEST_F(SelectTest, GoingOfflineMidDownloadShowsTheControlsUntilItIsBack) {
 }
 
 // A load that fails shows its number with the retry and home controls, and
-// creates nothing.
+// creates nothing; with the network up it is no "No internet".
 TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
+  tests::LoopbackServer failing(tests::LoopbackServer::Scheme::kHttps);
+  failing.text("/games/velmora/velmora4.bfart", "the server fell over", 500);
   struct Case {
     int level;
     bool truncate;
     std::string text;
+    bool failingServer = false;
   };
   for (const Case& c : {Case{7, false, "Error On Loading404"}, Case{6, false, "Error On Loading1"},
-                        Case{8, true, ""}}) {
+                        Case{8, true, ""}, Case{4, false, "Error On Loading500", true}}) {
     SCOPED_TRACE(c.level);
     TearDown();
     SetUp();
-    start([&](StandInShell& s) { openLevels(s, {c.level}); });
+    auto open = [&](StandInShell& s) { openLevels(s, {c.level}); };
+    if (c.failingServer) start(open, failing.url(""), failing.caFile());
+    else start(open);
     if (c.truncate) server.truncateNextPackage();
     openList();
     run(std::string(c.level > 7 ? "tap game1/L2\n" : "") + "tap game1/icon_clip1/a" + std::to_string(c.level) + "\n");
@@ -171,6 +183,7 @@ TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
       EXPECT_EQ(panelText(), c.text);
     }
     EXPECT_NE(panelText(), "Error On Loading");
+    EXPECT_FALSE(shown("mcLoadMC/Stxt"));
     EXPECT_TRUE(shown("mcLoadMC/reset_btn"));
     EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
     EXPECT_TRUE(shown("game1/mcHider"));
@@ -184,6 +197,162 @@ TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
       EXPECT_EQ(running()->number, 8);
     }
   }
+}
+
+// A server that trickles (2 bytes a second) never finishes a package: the
+// deadline makes it a load error with its number, and a retry starts afresh.
+TEST_F(SelectTest, TricklingDownloadEndsAtItsDeadline) {
+  tests::LoopbackServer slow(tests::LoopbackServer::Scheme::kHttps);
+  slow.paced("/games/velmora/velmora3.bfart", sample, 2, std::chrono::milliseconds(1000));
+  http.downloadTimeout = std::chrono::milliseconds(1500);
+  start([](StandInShell& s) { openLevels(s, {3}); }, slow.url(""), slow.caFile());
+  openList();
+  run("tap game1/icon_clip1/a3\n");
+  settleRequests();
+  EXPECT_EQ(panelText(), "Error On Loading28");
+  EXPECT_TRUE(shown("mcLoadMC/reset_btn"));
+  EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
+  EXPECT_FALSE(shown("mcLoadMC/Stxt"));
+  EXPECT_TRUE(made.empty());
+  // The server is whole again: retry enters the level.
+  slow.text("/games/velmora/velmora3.bfart", sample);
+  run("tap mcLoadMC/reset_btn\n");
+  settleRequests();
+  ASSERT_NE(running(), nullptr);
+  EXPECT_EQ(running()->number, 3);
+  EXPECT_EQ(slow.hits("/games/velmora/velmora3.bfart"), 2);
+}
+
+// Before any deadline, Home is there all along and gives the download up.
+TEST_F(SelectTest, HomeIsInReachDuringASlowDownload) {
+  tests::LoopbackServer slow(tests::LoopbackServer::Scheme::kHttps);
+  slow.paced("/games/velmora/velmora3.bfart", sample, 2, std::chrono::milliseconds(1000));
+  start([](StandInShell& s) { openLevels(s, {3}); }, slow.url(""), slow.caFile());
+  openList();
+  // By hand: the runner would wait on the download.
+  auto press = [&](Part x) {
+    p->display().post(platform::Stage::PointerKind::Down, x.centreOnStage());
+    p->display().post(platform::Stage::PointerKind::Up, x.centreOnStage());
+    p->frames().step();
+  };
+  press(icon(3));
+  ASSERT_TRUE(shown("mcLoadMC"));
+  EXPECT_EQ(panelText(), "0%");
+  EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
+  EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
+  EXPECT_FALSE(shown("mcLoadMC/Stxt"));
+  EXPECT_EQ(screen->requestsInFlight(), 1);
+  press(part("mcLoadMC/Homebtn"));
+  EXPECT_FALSE(shown("mcLoadMC"));
+  EXPECT_TRUE(shown("game1/icon_clip1"));
+  EXPECT_EQ(screen->requestsInFlight(), 0);
+  p->frames().advance(2000);
+  EXPECT_TRUE(made.empty());
+}
+
+// The sample level built from its source, with something taken out.
+std::string sampleWithout(const std::function<void(art::PackageContents&)>& cut) {
+  auto built = art::compileSourceDir(fs::path(__FILE__).parent_path().parent_path().parent_path() /
+                                     "assets" / "sample_level");
+  EXPECT_TRUE(built.contents);
+  if (!built.contents) return {};
+  if (cut) cut(*built.contents);
+  auto bytes = art::writePackage(*built.contents);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string{};
+}
+
+platform::Symbol& symbolOf(art::PackageContents& c, const std::string& cls) {
+  for (auto& s : c.manifest.symbols)
+    if (s.className == cls) return s;
+  ADD_FAILURE() << "no symbol " << cls;
+  return c.manifest.symbols.front();
+}
+
+// A package that loads but lacks what its level drives is refused before the
+// level starts: the player gets the number, retry and Home, not a level
+// stuck on "add".
+TEST_F(SelectTest, PackageWithoutWhatItsLevelDrivesIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(art::PackageContents&)> cut;
+    int hotspots;         // the level asks for hotspot1..N on "main1"
+    const char* logged;   // a line of what is missing
+  };
+  const Case cases[] = {
+      {"no main1 label", [](art::PackageContents& c) {
+         auto& labels = symbolOf(c, "gameMc").labels;
+         std::erase_if(labels, [](const platform::FrameLabel& l) { return l.name == "main1"; });
+       }, 0, "missing label \"main1\""},
+      {"no start label", [](art::PackageContents& c) {
+         auto& labels = symbolOf(c, "gameMc").labels;
+         std::erase_if(labels, [](const platform::FrameLabel& l) { return l.name == "start"; });
+       }, 0, "missing label \"start\""},
+      {"no btnPlay", [](art::PackageContents& c) {
+         auto& parts = symbolOf(c, "gameMc").placements;
+         std::erase_if(parts, [](const platform::Placement& pl) { return pl.name == "btnPlay"; });
+       }, 0, "missing part btnPlay"},
+      {"a hotspot the level asks for", {}, 1, "missing part hotspot1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    writeFile(dir / "Asset" / "velmora1.bfart", sampleWithout(c.cut));
+    demand = [&c](art::Contract& contract) {
+      for (int i = 1; i <= c.hotspots; ++i) contract.frames.push_back({"gameMc", "main1", {{"hotspot" + std::to_string(i)}}});
+    };
+    start();
+    openList();
+    platform::LogCapture log;
+    run("tap game1/icon_clip1/a1\n"
+        "expect visible mcLoadMC/reset_btn\n"
+        "expect visible mcLoadMC/Homebtn\n"
+        "expect visible game1/mcHider\n");
+    EXPECT_EQ(panelText(), "Error On Loading10");
+    EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    EXPECT_EQ(running(), nullptr);
+    for (const auto& l : made) EXPECT_EQ(l->inits, 0);
+    EXPECT_FALSE(game1().find("gameMc"));
+    // Retry fails the same way; Home leads back to the list.
+    run("tap mcLoadMC/reset_btn\n");
+    EXPECT_EQ(panelText(), "Error On Loading10");
+    EXPECT_EQ(log.count(c.logged), 2) << log.text();
+    run("tap mcLoadMC/Homebtn\n"
+        "expect hidden mcLoadMC\n"
+        "expect hidden game1/mcHider\n"
+        "expect visible game1/icon_clip1\n");
+    EXPECT_EQ(running(), nullptr);
+  }
+}
+
+TEST_F(SelectTest, ContractFaultsAreLoggedOneLineEachUpToACap) {
+  demand = [](art::Contract& contract) {
+    for (int i = 1; i <= 40; ++i) contract.frames.push_back({"gameMc", "main1", {{"hotspot" + std::to_string(i)}}});
+  };
+  start();
+  openList();
+  platform::LogCapture log;
+  run("tap game1/icon_clip1/a1\n");
+  EXPECT_EQ(panelText(), "Error On Loading10");
+  EXPECT_EQ(log.count("lacks 40 things"), 1) << log.text();
+  EXPECT_EQ(log.count("missing part hotspot"), 12) << log.text();
+  EXPECT_EQ(log.count("and 28 more"), 1) << log.text();
+}
+
+TEST_F(SelectTest, RetryAfterTheArtIsMendedEntersTheLevel) {
+  writeFile(dir / "Asset" / "velmora1.bfart", sampleWithout([](art::PackageContents& c) {
+    std::erase_if(symbolOf(c, "gameMc").labels, [](const platform::FrameLabel& l) { return l.name == "main1"; });
+  }));
+  start();
+  openList();
+  run("tap game1/icon_clip1/a1\n");
+  EXPECT_EQ(panelText(), "Error On Loading10");
+  writeFile(dir / "Asset" / "velmora1.bfart", sample);
+  run("tap mcLoadMC/reset_btn\n"
+      "expect hidden mcLoadMC\n"
+      "expect label game1/gameMc start\n");
+  ASSERT_NE(running(), nullptr);
+  EXPECT_EQ(running()->inits, 1);
 }
 
 TEST_F(SelectTest, LevelOneMissingFromTheAppFolder) {

@@ -15,6 +15,7 @@
 
 #include "app/runner.h"
 #include "art/loader.h"
+#include "art/validator.h"
 #include "level_runtime/host.h"
 #include "level_runtime/level_object.h"
 #include "level_select/level_select_screen.h"
@@ -91,7 +92,9 @@ class StandInLevel : public level_runtime::LevelObject {
   void stopClock() override { clockRunning = false; }
   void startClock() override { clockRunning = true; }
   Part artClip() const override { return art; }
+  art::Contract artContract() const override { return contract; }
 
+  art::Contract contract = art::levelContract();
   int number = 0, inits = 0, saves = 0;
   bool clockRunning = true;
   Part art;
@@ -160,17 +163,21 @@ class StandInShell : public level_select::SelectionShell {
   bool bgsoundon() const override { return music; }
   void setBgsoundon(bool v) override { music = v; }
   void gettime3() override { ++giftChecks; }
+  // The panel's controls as the shell shows them: Home all along, retry on a
+  // failure or offline, the offline text only offline.
   void gettime2() override {
     ++networkChecks;
-    if (p_.reachability().connected()) Mcloadvis();
-    else mcloadfun();
+    showControls(!p_.reachability().connected());
   }
   void Mcloadvis() override {
     for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) mcLoadMC().find(c).setVisible(false);
   }
-  void mcloadfun() override {
+  void mcloadfun() override { showControls(true); }
+  void showControls(bool retry) {
     Part load = mcLoadMC();
-    for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) load.find(c).setVisible(true);
+    load.find("Stxt").setVisible(!p_.reachability().connected());
+    load.find("Homebtn").setVisible(true);
+    load.find("reset_btn").setVisible(retry);
     load.find("reset_btn").on(platform::EventType::Press, "reloadfun", [this](platform::Event&) { reloadfun(); });
     load.find("Homebtn").on(platform::EventType::Press, "mchomefun", [this](platform::Event&) { mchomefun(); });
   }
@@ -267,8 +274,8 @@ class SelectTest : public ::testing::Test {
   // The platform, the main clip on its home frame and the screen.
   void start(std::function<void(StandInShell&)> before = {}, std::string baseUrl = {}, std::string caFile = {}) {
     platform::HeadlessSettings hs;
+    hs.http = http;
     hs.http.caFile = caFile.empty() ? server.caFile() : caFile;
-    hs.http.progressStep = 1024;
     p = std::make_unique<platform::HeadlessPlatform>(hs);
     auto root = std::dynamic_pointer_cast<platform::Clip>(appMovie()->instantiate("AppShell"));
     p->display().setRoot(root);
@@ -281,6 +288,7 @@ class SelectTest : public ::testing::Test {
     s.fileSliceBytes = sample.size() / 4 + 1;
     screen = level_select::LevelSelectScreen::create(shell->game1(), *shell, [this](int n) {
       auto l = StandInLevel::create(n);
+      if (demand) demand(l->contract);
       made.push_back(l);
       return l;
     }, s);
@@ -342,12 +350,15 @@ class SelectTest : public ::testing::Test {
 
   fs::path dir;
   std::string sample;
+  platform::CurlHttpSettings http;  // start() adds the certificate to trust
   server::MakerServer server;
   std::unique_ptr<platform::HeadlessPlatform> p;
   std::unique_ptr<StandInShell> shell;
   std::shared_ptr<level_select::LevelSelectScreen> screen;
   std::unique_ptr<app::Runner> runner;
   std::vector<std::shared_ptr<StandInLevel>> made;
+  // What each level made asks of its art beyond the level contract.
+  std::function<void(art::Contract&)> demand;
 };
 
 }  // namespace selecttest

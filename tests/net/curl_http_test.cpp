@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/core/log.h"
 #include "tests/net/net_fixture.h"
 
@@ -80,7 +82,25 @@ TEST_F(CurlHttpTest, DownloadWithLengthReportsMonotonicThrottledProgress) {
   ASSERT_FALSE(o.progress.empty());
   expectProgressSane(o, kSize);
   EXPECT_EQ(o.progress.back().first, kSize) << "last report before onDone is the whole file";
-  EXPECT_LE(o.progress.size(), kSize / settings_.progressStep + 2) << "progress is not throttled";
+  // At most one report per step and one per whole per cent, and the last.
+  EXPECT_LE(o.progress.size(), kSize / settings_.progressStep + 100 + 1) << "progress is not throttled";
+}
+
+// Packages are 12 to 20 KB: the bar has to move for one of those.
+TEST_F(CurlHttpTest, SmallPackageMovesTheBarOnItsWay) {
+  constexpr std::uint64_t kSize = 20 * 1024;
+  server.paced("/velmora2.bfart", std::string(kSize, 'p'), 512, 5ms);
+  Outcome o;
+  client().download(server.url("/velmora2.bfart"), downloadInto(o));
+  ASSERT_TRUE(pumpUntilFinished(o));
+  ASSERT_TRUE(o.bytes) << o.message;
+  expectProgressSane(o, kSize);
+  std::set<std::uint64_t> percents;
+  for (const auto& [loaded, total] : o.progress) percents.insert(loaded * 100 / kSize);
+  EXPECT_GE(percents.size(), 10u) << "the bar hardly moved: " << o.progress.size() << " reports";
+  EXPECT_LT(*percents.begin(), 50u);
+  ASSERT_FALSE(o.progress.empty());
+  EXPECT_EQ(o.progress.back().first, kSize);
 }
 
 TEST_F(CurlHttpTest, DownloadWithoutLengthHasNoTotalAndStillCompletes) {
@@ -245,6 +265,27 @@ TEST_F(CurlHttpTest, DownloadThatGoesQuietTimesOut) {
   EXPECT_FALSE(o.bytes);
 }
 
+// 2 bytes a second keeps clear of the stall limit but not of the deadline.
+TEST_F(CurlHttpTest, TricklingDownloadEndsAtItsDeadline) {
+  settings_.downloadTimeout = 1500ms;
+  server.paced("/trickle.pkg", std::string(20'000, 't'), 2, 1000ms);
+  server.text("/clock", "1800000000");
+  Outcome o;
+  const auto started = std::chrono::steady_clock::now();
+  client().download(server.url("/trickle.pkg"), downloadInto(o));
+  ASSERT_TRUE(pumpUntilFinished(o, 15s));
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(o.error, http_error::kTimedOut) << o.message;
+  EXPECT_FALSE(o.bytes);
+  EXPECT_GE(took, 1400ms);
+  EXPECT_LT(took, 10s);
+  // The deadline is the download's: a text answer keeps its own.
+  Outcome clock;
+  client().get(server.url("/clock"), into(clock));
+  ASSERT_TRUE(pumpUntilFinished(clock));
+  EXPECT_EQ(clock.body, "1800000000") << clock.message;
+}
+
 TEST_F(CurlHttpTest, SlowButSteadyDownloadIsNotCutOff) {
   settings_.lowSpeedTime = 2s;
   server.paced("/slow.pkg", std::string(4000, 'y'), 1000, 400ms);
@@ -368,6 +409,47 @@ TEST_F(CurlHttpsTest, TrustedSelfSignedCertificateWorks) {
   EXPECT_EQ(*file.bytes, pattern(150'000));
 }
 
+// A clock or a package must not come in the clear because an https server
+// said so; moving up from http to https is fine.
+TEST_F(CurlHttpsTest, RedirectsNeverLeaveTls) {
+  LoopbackServer plain;
+  plain.text("/games/GetDate1.php", "1800000000");
+  plain.huge("/games/velmora/velmora2.bfart", 20'000, true);
+  plain.redirect("/up", server.url("/real"));
+  server.text("/real", "1800000000");
+  server.redirect("/clock-302", plain.url("/games/GetDate1.php"), 302);
+  server.redirect("/clock-307", plain.url("/games/GetDate1.php"), 307);
+  server.redirect("/package-301", plain.url("/games/velmora/velmora2.bfart"), 301);
+  server.redirect("/package-308", plain.url("/games/velmora/velmora2.bfart"), 308);
+  server.redirect("/within", server.url("/real"), 302);
+  CurlHttpSettings s;
+  s.caFile = server.caFile();
+  CurlHttp http(queue, s);
+  struct Case {
+    std::string url;
+    std::optional<int> error;
+  };
+  const Case cases[] = {
+      {server.url("/clock-302"), http_error::kBadScheme},   {server.url("/clock-307"), http_error::kBadScheme},
+      {server.url("/package-301"), http_error::kBadScheme}, {server.url("/package-308"), http_error::kBadScheme},
+      {server.url("/within"), std::nullopt},                {plain.url("/up"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    Outcome text;
+    Outcome file;
+    http.get(c.url, into(text));
+    http.download(c.url, downloadInto(file));
+    ASSERT_TRUE(pumpUntil([&] { return text.finished() && file.finished(); }));
+    EXPECT_EQ(text.error, c.error) << text.message;
+    EXPECT_EQ(file.error, c.error) << file.message;
+    EXPECT_EQ(text.body.has_value(), !c.error);
+    EXPECT_EQ(file.bytes.has_value(), !c.error);
+  }
+  EXPECT_EQ(plain.hits("/games/GetDate1.php"), 0);
+  EXPECT_EQ(plain.hits("/games/velmora/velmora2.bfart"), 0);
+}
+
 TEST_F(CurlHttpsTest, UntrustedCertificateIsRefused) {
   server.text("/t", "secret");
   CurlHttp http(queue);  // system store only
@@ -377,6 +459,36 @@ TEST_F(CurlHttpsTest, UntrustedCertificateIsRefused) {
   EXPECT_EQ(o.error, http_error::kBadCertificate) << o.message;
   EXPECT_FALSE(o.body);
   EXPECT_EQ(server.hits("/t"), 0);
+}
+
+TEST(ParseUrl, HostAndPortOfTheServerInUse) {
+  struct Case {
+    std::string url;
+    std::optional<std::string> scheme, host;
+    int port;
+  };
+  const Case cases[] = {
+      {"https://127.0.0.1:4433", "https", "127.0.0.1", 4433},
+      {"https://127.0.0.1:4433/games/GetDate1.php?id=5", "https", "127.0.0.1", 4433},
+      {"https://games.example", "https", "games.example", 443},
+      {"HTTPS://games.example/", "https", "games.example", 443},
+      {"http://games.example", "http", "games.example", 80},
+      {"https://[::1]:8443/x", "https", "::1", 8443},
+      {"ftp://games.example", std::nullopt, std::nullopt, 0},
+      {"games.example:4433", std::nullopt, std::nullopt, 0},
+      {"https://", std::nullopt, std::nullopt, 0},
+      {"https://games.example:99999", std::nullopt, std::nullopt, 0},
+      {"", std::nullopt, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    auto parts = platform::parseUrl(c.url);
+    ASSERT_EQ(parts.has_value(), c.scheme.has_value());
+    if (!parts) continue;
+    EXPECT_EQ(parts->scheme, *c.scheme);
+    EXPECT_EQ(parts->host, *c.host);
+    EXPECT_EQ(parts->port, c.port);
+  }
 }
 
 }  // namespace

@@ -321,30 +321,71 @@ TEST(MemoryStorage, BadContentReadsAsNothingWithOneLine) {
     MemoryStorage storage;
     storage.putRaw("g23velmora1.conf", c.bytes);
     expectReadsAsNothing(storage, "g23velmora1.conf", c.label);
-    EXPECT_EQ(storage.raw("g23velmora1.conf"), c.bytes);  // reading destroys nothing
+    // Reading destroys nothing: the bytes are set aside whole.
+    EXPECT_EQ(storage.raw("g23velmora1.conf.unreadable"), c.bytes) << c.label;
+    EXPECT_FALSE(storage.raw("g23velmora1.conf")) << c.label;
   }
   MemoryStorage empty;
   expectReadsAsNothing(empty, "g23velmora1.conf", "missing");
+  EXPECT_EQ(empty.size(), 0u) << "a missing file is not unreadable";
+}
+
+// The parser quotes what it choked on; the log gets it escaped and short.
+TEST(MemoryStorage, LogLinesCarryNoRawBytesOfTheFile) {
+  const std::string start = R"({"format":1,"data":{"t":)";
+  struct Case {
+    const char* label;
+    std::string name, bytes;
+  } cases[] = {
+      {"terminal escapes", "g23velmora1.conf", start + "\x1b[2J\x1b]0;owned\x07\r\n"},
+      {"non-ASCII in a literal", "g23velmora1.conf", start + "tru\xc3\xa9}}"},
+      {"a long text cut by a bad byte", "g23velmora1.conf", start + "\"" + std::string(100000, 'a') + "\xff\"}}"},
+      {"non-ASCII name", "niveau-\xc3\xa9.conf", "\x01\x02\x03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    MemoryStorage storage;
+    storage.putRaw(c.name, c.bytes);
+    LogCapture log;
+    EXPECT_FALSE(storage.read(c.name));
+    ASSERT_EQ(log.count("\n"), 1) << log.text();
+    const std::string line = log.text().substr(0, log.text().find('\n'));
+    for (char ch : line)
+      EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "raw byte " << int(static_cast<unsigned char>(ch)) << " in " << line;
+    EXPECT_LT(line.size(), 600u) << line;
+    EXPECT_EQ(log.count("set aside as "), 1) << line;
+  }
 }
 
 TEST_F(FileStorageTest, BadContentReadsAsNothingWithOneLine) {
   fs::create_directories(dir);
   FileStorage storage(dir);
+  const fs::path aside = dir / (std::string(kName) + ".unreadable");
   for (const auto& c : badContents()) {
     plant(dir / kName, c.bytes);
     expectReadsAsNothing(storage, kName, c.label);
-    EXPECT_EQ(slurp(dir / kName), c.bytes);
+    // Set aside whole, each copy replacing the one before.
+    EXPECT_EQ(slurp(aside), c.bytes) << c.label;
+    EXPECT_FALSE(fs::exists(dir / kName)) << c.label;
   }
-  // Over the cap on disk: refused from its size, never loaded.
+  // Over the cap on disk: refused from its size, never loaded, set aside
+  // without a copy of its bytes.
+  plant(dir / kName, "");
   fs::resize_file(dir / kName, 1ull << 40);
   expectReadsAsNothing(storage, kName, "sparse terabyte");
-  fs::remove(dir / kName);
+  EXPECT_EQ(fs::file_size(aside), 1ull << 40);
+  fs::remove(aside);
   expectReadsAsNothing(storage, kName, "missing");
+  EXPECT_FALSE(fs::exists(aside)) << "a missing file is not unreadable";
+  // Whatever blocks the name is moved away too, so writes can work again.
   fs::create_directory(dir / kName);
   expectReadsAsNothing(storage, kName, "a folder under the name");
-  fs::remove(dir / kName);
+  EXPECT_TRUE(fs::is_directory(aside));
+  fs::remove(aside);
   ASSERT_EQ(::mkfifo((dir / kName).c_str(), 0600), 0);
   expectReadsAsNothing(storage, kName, "a FIFO under the name (must not block)");
+  EXPECT_TRUE(fs::is_fifo(aside));
+  EXPECT_TRUE(storage.write(kName, {{"tcoin", Value(1)}}));
 }
 
 // --- names -----------------------------------------------------------------

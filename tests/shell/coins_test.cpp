@@ -1,4 +1,6 @@
 // The coin panels, the pack tiles, rewarded videos and the sound panel.
+#include <functional>
+
 #include "platform/ads/local_ads.h"
 #include "shell/sound_panel.h"
 #include "tests/shell/shell_fixture.h"
@@ -7,6 +9,26 @@ namespace shelltest {
 namespace {
 
 using shell::AppShell;
+
+TEST(CoinsAfter, EveryChangeStaysWithinTheBound) {
+  constexpr std::int64_t kMax = shell::kMaxCoins;
+  struct Case {
+    std::int64_t balance, change, after;
+  } cases[] = {
+      {0, 20, 20},
+      {kMax - 5, 20, kMax},
+      {kMax, 1, kMax},
+      {50, INT64_MAX, kMax},
+      {100, -100, 0},
+      {60, -100, 0},
+      {50, INT64_MIN, 0},
+      // A balance from before the bound is brought into it first.
+      {INT64_MAX, 20, kMax},
+      {INT64_MIN, 20, 20},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shell::coinsAfter(c.balance, c.change), c.after) << c.balance << " + " << c.change;
+}
 
 class Coins : public ShellTest {
  protected:
@@ -188,6 +210,31 @@ TEST_F(Videos, WatchedToTheEndPaysTwentyAndTurnsTheUnlockPanel) {
   EXPECT_EQ(p.storage().read(shell::kAppSaveFile)->at("tcoin"), platform::Value(std::int64_t{100}));
   tap("mcLevelSectionContainer/mcLevelSection/btnConfirm");
   EXPECT_EQ(calls, std::vector<bool>{true});
+}
+
+// At the bound every gain leaves the balance there, on screen and on file.
+TEST_F(Videos, GainsAtTheBoundKeepTheBalanceThere) {
+  p.frames().advance(1000);
+  struct Case {
+    const char* gain;
+    std::function<void()> take;
+  } cases[] = {
+      {"a rewarded video", [this] {
+         shell->showPendingRewardedVideo();
+         p.frames().advance(6000);
+       }},
+      {"the share offer", [this] { shell->doTwitterAction(); }},
+      {"the gift box", [this] { shell->getCoinFromGiftBox(200); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gain);
+    shell->setTotalCoins(shell::kMaxCoins - 5);
+    shell->earnCoins(AppShell::JUST_EARN_COINS);
+    c.take();
+    EXPECT_EQ(shell->totalCoins(), shell::kMaxCoins);
+    EXPECT_EQ(part("mcEarnCoinsContainer/mcEarnCoins/txtCoins").text(), std::to_string(shell::kMaxCoins));
+    EXPECT_EQ(p.storage().read(shell::kAppSaveFile)->at("tcoin"), platform::Value(shell::kMaxCoins));
+  }
 }
 
 TEST_F(Videos, BeforeInitialisationOnlyTheLoaderShows) {

@@ -9,13 +9,32 @@ namespace {
 
 using shell::AppShell;
 
-TEST(ServerClock, OnlyPlainDecimalSecondsCount) {
+TEST(ServerClock, OnlyPlainDecimalSecondsOfAPlausibleTimeCount) {
   struct Case {
     const char* body;
     std::optional<std::int32_t> want;
-  } cases[] = {{"1800000000", 1800000000}, {" 42\n", 42},  {"42.9", 42},         {"-5", -5},
-               {"", std::nullopt},         {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1e9", std::nullopt},
-               {"4.", std::nullopt},        {"99999999999", std::nullopt}, {"<html>0</html>", std::nullopt}};
+  } cases[] = {{"1800000000", 1800000000},
+               {" 1800000000\n", 1800000000},
+               {"1800000000.9", 1800000000},
+               {"+1800000000", 1800000000},
+               {"1577836800", 1577836800},  // 2020-01-01, the first second taken
+               {"2147483647", 2147483647},  // the last second the game can keep
+               {"", std::nullopt},
+               {"abc", std::nullopt},
+               {"12abc", std::nullopt},
+               {"1e9", std::nullopt},
+               {"1800000000.", std::nullopt},
+               {"<html>0</html>", std::nullopt},
+               // Numbers that are no time of ours: the gift would be due at once.
+               {"0", std::nullopt},
+               {"0.5", std::nullopt},
+               {"-5", std::nullopt},
+               {"-1800000000", std::nullopt},
+               {" 42\n", std::nullopt},
+               {"1577836799", std::nullopt},
+               {"2147483648", std::nullopt},
+               {"99999999999", std::nullopt},
+               {"9999999999999999999999", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(level_select::parseServerSeconds(c.body), c.want) << c.body;
 }
 
@@ -35,12 +54,7 @@ struct HttpsServer {
 // The server comes first, so the platform can trust its certificate.
 class Gift : public HttpsServer, public ShellTest {
  protected:
-  static platform::HeadlessSettings trusting(const tests::LoopbackServer& s) {
-    platform::HeadlessSettings h;
-    h.http.caFile = s.caFile();
-    return h;
-  }
-  Gift() : ShellTest(trusting(server)) {
+  Gift() : ShellTest(trusting(server.caFile())) {
     server.handle("/games/GetDate1.php", [this](const tests::LoopbackRequest& r) {
       if (!r.params.count("id")) return tests::LoopbackReply{400, "no id"};
       return tests::LoopbackReply{200, answer};
@@ -107,26 +121,31 @@ TEST_F(Gift, DueAtExactly24Hours) {
   }
 }
 
-TEST_F(Gift, AnAnswerThatIsNotANumberIsAFailedRequest) {
-  p.storage().write(shell::kAppSaveFile, {{"tcoin", std::int64_t{0}}, {"isGiftBoxAvaiable", false},
-                                          {"isCheckingTime", true}, {"numLastGiftOpenTime", std::int64_t{1800000000}}});
-  answer = "<html>busy</html>";
-  home();
-  EXPECT_TRUE(shown("Internet"));
-  openPanel();
-  EXPECT_EQ(tile().currentFrame(), 2);
-  EXPECT_FALSE(shell->fields().isGiftBoxAvaiable);
-  // An opening that fails gives nothing and keeps the gift.
-  p.storage().remove(shell::kAppSaveFile);
-  home();
-  part("gift_Mc").setVisible(false);
-  openPanel();
-  tap("mcEarnCoinsContainer/mcEarnCoins/mcGiftBox/btnGiftBox");
-  awaitRequests();
-  p.frames().advance(4000);
-  EXPECT_EQ(shell->totalCoins(), 0);
-  EXPECT_TRUE(shell->fields().isGiftBoxAvaiable);
-  EXPECT_EQ(shell->fields().numLastGiftOpenTime, 0);
+// Text, or a number that is no plausible time (0 would make the gift due
+// again at once), is a failed request.
+TEST_F(Gift, AnAnswerThatIsNotATimeIsAFailedRequest) {
+  for (const char* bad : {"<html>busy</html>", "0", "-5", "86400"}) {
+    SCOPED_TRACE(bad);
+    p.storage().write(shell::kAppSaveFile, {{"tcoin", std::int64_t{0}}, {"isGiftBoxAvaiable", false},
+                                            {"isCheckingTime", true}, {"numLastGiftOpenTime", std::int64_t{1800000000}}});
+    answer = bad;
+    home();
+    EXPECT_TRUE(shown("Internet"));
+    openPanel();
+    EXPECT_EQ(tile().currentFrame(), 2);
+    EXPECT_FALSE(shell->fields().isGiftBoxAvaiable);
+    // An opening that fails gives nothing and keeps the gift.
+    p.storage().remove(shell::kAppSaveFile);
+    home();
+    part("gift_Mc").setVisible(false);
+    openPanel();
+    tap("mcEarnCoinsContainer/mcEarnCoins/mcGiftBox/btnGiftBox");
+    awaitRequests();
+    p.frames().advance(4000);
+    EXPECT_EQ(shell->totalCoins(), 0);
+    EXPECT_TRUE(shell->fields().isGiftBoxAvaiable);
+    EXPECT_EQ(shell->fields().numLastGiftOpenTime, 0);
+  }
 }
 
 TEST_F(Gift, OfflineFreshInstallShowsThePopUpButCannotOpen) {

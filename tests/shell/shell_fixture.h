@@ -59,6 +59,12 @@ class StandInHost : public level_runtime::LevelHost {
 class ShellTest : public ::testing::Test {
  protected:
   explicit ShellTest(platform::HeadlessSettings s = {}) : p(std::move(s)) {}
+  // A platform whose HTTP trusts that certificate (a loopback server's).
+  static platform::HeadlessSettings trusting(const std::string& caFile) {
+    platform::HeadlessSettings h;
+    h.http.caFile = caFile;
+    return h;
+  }
 
   void start(shell::ShellSettings settings = {}) {
     auto root = std::dynamic_pointer_cast<platform::Clip>(appMovie()->instantiate("AppShell"));

@@ -1,4 +1,8 @@
 // Start-up, the app save object, pause and resume, keys, the title screen.
+#include <functional>
+
+#include "platform/core/log.h"
+#include "platform/storage/memory_storage.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shelltest {
@@ -62,6 +66,63 @@ TEST_F(StartUp, FileWithoutTcoinIsWrittenBackAndNotReadThisRun) {
   EXPECT_EQ(shell->fields().gCount[1], 0);
   toHome();
   EXPECT_EQ(part("mcGame2/lock1").currentFrame(), 1) << "tiles keep their defaults this run";
+}
+
+// A number the field cannot hold is a bad value: the field keeps its
+// default, one line says so, and nothing wrong reaches the next write.
+TEST_F(StartUp, NumbersOutOfRangeInTheSaveAreIgnored) {
+  struct Case {
+    const char* key;
+    platform::Value value;
+    std::function<std::int64_t(const shell::ShellFields&)> field;
+    std::int64_t expected;
+    const char* logged;
+  };
+  auto coins = [](const shell::ShellFields& f) { return f.totalCoins; };
+  auto gifts = [](const shell::ShellFields& f) { return std::int64_t{f.numLastGiftOpenTime}; };
+  auto solved = [](const shell::ShellFields& f) { return f.gCount[1]; };
+  const Case cases[] = {
+      {"tcoin", 1e300, coins, 0, "tcoin is out of range"},
+      {"tcoin", -1e300, coins, 0, "tcoin is out of range"},
+      {"tcoin", 9.3e18, coins, 0, "tcoin is out of range"},
+      // Whole numbers past the balance's bounds are kept to them.
+      {"tcoin", std::int64_t{5'000'000'000}, coins, shell::kMaxCoins, "balance 5000000000 is outside"},
+      {"tcoin", std::int64_t{INT64_MAX}, coins, shell::kMaxCoins, "is outside"},
+      {"tcoin", std::int64_t{-40}, coins, 0, "balance -40 is outside"},
+      {"gCount1", 1e300, solved, 0, "gCount1 is out of range"},
+      {"numLastGiftOpenTime", 1e300, gifts, 0, "numLastGiftOpenTime is out of range"},
+      {"numLastGiftOpenTime", std::int64_t{5'000'000'000}, gifts, 0, "numLastGiftOpenTime is out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + platform::toDebugString(c.value));
+    platform::Object file{{"tcoin", std::int64_t{0}}, {"data", platform::Object{}}};
+    file[c.key] = c.value;
+    ASSERT_TRUE(p.storage().write(kAppSaveFile, file));
+    platform::LogCapture log;
+    start();
+    EXPECT_EQ(c.field(shell->fields()), c.expected);
+    EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    shell->storeData1();
+    EXPECT_EQ(p.storage().read(kAppSaveFile)->at("tcoin"), platform::Value(shell->totalCoins()));
+  }
+}
+
+// The first write of the run puts defaults where the unreadable file was;
+// the file itself waits beside it, and the next unreadable one replaces it.
+TEST_F(StartUp, AnUnreadableSaveIsSetAsideBeforeDefaultsReplaceIt) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string aside = platform::unreadableCopyName(kAppSaveFile);
+  for (std::string bytes : {std::string(R"({"format":1,"data":{"tcoin":4200,"data":{}})"), std::string("\x00\xff")}) {
+    SCOPED_TRACE(bytes);
+    storage.putRaw(kAppSaveFile, bytes);
+    platform::LogCapture log;
+    start();
+    EXPECT_EQ(shell->totalCoins(), 0);
+    EXPECT_EQ(log.count("set aside as " + aside), 1) << log.text();
+    shell->storeData1();
+    EXPECT_EQ(storage.read(kAppSaveFile)->at("tcoin"), platform::Value(std::int64_t{0}));
+    EXPECT_EQ(storage.raw(aside), bytes);
+  }
 }
 
 TEST_F(StartUp, IntroHandsOverToTitleAtFrame101) {

@@ -55,10 +55,12 @@ template <class Level>
 class LevelHostFixture : public ::testing::Test {
  protected:
   LevelHostFixture(const std::string& artFolder, int saveNumber)
+      : LevelHostFixture(sourceLibrary(artFolder), saveNumber) {}
+  LevelHostFixture(std::shared_ptr<platform::SymbolLibrary> levelArt, int saveNumber)
       : runner(p.display(), p.frames(), p.clock()),
         saveName_(level_runtime::LevelSave::fileNameFor(saveNumber)) {
     auto appLib = sourceLibrary("assets/app");
-    art = sourceLibrary(artFolder);
+    art = std::move(levelArt);
     shell = std::make_unique<FakeShell>(p, appLib);
     shell->sounds = art;
     auto screen = platform::Container::create();

@@ -1,7 +1,6 @@
 // bf-artc SOURCE_DIR OUT_FILE [--contract level|app|FILE]
 // Builds a package from its source form, loads it back with the game's loader
 // and checks the contract, so art that lacks a part fails the build.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "art/loader.h"
 #include "art/source.h"
 #include "art/validator.h"
+#include "tools/common/package_out.h"
 
 namespace {
 
@@ -53,47 +53,5 @@ int main(int argc, char** argv) {
     for (const auto& e : built.errors) std::cerr << "bf-artc: " << source.string() << ": " << e << "\n";
     return 1;
   }
-  auto bytes = art::writePackage(*built.contents);
-  if (!bytes) {
-    std::cerr << "bf-artc: could not write the archive\n";
-    return 1;
-  }
-
-  // The package is checked exactly as the game will read it.
-  art::LoadResult loaded = art::loadPackage(std::span<const std::uint8_t>(*bytes));
-  if (!loaded.ok()) {
-    std::cerr << "bf-artc: the built package does not load: error " << loaded.error->number << ": "
-              << loaded.error->message << "\n";
-    return 1;
-  }
-  if (contract) {
-    auto missing = art::validate(*loaded.library, *contract);
-    if (!missing.empty()) {
-      std::cerr << "bf-artc: " << source.string() << " does not meet its contract:\n";
-      for (const auto& m : missing) std::cerr << "  " << m << "\n";
-      return 1;
-    }
-  }
-
-  std::error_code ec;
-  if (outFile.has_parent_path()) std::filesystem::create_directories(outFile.parent_path(), ec);
-  auto tmp = outFile;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    if (!out) {
-      std::cerr << "bf-artc: cannot write " << tmp.string() << "\n";
-      return 1;
-    }
-  }
-  std::filesystem::rename(tmp, outFile, ec);
-  if (ec) {
-    std::cerr << "bf-artc: cannot write " << outFile.string() << ": " << ec.message() << "\n";
-    return 1;
-  }
-  std::cout << "bf-artc: " << outFile.string() << ": " << loaded.library->symbols().size() << " symbols, "
-            << loaded.library->sounds().size() << " sounds, " << loaded.library->pictures().size() << " pictures, "
-            << bytes->size() << " bytes\n";
-  return 0;
+  return tools::writeCheckedPackage("bf-artc", source.string(), *built.contents, contract, outFile);
 }

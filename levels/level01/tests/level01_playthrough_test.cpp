@@ -1,7 +1,7 @@
 // Level 1 played from its title screen to its congratulation screen with the
 // play part of the app-start play-throughs: every scene, view, window, item,
 // lock and sequence, and both boards solved by play or skipped.
-#include "tests/levels/level01_fixture.h"
+#include "levels/level01/tests/level01_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "levels/level01/vgamecontainer1.h"
-#include "tests/support/level_host.h"
+#include "tests/support/level_art.h"
 
 namespace level01_test {
 
@@ -15,7 +15,7 @@ using testing_support::sourceRoot;
 
 // The lines of a play-through script from "# play" to "# end of play".
 inline std::string playPart(const std::string& file) {
-  std::ifstream in(sourceRoot() / "tests/playthrough" / file);
+  std::ifstream in(sourceRoot() / "levels/level01/playthrough" / file);
   std::string line, out;
   bool on = false;
   while (std::getline(in, line)) {
@@ -29,7 +29,7 @@ inline std::string playPart(const std::string& file) {
 
 class Level01Fixture : public testing_support::LevelHostFixture<levels::Vgamecontainer1> {
  protected:
-  Level01Fixture() : LevelHostFixture("assets/level01", 1) {}
+  Level01Fixture() : LevelHostFixture(testing_support::levelLibrary(1), 1) {}
 };
 
 }  // namespace level01_test

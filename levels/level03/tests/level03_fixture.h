@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "levels/level03/vgamecontainer3.h"
-#include "tests/support/level_host.h"
+#include "tests/support/level_art.h"
 
 namespace level03_test {
 
 class Level3 : public testing_support::LevelHostFixture<levels::Vgamecontainer3> {
  protected:
-  Level3() : LevelHostFixture("assets/level03", 3) {}
+  Level3() : LevelHostFixture(testing_support::levelLibrary(3), 3) {}
 
   // Progress as a save file from an earlier run holds it.
   void writeSave(platform::Object data) {

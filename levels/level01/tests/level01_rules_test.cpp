@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/levels/level01_fixture.h"
+#include "levels/level01/tests/level01_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Level 3's scenes, entries, windows and mini-game windows from saved states:
 // what each shows and what a tap or drop there does.
-#include "tests/levels/level03_fixture.h"
+#include "levels/level03/tests/level03_fixture.h"
 
 namespace {
 

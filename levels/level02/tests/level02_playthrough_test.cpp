@@ -1,7 +1,7 @@
 // Level 2 from its title screen to its congratulation screen through the
 // script runner: every item, lock, sequence, window and both mini-games
 // played, with the coins, the stars and the wiped save checked at the end.
-#include "tests/levels/level02_fixture.h"
+#include "levels/level02/tests/level02_fixture.h"
 
 namespace {
 

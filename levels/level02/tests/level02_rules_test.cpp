@@ -1,7 +1,7 @@
 // Level 2's own rules: the entry clips of zoom views 14 and 34, the scene
 // copies, the used-item rule, the pieces window and the two mini-game
 // windows, including the jump after the sliding blocks' win.
-#include "tests/levels/level02_fixture.h"
+#include "levels/level02/tests/level02_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Level 3 from its title to its congratulation screen by play, with a leave
 // and a resume half way, and the save cleared at the end.
-#include "tests/levels/level03_fixture.h"
+#include "levels/level03/tests/level03_fixture.h"
 
 namespace {
 

@@ -1,0 +1,27 @@
+#pragma once
+// A level's art as its tables imply it. Everything the base and the level's
+// tables drive (labels, HUD, hotspots and markers, view clips with their
+// dials, buttons, sub-clips and items, check buttons, progress clips, inner
+// windows, mini-game boards) follows from LevelData, so a level's own art
+// source only adds what the tables do not say: positions, captions,
+// pictures, and the parts its handlers drive beyond the forms. The build
+// lays the two over each other (art/source.h) and checks the result against
+// the same contract the loader checks.
+#include "art/source.h"
+#include "art/validator.h"
+#include "level_runtime/level_data.h"
+
+namespace level_runtime {
+
+// The art source: symbols "gamecontainer", "gameMc" (labels, HUD, one
+// screen per label) and one symbol per view clip, window clip and board.
+// `forms` tunes how the forms are drawn (docs/adding-a-level.md); {} takes
+// the defaults.
+art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
+
+// What the level's code drives: the level contract of every package plus
+// the labels and parts the tables name, with the frames dials and progress
+// clips need.
+art::Contract levelArtContract(const LevelData& d);
+
+}  // namespace level_runtime

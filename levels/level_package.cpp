@@ -1,0 +1,45 @@
+#include "levels/level_package.h"
+
+#include "level_runtime/level_art.h"
+#include "levels/registry.h"
+
+namespace levels {
+
+LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
+  LevelPackage out;
+  auto level = makeLevel(n);
+  if (!level) {
+    out.errors.push_back("there is no level " + std::to_string(n) + " (levels/level" + (n < 10 ? "0" : "") +
+                         std::to_string(n) + "/)");
+    return out;
+  }
+  auto own = art::readSourceDoc(dir / kLevelSourceFile, out.errors);
+  art::SourceFiles files;
+  if (!own || !art::readSourceFiles(dir, {std::string(kLevelSourceFile)}, files, out.errors)) return out;
+
+  // "forms" tunes the derived art, "contract" names what the level's own
+  // handlers drive beyond the forms; the rest lies over the derived source.
+  const art::SourceDoc forms = own->value("forms", art::SourceDoc::object());
+  out.contract = level_runtime::levelArtContract(level->data);
+  if (auto extra = own->find("contract"); extra != own->end()) {
+    std::string why;
+    auto c = art::parseContract(extra->dump(), &why);
+    if (!c) {
+      out.errors.push_back(std::string(kLevelSourceFile) + ": contract: " + why);
+      return out;
+    }
+    out.contract.extend(*c);
+  }
+  own->erase("forms");
+  own->erase("contract");
+
+  out.source = level_runtime::levelArtSource(level->data, forms);
+  out.source.merge_patch(*own);
+  art::BuildOutput built = art::compileSourceDoc(out.source, files);
+  out.contents = std::move(built.contents);
+  out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());
+  out.warnings = std::move(built.warnings);
+  return out;
+}
+
+}  // namespace levels

@@ -1,0 +1,115 @@
+// The art a level's tables imply: what is placed where, with the frames the
+// code needs, and the contract that catches art without it.
+#include <gtest/gtest.h>
+
+#include "art/loader.h"
+#include "level_runtime/level_art.h"
+
+namespace {
+
+using namespace level_runtime;
+using Form = ViewSpec::Form;
+
+LevelData smallLevel() {
+  LevelData d;
+  d.number = 7;
+  d.strInventoryObject = {"", "Key", "Coin", "Map"};
+  d.frames = {2, 4, 1};
+  d.backScene = {{"zoom1", "main1"}, {"zoom2", "main1"}, {"zoom3", "main2"}, {"zoom4", "main2"}};
+  d.views = {{1, view(Form::Lock, "puzzle1", "", {{"obj1", 1, "puzzle1", 2}})},
+             {2, view(Form::Sequence, "puzzle2", "")},
+             {4, slotFillView("puzzle4", {{"i1", "i2_hit"}}, {{"obj3", 3, "puzzle4", 2}})}};
+  d.locks = {{1, {{3, 12}, "puzzle1", ""}}};
+  d.sequences = {{2, {3, {1, 3, 2, 2}, "puzzle2", "", 300}}};
+  d.entries = {{4, {61, "puzzle50"}}};
+  d.innerWindows = {{1, InnerForm::Wiring}};
+  d.hideRules = {{1, {{"puzzle9", 1}}, {"obj2"}}};
+  d.sceneCopies = {{2, {4}}};
+  d.miniGame61 = miniGame("main2", "zoom4");
+  d.miniGame61.board = {{"i1", 3}, {"i2", 3}, {"n1", 1}};
+  d.miniGame62.board = {{"i1", 2}};
+  return d;
+}
+
+std::shared_ptr<platform::SymbolLibrary> compiled(const art::SourceDoc& doc) {
+  auto out = art::compileSourceDoc(doc, {});
+  EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
+  if (!out.contents) return nullptr;
+  auto bytes = art::writePackage(*out.contents);
+  auto loaded = art::loadPackage(std::span<const std::uint8_t>(*bytes));
+  return loaded.library;
+}
+
+const platform::Symbol* part(const platform::SymbolLibrary& lib, const std::string& on, const std::string& name) {
+  const platform::Symbol* game = lib.find("gameMc");
+  const int frame = game->frameOfLabel(on);
+  for (const auto& p : game->placements)
+    if (p.name == name && p.first <= frame && frame <= p.last) return lib.find(p.symbol);
+  return nullptr;
+}
+
+TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
+  auto lib = compiled(levelArtSource(smallLevel()));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* game = lib->find("gameMc");
+  std::vector<std::string> labels;
+  for (const auto& l : game->labels) labels.push_back(l.name);
+  EXPECT_EQ(labels, (std::vector<std::string>{"add", "start", "game", "main1", "main2", "zoom1", "zoom2", "zoom3",
+                                              "zoom4", "zoom61", "zoom62", "iner1", "cong"}));
+
+  struct Case {
+    const char* on;
+    const char* name;
+    bool there;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"main1", "zoom1", true}, {"main1", "hzoom1", true}, {"main1", "zoom2", true}, {"main1", "main2", true},
+           {"main1", "obj2", true},  // an item the scene hides once taken
+           {"main2", "zoom3", false},  // nothing in the tables: no hotspot
+           {"main2", "zoom4", true}, {"main2", "zm4_mc", true}, {"main2", "main1", true}, {"zoom1", "lock1", true},
+           {"zoom1", "hint_btn", true}, {"zoom2", "loadMc1", true}, {"zoom3", "downbtn", true},
+           {"zoom61", "puzz61", true}, {"zoom61", "skip_btn", true}, {"iner1", "in1_mc", true},
+           {"iner1", "closeBtn", true}, {"cong", "congUI", true}, {"game", "mcContent", true}})
+    EXPECT_EQ(part(*lib, c.on, c.name) != nullptr, c.there) << c.on << " " << c.name;
+
+  // A dial reaches its answer; two frames a press; the entry waits on 3.
+  const platform::Symbol* lock = lib->find("zm1_mc");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->frameOfLabel("a1"), 2);
+  EXPECT_GE(lib->find(lock->placements[1].symbol)->frameCount, 13);
+  EXPECT_EQ(part(*lib, "zoom2", "loadMc1")->frameCount, 8);
+  EXPECT_GE(lib->find("zm4_mc")->frameCount, 5);
+  EXPECT_EQ(lib->find("slot")->frameCount, 3);
+  EXPECT_EQ(lib->find("slot")->look.frameCaptions[0], "Key");
+
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(smallLevel())).empty());
+}
+
+// The contract is what the loader checks: art that lost a part the tables
+// drive, or whose dial stops short of its answer, is refused.
+TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
+  struct Case {
+    const char* what;
+    const char* patch;
+    const char* line;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"hotspot", R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {"zoom2": null}}}}}})",
+            "missing part zoom2"},
+           {"dial frames", R"({"symbols": {"zm1_mc": {"parts": {"q2": {"frames": 12}}}}})",
+            "part zm1_mc/q2 has 12 frames, it needs 13"},
+           {"item", R"({"symbols": {"zm4_mc": {"parts": {"obj3": null}}}})", "missing part zm4_mc@last/obj3"},
+           {"board cell", R"({"symbols": {"puzz61": {"parts": {"n1": null}}}})", "missing part puzz61/n1"},
+       }) {
+    art::SourceDoc doc = levelArtSource(smallLevel());
+    doc.merge_patch(art::SourceDoc::parse(c.patch));
+    auto lib = compiled(doc);
+    ASSERT_TRUE(lib) << c.what;
+    auto missing = art::validate(*lib, levelArtContract(smallLevel()));
+    bool found = std::any_of(missing.begin(), missing.end(),
+                             [&](const std::string& l) { return l.find(c.line) != std::string::npos; });
+    EXPECT_TRUE(found) << c.what << ": " << (missing.empty() ? "nothing missing" : missing.front());
+  }
+}
+
+}  // namespace

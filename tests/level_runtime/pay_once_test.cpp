@@ -1,0 +1,177 @@
+// A level is paid once per play, whatever write a run stops at: the whole
+// game (shell, level list, level 1) on a storage that stops storing after
+// the k-th write of the level's end, then started again on what was stored.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/game.h"
+#include "app/platform_verbs.h"
+#include "app/runner.h"
+#include "level_runtime/congratulation.h"
+#include "level_runtime/level_save.h"
+#include "level_runtime/vgamecontainer.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/storage/memory_storage.h"
+#include "shell/app_save.h"
+
+namespace {
+
+using platform::MemoryStorage;
+
+const std::string kLevelSave = level_runtime::LevelSave::fileNameFor(1);
+
+// One start of the app on the files an earlier run left.
+class AppRun {
+ public:
+  // `writes`: how many writes this run stores; every one when not given.
+  explicit AppRun(const std::map<std::string, std::string>& files, std::optional<std::size_t> writes = {})
+      : game_(p_, app::Options{}), runner_(p_.display(), p_.frames(), p_.clock()) {
+    for (const auto& [name, bytes] : files) storage().putRaw(name, bytes);
+    if (writes) storage().failWritesAfter(*writes);
+    started_ = game_.start();
+    app::addPlatformVerbs(runner_, p_, nullptr);
+    game_.addRunnerVerbs(runner_);
+  }
+
+  MemoryStorage& storage() { return dynamic_cast<MemoryStorage&>(p_.storage()); }
+  shell::AppShell& shell() { return *game_.shell(); }
+  level_runtime::Vgamecontainer* level() {
+    return dynamic_cast<level_runtime::Vgamecontainer*>(level_runtime::LevelObject::of(shell().currentGameMc()));
+  }
+  void play(const std::string& line) {
+    app::RunResult r = runner_.runLine(line);
+    ASSERT_TRUE(r.ok) << line << ": " << r.report();
+  }
+  // From the intro to level 1's title screen.
+  void toLevelOne() {
+    ASSERT_TRUE(started_);
+    play("wait 5000");
+    play("tap Titlecontinue");
+    if (platform::Part gift = p_.display().root().find("gift_Mc"); gift.visible()) play("tap gift_Mc/closebtn");
+    play("tap mcGame1");
+    play("tap game1/icon_clip1/a1");
+    // The package is read on a worker thread: bounded real waits for it.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (runner_.resolve("level").currentLabel() != "start" && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      p_.frames().step();
+    }
+    play("expect label level start");
+  }
+  bool canContinue() { return runner_.resolve("level/btnContinue").visible(); }
+  // The level's last animation has ended.
+  void win() {
+    ASSERT_NE(level(), nullptr);
+    level()->levelEnd();
+    play("wait 2000");
+    play("expect label level cong");
+  }
+
+ private:
+  platform::HeadlessPlatform p_;
+  app::Game game_;
+  app::Runner runner_;
+  bool started_ = false;
+};
+
+class PayOnce : public ::testing::Test {
+ protected:
+  static constexpr std::int64_t kStartCoins = 40;
+  static constexpr std::int64_t kAward = 100;  // a quick play pays the most
+
+  // A first run: a new game of level 1, played a little and saved, as a
+  // pause or the save timer would; then won with `writes` more writes stored.
+  std::map<std::string, std::string> winStoppingAfter(std::optional<std::size_t> writes, std::int64_t coins) {
+    AppRun run({});
+    run.toLevelOne();
+    run.play("tap level/btnPlay");
+    run.play("tap level/zoom1");
+    run.play("tap level/obj1");
+    run.play("tap level/downbtn");
+    run.shell().setTotalCoins(coins);
+    run.shell().storeData1();
+    run.level()->saveData();
+    before_ = run.storage().writeCount();
+    if (writes) run.storage().failWritesAfter(*writes);
+    run.win();
+    endWrites_ = run.storage().writeCount() - before_;
+    return run.storage().files();
+  }
+
+  std::size_t before_ = 0, endWrites_ = 0;
+};
+
+TEST_F(PayOnce, AStopAtAnyWriteOfTheEndPaysTheLevelOnce) {
+  winStoppingAfter(std::nullopt, kStartCoins);
+  const std::size_t writes = endWrites_;
+  ASSERT_GE(writes, 2u) << "the payment and the clearing of the level's save";
+  for (std::size_t k = 0; k <= writes; ++k) {
+    SCOPED_TRACE("stopped after " + std::to_string(k) + " of the end's " + std::to_string(writes) + " writes");
+    auto files = winStoppingAfter(k, kStartCoins);
+
+    AppRun again(files);
+    again.toLevelOne();
+    const bool paid = again.shell().totalCoins() == kStartCoins + kAward;
+    EXPECT_TRUE(paid || again.shell().totalCoins() == kStartCoins) << again.shell().totalCoins();
+    EXPECT_EQ(again.shell().saveData().has("isSAllreadyEnter_level_1"), paid) << "the completion goes with the coins";
+    // Paid: the play is over and cannot be continued. Not paid: the play is
+    // where it was saved, and finishing it pays.
+    EXPECT_EQ(again.canContinue(), !paid);
+    if (again.canContinue()) {
+      again.play("tap level/btnContinue");
+      again.win();
+    }
+    EXPECT_EQ(again.shell().totalCoins(), kStartCoins + kAward);
+    auto app = again.storage().read(shell::kAppSaveFile);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->at("tcoin").asInt(), kStartCoins + kAward);
+    EXPECT_TRUE(app->at("isSAllreadyEnter_level_1").asBool());
+    EXPECT_EQ(app->count(level_runtime::kLevelSavesToClear), 0u) << "the mark is dropped once honoured";
+
+    // And one more start finds nothing to continue.
+    AppRun third(again.storage().files());
+    third.toLevelOne();
+    EXPECT_FALSE(third.canContinue());
+    EXPECT_EQ(third.shell().totalCoins(), kStartCoins + kAward);
+  }
+}
+
+// A stop right after the payment, and the level's save then cannot be
+// cleared at all: the level still starts as a new game, never a paid one.
+TEST_F(PayOnce, ASaveThatCannotBeClearedIsNotContinued) {
+  auto files = winStoppingAfter(1, kStartCoins);
+  AppRun again(files, 0);
+  again.toLevelOne();
+  EXPECT_FALSE(again.canContinue());
+  EXPECT_TRUE(again.storage().read(kLevelSave)->count("saved")) << "the file could not change";
+  EXPECT_EQ(again.shell().totalCoins(), kStartCoins + kAward);
+}
+
+TEST_F(PayOnce, ALevelPaymentAtTheBoundKeepsTheBalanceThere) {
+  auto files = winStoppingAfter(std::nullopt, shell::kMaxCoins - 10);
+  AppRun again(files);
+  EXPECT_EQ(again.shell().totalCoins(), shell::kMaxCoins);
+}
+
+// An app save from before the mark existed loads as it always did.
+TEST_F(PayOnce, AnOldSaveWithoutTheMarkLoads) {
+  MemoryStorage old;
+  ASSERT_TRUE(old.write(shell::kAppSaveFile, {{"tcoin", std::int64_t{70}},
+                                              {"data", platform::Object{}},
+                                              {"isSAllreadyEnter_level_1", true},
+                                              {"SnumLevelPlaying", std::int64_t{2}},
+                                              {"SnumLevelCompleted", std::int64_t{1}}}));
+  ASSERT_TRUE(old.write(kLevelSave, {{"saved", "saved"}, {"labelname", "main1"}}));
+  AppRun run(old.files());
+  run.toLevelOne();
+  EXPECT_EQ(run.shell().totalCoins(), 70);
+  EXPECT_TRUE(run.canContinue());
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A level's package as the build makes it (its tables and assets/levelNN),
+// for the fixtures of level tests. Header-only, like level_host.h: only the
+// level tests link the level classes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "art/loader.h"
+#include "levels/level_package.h"
+#include "tests/support/level_host.h"
+
+namespace testing_support {
+
+// Level n's package, built once per test binary.
+inline std::shared_ptr<platform::SymbolLibrary> levelLibrary(int n) {
+  static std::map<int, std::shared_ptr<platform::SymbolLibrary>> built;
+  if (auto it = built.find(n); it != built.end()) return it->second;
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "assets/level%02d", n);
+  auto package = levels::buildLevelPackage(n, sourceRoot() / folder);
+  EXPECT_TRUE(package.contents) << (package.errors.empty() ? "" : package.errors.front());
+  std::shared_ptr<platform::SymbolLibrary> lib;
+  if (package.contents) {
+    auto bytes = art::writePackage(*package.contents);
+    auto loaded = bytes ? art::loadPackage(std::span<const std::uint8_t>(*bytes)) : art::LoadResult{};
+    EXPECT_TRUE(loaded.library);
+    lib = loaded.library;
+  }
+  return built[n] = lib;
+}
+
+}  // namespace testing_support
