@@ -77,7 +77,6 @@ std::string parse(int argc, char** argv, server::Config& c) {
 
 int main(int argc, char** argv) {
   server::Config config;
-  config.keepAliveSeconds = 5;
   if (const std::string err = parse(argc, argv, config); !err.empty()) {
     if (err != "help") std::cerr << "brackenfold-server: " << err << "\n";
     std::cerr << kUsage;

@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 #include <signal.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -11,12 +10,15 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "server/certificate.h"
+#include "server/connections.h"
 #include "server/paths.h"
+#include "server/ranges.h"
 
 namespace server {
 
@@ -31,11 +33,39 @@ namespace {
 
 constexpr std::size_t kReadPiece = 64 * 1024;
 
+// httplib routes and writes the answers; accepting, reading heads and
+// keeping connections are ours (server/connections.h), so it only ever sees
+// a request whose head has arrived whole.
+template <class Base>
+class Router final : public Base {
+ public:
+  using Base::Base;
+  bool answer(httplib::Stream& stream, bool last, bool& closed,
+              const std::function<void(httplib::Request&)>& prepare) {
+    return this->process_request(stream, last, closed, prepare);
+  }
+  // httplib writes a body only while it takes itself to be listening, which
+  // it tells by its own listening socket: hand it ours (it never closes it
+  // unless its own accept loop ran), and take it back to cut answers short.
+  void serving(int listeningSocket) { this->svr_sock_ = listeningSocket; }
+};
+
 struct Listener {
-  std::unique_ptr<httplib::Server> server;
-  std::thread thread;
+  std::unique_ptr<httplib::Server> router;
+  std::function<void(int)> serving;  // Router::serving
+  std::unique_ptr<Connections> connections;
   int port = 0;
 };
+
+std::uint64_t pieceLength(const BodyPiece& p) { return p.span.length > 0 ? p.span.length : p.text.size(); }
+
+std::string randomBoundary() {
+  std::random_device rd;
+  std::uniform_int_distribution<int> hex(0, 15);
+  std::string b = "bf-";
+  for (int i = 0; i < 24; ++i) b += "0123456789abcdef"[hex(rd)];
+  return b;
+}
 
 std::string contentTypeOf(const fs::path& file) {
   std::string ext = file.extension().string();
@@ -118,8 +148,13 @@ struct MakerServer::Impl {
     }
     if (!online.load()) {
       res.status = 503;
-      res.set_header("Connection", "close");
       res.set_content("offline", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (req.method != "GET" && req.method != "HEAD") {
+      res.status = 405;
+      res.set_header("Allow", "GET, HEAD");
+      res.set_content("method not allowed", "text/plain");
       return httplib::Server::HandlerResponse::Handled;
     }
     if (!pause(wait)) {
@@ -130,19 +165,36 @@ struct MakerServer::Impl {
     return httplib::Server::HandlerResponse::Unhandled;
   }
 
+  // Runs before routing, on the request as parsed.
+  void prepare(httplib::Request& req, bool& closed) {
+    // serveFile answers ranges from the header itself; left here, httplib
+    // would apply them unchecked to every answer, error pages too.
+    req.ranges.clear();
+    const bool fetch = req.method == "GET" || req.method == "HEAD";
+    // No body is ever read: on a kept connection it would pass for the next request.
+    const bool body = req.has_header("Transfer-Encoding") ||
+                      (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
+    if (!fetch || body || !online.load()) {
+      closed = true;
+      // httplib writes Connection: close into the answer when the request has it.
+      req.headers.erase("Connection");
+      req.set_header("Connection", "close");
+    }
+  }
+
   void route(const httplib::Request& req, httplib::Response& res) {
     if (req.path == kClockPath) {
       answerClock(res);
     } else if (packageLevelOfPath(req.path)) {
       if (!root.empty()) {
         const bool truncate = req.method == "GET" && takeTruncate();
-        if (serveFile(folderFile(req.path.substr(kPackagesPath.size())), truncate, res)) return;
+        if (serveFile(req, folderFile(req.path.substr(kPackagesPath.size())), truncate, res)) return;
         if (truncate) restoreTruncate();
       }
       notFound(res);
     } else if (req.path == kPicturePath) {
       const fs::path file = picture.empty() ? folderFile(std::string(kPictureFileName)) : picture;
-      if (!serveFile(file, false, res)) notFound(res);
+      if (!serveFile(req, file, false, res)) notFound(res);
     } else {
       notFound(res);
     }
@@ -179,7 +231,7 @@ struct MakerServer::Impl {
     return real;
   }
 
-  bool serveFile(const fs::path& file, bool truncate, httplib::Response& res) {
+  bool serveFile(const httplib::Request& req, const fs::path& file, bool truncate, httplib::Response& res) {
     if (file.empty()) return false;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
@@ -188,24 +240,60 @@ struct MakerServer::Impl {
     auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
     if (!*in) return false;
 
+    const std::string type = contentTypeOf(file);
+    // If-Range names a version this server never gave out: send it whole.
+    const RangePlan plan = req.has_header("If-Range")
+                               ? RangePlan{}
+                               : planRanges(req.get_header_value("Range"), size, config.limits.maxRanges);
+    if (plan.kind == RangePlan::Kind::Unsatisfiable) {
+      res.status = 416;
+      res.set_header("Content-Range", "bytes */" + std::to_string(size));
+      res.set_content("range not satisfiable", "text/plain");
+      return true;
+    }
+    RangedBody body;
+    if (plan.kind == RangePlan::Kind::Parts) {
+      body = rangedBody(plan.parts, size, type, randomBoundary());
+      res.status = 206;
+      if (!body.contentRange.empty()) res.set_header("Content-Range", body.contentRange);
+    } else {
+      body.pieces = {BodyPiece{{}, ByteSpan{0, size}}};
+      body.length = size;
+      body.contentType = type;
+    }
+
     Throttle pace;
     {
       std::lock_guard lock(mutex);
       pace = throttle;
     }
     std::optional<std::size_t> cut;
-    if (truncate) cut = static_cast<std::size_t>(size / 2);
+    if (truncate) cut = static_cast<std::size_t>(body.length / 2);
+    auto pieces = std::make_shared<const std::vector<BodyPiece>>(std::move(body.pieces));
     res.set_content_provider(
-        static_cast<std::size_t>(size), contentTypeOf(file),
-        [this, in, pace, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        static_cast<std::size_t>(body.length), body.contentType.c_str(),
+        [this, in, pieces, pace, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
           if (isStopping()) return false;
           if (cut && offset >= *cut) return false;  // drops the connection short of the length
           if (pace.chunk > 0 && offset > 0 && !pause(pace.pause)) return false;
+          std::uint64_t start = 0;
+          const BodyPiece* piece = nullptr;
+          for (const BodyPiece& p : *pieces) {
+            if (offset < start + pieceLength(p)) {
+              piece = &p;
+              break;
+            }
+            start += pieceLength(p);
+          }
+          if (!piece) return false;
+          const std::uint64_t into = offset - start;
           std::size_t n = std::min(length, kReadPiece);
           if (pace.chunk > 0) n = std::min(n, pace.chunk);
           if (cut) n = std::min(n, *cut - offset);
+          n = static_cast<std::size_t>(std::min<std::uint64_t>(n, pieceLength(*piece) - into));
+          if (piece->span.length == 0) return sink.write(piece->text.data() + into, n);
           std::array<char, kReadPiece> buf;
-          in->seekg(static_cast<std::streamoff>(offset));
+          in->seekg(static_cast<std::streamoff>(piece->span.first + into));
           in->read(buf.data(), static_cast<std::streamsize>(n));
           if (in->gcount() != static_cast<std::streamsize>(n)) return false;  // the file shrank
           return sink.write(buf.data(), n);
@@ -213,71 +301,75 @@ struct MakerServer::Impl {
     return true;
   }
 
-  std::unique_ptr<httplib::Server> makeServer(bool tls, const SelfSigned* own, std::string tag) {
+  template <class Kind, class... Args>
+  std::unique_ptr<httplib::Server> makeRouter(std::function<void(int)>& serving, Connections::Answer& answer,
+                                              Args&&... args) {
+    auto r = std::make_unique<Router<Kind>>(std::forward<Args>(args)...);
+    Router<Kind>* raw = r.get();
+    answer = [this, raw](httplib::Stream& stream, bool last, bool& closed) {
+      bool parsed = false;
+      const bool ok = raw->answer(stream, last, closed, [&](httplib::Request& req) {
+        parsed = true;
+        prepare(req, closed);
+      });
+      // httplib refused the head itself (400, 414, 416) and may have left
+      // part of it unread: what follows cannot be trusted to be a request.
+      if (!parsed) closed = true;
+      return ok;
+    };
+    serving = [raw](int fd) { raw->serving(fd); };
+    return r;
+  }
+
+  bool open(Listener& l, bool tls, const SelfSigned* own, const std::string& tag, int wanted) {
+    Connections::Answer answer;
+    std::function<void(int)> serving;
     std::unique_ptr<httplib::Server> s;
     if (!tls) {
-      s = std::make_unique<httplib::Server>();
+      s = makeRouter<httplib::Server>(serving, answer);
     } else if (own) {
-      s = std::make_unique<httplib::SSLServer>(own->cert.get(), own->key.get());
+      s = makeRouter<httplib::SSLServer>(serving, answer, own->cert.get(), own->key.get());
     } else {
-      s = std::make_unique<httplib::SSLServer>(config.certFile.c_str(), config.keyFile.c_str());
+      s = makeRouter<httplib::SSLServer>(serving, answer, config.certFile.c_str(), config.keyFile.c_str());
     }
     if (!s->is_valid()) {
       error = tls ? "TLS set-up failed (certificate or key unusable)" : "server set-up failed";
-      return nullptr;
+      return false;
     }
-    // httplib's default is SO_REUSEPORT, which lets a second server share a
-    // busy port and steal half its requests; a busy port must fail instead.
-    s->set_socket_options([](int sock) {
-      int yes = 1;
-      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    s->set_keep_alive_timeout(std::max(1, config.keepAliveSeconds));
-    s->set_read_timeout(5);
-    s->set_write_timeout(10);
+    const Limits& limits = config.limits;
+    // Only for the Keep-Alive header httplib writes: the connections keep these.
+    s->set_keep_alive_timeout(std::max<time_t>(1, std::chrono::ceil<std::chrono::seconds>(limits.idleTime).count()));
+    s->set_keep_alive_max_count(static_cast<std::size_t>(std::max(1, limits.maxRequestsPerConnection)));
     s->set_payload_max_length(64 * 1024);
     s->set_pre_routing_handler(
         [this](const httplib::Request& req, httplib::Response& res) { return preRoute(req, res); });
     s->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { route(req, res); });
+    Connections::Refused refused;
     if (config.log) {
       s->set_logger([this, tag](const httplib::Request& req, const httplib::Response& res) {
         config.log(req.remote_addr + " " + tag + req.method + " " + req.path + " " + std::to_string(res.status));
       });
+      refused = [this, tag](const std::string& peer, std::string_view why, int status) {
+        config.log(peer + " " + tag + "(" + std::string(why) + ") " + std::to_string(status));
+      };
     }
-    return s;
-  }
-
-  bool bind(Listener& l, std::unique_ptr<httplib::Server> s, int wanted) {
-    if (!s) return false;
-    const std::string& host = config.bindAddress;
-    if (wanted == 0) {
-      l.port = s->bind_to_any_port(host);
-    } else {
-      l.port = s->bind_to_port(host, wanted) ? wanted : -1;
-    }
-    if (l.port <= 0) {
-      error = "cannot listen on " + host + ":" + std::to_string(wanted);
-      l.port = 0;
-      return false;
-    }
-    l.server = std::move(s);
+    SSL_CTX* ctx = tls ? static_cast<httplib::SSLServer*>(s.get())->ssl_context() : nullptr;
+    auto c = std::make_unique<Connections>(limits, ctx, std::move(answer), std::move(refused));
+    if (!c->listen(config.bindAddress, wanted, error)) return false;
+    serving(c->listeningSocket());
+    l.port = c->port();
+    l.serving = std::move(serving);
+    l.router = std::move(s);
+    l.connections = std::move(c);
     return true;
   }
 
-  void launch(Listener& l) {
-    httplib::Server* s = l.server.get();
-    l.thread = std::thread([s] { s->listen_after_bind(); });
-    // stop() does nothing until the accept loop runs, so wait for it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!s->is_running() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
-  void halt(Listener& l) {
-    if (l.server) l.server->stop();
-    if (l.thread.joinable()) l.thread.join();
-    l.server.reset();
+  static void halt(Listener& l) {
+    if (l.serving) l.serving(-1);
+    if (l.connections) l.connections->stop();
+    l.connections.reset();
+    l.serving = nullptr;
+    l.router.reset();
     l.port = 0;
   }
 
@@ -336,10 +428,10 @@ struct MakerServer::Impl {
         caFile = config.certFile;
       }
     }
-    if (!bind(main, makeServer(config.tls, own ? &*own : nullptr, ""), config.port)) return false;
-    if (config.plainPort && !bind(plain, makeServer(false, nullptr, "(plain) "), *config.plainPort)) return false;
-    launch(main);
-    if (plain.server) launch(plain);
+    if (!open(main, config.tls, own ? &*own : nullptr, "", config.port)) return false;
+    if (config.plainPort && !open(plain, false, nullptr, "(plain) ", *config.plainPort)) return false;
+    main.connections->start();
+    if (plain.connections) plain.connections->start();
     return true;
   }
 };
@@ -363,11 +455,9 @@ bool MakerServer::start(Config config) {
     im.stopping = false;
   }
   if (!im.startAll()) {
-    // Nothing was launched yet; drop what was bound.
-    im.main.server.reset();
-    im.main.port = 0;
-    im.plain.server.reset();
-    im.plain.port = 0;
+    // Nothing was started yet; drop what was bound.
+    Impl::halt(im.main);
+    Impl::halt(im.plain);
     im.dropCa();
     return false;
   }

@@ -15,7 +15,12 @@
 //                          in the package folder.
 //   anything else          404, also a listed name whose file is missing, is
 //                          not a regular file or resolves outside the folder.
+//   other methods          405 with Connection: close; a body is never read.
 //   while offline          503 with Connection: close, for every path.
+// File answers take a Range header of at most Limits::maxRanges ranges: 206
+// with the parts that lie in the file (overlapping ones merged), 416 when none
+// does or there are too many; a Range of another unit or broken syntax, or
+// one with If-Range, is ignored (200).
 //
 // The control calls are for tests and the headless runner; any thread may use
 // them while the server runs.
@@ -33,6 +38,25 @@ namespace server {
 // call from any thread (a game that feeds it virtual time reads an atomic).
 using ClockSource = std::function<std::int64_t()>;
 std::int64_t systemSeconds();
+
+// What one client can hold of the server. One thread reads every client
+// without blocking until a request's head (request line and headers) is in
+// whole; only then does a worker answer it. So a slow or idle client holds a
+// small buffer, never a worker, and every request has a deadline.
+struct Limits {
+  std::size_t maxHead = 16 * 1024;  // request line and headers; past it 431 (414 for a line alone)
+  // From a request's first byte (over TLS the first request's from the
+  // connection's start: the handshake counts) to its blank line, else 408.
+  std::chrono::milliseconds headTime{10'000};
+  std::chrono::milliseconds idleTime{5'000};   // a connection with no request under way is closed
+  std::chrono::milliseconds stallTime{10'000};  // a write that moves nothing this long ends the answer
+  std::chrono::milliseconds answerTime{30'000};  // to write one answer whole
+  std::size_t maxRanges = 4;  // more ranges in one request are refused (416)
+  int workers = 16;
+  int backlog = 1024;
+  std::size_t maxConnections = 1024;  // at this many, the waiting client nearest its deadline makes room
+  int maxRequestsPerConnection = 100;
+};
 
 struct Config {
   std::string bindAddress = "127.0.0.1";
@@ -52,8 +76,7 @@ struct Config {
   ClockSource clock;  // empty = systemSeconds
   // One line per answered request ("GET /path 200"), on a server thread.
   std::function<void(const std::string&)> log;
-  // How long an idle client connection is kept; stop() may wait that long.
-  int keepAliveSeconds = 1;
+  Limits limits;
 };
 
 // Pacing of file answers: `chunk` bytes, then `pause`, and so on.

@@ -1,0 +1,136 @@
+#pragma once
+// A client that sends exactly the bytes it is given, as slowly or as much as
+// a test wants, over plain TCP or TLS verified against the server's
+// certificate: for what no well-behaved client does.
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tests {
+
+class RawClient {
+ public:
+  RawClient() = default;
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+  ~RawClient() { close(); }
+
+  // TCP only: for TLS, a client that never says hello.
+  bool connectTcp(int port) {
+    close();
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd_ < 0) return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
+    timeval t{10, 0};  // a send the server never takes fails instead of hanging the test
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
+    return true;
+  }
+
+  // Connects and, with a CA file, completes a verified TLS handshake.
+  bool connect(int port, const std::string& caFile = {}) {
+    if (!connectTcp(port)) return false;
+    if (caFile.empty()) return true;
+    ctx_.reset(SSL_CTX_new(TLS_client_method()));
+    if (!ctx_ || SSL_CTX_load_verify_locations(ctx_.get(), caFile.c_str(), nullptr) != 1) return false;
+    SSL_CTX_set_verify(ctx_.get(), SSL_VERIFY_PEER, nullptr);
+    ssl_.reset(SSL_new(ctx_.get()));
+    SSL_set_fd(ssl_.get(), fd_);
+    SSL_set1_host(ssl_.get(), "127.0.0.1");
+    return SSL_connect(ssl_.get()) == 1;
+  }
+
+  // False once the server has closed or reset the connection.
+  bool send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      ssize_t n = 0;
+      if (ssl_) {
+        n = SSL_write(ssl_.get(), bytes.data(), static_cast<int>(bytes.size()));
+      } else {
+        n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      }
+      if (n <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // Sends no more (TLS: close_notify), still reading.
+  void finish() {
+    if (ssl_) SSL_shutdown(ssl_.get());
+    ::shutdown(fd_, SHUT_WR);
+  }
+
+  struct Reply {
+    std::string bytes;
+    bool closed = false;  // the server closed (or reset) the connection
+  };
+  // What arrives until the server closes, or until `limit` has passed.
+  Reply read(std::chrono::milliseconds limit) {
+    Reply r;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    char buf[16 * 1024];
+    for (;;) {
+      if (!ssl_ || SSL_pending(ssl_.get()) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return r;
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return r;
+      }
+      const ssize_t n = ssl_ ? SSL_read(ssl_.get(), buf, sizeof buf) : ::recv(fd_, buf, sizeof buf, 0);
+      if (n <= 0) {
+        r.closed = true;
+        return r;
+      }
+      r.bytes.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+
+  // The status of the first answer in `bytes`; 0 when there is none.
+  static int status(const std::string& bytes) {
+    if (bytes.rfind("HTTP/1.1 ", 0) != 0 || bytes.size() < 12) return 0;
+    return std::atoi(bytes.substr(9, 3).c_str());
+  }
+
+  void close() {
+    ssl_.reset();
+    ctx_.reset();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  struct SslFree {
+    void operator()(SSL* s) const { SSL_free(s); }
+  };
+  struct CtxFree {
+    void operator()(SSL_CTX* c) const { SSL_CTX_free(c); }
+  };
+  int fd_ = -1;
+  std::unique_ptr<SSL_CTX, CtxFree> ctx_;
+  std::unique_ptr<SSL, SslFree> ssl_;
+};
+
+// Resident memory of this process.
+inline std::size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  std::size_t resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace tests
