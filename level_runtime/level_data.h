@@ -133,6 +133,20 @@ struct ArtFrames {
 // The base's plain forms of an inner window.
 enum class InnerForm { Empty, Wiring, Clue };
 
+// A pieces window: each piece of its clip `in<K>_mc` shows while its need
+// holds, and an opening that finds every piece sets the window's flag.
+struct PiecesWindow {
+  std::string flag;                                  // "puzzlein3"
+  std::vector<std::pair<std::string, Need>> pieces;  // "i1" shown while puzzle7 >= 2
+};
+
+// A combine window: a drop rule on its clip `in<K>_mc` plays it open; once
+// `opened` is set the clip shows its last frame, which hands out `item`.
+struct CombineWindow {
+  std::string opened;  // the drop's hit flag, "i17_hit"
+  ItemInside item;
+};
+
 // Table rows as a level writes them (the warnings flag designated
 // initializers that leave fields out, so rows are made by these).
 inline DropRule itemUse(std::string view, int item, std::string hitFlag, std::string target) {
@@ -218,6 +232,8 @@ struct LevelData {
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
+  std::map<int, PiecesWindow> piecesWindows;    // K -> pieces (before innerWindows)
+  std::map<int, CombineWindow> combineWindows;  // K -> combine (before innerWindows)
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too

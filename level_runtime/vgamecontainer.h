@@ -228,6 +228,8 @@ class Vgamecontainer : public LevelObject {
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
   void entryFrame3(int n, platform::Part clip);
+  // An item inside a view or window: hidden once taken, else its pick-up armed.
+  void offerItem(platform::Part obj, const ItemInside& it);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();
