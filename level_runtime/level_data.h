@@ -3,6 +3,7 @@
 // base interprets. Names follow the game's own tables; see vgamecontainer.h
 // for how each is used.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -243,5 +244,21 @@ struct LevelData {
 
   static std::string itemName(int id) { return "i" + std::to_string(id); }
 };
+
+// A slot fill's rules: item k of the list fills sub-clip i<k> of the target,
+// and the fill is done once every item's hit flag i<item>_hit is set.
+inline void fillRules(LevelData& d, const std::string& view, const std::string& target,
+                      std::initializer_list<int> items, const std::string& flag) {
+  std::vector<std::string> hits;
+  for (int item : items) hits.push_back("i" + std::to_string(item) + "_hit");
+  for (size_t k = 0; k < hits.size(); ++k)
+    d.dropRules.push_back(slotFill(view, items.begin()[k], hits[k], target, "i" + std::to_string(k + 1), hits, flag));
+}
+// The same fill's sub-clips for its view: i<k> shows once item k is placed.
+inline std::vector<std::pair<std::string, std::string>> fillParts(std::initializer_list<int> items) {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (int item : items) v.emplace_back("i" + std::to_string(v.size() + 1), "i" + std::to_string(item) + "_hit");
+  return v;
+}
 
 }  // namespace level_runtime
