@@ -18,7 +18,7 @@ class Level7 : public testing_support::LevelHostFixture<levels::Vgamecontainer7>
 
   // A save file from an earlier run: progress, the label to resume at and
   // the items held, slot 1 first.
-  void writeSave(std::initializer_list<std::pair<const char*, std::int64_t>> fields, const char* label,
+  void writeSave(const std::vector<std::pair<const char*, std::int64_t>>& fields, const char* label,
                  std::vector<int> items = {}) {
     platform::Object o{{"labelname", platform::Value(std::string(label))},
                        {"saved", platform::Value(std::string("saved"))}};
@@ -28,7 +28,7 @@ class Level7 : public testing_support::LevelHostFixture<levels::Vgamecontainer7>
     LevelHostFixture::writeSave(std::move(o));
   }
   // The app started again on such a save, and Continue.
-  void resume(std::initializer_list<std::pair<const char*, std::int64_t>> fields, const char* label,
+  void resume(const std::vector<std::pair<const char*, std::int64_t>>& fields, const char* label,
               std::vector<int> items = {}) {
     leave();  // its own save would overwrite the one written here
     writeSave(fields, label, std::move(items));
