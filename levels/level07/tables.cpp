@@ -136,7 +136,8 @@ LevelData Vgamecontainer7::tables() {
   for (int k : {1, 2, 6, 7, 8}) d.innerWindows[k] = InnerForm::Wiring;
   d.piecesWindows = {
       {3, {"puzzlein3", {{"i1", {"puzzle7", 2}}, {"i2", {"puzzle8", 1}}}}},
-      {4, {"puzzlein4", {{"i1", {"puzzle9", 1}}, {"i2", {"puzzle10", 1}}, {"i3", {"puzzle11", 1}}, {"i4", {"puzzle12", 1}}}}},
+      {4, {"puzzlein4",
+           {{"i1", {"puzzle9", 1}}, {"i2", {"puzzle10", 1}}, {"i3", {"puzzle11", 1}}, {"i4", {"puzzle12", 1}}}}},
   };
   d.combineWindows = {{5, {"i17_hit", obj(18, "puzzlein5")}}};
 

@@ -330,9 +330,11 @@ TEST_F(Level7, SlotFillsTakeTheirItemsInAnyOrderOverSeveralVisits) {
 }
 
 TEST_F(Level7, AFilledTargetTakesNothingMore) {
-  // Zoom view 39 done: its clip is past frame 1, so a Stone only goes home.
-  resume({{"puzzle39", 1}, {"i32_hit", 1}, {"i33_hit", 1}, {"i35_hit", 1}, {"i36_hit", 1}}, "zoom39", {36});
-  play(drop(36, "zm39_mc") + "expect visible inv/36\n" + take(39, 37) + "expect field puzzle39 2\n");
+  // Zoom view 39 done while a Stone is still unplaced (a save can say so):
+  // its clip is past frame 1, so the Stone only goes home.
+  resume({{"puzzle39", 1}, {"i32_hit", 1}, {"i33_hit", 1}, {"i35_hit", 1}}, "zoom39", {36});
+  play(drop(36, "zm39_mc") + "expect field i36_hit 0\nexpect visible inv/36\n" + take(39, 37) +
+       "expect field puzzle39 2\n");
 }
 
 TEST_F(Level7, ItemNamesRepeatButOnlyTheIdCounts) {
@@ -466,7 +468,8 @@ TEST_F(Level7, AFreeSwapWinLeftWithinItsDelayFollowsUpAtTheNextEntry) {
   auto [a, b] = pairs.back();
   pairs.pop_back();
   std::string s;
-  for (auto [x, y] : pairs) s += "tap level/puzz61/i" + std::to_string(x) + "\ntap level/puzz61/i" + std::to_string(y) + "\n";
+  for (auto [x, y] : pairs)
+    s += "tap level/puzz61/i" + std::to_string(x) + "\ntap level/puzz61/i" + std::to_string(y) + "\n";
   play(s + "tap level/puzz61/i" + std::to_string(a) + "\n");
   // The last exchange by hand: the win's 500 ms are not waited out.
   dispatch(gameMc.find("puzz61/i" + std::to_string(b)), EventType::Click);
