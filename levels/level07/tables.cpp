@@ -27,7 +27,7 @@ LevelData Vgamecontainer7::tables() {
                           "Shovel", "Box", "Key", "Puzzle piece", "Canddy", "Canddy", "Mop", "Canddy", "Clue",
                           "Canddy", "Puzzle piece", "Puzzle piece", "Symbol", "Clue paper", "Puzzle piece", "Coin",
                           "Puzzle piece", "Stone", "Stone", "Clue", "Stone", "Stone", "Key"};
-  // Inspect items and their windows; the pieces of 3 and 4 share a window.
+  // Inspect items and their windows; the clue pieces share window 3, the symbols window 4.
   d.inspect = {{2, 1},  {6, 2},  {7, 3},  {9, 3},  {10, 4}, {11, 4},
                {12, 4}, {13, 4}, {16, 5}, {23, 6}, {28, 7}, {34, 8}};
 
