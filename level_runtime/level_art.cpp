@@ -224,6 +224,16 @@ class Builder {
         c.form = "window";
         c.a1 = true;
       }
+    for (const auto& [k, w] : d_.piecesWindows) {
+      ClipNeeds& c = clips_[num("in", k) + "_mc"];
+      if (c.form.empty()) c.form = "plain";
+      for (const auto& [part, need] : w.pieces) addOnce(c.fills, part);
+    }
+    for (const auto& [k, w] : d_.combineWindows) {
+      ClipNeeds& c = clips_[num("in", k) + "_mc"];
+      if (c.form.empty()) c.form = "use";
+      c.items.emplace_back(w.item.part, w.item.item);
+    }
     for (int n = 1; n <= views_; ++n)
       if (isEntry(n)) {
         ClipNeeds& c = clips_[clipOf(n)];

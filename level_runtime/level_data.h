@@ -3,6 +3,7 @@
 // base interprets. Names follow the game's own tables; see vgamecontainer.h
 // for how each is used.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -133,6 +134,20 @@ struct ArtFrames {
 // The base's plain forms of an inner window.
 enum class InnerForm { Empty, Wiring, Clue };
 
+// A pieces window: each piece of its clip `in<K>_mc` shows while its need
+// holds, and an opening that finds every piece sets the window's flag.
+struct PiecesWindow {
+  std::string flag;                                  // "puzzlein3"
+  std::vector<std::pair<std::string, Need>> pieces;  // "i1" shown while puzzle7 >= 2
+};
+
+// A combine window: a drop rule on its clip `in<K>_mc` plays it open; once
+// `opened` is set the clip shows its last frame, which hands out `item`.
+struct CombineWindow {
+  std::string opened;  // the drop's hit flag, "i17_hit"
+  ItemInside item;
+};
+
 // Table rows as a level writes them (the warnings flag designated
 // initializers that leave fields out, so rows are made by these).
 inline DropRule itemUse(std::string view, int item, std::string hitFlag, std::string target) {
@@ -218,6 +233,8 @@ struct LevelData {
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
+  std::map<int, PiecesWindow> piecesWindows;    // K -> pieces (before innerWindows)
+  std::map<int, CombineWindow> combineWindows;  // K -> combine (before innerWindows)
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
@@ -227,5 +244,21 @@ struct LevelData {
 
   static std::string itemName(int id) { return "i" + std::to_string(id); }
 };
+
+// A slot fill's rules: item k of the list fills sub-clip i<k> of the target,
+// and the fill is done once every item's hit flag i<item>_hit is set.
+inline void fillRules(LevelData& d, const std::string& view, const std::string& target,
+                      std::initializer_list<int> items, const std::string& flag) {
+  std::vector<std::string> hits;
+  for (int item : items) hits.push_back("i" + std::to_string(item) + "_hit");
+  for (size_t k = 0; k < hits.size(); ++k)
+    d.dropRules.push_back(slotFill(view, items.begin()[k], hits[k], target, "i" + std::to_string(k + 1), hits, flag));
+}
+// The same fill's sub-clips for its view: i<k> shows once item k is placed.
+inline std::vector<std::pair<std::string, std::string>> fillParts(std::initializer_list<int> items) {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (int item : items) v.emplace_back("i" + std::to_string(v.size() + 1), "i" + std::to_string(item) + "_hit");
+  return v;
+}
 
 }  // namespace level_runtime

@@ -152,6 +152,9 @@ class Vgamecontainer : public LevelObject {
   // A level's own win: the solved flag, then after the delay the return view
   // (61 only while its window shows, with input off; 62 whatever shows).
   void miniGameWon(int w, std::int64_t delayMs = 0);
+  // A board mechanic's hooks for window w: tweens that end with the window's
+  // showing, the input lock, and the win as miniGameWon(w, winDelayMs).
+  puzzles::BoardHooks boardHooks(int w, std::int64_t winDelayMs = 0);
   platform::Part puzz61, puzz62;
 
   // ---- Navigation
@@ -228,6 +231,8 @@ class Vgamecontainer : public LevelObject {
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
   void entryFrame3(int n, platform::Part clip);
+  // An item inside a view or window: hidden once taken, else its pick-up armed.
+  void offerItem(platform::Part obj, const ItemInside& it);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();

@@ -26,13 +26,7 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       setField(params.stateVar, 1);
       return;
     case Form::PickUp:
-      for (const ItemInside& it : params.items) {
-        Part obj = gameMc.find(it.part);
-        if (field(it.stateVar) >= it.doneValue)
-          obj.setVisible(false);
-        else
-          object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
-      }
+      for (const ItemInside& it : params.items) offerItem(gameMc.find(it.part), it);
       return;
     case Form::Lock:
       armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
@@ -126,16 +120,25 @@ void Vgamecontainer::viewClipStop(int n, Part clip) {
   enabletrue();
   for (const ItemInside& it : params.items) {
     Part obj = clip.find(it.part);
-    if (!obj) obj = gameMc.find(it.part);
-    if (field(it.stateVar) >= it.doneValue)
-      obj.setVisible(false);
-    else
-      object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
+    offerItem(obj ? obj : gameMc.find(it.part), it);
   }
   viewClipDone(n);
 }
 
 void Vgamecontainer::innerHandler(int k) {
+  const std::string clipName = "in" + std::to_string(k) + "_mc";
+  if (auto p = data.piecesWindows.find(k); p != data.piecesWindows.end()) {
+    bool all = true;
+    for (const auto& [part, need] : p->second.pieces) all = all && field(need.field) >= need.atLeast;
+    if (all) setField(p->second.flag, 1);
+    Part clip = gameMc.find(clipName);
+    for (const auto& [part, need] : p->second.pieces) clip.find(part).setVisible(field(need.field) >= need.atLeast);
+    return;
+  }
+  if (data.combineWindows.count(k)) {
+    bindClip(gameMc.find(clipName), [this, k] { startin(k); }, [this, k] { stopin(k); });
+    return;
+  }
   auto it = data.innerWindows.find(k);
   if (it == data.innerWindows.end()) return;
   switch (it->second) {
@@ -155,6 +158,11 @@ void Vgamecontainer::startin(int k) {
   Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
   const std::string flag = "puzzlein" + std::to_string(k);
   clip.stop();
+  if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {
+    // Shut until its item is dropped on it (a drop rule plays it open).
+    if (field(c->second.opened) >= 1) clip.gotoAndStop(clip.totalFrames());
+    return;
+  }
   if (field(flag) >= 1)
     clip.gotoAndStop(clip.totalFrames());
   else
@@ -162,8 +170,20 @@ void Vgamecontainer::startin(int k) {
 }
 
 void Vgamecontainer::stopin(int k) {
-  gameMc.find("in" + std::to_string(k) + "_mc").stop();
+  Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
+  clip.stop();
   enabletrue();
+  auto c = data.combineWindows.find(k);
+  if (c == data.combineWindows.end()) return;
+  const ItemInside& it = c->second.item;
+  offerItem(clip.find(it.part), it);
+}
+
+void Vgamecontainer::offerItem(Part obj, const ItemInside& it) {
+  if (field(it.stateVar) >= it.doneValue)
+    obj.setVisible(false);
+  else
+    object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
 }
 
 }  // namespace level_runtime

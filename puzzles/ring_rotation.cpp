@@ -1,7 +1,6 @@
 #include "puzzles/ring_rotation.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 
 #include "puzzles/board.h"
@@ -181,24 +180,57 @@ std::vector<int> RingRotation::turned(const RingRotationTables& t, std::vector<i
 
 std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t, size_t maxStates) {
   if (!t.problem().empty()) return std::nullopt;
-  const std::vector<int> start = t.startByCell();
-  std::map<std::vector<int>, std::pair<std::vector<int>, int>> from;  // state -> (previous, click)
-  std::deque<std::vector<int>> queue{start};
-  from[start] = {{}, 0};
-  while (!queue.empty() && from.size() <= maxStates) {
-    std::vector<int> cur = queue.front();
-    queue.pop_front();
-    if (std::equal(cur.begin() + 1, cur.end(), t.goal.begin() + 1)) {
+  using Frames = std::vector<int>;
+  // Two searches that meet half way: from the start by turns, from the goal
+  // by turns undone; each level of one side is expanded whole, so the first
+  // meeting level gives the fewest clicks.
+  struct Step {
+    Frames towards;  // the neighbour nearer this side's origin
+    int click = 0;   // the turn between them
+    int depth = 0;
+  };
+  Frames start = t.startByCell(), goal = t.goal;
+  goal[0] = start[0] = 0;
+  if (start == goal) return std::vector<int>{};
+  const int rings = static_cast<int>(t.rings.size());
+  auto undone = [&](Frames f, int k) {
+    for (size_t i = 1; i < t.rings[k - 1].size(); ++i) f = turned(t, f, k);
+    return f;
+  };
+  std::map<Frames, Step> seen[2];
+  std::vector<Frames> front[2] = {{start}, {goal}};
+  seen[0][start] = {};
+  seen[1][goal] = {};
+  while (!front[0].empty() && !front[1].empty() && seen[0].size() + seen[1].size() <= maxStates) {
+    const int side = front[0].size() <= front[1].size() ? 0 : 1;
+    std::vector<Frames> next;
+    const Frames* meet = nullptr;
+    int best = 0;
+    for (const Frames& cur : front[side]) {
+      const int depth = seen[side][cur].depth + 1;
+      for (int k = 1; k <= rings; ++k) {
+        Frames n = side == 0 ? turned(t, cur, k) : undone(cur, k);
+        auto [it, fresh] = seen[side].emplace(n, Step{cur, k, depth});
+        if (!fresh) continue;
+        if (auto o = seen[1 - side].find(n); o != seen[1 - side].end() && (!meet || depth + o->second.depth < best)) {
+          meet = &it->first;
+          best = depth + o->second.depth;
+        }
+        next.push_back(std::move(n));
+      }
+    }
+    if (meet) {
+      // Clicks from the start to the meeting board, then on to the goal.
       std::vector<int> clicks;
-      for (auto it = from.find(cur); it->second.second != 0; it = from.find(it->second.first))
-        clicks.push_back(it->second.second);
-      std::reverse(clicks.begin(), clicks.end());
+      for (int s = 0; s < 2; ++s) {
+        std::vector<int> half;
+        for (const Step* st = &seen[s].at(*meet); st->click; st = &seen[s].at(st->towards)) half.push_back(st->click);
+        if (s == 0) std::reverse(half.begin(), half.end());
+        clicks.insert(clicks.end(), half.begin(), half.end());
+      }
       return clicks;
     }
-    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
-      std::vector<int> next = turned(t, cur, k);
-      if (from.emplace(next, std::make_pair(cur, k)).second) queue.push_back(std::move(next));
-    }
+    front[side] = std::move(next);
   }
   return std::nullopt;
 }

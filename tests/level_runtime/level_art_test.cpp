@@ -112,4 +112,33 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
   }
 }
 
+// Pieces and combine windows: the window clip with its pieces, and with the
+// item it hands out on its last frame; the contract asks for both.
+TEST(LevelArt, WindowFormsGiveTheirClips) {
+  LevelData d = smallLevel();
+  d.frames.windows = 3;
+  d.piecesWindows = {{2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}}}}};
+  d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}}}};
+  d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc")};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  ASSERT_NE(part(*lib, "iner2", "in2_mc"), nullptr);
+  ASSERT_NE(part(*lib, "iner3", "in3_mc"), nullptr);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  const platform::Symbol* box = lib->find("in3_mc");
+  ASSERT_GE(box->frameCount, 2);
+  bool onLast = false;
+  for (const auto& p : box->placements) onLast = onLast || (p.name == "obj2" && p.last == box->frameCount);
+  EXPECT_TRUE(onLast);
+
+  for (const char* patch : {R"({"symbols": {"in2_mc": {"parts": {"i2": null}}}})",
+                            R"({"symbols": {"in3_mc": {"parts": {"obj2": null}}}})"}) {
+    art::SourceDoc doc = levelArtSource(d);
+    doc.merge_patch(art::SourceDoc::parse(patch));
+    auto broken = compiled(doc);
+    ASSERT_TRUE(broken) << patch;
+    EXPECT_FALSE(art::validate(*broken, levelArtContract(d)).empty()) << patch;
+  }
+}
+
 }  // namespace

@@ -51,6 +51,26 @@ TEST(RingRotationRule, ShortestSolutionHasTwelveClicks) {
   EXPECT_TRUE(std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1));
 }
 
+// Five rings of four: a search from one side passes millions of boards
+// before the twelfth click; the solver must still find the fewest.
+TEST(RingRotationRule, ShortestSolutionOnABoardTooWideForOneSidedSearch) {
+  RingRotationTables t;
+  t.rings = {{1, 2, 5, 4}, {3, 4, 8, 7}, {4, 5, 9, 8}, {5, 6, 10, 9}, {8, 9, 12, 11}};
+  t.order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  t.start = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4};
+  t.goal = {0, 1, 1, 4, 5, 6, 2, 4, 8, 7, 2, 3, 3};
+  auto path = RingRotation::solve(t);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->size(), 12u);
+  auto f = t.startByCell();
+  for (int k : *path) f = RingRotation::turned(t, f, k);
+  EXPECT_TRUE(std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1));
+  // Already at the goal: no click.
+  t.start = {1, 1, 4, 5, 6, 2, 4, 8, 7, 2, 3, 3};
+  ASSERT_TRUE(RingRotation::solve(t));
+  EXPECT_TRUE(RingRotation::solve(t)->empty());
+}
+
 TEST(RingRotationTables, BadTablesAreNamed) {
   struct Case {
     const char* what;
