@@ -313,7 +313,9 @@ TEST_F(Level7, DropsActOnlyOnTheirTargetsInTheirViews) {
     resume({}, c.label, c.held);
     play(drop(c.item, c.target) + "expect field " + c.flag + (c.acts ? " 1\n" : " 0\n"));
     EXPECT_EQ(level->placed(1), !c.acts);
-    if (!c.acts) EXPECT_EQ(level->slot(1).x(), level->posXarray[1]) << "the slot went home";
+    if (!c.acts) {
+      EXPECT_EQ(level->slot(1).x(), level->posXarray[1]) << "the slot went home";
+    }
   }
 }
 
