@@ -1,13 +1,22 @@
 // One frame step, always in this order:
-//   1. results from worker threads (HTTP answers, download progress)
+//   1. results from worker threads (HTTP answers, download progress); while
+//      an answer is awaited (headless), first the wait for the workers to
+//      post every answer they owe
 //   2. pointer input, through the hit test
 //   3. playheads of playing clips on the stage, in tree order
 //   4. enter-frame callbacks
 //   5. timers and one-shot delays that are due, oldest due time first
 //   6. tweens
 // Parts removed during a step are freed when nothing on the stack holds them.
+//
+// A step with nothing to do in any of these (nothing queued, no input, no
+// playing clip, no enter-frame callback or tween, no timer due) is idle: the
+// clock passes it without running it, and only the frame-time mirrors see
+// it. Watches (Clock::watchSteps) run in every step that runs and in the one
+// step after, to see what the last work changed; then they too are idle.
 #include "platform/time/frame_loop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -17,10 +26,14 @@ FrameLoop::FrameLoop(Clock& clock, Stage& stage, MainQueue& queue, double frameR
   restartSchedule();
 }
 
+std::int64_t FrameLoop::frameUs(std::int64_t steps) const {
+  return anchorUs_ + static_cast<std::int64_t>(std::llround(double(steps) * 1e6 / frameRate_));
+}
+
 void FrameLoop::restartSchedule() {
   anchorUs_ = clock_.now() * 1000;
   stepsSinceAnchor_ = 0;
-  nextFrameUs_ = anchorUs_ + static_cast<std::int64_t>(std::llround(1e6 / frameRate_));
+  nextFrameUs_ = frameUs(1);
 }
 
 void FrameLoop::setFrameRate(double fps) {
@@ -29,31 +42,95 @@ void FrameLoop::setFrameRate(double fps) {
   restartSchedule();
 }
 
+template <class Visit>
+void FrameLoop::visitTree(Visit visit) const {
+  walk_.assign(1, &stage_.rootClip());
+  while (!walk_.empty()) {
+    DisplayObject* o = walk_.back();
+    walk_.pop_back();
+    if (!visit(*o)) break;
+    if (o->isContainer()) {
+      const auto& kids = static_cast<Container*>(o)->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) walk_.push_back(it->get());
+    }
+  }
+  walk_.clear();
+}
+
+bool FrameLoop::anyClipPlaying() const {
+  bool found = false;
+  visitTree([&found](DisplayObject& o) {
+    const Clip* c = o.asClip();
+    found = c && c->playing();
+    return !found;
+  });
+  return found;
+}
+
+bool FrameLoop::awaitingAnswers() const {
+  return std::any_of(awaited_.begin(), awaited_.end(), [](const auto& pending) { return pending(); });
+}
+
+bool FrameLoop::idle(std::int64_t nowMs, bool& stillKnown) const {
+  if (!queue_.empty() || awaitingAnswers() || stage_.inputPending() || clock_.hasFrameWork()) return false;
+  if (auto due = clock_.nextDue(); due && *due <= nowMs) return false;
+  if (!stillKnown) stillKnown = !anyClipPlaying();
+  return stillKnown;
+}
+
+void FrameLoop::tellTimeMirrors() {
+  for (auto& m : timeMirrors_) m(clock_.now());
+}
+
+bool FrameLoop::watchesBehind() const { return !watchesCaughtUp_ && clock_.hasWatches(); }
+
 void FrameLoop::advance(std::int64_t ms) {
   const std::int64_t endUs = (clock_.now() + std::max<std::int64_t>(0, ms)) * 1000;
+  bool stillKnown = false;  // the game may have run since the last call
   while (nextFrameUs_ <= endUs) {
     clock_.setNow(nextFrameUs_ / 1000);
-    step();
+    if (!idle(clock_.now(), stillKnown)) {
+      step();
+      stillKnown = false;
+    } else if (watchesBehind()) {
+      step();
+      watchesCaughtUp_ = true;
+      stillKnown = false;
+    } else {
+      ++frames_;
+      tellTimeMirrors();
+    }
     ++stepsSinceAnchor_;
-    nextFrameUs_ = anchorUs_ + static_cast<std::int64_t>(std::llround(double(stepsSinceAnchor_ + 1) * 1e6 / frameRate_));
+    nextFrameUs_ = frameUs(stepsSinceAnchor_ + 1);
   }
   clock_.setNow(endUs / 1000);
+}
+
+std::optional<std::int64_t> FrameLoop::untilBusyFrame() const {
+  // How far the clock must reach for the step at `us` to run.
+  auto msFor = [](std::int64_t us) { return (us + 999) / 1000; };
+  bool stillKnown = false;
+  if (!idle(nextFrameUs_ / 1000, stillKnown) || watchesBehind()) return msFor(nextFrameUs_) - clock_.now();
+  auto due = clock_.nextDue();
+  if (!due) return std::nullopt;
+  // The first step at or after the due time: estimated, then set right
+  // against the rounding of the schedule.
+  const std::int64_t target = *due * 1000;
+  std::int64_t k = std::max<std::int64_t>(
+      stepsSinceAnchor_ + 1, static_cast<std::int64_t>(std::ceil(double(target - anchorUs_) * frameRate_ / 1e6)));
+  while (frameUs(k) < target) ++k;
+  while (k > stepsSinceAnchor_ + 1 && frameUs(k - 1) >= target) --k;
+  return msFor(frameUs(k)) - clock_.now();
 }
 
 void FrameLoop::advancePlayheads() {
   // Collected first: a clip's frame script may reshape the tree.
   std::vector<std::shared_ptr<Clip>> playing;
-  std::vector<DisplayObject*> stack{&stage_.rootClip()};
-  while (!stack.empty()) {
-    DisplayObject* o = stack.back();
-    stack.pop_back();
-    if (auto* c = dynamic_cast<Clip*>(o); c && c->playing())
+  visitTree([&playing](DisplayObject& o) {
+    if (Clip* c = o.asClip(); c && c->playing())
       playing.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
-    if (o->isContainer()) {
-      const auto& kids = static_cast<Container*>(o)->children();
-      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
-    }
-  }
+    return true;
+  });
   const std::int64_t stepUs = static_cast<std::int64_t>(std::llround(1e6 / frameRate_));
   for (auto& c : playing) {
     if (!c->playing() || !c->onStage()) continue;
@@ -68,11 +145,21 @@ void FrameLoop::advancePlayheads() {
   }
 }
 
+void FrameLoop::takeWorkerResults() {
+  // Every answer owed by then lands here, in one step, however the worker
+  // splits it and whatever else is queued; what this step asks for waits for
+  // the next one.
+  if (awaitingAnswers()) queue_.waitForAnswers(answerWait);
+  queue_.drain();
+}
+
 void FrameLoop::step() {
   ++frames_;
-  queue_.drain();
+  watchesCaughtUp_ = false;
+  takeWorkerResults();
   stage_.processInput();
   advancePlayheads();
+  tellTimeMirrors();
   clock_.runEnterFrame();
   clock_.runTimers();
   clock_.runTweens();
