@@ -9,11 +9,13 @@
 //   6. tweens
 // Parts removed during a step are freed when nothing on the stack holds them.
 //
-// A step with nothing to do in any of these (nothing queued, no input, no
-// playing clip, no enter-frame callback or tween, no timer due) is idle: the
-// clock passes it without running it, and only the frame-time mirrors see
-// it. Watches (Clock::watchSteps) run in every step that runs and in the one
-// step after, to see what the last work changed; then they too are idle.
+// A step with nothing to do in any of these (nothing queued or awaited, no
+// input, no enter-frame callback or tween, no timer due, no clip playing but
+// animations that place no parts and run no scripts) is idle: the clock
+// passes it without running it, moving only those animations' playheads, and
+// only the frame-time mirrors see it. Watches (Clock::watchSteps) run in
+// every step that runs and in the one step after, to see what the last work
+// changed; then they too are idle.
 #include "platform/time/frame_loop.h"
 
 #include <algorithm>
@@ -57,25 +59,62 @@ void FrameLoop::visitTree(Visit visit) const {
   walk_.clear();
 }
 
-bool FrameLoop::anyClipPlaying() const {
-  bool found = false;
-  visitTree([&found](DisplayObject& o) {
-    const Clip* c = o.asClip();
-    found = c && c->playing();
-    return !found;
+namespace {
+
+// Moves a playing clip's playhead on by one frame step of the loop.
+void advancePlayhead(Clip& c, std::int64_t stepUs) {
+  if (!c.playing() || !c.onStage()) return;
+  const auto periodUs = static_cast<std::int64_t>(std::llround(1e6 / c.frameRate()));
+  c.playAccumUs += stepUs;
+  // Never more than a few frames in one step, however slow the step.
+  for (int n = 0; n < 4 && c.playAccumUs >= periodUs - 1 && c.playing() && c.onStage(); ++n) {
+    c.playAccumUs -= periodUs;
+    c.advanceFrame();
+  }
+  if (!c.playing()) c.playAccumUs = 0;
+}
+
+// A clip whose frames place no parts and run no scripts: moving its playhead
+// changes its frame number and nothing else.
+bool plainAnimation(const Clip& c) {
+  if (const Symbol* s = c.symbol(); s && !s->placements.empty()) return false;
+  for (int f = 1; f <= c.totalFrames(); ++f)
+    if (c.hasFrameScript(f)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::int64_t FrameLoop::stepUs() const { return static_cast<std::int64_t>(std::llround(1e6 / frameRate_)); }
+
+bool FrameLoop::onlyPlainAnimationsPlay(std::vector<std::shared_ptr<Clip>>& animations) const {
+  animations.clear();
+  bool plain = true;
+  visitTree([&](DisplayObject& o) {
+    Clip* c = o.asClip();
+    if (!c || !c->playing()) return true;
+    plain = plainAnimation(*c);
+    if (plain) animations.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
+    return plain;
   });
-  return found;
+  return plain;
 }
 
 bool FrameLoop::awaitingAnswers() const {
   return std::any_of(awaited_.begin(), awaited_.end(), [](const auto& pending) { return pending(); });
 }
 
-bool FrameLoop::idle(std::int64_t nowMs, bool& stillKnown) const {
+bool FrameLoop::idle(std::int64_t nowMs, Stillness& still) const {
   if (!queue_.empty() || awaitingAnswers() || stage_.inputPending() || clock_.hasFrameWork()) return false;
   if (auto due = clock_.nextDue(); due && *due <= nowMs) return false;
-  if (!stillKnown) stillKnown = !anyClipPlaying();
-  return stillKnown;
+  if (!still.known) still.known = onlyPlainAnimationsPlay(still.animations);
+  return still.known;
+}
+
+void FrameLoop::passIdle(Stillness& still) {
+  ++frames_;
+  for (auto& c : still.animations) advancePlayhead(*c, stepUs());
+  tellTimeMirrors();
 }
 
 void FrameLoop::tellTimeMirrors() {
@@ -86,19 +125,18 @@ bool FrameLoop::watchesBehind() const { return !watchesCaughtUp_ && clock_.hasWa
 
 void FrameLoop::advance(std::int64_t ms) {
   const std::int64_t endUs = (clock_.now() + std::max<std::int64_t>(0, ms)) * 1000;
-  bool stillKnown = false;  // the game may have run since the last call
+  Stillness still;  // unknown: the game may have run since the last call
   while (nextFrameUs_ <= endUs) {
     clock_.setNow(nextFrameUs_ / 1000);
-    if (!idle(clock_.now(), stillKnown)) {
+    if (!idle(clock_.now(), still)) {
       step();
-      stillKnown = false;
+      still.known = false;
     } else if (watchesBehind()) {
       step();
       watchesCaughtUp_ = true;
-      stillKnown = false;
+      still.known = false;
     } else {
-      ++frames_;
-      tellTimeMirrors();
+      passIdle(still);
     }
     ++stepsSinceAnchor_;
     nextFrameUs_ = frameUs(stepsSinceAnchor_ + 1);
@@ -109,8 +147,8 @@ void FrameLoop::advance(std::int64_t ms) {
 std::optional<std::int64_t> FrameLoop::untilBusyFrame() const {
   // How far the clock must reach for the step at `us` to run.
   auto msFor = [](std::int64_t us) { return (us + 999) / 1000; };
-  bool stillKnown = false;
-  if (!idle(nextFrameUs_ / 1000, stillKnown) || watchesBehind()) return msFor(nextFrameUs_) - clock_.now();
+  Stillness still;
+  if (!idle(nextFrameUs_ / 1000, still) || watchesBehind()) return msFor(nextFrameUs_) - clock_.now();
   auto due = clock_.nextDue();
   if (!due) return std::nullopt;
   // The first step at or after the due time: estimated, then set right
@@ -131,18 +169,7 @@ void FrameLoop::advancePlayheads() {
       playing.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
     return true;
   });
-  const std::int64_t stepUs = static_cast<std::int64_t>(std::llround(1e6 / frameRate_));
-  for (auto& c : playing) {
-    if (!c->playing() || !c->onStage()) continue;
-    const auto periodUs = static_cast<std::int64_t>(std::llround(1e6 / c->frameRate()));
-    c->playAccumUs += stepUs;
-    // Never more than a few frames in one step, however slow the step.
-    for (int n = 0; n < 4 && c->playAccumUs >= periodUs - 1 && c->playing() && c->onStage(); ++n) {
-      c->playAccumUs -= periodUs;
-      c->advanceFrame();
-    }
-    if (!c->playing()) c->playAccumUs = 0;
-  }
+  for (auto& c : playing) advancePlayhead(*c, stepUs());
 }
 
 void FrameLoop::takeWorkerResults() {

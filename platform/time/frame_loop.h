@@ -53,16 +53,23 @@ class FrameLoop {
  private:
   void takeWorkerResults();
   void advancePlayheads();
-  // A step at `nowMs` would do nothing: no work queued or answer awaited, no
-  // input, no enter-frame callback or tween, no timer due, no clip playing on
-  // the stage.
-  // `stillKnown` caches a look at the display tree that found no clip
-  // playing; only a run step can change that while the loop moves the clock.
-  bool idle(std::int64_t nowMs, bool& stillKnown) const;
-  bool anyClipPlaying() const;
+  // What an idle stretch may still move: animations that place no parts and
+  // run no scripts (a hidden loader that loops), found by one look at the
+  // display tree, which only a step that runs can change.
+  struct Stillness {
+    bool known = false;
+    std::vector<std::shared_ptr<Clip>> animations;
+  };
+  // A step at `nowMs` would change nothing but those animations' frames: no
+  // work queued or answer awaited, no input, no enter-frame callback or
+  // tween, no timer due, no other clip playing on the stage.
+  bool idle(std::int64_t nowMs, Stillness& still) const;
+  void passIdle(Stillness& still);
+  bool onlyPlainAnimationsPlay(std::vector<std::shared_ptr<Clip>>& animations) const;
   // Every part on the stage, in tree order, while `visit` returns true.
   template <class Visit>
   void visitTree(Visit visit) const;
+  std::int64_t stepUs() const;
   void tellTimeMirrors();
   // Watches have not yet run since the last step with work in it.
   bool watchesBehind() const;

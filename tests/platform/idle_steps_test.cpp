@@ -21,15 +21,16 @@ using core_test::join;
 using core_test::Trace;
 using testing_support::LibraryBuilder;
 
-// A stage with a box, a button and a clip, its clock and frame loop, and a
-// trace of "time:what".
+// A stage with a box, a button, a clip and a hidden loader that loops all
+// the time (as the app's does), its clock and frame loop, and a trace of
+// "time:what".
 struct World {
   std::shared_ptr<SymbolLibrary> lib;
   Clock clock;
   MainQueue queue;
   Stage stage{800, 480};
   FrameLoop loop{clock, stage, queue, 24};
-  Part box, btn, anim;
+  Part box, btn, anim, loader;
   Trace trace;
   std::vector<std::int64_t> mirrored;
 
@@ -37,11 +38,18 @@ struct World {
     LibraryBuilder b;
     b.box("Box", 10, 10);
     b.clip("Anim", 10);
+    b.clip("Room", 2);
+    b.place("Room", "door", "Box", 2, 2);
+    platform::Symbol& spin = b.clip("Spin", 8);
+    spin.autoPlay = spin.loops = true;
+    spin.frameRate = 18;
     lib = b.build();
     box = addAt(stage.root(), lib, "Box", "box");
     btn = addAt(stage.root(), lib, "Box", "btn", 100, 100);
     anim = addAt(stage.root(), lib, "Anim", "anim", 300, 0);
     anim.stop();
+    loader = addAt(stage.root(), lib, "Spin", "loader", 400, 0);
+    loader.setVisible(false);
     loop.onFrameTime([this](std::int64_t now) { mirrored.push_back(now); });
   }
   void log(const std::string& what) { trace.push_back(std::to_string(clock.now()) + ":" + what); }
@@ -101,6 +109,15 @@ const IdleCase kIdleCases[] = {
        w.clock.after(3000, [&w] { w.log("x=" + std::to_string(w.box.x())); });
      },
      {4000}},
+    {"a clip whose frame script sets another playing",
+     [](World& w) {
+       Part other = addAt(w.stage.root(), w.lib, "Anim", "other", 500, 0);
+       other.stop();
+       other.bindFrame(8, [&w] { w.log("other8"); });
+       w.anim.bindFrame(3, [other]() mutable { other.play(); });
+       w.anim.play();
+     },
+     {3000}},
     {"a tween sampled half-way and at its end",
      [](World& w) {
        w.clock.after(200, [&w] {
@@ -162,12 +179,15 @@ TEST(IdleSteps, AdvanceRunsWhatEveryStepWouldAtTheSameTimes) {
     EXPECT_EQ(join(passed.trace), join(reference.trace));
     EXPECT_EQ(passed.box.x(), reference.box.x());
     EXPECT_EQ(passed.anim.currentFrame(), reference.anim.currentFrame());
+    EXPECT_EQ(passed.loader.currentFrame(), reference.loader.currentFrame());
+    EXPECT_EQ(passed.loader.raw()->asClip()->playAccumUs, reference.loader.raw()->asClip()->playAccumUs);
     // Idle steps still count, and the clock's mirrors see every one of them.
     EXPECT_EQ(passed.loop.frameCount(), every.frame);
     EXPECT_EQ(passed.mirrored, reference.mirrored);
   }
 }
 
+// The loader's playhead moves in every step; the steps themselves do not run.
 TEST(IdleSteps, AreNotRun) {
   World w;
   int watchRuns = 0, ticks = 0;
@@ -180,6 +200,8 @@ TEST(IdleSteps, AreNotRun) {
   // (none follows the last), and in the first step: the loop cannot know
   // what ran before it was called.
   EXPECT_EQ(watchRuns, 1 + 10 + 9);
+  // 240 steps of 41.7 ms at 18 frames a second: 180 frames of the loader.
+  EXPECT_EQ(w.loader.currentFrame(), 180 % 8 + 1);
 }
 
 TEST(IdleSteps, UntilTheNextBusyStep) {
@@ -197,7 +219,15 @@ TEST(IdleSteps, UntilTheNextBusyStep) {
       {"a delay due now", [](World& w) { w.clock.after(0, [] {}); }, 42},
       {"a tween", [](World& w) { w.clock.tween(w.box, TweenSpec{}); }, 42},
       {"an enter-frame callback", [](World& w) { w.clock.onEnterFrame([] {}); }, 42},
-      {"a playing clip", [](World& w) { w.anim.play(); }, 42},
+      {"a playing clip with frame scripts", [](World& w) {
+         w.anim.bindFrame(3, [] {});
+         w.anim.play();
+       },
+       42},
+      {"a playing clip that places parts", [](World& w) {
+         w.stage.root().addChild(w.lib->instantiate("Room")).play();
+       },
+       42},
       {"work queued", [](World& w) { w.queue.post([] {}); }, 42},
       {"a touch queued", [](World& w) { w.stage.post(Stage::PointerKind::Down, {1, 1}); }, 42},
       {"a watch not yet run", [](World& w) { w.clock.watchSteps([] {}); }, 42},
