@@ -13,10 +13,23 @@ namespace {
 const MiniGameSpec& specOf(const LevelData& d, int w) { return w == 61 ? d.miniGame61 : d.miniGame62; }
 std::string clipName(const MiniGameSpec& s, int w) { return s.clip.empty() ? "puzz" + std::to_string(w) : s.clip; }
 std::string solvedFlag(int w) { return "puzzle" + std::to_string(w); }
+int slotOf(int w) { return w == 61 ? 0 : 1; }
 }  // namespace
+
+// A showing of a window has one win: the level's own win or the skip,
+// whichever comes first. A later one (a skip while the win's delayed jump is
+// pending, a board that reports its win after a skip) does nothing.
+bool Vgamecontainer::wonThisShowing(int w) const { return miniWonIn_[slotOf(w)] == miniShowing_[slotOf(w)]; }
+
+bool Vgamecontainer::claimWin(int w) {
+  if (wonThisShowing(w)) return false;
+  miniWonIn_[slotOf(w)] = miniShowing_[slotOf(w)];
+  return true;
+}
 
 void Vgamecontainer::miniGameWindow(int w) {
   const MiniGameSpec& params = specOf(data, w);
+  ++miniShowing_[slotOf(w)];
   recordLabel();
   backFrame = params.backScene;
   if (params.refreshCoins) updateCoins();
@@ -67,11 +80,14 @@ void Vgamecontainer::startpuzz(int w) {
 
 void Vgamecontainer::resetfun(int w) { w == 61 ? strt61() : strt62(); }
 
-void Vgamecontainer::skipfun(int w) { w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true); }
+void Vgamecontainer::skipfun(int w) {
+  if (wonThisShowing(w)) return;
+  w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true);
+}
 
 void Vgamecontainer::puzzle1Solved61(bool ok) {
   enabletrue();
-  if (ok) {
+  if (ok && claimWin(61)) {
     gameMc.find("skip_btn").setVisible(false);
     gameMc.find("reset_btn").setVisible(false);
     setField("puzzle61", 1);
@@ -85,7 +101,7 @@ void Vgamecontainer::puzzle1Solved61(bool ok) {
 
 void Vgamecontainer::puzzle1Solved62(bool ok) {
   enabletrue();
-  if (ok) {
+  if (ok && claimWin(62)) {
     gameMc.find("skip_btn").setVisible(false);
     gameMc.find("reset_btn").setVisible(false);
     setField("puzzle62", 1);
@@ -95,6 +111,7 @@ void Vgamecontainer::puzzle1Solved62(bool ok) {
 }
 
 void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
+  if (!claimWin(w)) return;
   setField(solvedFlag(w), 1);
   auto leave = [this, w] {
     if (w == 61) {

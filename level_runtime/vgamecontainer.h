@@ -66,7 +66,8 @@ class Vgamecontainer : public LevelObject {
   void startgame();
   void removel();
   // The level's last animation has ended: input off, then after the delay
-  // `removel`, input on and "cong".
+  // `removel`, input on and "cong". Once per play, whoever asks: later
+  // calls do nothing until the next start of play.
   void levelEnd(std::int64_t delayMs = 1000);
 
   // ---- Save and progress
@@ -151,6 +152,7 @@ class Vgamecontainer : public LevelObject {
   virtual void puzzle1Solved62(bool ok = true);
   // A level's own win: the solved flag, then after the delay the return view
   // (61 only while its window shows, with input off; 62 whatever shows).
+  // One win per showing of the window, this or the skip, whichever is first.
   void miniGameWon(int w, std::int64_t delayMs = 0);
   // A board mechanic's hooks for window w: tweens that end with the window's
   // showing, the input lock, and the win as miniGameWon(w, winDelayMs).
@@ -246,6 +248,8 @@ class Vgamecontainer : public LevelObject {
   void mouseOver(const platform::Part& s);
   void dropTests(const platform::Part& s);
   void closeInnerWindow(bool withSound);
+  bool wonThisShowing(int w) const;
+  bool claimWin(int w);
   platform::Stage& stage() const;
   platform::Clock& clock() const;
 
@@ -263,6 +267,10 @@ class Vgamecontainer : public LevelObject {
   bool placed_[kSlots + 1] = {};
   bool inputLocked_ = false;
   bool addRan_ = false;
+  bool levelEnded_ = false;  // in this play
+  // Mini-game windows 61 and 62: showings so far, and the one won in.
+  int miniShowing_[2] = {0, 0};
+  int miniWonIn_[2] = {-1, -1};
 };
 
 }  // namespace level_runtime
