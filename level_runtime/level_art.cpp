@@ -31,7 +31,7 @@ struct ClipNeeds {
   int buttons = 0;
   std::vector<std::string> fills;  // sub-clips showing placed items
   std::vector<std::pair<std::string, int>> items;  // part, item id: on the last frame
-  std::string form;         // "lock", "sequence", "tap", "use", "fill", "entry", "window", "plain"
+  std::string form;         // "lock", "sequence", "tap", "use", "fill", "entry", "window", "pieces", "plain"
 };
 
 void addOnce(std::vector<std::string>& v, const std::string& s) {
@@ -223,6 +223,11 @@ class Builder {
         c.form = "window";
         c.a1 = true;
       }
+    for (const auto& [k, shown] : d_.pieces) {
+      ClipNeeds& c = clips_[num("in", k) + "_mc"];
+      c.form = "pieces";
+      for (size_t j = 1; j <= shown.size(); ++j) addOnce(c.fills, num("i", static_cast<int>(j)));
+    }
     for (int n = 1; n <= views_; ++n)
       if (isEntry(n)) {
         ClipNeeds& c = clips_[clipOf(n)];

@@ -131,7 +131,7 @@ struct ArtFrames {
 };
 
 // The base's plain forms of an inner window.
-enum class InnerForm { Empty, Wiring, Clue };
+enum class InnerForm { Empty, Wiring, Clue, Pieces };
 
 // Table rows as a level writes them (the warnings flag designated
 // initializers that leave fields out, so rows are made by these).
@@ -218,6 +218,9 @@ struct LevelData {
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
+  // Pieces windows: piece i<j> of in<K>_mc shows while condition j (from 1)
+  // holds; all of them holding at the opening sets puzzlein<K>.
+  std::map<int, std::vector<Condition>> pieces;
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too

@@ -1,6 +1,6 @@
 // The usual forms of zoom views and inner windows, run from the level's
 // tables: pick-up, clue, tap, lock, sequence, item use and slot fill views;
-// wiring, clue and empty inner windows.
+// wiring, clue, pieces and empty inner windows.
 #include "level_runtime/vgamecontainer.h"
 
 namespace level_runtime {
@@ -144,6 +144,20 @@ void Vgamecontainer::innerHandler(int k) {
     case InnerForm::Clue:
       setField("puzzlein" + std::to_string(k), 1);
       return;
+    case InnerForm::Pieces: {
+      auto p = data.pieces.find(k);
+      if (p == data.pieces.end()) return;
+      Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
+      bool all = true;
+      for (size_t j = 0; j < p->second.size(); ++j) {
+        bool has = true;
+        for (const Need& need : p->second[j]) has = has && field(need.field) >= need.atLeast;
+        all = all && has;
+        clip.find("i" + std::to_string(j + 1)).setVisible(has);
+      }
+      if (all) setField("puzzlein" + std::to_string(k), 1);
+      return;
+    }
     case InnerForm::Wiring:
       bindClip(
           gameMc.find("in" + std::to_string(k) + "_mc"), [this, k] { startin(k); }, [this, k] { stopin(k); });
