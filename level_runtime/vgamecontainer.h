@@ -150,6 +150,9 @@ class Vgamecontainer : public LevelObject {
   // A level's own win: the solved flag, then after the delay the return view
   // (61 only while its window shows, with input off; 62 whatever shows).
   void miniGameWon(int w, std::int64_t delayMs = 0);
+  // What a board mechanic plays window w's game with: tweens that end with
+  // the window, the level's input lock, and miniGameWon(w) for the win.
+  puzzles::BoardHooks miniGameHooks(int w);
   platform::Part puzz61, puzz62;
 
   // ---- Navigation
