@@ -1,0 +1,50 @@
+#pragma once
+// Level 5 on a headless platform with the stand-in shell and host, entered as
+// the level-selection screen enters it, its art built from assets/level05.
+// Its moves are spelled as runner lines by tests/support/level_moves.h.
+#include <string>
+#include <vector>
+
+#include "levels/level05/vgamecontainer5.h"
+#include "tests/support/level_art.h"
+#include "tests/support/level_moves.h"
+
+namespace level05_test {
+
+using namespace testing_support::moves;
+
+class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5> {
+ protected:
+  Level5() : LevelHostFixture(testing_support::levelLibrary(5), 5) {}
+  explicit Level5(std::shared_ptr<platform::SymbolLibrary> levelArt) : LevelHostFixture(std::move(levelArt), 5) {}
+
+  // The items the inventory holds, in slot order.
+  std::vector<int> held() const {
+    std::vector<int> v;
+    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots; ++k)
+      if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
+    return v;
+  }
+  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
+  int lastFrame(const std::string& path) const { return gameMc.find(path).totalFrames(); }
+};
+
+// The buttons of a sequence view pressed in this order.
+inline std::string presses(int view, const std::vector<int>& order) {
+  std::string s;
+  for (int b : order) s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(b) + "\n";
+  return s;
+}
+// Taps on the nodes of the gap slide or the buttons of the ring rotation.
+inline std::string gapMoves(const std::vector<int>& nodes) {
+  std::string s;
+  for (int n : nodes) s += "tap level/puzz61/i" + std::to_string(n) + "\n";
+  return s;
+}
+inline std::string ringTurns(const std::vector<int>& buttons) {
+  std::string s;
+  for (int b : buttons) s += "tap level/puzz62/n" + std::to_string(b) + "\n";
+  return s;
+}
+
+}  // namespace level05_test
