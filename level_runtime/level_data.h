@@ -78,6 +78,11 @@ struct ItemInside {
   std::int64_t doneValue = 1;  // 2 when it shares the view's own variable
 };
 
+// Item K handed out by its usual part "objK".
+inline ItemInside take(int item, std::string stateVar, std::int64_t doneValue) {
+  return {"obj" + std::to_string(item), item, std::move(stateVar), doneValue};
+}
+
 // The usual forms of a zoom view; the base runs a view of one of these forms
 // from its entry alone.
 struct ViewSpec {
