@@ -5,23 +5,15 @@
 
 namespace levels {
 
-using level_runtime::Condition;
 using level_runtime::ItemInside;
 using level_runtime::LevelData;
 using level_runtime::itemUse;
 using level_runtime::onFrame;
 using level_runtime::slotFill;
+using level_runtime::take;
 using level_runtime::view;
 using level_runtime::when;
 using Form = level_runtime::ViewSpec::Form;
-
-namespace {
-
-ItemInside take(int item, std::string flag, std::int64_t done) {
-  return {"obj" + std::to_string(item), item, std::move(flag), done};
-}
-
-}  // namespace
 
 LevelData Vgamecontainer5::tables() {
   LevelData d;

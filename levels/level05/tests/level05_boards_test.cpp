@@ -71,11 +71,13 @@ TEST_F(Level5, ASolvedWindowShowsNoButtonsAndArmsNothing) {
 
 // ---- The gap slide
 
-std::vector<int> gapFrames(const platform::Part& gameMc) {
+// The frames of a board's cells i1..iN, entry 0 unused, as the tables write them.
+std::vector<int> cellFrames(const platform::Part& board, int cells) {
   std::vector<int> f{0};
-  for (int n = 1; n <= 17; ++n) f.push_back(gameMc.find("puzz61/i" + str(n)).currentFrame());
+  for (int n = 1; n <= cells; ++n) f.push_back(board.find("i" + str(n)).currentFrame());
   return f;
 }
+std::vector<int> gapFrames(const platform::Part& gameMc) { return cellFrames(gameMc.find("puzz61"), 17); }
 
 TEST(Level5Boards, TheGapSlidesShortestSolutionIsFortySixMoves) {
   const auto t = Vgamecontainer5::gapSlideTables();
@@ -145,11 +147,7 @@ TEST_F(Level5, GapSlideWonByPlayOrSkippedReturnsToViewSixteenWithInputOff) {
 
 // ---- The ring rotation
 
-std::vector<int> ringFrames(const platform::Part& gameMc) {
-  std::vector<int> f{0};
-  for (int n = 1; n <= 25; ++n) f.push_back(gameMc.find("puzz62/i" + str(n)).currentFrame());
-  return f;
-}
+std::vector<int> ringFrames(const platform::Part& gameMc) { return cellFrames(gameMc.find("puzz62"), 25); }
 
 TEST(Level5Boards, TheRingsSolutionsReachTheGoal) {
   const auto t = Vgamecontainer5::ringTables();
