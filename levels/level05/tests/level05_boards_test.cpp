@@ -4,6 +4,8 @@
 // display.
 #include "art/loader.h"
 #include "art/package.h"
+#include "art/validator.h"
+#include "level_runtime/level_art.h"
 #include "levels/level05/tests/level05_fixture.h"
 #include "levels/level_package.h"
 
@@ -248,6 +250,9 @@ TEST_F(Level5, BothWindowsShowTheCoinsTwice) {
 
 TEST_F(Level5WithoutWindowCoins, WindowsPlayAndEndWithoutTheSecondCoinDisplay) {
   ASSERT_TRUE(art);
+  EXPECT_EQ(art::validate(*art, level_runtime::levelArtContract(Vgamecontainer5::tables())),
+            std::vector<std::string>{})
+      << "such art is not refused at loading";
   shell->coins = 40;
   resume("zoom61", {{"puzzle16", 1}});
   ASSERT_FALSE(gameMc.find("txtCoins1"));
