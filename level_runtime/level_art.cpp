@@ -464,7 +464,7 @@ class Builder {
     need(label, "skip_btn", K::Language);
     need(label, "reset_btn");
     need(label, "mcSkip");
-    need(label, "txtCoins1", K::Text);
+    // txtCoins1 is drawn but not asked for: a window without it plays alike.
     J cells = groups(m.board);
     for (const puzzles::BoardPart& b : m.board) need(label, board + "/" + b.name, K::Clip, b.frames);
     symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"label", ""}, {"parts", std::move(cells)}};

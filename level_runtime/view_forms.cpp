@@ -1,6 +1,6 @@
 // The usual forms of zoom views and inner windows, run from the level's
 // tables: pick-up, clue, tap, lock, sequence, item use and slot fill views;
-// wiring, clue and empty inner windows.
+// wiring, clue, pieces and empty inner windows.
 #include "level_runtime/vgamecontainer.h"
 
 namespace level_runtime {

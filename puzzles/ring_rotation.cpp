@@ -1,6 +1,8 @@
 #include "puzzles/ring_rotation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <map>
 
 #include "puzzles/board.h"
@@ -233,6 +235,68 @@ std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t,
     front[side] = std::move(next);
   }
   return std::nullopt;
+}
+
+std::optional<std::vector<int>> RingRotation::solveInGroups(const RingRotationTables& t) {
+  const int n = t.cells();
+  if (!t.problem().empty() || n >= 64) return std::nullopt;
+  using Mask = std::uint64_t;
+  std::vector<int> frames = t.startByCell();
+  std::vector<bool> filled(n + 1, false);
+  std::vector<int> pictures;  // goal pictures by their first cell
+  for (int c = 1; c <= n; ++c)
+    if (std::find(pictures.begin(), pictures.end(), t.goal[c]) == pictures.end()) pictures.push_back(t.goal[c]);
+  std::vector<int> clicks;
+  for (int picture : pictures) {
+    // Only which cells show this picture matters; a ring moves those bits.
+    auto maskOf = [&](const std::vector<int>& f) {
+      Mask m = 0;
+      for (int c = 1; c <= n; ++c)
+        if (f[c] == picture) m |= Mask{1} << c;
+      return m;
+    };
+    Mask goal = 0;
+    for (int c = 1; c <= n; ++c)
+      if (t.goal[c] == picture) goal |= Mask{1} << c;
+    std::vector<int> free;
+    for (size_t k = 0; k < t.rings.size(); ++k)
+      if (std::none_of(t.rings[k].begin(), t.rings[k].end(), [&](int c) { return filled[c]; }))
+        free.push_back(static_cast<int>(k) + 1);
+    auto turnMask = [&](Mask m, int k) {
+      const auto& r = t.rings[k - 1];
+      Mask out = m;
+      for (size_t j = 0; j < r.size(); ++j) {
+        const int from = r[j], to = r[(j + 1) % r.size()];
+        out = (out & ~(Mask{1} << to)) | (((m >> from) & 1) << to);
+      }
+      return out;
+    };
+    const Mask start = maskOf(frames);
+    std::map<Mask, std::pair<Mask, int>> from{{start, {0, 0}}};
+    std::deque<Mask> queue{start};
+    bool found = start == goal;
+    while (!queue.empty() && !found) {
+      const Mask cur = queue.front();
+      queue.pop_front();
+      for (int k : free) {
+        const Mask next = turnMask(cur, k);
+        if (!from.emplace(next, std::make_pair(cur, k)).second) continue;
+        if (next == goal) {
+          found = true;
+          break;
+        }
+        queue.push_back(next);
+      }
+    }
+    if (!found) return std::nullopt;
+    std::vector<int> step;
+    for (Mask m = goal; m != start; m = from[m].first) step.push_back(from[m].second);
+    std::reverse(step.begin(), step.end());
+    for (int k : step) frames = turned(t, frames, k);
+    clicks.insert(clicks.end(), step.begin(), step.end());
+    for (int c = 1; c <= n; ++c) filled[c] = filled[c] || t.goal[c] == picture;
+  }
+  return clicks;
 }
 
 }  // namespace puzzles

@@ -58,6 +58,11 @@ class RingRotation {
   static std::vector<int> turned(const RingRotationTables& t, std::vector<int> frames, int k);
   // Fewest clicks from the start to the goal; nullopt when unreachable.
   static std::optional<std::vector<int>> solve(const RingRotationTables& t, size_t maxStates = 2'000'000);
+  // Clicks from the start to the goal for a board too big to search whole
+  // (not the fewest): the cells of each goal picture in turn, in the order
+  // of their first cell, are filled using only the rings that leave the
+  // cells filled before alone. Nullopt when a step cannot be done so.
+  static std::optional<std::vector<int>> solveInGroups(const RingRotationTables& t);
 
  private:
   struct State;

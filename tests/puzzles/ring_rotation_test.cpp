@@ -71,6 +71,52 @@ TEST(RingRotationRule, ShortestSolutionOnABoardTooWideForOneSidedSearch) {
   EXPECT_TRUE(RingRotation::solve(t)->empty());
 }
 
+// Rows of a square board of 2 by 2 blocks, each block turned clockwise;
+// row r's goal is picture r, the start is the goal turned by `scramble`.
+RingRotationTables blockRows(int side, const std::vector<int>& scramble) {
+  RingRotationTables t;
+  for (int r = 0; r + 1 < side; ++r)
+    for (int c = 1; c < side; ++c) {
+      const int a = side * r + c;
+      t.rings.push_back({a, a + 1, a + side + 1, a + side});
+    }
+  t.goal = {0};
+  for (int r = 1; r <= side; ++r) t.goal.insert(t.goal.end(), side, r);
+  std::vector<int> f = t.goal;
+  for (int k : scramble) f = RingRotation::turned(t, f, k);
+  for (int c = 1; c <= side * side; ++c) t.order.push_back(c);
+  t.start.assign(f.begin() + 1, f.end());
+  return t;
+}
+
+bool reaches(const RingRotationTables& t, const std::vector<int>& clicks) {
+  auto f = t.startByCell();
+  for (int k : clicks) f = RingRotation::turned(t, f, k);
+  return std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1);
+}
+
+TEST(RingRotationRule, GroupsSolveBoardsTooBigToSearchWhole) {
+  // A 5 by 5 board far from its goal, and a small one already solved.
+  const std::vector<int> scramble{1, 7, 16, 4, 9, 12, 2, 14, 5, 11, 3, 15, 8, 13, 6, 10, 1, 16, 7, 2,
+                                  12, 9, 4, 14, 3, 8, 11, 5, 13, 6, 15, 10, 2, 9, 16, 1, 7, 12, 4, 14};
+  for (const auto& t : {blockRows(5, scramble), blockRows(3, {})}) {
+    ASSERT_TRUE(t.problem().empty());
+    auto path = RingRotation::solveInGroups(t);
+    ASSERT_TRUE(path);
+    EXPECT_TRUE(reaches(t, *path));
+  }
+  EXPECT_TRUE(RingRotation::solveInGroups(blockRows(3, {}))->empty());
+}
+
+TEST(RingRotationRule, GroupsGiveUpWhereNoRingLeavesTheFilledCellsAlone) {
+  // Level 2's rings share cells everywhere: once a picture is in place, the
+  // rings left free cannot fill the next one.
+  EXPECT_FALSE(RingRotation::solveInGroups(levelTwo()));
+  auto bad = levelTwo();
+  bad.goal[1] = 2;
+  EXPECT_FALSE(RingRotation::solveInGroups(bad));
+}
+
 TEST(RingRotationTables, BadTablesAreNamed) {
   struct Case {
     const char* what;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/level_verbs.h"
 #include "app/runner.h"
@@ -98,6 +99,19 @@ class LevelHostFixture : public ::testing::Test {
   void startNewGame() {
     enter();
     play("tap level/btnPlay\n");
+  }
+  // Started again on a saved game standing at `label`, with these fields
+  // and these items held (slot 1 first), and continued from its title.
+  void resume(const std::string& label, const std::map<std::string, std::int64_t>& fields = {},
+              const std::vector<int>& items = {}) {
+    leave();  // its own save would overwrite the one written here
+    platform::Object o{{"saved", platform::Value(std::string("saved"))}, {"labelname", platform::Value(label)}};
+    for (const auto& [k, v] : fields) o[k] = platform::Value(v);
+    for (size_t i = 0; i < items.size(); ++i)
+      o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
+    writeSave(std::move(o));
+    enter();
+    play("tap level/btnContinue\n");
   }
   // Jumps straight to a label, as a resumed game or a level's own move does.
   void show(const std::string& label) {
