@@ -12,6 +12,7 @@
 #include "app/server_link.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/desktop_platform.h"
+#include "platform/sdl/look_check.h"
 #include "platform/sdl/screenshot.h"
 #include "server/server.h"
 
@@ -52,6 +53,15 @@ int runHeadless(app::Options opt) {
   app::addPlatformVerbs(runner, p, [&link](bool online) { link.setOnline(online); });
   link.addRunnerVerbs(runner);
   game.addRunnerVerbs(runner);
+  platform::FontCache lookFonts;
+  if (opt.checkLook)
+    runner.addFrameCheck([&p, &lookFonts]() -> std::optional<std::string> {
+      std::vector<std::string> faults = platform::checkLook(p.display(), lookFonts);
+      if (faults.empty()) return std::nullopt;
+      std::string all = "look:";
+      for (const auto& f : faults) all += "\n  " + f;
+      return all;
+    });
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);

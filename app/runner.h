@@ -51,6 +51,9 @@ class Runner {
   // A lock of the game's (the level's input lock, answers still on their
   // way); after each input the runner waits until none is on.
   void addInputLock(std::function<bool()> locked) { inputLocks_.push_back(std::move(locked)); }
+  // A check of the frame after each line that moves the game on (every line
+  // but comments and expectations); its message fails the line.
+  void addFrameCheck(std::function<std::optional<std::string>()> check) { frameChecks_.push_back(std::move(check)); }
   // Called after each settle, e.g. to let the front end flush.
   std::int64_t settleLimitMs = 5000;
 
@@ -77,6 +80,7 @@ class Runner {
   std::map<std::string, Entry> expectations_;
   std::map<std::string, std::function<platform::Part(const std::string&)>> roots_;
   std::vector<std::function<bool()>> inputLocks_;
+  std::vector<std::function<std::optional<std::string>()>> frameChecks_;
 };
 
 // Splits a line into `words` words and the rest (words < 0: all words).
