@@ -15,9 +15,10 @@ namespace {
 
 constexpr const char* kFontFile = "DejaVuSans.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// The system's font for the scripts DejaVu Sans lacks (Debian: fonts-droid-fallback).
+// The system's fonts for the scripts DejaVu Sans lacks (Debian:
+// fonts-droid-fallback for Chinese and Japanese, fonts-nanum for Korean).
 constexpr const char* kFallbackFonts[] = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-                                          "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"};
+                                          "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
 
 // The code points of UTF-8 text; a broken sequence gives U+FFFD and goes on.
 std::vector<Uint32> codePoints(const std::string& s) {
@@ -73,10 +74,7 @@ std::string FontCache::findPackagedFont() {
 
 FontCache::FontCache(std::string fontPath) : path_(fontPath.empty() ? findPackagedFont() : std::move(fontPath)) {
   for (const char* f : kFallbackFonts)
-    if (isFile(f)) {
-      fallbackPath_ = f;
-      break;
-    }
+    if (isFile(f)) fallbacks_.push_back({f, false, {}});
   // TTF_Init counts its callers, so each cache may hold a reference.
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) logLine(std::string("text: font engine failed to start: ") + TTF_GetError());
@@ -113,30 +111,41 @@ TTF_Font* FontCache::fontFor(int pixelSize, const std::string& text) {
   TTF_Font* f = font(pixelSize);
   if (!f) return nullptr;
   const std::vector<Uint32> cps = codePoints(text);
-  bool rtl = false, missing = false;
-  for (Uint32 cp : cps) {
-    rtl = rtl || rightToLeft(cp);
-    if (cp > 0x7f && !missing) missing = !TTF_GlyphIsProvided32(f, cp);
-  }
-  if (missing)
-    if (TTF_Font* other = open(fallbacks_, fallbackPath_, pixelSize, fallbackFailed_)) f = other;
+  bool rtl = false;
+  for (Uint32 cp : cps) rtl = rtl || rightToLeft(cp);
+  auto hasAll = [&](TTF_Font* font) {
+    for (Uint32 cp : cps)
+      if (cp > 0x7f && !TTF_GlyphIsProvided32(font, cp)) return false;
+    return true;
+  };
+  if (!hasAll(f))
+    for (Fallback& fb : fallbacks_)
+      if (TTF_Font* other = open(fb.fonts, fb.path, pixelSize, fb.failed); other && hasAll(other)) {
+        f = other;
+        break;
+      }
   // Arabic letters join and run right to left only when shaped as Arabic.
   TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
   TTF_SetFontScriptName(f, rtl ? "Arab" : "Zzzz");
   return f;
 }
 
-FontCache::Size FontCache::measure(const std::string& text, int pixelSize, int wrapPx) {
-  auto key = std::make_tuple(text, pixelSize, wrapPx);
+FontCache::Size FontCache::measure(const std::string& text, int pixelSize, int wrapPx, int align) {
+  auto key = std::make_tuple(text, pixelSize, wrapPx, align);
   if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
   Size out;
   if (TTF_Font* f = fontFor(pixelSize, text)) {
     if (wrapPx == 0 && text.find('\n') == std::string::npos) {
       TTF_SizeUTF8(f, text.c_str(), &out.w, &out.h);
-    } else if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255},
-                                                               static_cast<Uint32>(wrapPx))) {
-      out = {s->w, s->h};
-      SDL_FreeSurface(s);
+    } else {
+      // Wrapped lines that are centred or right-aligned make a surface as
+      // wide as the wrap: measure the very surface that will be drawn.
+      TTF_SetFontWrappedAlign(f, align);
+      if (SDL_Surface* s =
+              TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{0, 0, 0, 255}, static_cast<Uint32>(wrapPx))) {
+        out = {s->w, s->h};
+        SDL_FreeSurface(s);
+      }
     }
   }
   if (sizes_.size() >= 8192) sizes_.clear();

@@ -173,18 +173,27 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   px = std::min(px, 400);
   const double roomW = inside.width * unit, roomH = inside.height * unit;
   const int wrapAt = std::max(1, static_cast<int>(roomW));
-  int wrapPx = layout.wrap ? wrapAt : 0;
-  FontCache::Size size = fonts.measure(out.text, px, wrapPx);
+  const int align = alignCode(layout.align);
+  const bool lines = out.text.find('\n') != std::string::npos;
+  // One line is drawn as one line, placed by us; only a text that needs
+  // more lines is wrapped (text fields always may; a caption when it must).
+  int wrapPx = lines ? wrapAt : 0;
+  FontCache::Size size = fonts.measure(out.text, px, wrapPx, align);
   if (size.w <= 0 || size.h <= 0) return std::nullopt;
-  if (layout.shrinkToFit && !layout.wrap && size.w > roomW) {
-    // A caption first tries its words on more lines, then gets smaller.
+  if ((layout.wrap || layout.shrinkToFit) && !wrapPx && size.w > roomW) {
     wrapPx = wrapAt;
-    size = fonts.measure(out.text, px, wrapPx);
+    size = fonts.measure(out.text, px, wrapPx, align);
   }
+  // Then it gets smaller until it fits.
   const int smallest = std::max(4, static_cast<int>(std::lround(6 * unit)));
-  while ((size.w > roomW || size.h > roomH) && px > smallest) {
+  while ((layout.shrinkToFit || layout.wrap) && (size.w > roomW || size.h > roomH) && px > smallest) {
     px = std::max(smallest, static_cast<int>(px * 0.88));
-    size = fonts.measure(out.text, px, wrapPx);
+    wrapPx = 0;
+    size = fonts.measure(out.text, px, 0, align);
+    if (size.w > roomW || lines) {
+      wrapPx = wrapAt;
+      size = fonts.measure(out.text, px, wrapPx, align);
+    }
     if (size.w <= 0 || size.h <= 0) return std::nullopt;
   }
   out.px = px;
