@@ -21,9 +21,30 @@ bool overlap(const Rect& a, const Rect& b) {
   return w > kSliver && h > kSliver;
 }
 
-bool inside(const Rect& in, const Rect& out) {
-  return in.x >= out.x - kSliver && in.y >= out.y - kSliver && in.x + in.width <= out.x + out.width + kSliver &&
-         in.y + in.height <= out.y + out.height + kSliver;
+// Whether the shapes drawn after `order` hide all of the box: every cell of
+// the grid their edges cut the box into lies under one of them.
+bool hiddenBy(const Rect& box, int order, const std::vector<FrameDrawing::Cover>& covers) {
+  std::vector<const FrameDrawing::Cover*> later;
+  std::vector<double> xs{box.x, box.x + box.width}, ys{box.y, box.y + box.height};
+  for (const auto& c : covers) {
+    if (c.order <= order || !overlap(c.box, box)) continue;
+    later.push_back(&c);
+    for (double x : {c.box.x, c.box.x + c.box.width})
+      if (x > box.x && x < box.x + box.width) xs.push_back(x);
+    for (double y : {c.box.y, c.box.y + c.box.height})
+      if (y > box.y && y < box.y + box.height) ys.push_back(y);
+  }
+  if (later.empty()) return false;
+  std::sort(xs.begin(), xs.end());
+  std::sort(ys.begin(), ys.end());
+  for (size_t i = 0; i + 1 < xs.size(); ++i)
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+      const Point mid{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
+      if (std::none_of(later.begin(), later.end(), [&](const FrameDrawing::Cover* c) { return c->box.contains(mid); }))
+        return false;
+    }
+  return true;
 }
 
 bool holds(const DisplayObject* outer, const DisplayObject* inner) {
@@ -91,12 +112,8 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
   const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
   FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), w, h, fonts);
   std::vector<const FrameDrawing::Text*> seen;
-  for (const auto& t : drawn.texts) {
-    const bool hidden = std::any_of(drawn.covers.begin(), drawn.covers.end(), [&](const FrameDrawing::Cover& c) {
-      return c.order > t.order && inside(t.box, c.box);
-    });
-    if (!hidden) seen.push_back(&t);
-  }
+  for (const auto& t : drawn.texts)
+    if (!hiddenBy(t.box, t.order, drawn.covers)) seen.push_back(&t);
   for (size_t i = 0; i < seen.size(); ++i) {
     const auto& a = *seen[i];
     const std::string text = trimmed(a.text);

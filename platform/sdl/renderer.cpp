@@ -178,6 +178,21 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   // One line is drawn as one line, placed by us; only a text that needs
   // more lines is wrapped (text fields always may; a caption when it must).
   int wrapPx = lines ? wrapAt : 0;
+  // A word is never broken: while the longest one is wider than the box,
+  // the text gets smaller first.
+  const int smallest = std::max(4, static_cast<int>(std::lround(6 * unit)));
+  if (layout.wrap || layout.shrinkToFit) {
+    std::string longest;
+    size_t at = 0;
+    while (at < out.text.size()) {
+      size_t end = out.text.find_first_of(" \n", at);
+      if (end == std::string::npos) end = out.text.size();
+      if (end - at > longest.size()) longest = out.text.substr(at, end - at);
+      at = end + 1;
+    }
+    while (!longest.empty() && px > smallest && fonts.measure(longest, px, 0).w > roomW)
+      px = std::max(smallest, static_cast<int>(px * 0.88));
+  }
   FontCache::Size size = fonts.measure(out.text, px, wrapPx, align);
   if (size.w <= 0 || size.h <= 0) return std::nullopt;
   if ((layout.wrap || layout.shrinkToFit) && !wrapPx && size.w > roomW) {
@@ -185,7 +200,6 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
     size = fonts.measure(out.text, px, wrapPx, align);
   }
   // Then it gets smaller until it fits.
-  const int smallest = std::max(4, static_cast<int>(std::lround(6 * unit)));
   while ((layout.shrinkToFit || layout.wrap) && (size.w > roomW || size.h > roomH) && px > smallest) {
     px = std::max(smallest, static_cast<int>(px * 0.88));
     wrapPx = 0;
