@@ -76,8 +76,10 @@ void collect(const Stage& stage, const DisplayObject& o, std::vector<Tappable>& 
   if (o.visible && takesTap(o) && o.visibleOnStage() && o.worldAlpha() > 0) {
     const Rect box = o.boundsIn(nullptr);
     if (!box.empty()) {
+      // Within reach: a tap at its centre lands on it, or on another thing
+      // to tap lying over it (which is the fault to report).
       HitResult hit = stage.hitTest(box.centre());
-      if (!hit.blocked() && holds(&o, hit.target.raw())) taps.push_back({&o, box});
+      if (!hit.blocked() && (holds(&o, hit.target.raw()) || tapOwner(hit.target.raw()))) taps.push_back({&o, box});
     }
   }
   if (o.isContainer())
@@ -102,6 +104,21 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
         if (!p.name.empty()) names.insert(p.name);
     }
 
+  const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
+  FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), w, h, fonts);
+
+  // A thing to tap that opaque shapes drawn after it hide entirely is not
+  // seen; the shapes of things to tap do not hide one another, so one over
+  // another is reported.
+  std::vector<FrameDrawing::Cover> hiders;
+  for (const auto& c : drawn.covers)
+    if (!tapOwner(c.owner)) hiders.push_back(c);
+  taps.erase(std::remove_if(taps.begin(), taps.end(),
+                            [&](const Tappable& t) {
+                              auto at = drawn.reached.find(t.part);
+                              return at == drawn.reached.end() || hiddenBy(t.box, at->second, hiders);
+                            }),
+             taps.end());
   for (size_t i = 0; i < taps.size(); ++i)
     for (size_t j = i + 1; j < taps.size(); ++j) {
       const Tappable &a = taps[i], &b = taps[j];
@@ -109,8 +126,6 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
       faults.push_back("tappable parts overlap: " + pathOf(*a.part) + " and " + pathOf(*b.part));
     }
 
-  const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
-  FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), w, h, fonts);
   std::vector<const FrameDrawing::Text*> seen;
   for (const auto& t : drawn.texts)
     if (!hiddenBy(t.box, t.order, drawn.covers)) seen.push_back(&t);

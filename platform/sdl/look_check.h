@@ -8,7 +8,9 @@
 //  - two tappable parts on top of each other: both take a tap
 //    (platform/display/tap.h), both are shown (they and their parents
 //    visible, not transparent, on the stage) and within reach (the hit test
-//    at the centre of each lands on it or inside it), neither holds the
+//    at the centre of each lands on it, inside it, or on another part that
+//    takes a tap), not hidden entirely under opaque shapes drawn after it
+//    (shapes of parts that take taps hide nothing here), neither holds the
 //    other, and their boxes on the stage share more than a sliver;
 //  - a text over another text: the boxes where the renderer puts the
 //    letters of two parts' texts (a text field's text, a look's label and

@@ -438,6 +438,7 @@ struct Describer : Visitor {
   Describer(FontCache& f, const Matrix& v) : fonts(f), view(v) {}
   void node(const DisplayObject& obj, const Matrix& global, double alpha) override {
     Matrix m = view * global;
+    out.reached[&obj] = ++order;
     const bool picture = hasPicture(obj);
     const Symbol* sym = obj.symbol();
     if (sym && !dynamic_cast<const TextField*>(&obj) && !picture && sym->look.shape == ShapeKind::Rect &&

@@ -2,6 +2,7 @@
 // Draws the display tree into an SDL renderer. The stage is stretched to fill
 // the whole output, each axis on its own: no letterbox, aspect not kept.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct FrameDrawing {
   };
   std::vector<Text> texts;
   std::vector<Cover> covers;
+  // When each part drawn was reached, in the same order.
+  std::map<const DisplayObject*, int> reached;
 };
 FrameDrawing describeTree(const DisplayObject& root, double stageWidth, double stageHeight, int outputWidth,
                           int outputHeight, FontCache& fonts);
