@@ -361,7 +361,7 @@ class Builder {
     for (size_t i = 1; i < d_.strInventoryObject.size(); ++i)
       captions.push_back(d_.strInventoryObject[i].empty() ? "-" : d_.strInventoryObject[i]);
     if (captions.empty()) captions.push_back("-");
-    return {{"size", {36, 36}}, {"frames", captions.size()}, {"captions", captions}, {"shape", "rect"},
+    return {{"size", {40, 36}}, {"frames", captions.size()}, {"captions", captions}, {"shape", "rect"},
             {"fill", "#e9eef7"}, {"line", kFrame}, {"button", true}};
   }
 
@@ -490,12 +490,15 @@ class Builder {
     const bool hinted = v != d_.views.end() && (v->second.form == Form::Lock || v->second.form == Form::Sequence ||
                                                 !v->second.hintPrerequisite.empty());
     if (hinted) hint(label);
+    // Under the close-up: its check button or its progress.
+    J under = J::array({kRoomW / 2 - 40, kBand + 12});
     if (clips_.count(clipOf(n))) {
       // The spot seen from near: its clip large, in the middle of the room.
       const auto [w, h] = clipSize(clips_.at(clipOf(n)));
       const double scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
       parts[clipOf(n)] = {{"symbol", clipOf(n)}, {"scale", scale},
                           {"at", {std::round(kRoomW / 2.0 - w * scale / 2), std::round(kBand + 12)}}};
+      under = J::array({kRoomW / 2 - 40, std::min(std::round(kBand + 24 + h * scale), kRoomH - 48.0)});
       need(label, clipOf(n), K::Clip);
       clipContract(label, clipOf(n), clipOf(n));
     }
@@ -503,7 +506,7 @@ class Builder {
     switch (v->second.form) {
       case Form::Lock:
         parts["lock1"] = {{"frames", 2}, {"size", {80, 40}}, {"shape", "rect"}, {"fill", "#79c27a"},
-                          {"button", true}, {"captions", {"Check", "Open"}}};
+                          {"button", true}, {"captions", {"Check", "Open"}}, {"at", under}};
         need(label, "lock1", K::Clip, 2);
         break;
       case Form::Sequence:
@@ -515,7 +518,9 @@ class Builder {
           J captions = J::array();
           for (int f = 1; f <= all; ++f)
             captions.push_back(std::to_string(std::min(f / 2, presses)) + " of " + std::to_string(presses) + " right");
-          parts["loadMc1"] = {{"frames", all}, {"shape", "none"}, {"size", {120, 24}}, {"captions", captions}};
+          under[0] = kRoomW / 2 - 80;
+          parts["loadMc1"] = {{"frames", all}, {"shape", "rect"}, {"fill", "#3a4560"}, {"line", "#3a4560"},
+                              {"size", {160, 28}}, {"captions", captions}, {"at", under}};
           need(label, "loadMc1", K::Clip, frames);
         }
         break;
@@ -581,9 +586,21 @@ class Builder {
       parts[part] = item(id);
       parts[part]["on"] = frames;
     }
+    const auto [w, h] = clipSize(c);
+    // What the thing is, in its spare bottom row, so its copy on a scene
+    // reads too.
+    static const std::map<std::string, std::string> tags = {
+        {"lock", "Code lock"}, {"sequence", "Button panel"}, {"fill", "Slots"}, {"tap", "Tap to open"},
+        {"use", "Needs an item"}};
+    std::string tag = c.entry ? "Puzzle box" : tags.count(c.form) ? tags.at(c.form) : "";
+    // Not on the last frame, where the things it hands out take that row.
+    if (!tag.empty() && (c.items.empty() || frames > 1)) {
+      parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 24}}, {"textSize", 16},
+                          {"color", "#f4f4f4"}, {"at", {8, h - 30}}};
+      if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
+    }
     J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}, {"parts", std::move(parts)}};
     if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
-    const auto [w, h] = clipSize(c);
     s["size"] = {w, h};
     return s;
   }
