@@ -16,7 +16,7 @@ using J = art::SourceDoc;
 using K = art::PartRequirement::Kind;
 
 // The room, below the band of navigation buttons, and the band itself.
-constexpr int kRoomW = 636, kRoomH = 330, kBand = 36;
+constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96;
 const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
 
 // The placeholder look: a room is a wall over a floor under a dark band of
@@ -285,8 +285,8 @@ class Builder {
     };
     // A wall, a skirting line and a floor.
     symbols_["sceneRoom"] = {{"parts", J::array({band(), area("#5b6b8c", "#3a4560"),
-                                                 {{"shape", "rect"}, {"size", {kRoomW, 96}}, {"fill", "#7a5a3a"},
-                                                  {"line", "#5a3f26"}, {"at", {0, kRoomH - 96}}, {"overlay", true}}})}};
+                                                 {{"shape", "rect"}, {"size", {kRoomW, kFloor}}, {"fill", "#7a5a3a"},
+                                                  {"line", "#5a3f26"}, {"at", {0, kRoomH - kFloor}}, {"overlay", true}}})}};
     // A close-up: the spot seen from near, in a frame.
     symbols_["viewRoom"] = {{"parts", J::array({band(), area("#3a4560", "#f2c94c")})}};
     symbols_["windowRoom"] = {{"parts", J::array({band(), area("#e9dfc6", "#7a5a30")})}};
@@ -371,7 +371,7 @@ class Builder {
   // A thing to take: its name under "Take".
   J item(int id) const {
     const std::string name = itemName(id);
-    return {{"size", {56, 36}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"button", true},
+    return {{"size", {56, 36}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
             {"label", "Take"}, {"captions", J::array({name.empty() ? "it" : name})}};
   }
 
@@ -473,9 +473,11 @@ class Builder {
       need(label, num("zoom", v));
       need(label, num("hzoom", v) + "/mc");
     }
+    // Things to take lie on the floor, while there are few enough of them.
     for (const std::string& p : items)
       if (!parts.contains(p)) {
         parts[p] = item(std::atoi(p.c_str() + 3));
+        if (items.size() <= 9) parts[p]["within"] = J::array({0, kRoomH - kFloor, kRoomW, kFloor});
         need(label, p);
       }
   }
@@ -573,11 +575,10 @@ class Builder {
     const int dialFrames = std::max(formInt("lock", "dialFrames", 10), c.dialFrames);
     for (int i = 1; i <= c.dials; ++i)
       parts[num("q", i)] = {{"kind", "dial"}, {"frames", dialFrames}, {"size", {32, 32}}, {"fill", "#e9eef7"},
-                            {"line", "#1a1a1a"}, {"button", true}};
+                            {"line", "#1a1a1a"}};
     for (int i = 1; i <= c.buttons; ++i)
       parts[num("q", i)] = {{"frames", 2}, {"size", {28, 28}}, {"shape", "ellipse"}, {"fill", "#d0685e"},
-                            {"line", "#5a1f1a"}, {"button", true},
-                            {"captions", {std::to_string(i), std::to_string(i)}}};
+                            {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
     const J fillsOn = c.entry ? form("entry", "partsOn", "1..3") : form("fill", "partsOn", "1..3");
     for (const auto& f : c.fills)
       parts[f] = {{"size", {28, 28}}, {"on", frames >= 3 ? fillsOn : J(1)}, {"shape", "rect"}, {"fill", "#f7d9a0"},
@@ -661,8 +662,11 @@ class Builder {
       while (first > 0 && j < parts.size() && split(parts[j].name, p2) == first + static_cast<int>(j - i) &&
              p2 == prefix && parts[j].frames == parts[i].frames)
         ++j;
-      J look = {{"size", {44, 44}}, {"frames", parts[i].frames}, {"captions", "numbers"}, {"shape", "rect"},
-                {"fill", "#e9eef7"}, {"line", "#1a1a1a"}, {"button", true}};
+      // A cell shows the number of its frame; the mechanic arms what it lets
+      // the player tap (button mode), the art does not.
+      J look = {{"size", {44, 44}}, {"frames", parts[i].frames}, {"shape", "rect"}, {"fill", "#e9eef7"},
+                {"line", "#1a1a1a"}};
+      if (parts[i].frames > 1) look["captions"] = "numbers";
       if (j - i > 1 && used.insert(prefix).second) {
         look["for"] = {{"n", {first, first + static_cast<int>(j - i) - 1}}};
         out[prefix + "{n}"] = look;
