@@ -11,6 +11,7 @@
 #include "app/runner.h"
 #include "app/server_link.h"
 #include "platform/sdl/desktop_platform.h"
+#include "platform/sdl/look_check.h"
 #include "platform/sdl/screenshot.h"
 #include "server/server.h"
 
@@ -34,6 +35,15 @@ int runHeadless(const app::Options& options) {
   platform::HeadlessPlatform& p = session.platform();
   app::Runner& runner = session.runner();
   bool started = session.started();
+  platform::FontCache lookFonts;
+  if (opt.checkLook)
+    runner.addFrameCheck([&p, &lookFonts]() -> std::optional<std::string> {
+      std::vector<std::string> faults = platform::checkLook(p.display(), lookFonts);
+      if (faults.empty()) return std::nullopt;
+      std::string all = "look:";
+      for (const auto& f : faults) all += "\n  " + f;
+      return all;
+    });
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);

@@ -213,6 +213,9 @@ RunResult Runner::runLine(const std::string& raw) {
   } else {
     err = "unknown verb " + verb;
   }
+  if (!err && verb != "expect")
+    for (auto& check : frameChecks_)
+      if ((err = check())) break;
   if (err) {
     r.ok = false;
     r.lineText = line;

@@ -56,6 +56,9 @@ class Runner {
   // however long the socket takes (FrameLoop::awaitAnswers), and the runner
   // waits for them as for a lock.
   void addAwaitedAnswers(std::function<bool()> pending) { frames_.awaitAnswers(std::move(pending)); }
+  // A check of the frame after each line that moves the game on (every line
+  // but comments and expectations); its message fails the line.
+  void addFrameCheck(std::function<std::optional<std::string>()> check) { frameChecks_.push_back(std::move(check)); }
   // Game time an input may take to settle.
   std::int64_t settleLimitMs = 5000;
 
@@ -86,6 +89,7 @@ class Runner {
   std::map<std::string, Entry> expectations_;
   std::map<std::string, std::function<platform::Part(const std::string&)>> roots_;
   std::vector<std::function<bool()>> inputLocks_;
+  std::vector<std::function<std::optional<std::string>()>> frameChecks_;
 };
 
 // Splits a line into `words` words and the rest (words < 0: all words).

@@ -134,6 +134,11 @@ struct ArtFrames {
 // The base's plain forms of an inner window.
 enum class InnerForm { Empty, Wiring, Clue };
 
+// Item K handed out by its usual part "objK".
+inline ItemInside take(int item, std::string stateVar, std::int64_t doneValue = 1) {
+  return {"obj" + std::to_string(item), item, std::move(stateVar), doneValue};
+}
+
 // A pieces window: each piece of its clip `in<K>_mc` shows while its need
 // holds, and an opening that finds every piece sets the window's flag.
 struct PiecesWindow {

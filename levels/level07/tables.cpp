@@ -8,15 +8,6 @@ namespace levels {
 using namespace level_runtime;
 using Form = ViewSpec::Form;
 
-namespace {
-
-// Item K lies as `objK`; its pick-up raises `flag` to `done`.
-ItemInside obj(int item, std::string flag, std::int64_t done = 1) {
-  return {"obj" + std::to_string(item), item, std::move(flag), done};
-}
-
-}  // namespace
-
 LevelData Vgamecontainer7::tables() {
   LevelData d;
   d.number = 7;
@@ -47,47 +38,47 @@ LevelData Vgamecontainer7::tables() {
   auto sequence = [](const char* flag, const char* hint, std::vector<ItemInside> items, std::vector<int> used = {}) {
     return view(Form::Sequence, flag, hint, std::move(items), std::move(used));
   };
-  auto pick = [](int item, const char* flag) { return pickUpView({obj(item, flag)}); };
+  auto pick = [](int item, const char* flag) { return pickUpView({take(item, flag)}); };
   d.views = {
       {1, pick(1, "puzzle1")},
       {2, pick(2, "puzzle2")},
-      {3, lock("puzzle3", "", {obj(3, "puzzle3", 2)}, {2})},
+      {3, lock("puzzle3", "", {take(3, "puzzle3", 2)}, {2})},
       {4, pick(4, "puzzle4")},
-      {5, slotFillView("puzzle5", fillParts({1, 3, 4}), {obj(5, "puzzle5", 2)})},
+      {5, slotFillView("puzzle5", fillParts({1, 3, 4}), {take(5, "puzzle5", 2)})},
       {6, pick(6, "puzzle6")},
-      {7, sequence("puzzle7", "puzzlein2", {obj(7, "puzzle7", 2), obj(8, "puzzle50")}, {6})},
+      {7, sequence("puzzle7", "puzzlein2", {take(7, "puzzle7", 2), take(8, "puzzle50")}, {6})},
       {8, pick(9, "puzzle8")},
       {9, pick(10, "puzzle9")},
       {10, pick(11, "puzzle10")},
       {11, pick(12, "puzzle11")},
       {12, pick(13, "puzzle12")},
-      {13, lock("puzzle13", "puzzle56", {obj(14, "puzzle13", 2)})},
+      {13, lock("puzzle13", "puzzle56", {take(14, "puzzle13", 2)})},
       {14, pick(15, "puzzle14")},
-      {15, view(Form::ItemUse, "i15_hit", "", {obj(16, "puzzle15")})},
+      {15, view(Form::ItemUse, "i15_hit", "", {take(16, "puzzle15")})},
       {16, pick(17, "puzzle16")},
-      {17, slotFillView("puzzle17", fillParts({5, 8, 14, 18}), {obj(19, "puzzle17", 2)})},
+      {17, slotFillView("puzzle17", fillParts({5, 8, 14, 18}), {take(19, "puzzle17", 2)})},
       {18, clueView("puzzle18")},
-      {19, sequence("puzzle19", "puzzle18", {obj(20, "puzzle19", 2)})},
+      {19, sequence("puzzle19", "puzzle18", {take(20, "puzzle19", 2)})},
       {20, pick(21, "puzzle20")},
       {21, view(Form::ItemUse, "i21_hit")},
-      {22, lock("puzzle22", "i21_hit", {obj(22, "puzzle22", 2), obj(23, "puzzle52")})},
-      {23, sequence("puzzle23", "puzzlein6", {obj(24, "puzzle23", 2)}, {23})},
-      {24, slotFillView("puzzle24", fillParts({19, 20, 22, 24}), {obj(25, "puzzle24", 2)})},
+      {22, lock("puzzle22", "i21_hit", {take(22, "puzzle22", 2), take(23, "puzzle52")})},
+      {23, sequence("puzzle23", "puzzlein6", {take(24, "puzzle23", 2)}, {23})},
+      {24, slotFillView("puzzle24", fillParts({19, 20, 22, 24}), {take(25, "puzzle24", 2)})},
       {25, clueView("puzzle25")},
       {26, clueView("puzzle26")},
-      {27, lock("puzzle27", "puzzle58", {obj(26, "puzzle27", 2)})},
+      {27, lock("puzzle27", "puzzle58", {take(26, "puzzle27", 2)})},
       {28, pick(27, "puzzle28")},
       {29, view(Form::ItemUse, "i27_hit")},
       {30, pick(28, "puzzle30")},
-      {31, lock("puzzle31", "puzzle57", {obj(29, "puzzle31", 2), obj(30, "puzzle53")}, {28})},
-      {32, view(Form::ItemUse, "i30_hit", "", {obj(31, "puzzle32")})},
-      {33, slotFillView("puzzle33", fillParts({25, 26, 29, 31}), {obj(32, "puzzle33", 2)})},
+      {31, lock("puzzle31", "puzzle57", {take(29, "puzzle31", 2), take(30, "puzzle53")}, {28})},
+      {32, view(Form::ItemUse, "i30_hit", "", {take(31, "puzzle32")})},
+      {33, slotFillView("puzzle33", fillParts({25, 26, 29, 31}), {take(32, "puzzle33", 2)})},
       {34, clueView("puzzle34")},
-      {35, lock("puzzle35", "puzzle34", {obj(33, "puzzle35", 2)})},
+      {35, lock("puzzle35", "puzzle34", {take(33, "puzzle35", 2)})},
       {36, pick(34, "puzzle36")},
-      {37, lock("puzzle37", "", {obj(35, "puzzle37", 2)}, {34})},
+      {37, lock("puzzle37", "", {take(35, "puzzle37", 2)}, {34})},
       {38, pick(36, "puzzle38")},
-      {39, slotFillView("puzzle39", fillParts({32, 33, 35, 36}), {obj(37, "puzzle39", 2)})},
+      {39, slotFillView("puzzle39", fillParts({32, 33, 35, 36}), {take(37, "puzzle39", 2)})},
       {40, view(Form::ItemUse, "i37_hit")},
       {41, clueView("puzzle41")},
   };
@@ -139,7 +130,7 @@ LevelData Vgamecontainer7::tables() {
       {4, {"puzzlein4",
            {{"i1", {"puzzle9", 1}}, {"i2", {"puzzle10", 1}}, {"i3", {"puzzle11", 1}}, {"i4", {"puzzle12", 1}}}}},
   };
-  d.combineWindows = {{5, {"i17_hit", obj(18, "puzzlein5")}}};
+  d.combineWindows = {{5, {"i17_hit", take(18, "puzzlein5")}}};
 
   // What each scene stops showing once the work behind it is done.
   d.hideRules = {

@@ -224,6 +224,22 @@ TEST_F(RunnerTest, ExpectTextComparesTheWholeRestOfTheLine) {
   EXPECT_EQ(r.message, "text is \"Error On Loading 503\"");
 }
 
+TEST_F(RunnerTest, AFrameCheckHoldsEveryStepButExpectations) {
+  int checked = 0;
+  runner.addFrameCheck([&]() -> std::optional<std::string> {
+    ++checked;
+    if (room.currentLabel() == "zoom1") return "look: the view is wrong";
+    return std::nullopt;
+  });
+  auto ok = run("# a comment\nexpect label room main1\nwait 10\n");
+  EXPECT_TRUE(ok.ok) << ok.report();
+  EXPECT_EQ(checked, 1) << "the wait only";
+  auto r = run("tap room/btn\nexpect label room zoom1\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 1);
+  EXPECT_EQ(r.message, "look: the view is wrong");
+}
+
 TEST_F(RunnerTest, RootNamesTheStageRoot) {
   stage.rootClip().name = "AppShell";
   auto r = run("expect frame root 1\nexpect label root/room main1\n");

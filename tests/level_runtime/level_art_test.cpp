@@ -85,6 +85,47 @@ TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
   EXPECT_TRUE(art::validate(*lib, levelArtContract(smallLevel())).empty());
 }
 
+// Every screen of play lies on an opaque backdrop, and a hotspot says what
+// its view holds, in words from the view's form.
+TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
+  LevelData d = smallLevel();
+  d.views[3] = clueView("puzzle3");
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* game = lib->find("gameMc");
+  for (const auto& l : game->labels) {
+    bool backed = false;
+    for (const auto& p : game->placements) {
+      const platform::Symbol* s = lib->find(p.symbol);
+      if (p.first > l.frame || l.frame > p.last || p.name.rfind("back", 0) != 0) continue;
+      // Its own shape or its parts cover the stage left of the HUD.
+      platform::Rect covered = s->look.shape == platform::ShapeKind::Rect ? s->look.box : platform::Rect{};
+      for (const auto& q : s->placements) {
+        const platform::Symbol* qs = lib->find(q.symbol);
+        if (qs->look.shape == platform::ShapeKind::Rect && (qs->look.fill >> 24) == 0xff)
+          covered = covered.united({q.transform.x + qs->look.box.x, q.transform.y + qs->look.box.y, qs->look.box.width,
+                                    qs->look.box.height});
+      }
+      backed = backed || (covered.x <= 0 && covered.y <= 0 && covered.width >= 636 && covered.height >= 330);
+    }
+    EXPECT_TRUE(backed) << l.name << " has no backdrop";
+  }
+  struct Case {
+    const char* on;
+    const char* hotspot;
+    const char* says;
+  } cases[] = {{"main1", "zoom1", "Code lock"}, {"main1", "zoom2", "Buttons"}, {"main2", "zoom3", "Note"},
+               {"main2", "zoom4", "Slot"}};
+  for (const auto& c : cases) {
+    const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
+    ASSERT_NE(spot, nullptr) << c.hotspot;
+    EXPECT_EQ(spot->look.label, c.says) << c.hotspot;
+    EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
+  }
+  EXPECT_EQ(part(*lib, "main1", "obj2")->look.frameCaptions, std::vector<std::string>{"Coin"}) << "the thing to take";
+  EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Take");
+}
+
 // The contract is what the loader checks: art that lost a part the tables
 // drive, or whose dial stops short of its answer, is refused.
 TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
