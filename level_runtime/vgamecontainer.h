@@ -73,6 +73,8 @@ class Vgamecontainer : public LevelObject {
   LevelSave& sharedobj() { return *save_; }
   Progress& progress() { return *progress_; }
   std::int64_t field(std::string_view key) const { return progress_->get(key); }
+  // Every need of the condition holds (an empty one does).
+  bool holds(const Condition& c) const;
   bool setField(std::string_view key, std::int64_t v) { return progress_->set(key, v); }
   void clean();
   void resets();
