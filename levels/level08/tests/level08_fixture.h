@@ -1,0 +1,74 @@
+#pragma once
+// Level 8 on a headless platform with the stand-in shell and host, entered as
+// the level-selection screen enters it, its art built from assets/level08.
+// Script helpers spell the level's moves (dial turns, presses, drops) as
+// runner lines.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/level08/vgamecontainer8.h"
+#include "tests/support/level_art.h"
+
+namespace level08_test {
+
+class Level8 : public testing_support::LevelHostFixture<levels::Vgamecontainer8> {
+ protected:
+  Level8() : LevelHostFixture(testing_support::levelLibrary(8), 8) {}
+
+  // Progress as a save file from an earlier run holds it; a new level object
+  // continues from it.
+  void resume(std::initializer_list<std::pair<const char*, std::int64_t>> fields, const char* label,
+              const std::vector<int>& items = {}) {
+    leave();  // its own save would overwrite the one written here
+    platform::Object o{{"labelname", platform::Value(std::string(label))},
+                       {"saved", platform::Value(std::string("saved"))}};
+    for (auto [k, v] : fields) o[k] = platform::Value(v);
+    for (size_t i = 0; i < items.size(); ++i)
+      o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
+    writeSave(std::move(o));
+    enter();
+    play("tap level/btnContinue\n");
+  }
+  // A click straight to the part, without the runner's wait for the clock.
+  void click(const std::string& path) {
+    platform::Part part = gameMc.find(path);
+    ASSERT_TRUE(part) << path;
+    platform::Stage::dispatch(part, platform::EventType::Click, part.centreOnStage());
+  }
+};
+
+// Dials of a lock view turned to the answer (each starts on frame 1), then
+// the check button.
+inline std::string turnDials(const std::string& clip, const std::vector<int>& answer) {
+  std::string s;
+  for (size_t i = 0; i < answer.size(); ++i)
+    if (answer[i] > 1)
+      s += "tap level/" + clip + "/q" + std::to_string(i + 1) + " x" + std::to_string(answer[i] - 1) + "\n";
+  return s;
+}
+inline std::string openLock(int view, const std::vector<int>& answer) {
+  return turnDials("zm" + std::to_string(view) + "_mc", answer) + "tap level/lock1\n";
+}
+// The buttons of a sequence view pressed in the given order.
+inline std::string presses(int view, const std::vector<int>& order) {
+  std::string s;
+  for (int b : order) s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(b) + "\n";
+  return s;
+}
+inline std::string drop(int item, const std::string& target) {
+  return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
+}
+inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
+inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
+inline std::string take(int view, int item) {
+  return "tap level/zm" + std::to_string(view) + "_mc/obj" + std::to_string(item) + "\n";
+}
+// An inspect item's window opened by a press, its press ended over the
+// window's close button (no click), then the window's own work, then closed.
+inline std::string window(int item, const std::string& inside = "") {
+  return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
+}
+inline const std::string back = "tap level/downbtn\n";
+
+}  // namespace level08_test
