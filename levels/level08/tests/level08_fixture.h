@@ -30,13 +30,40 @@ class Level8 : public testing_support::LevelHostFixture<levels::Vgamecontainer8>
     enter();
     play("tap level/btnContinue\n");
   }
-  // A click straight to the part, without the runner's wait for the clock.
-  void click(const std::string& path) {
+  // A tap on the part handled at once, through the hit test and the input
+  // lock, without the runner's wait for the clock.
+  void tapNow(const std::string& path) {
     platform::Part part = gameMc.find(path);
     ASSERT_TRUE(part) << path;
-    platform::Stage::dispatch(part, platform::EventType::Click, part.centreOnStage());
+    const platform::Point c = part.centreOnStage();
+    p.display().pointerDown(c);
+    p.display().pointerUp(c);
+  }
+  // An item pressed through the runner and let go over the target at once,
+  // without the runner's wait for the clock after the drop.
+  void dropNow(int item, const std::string& target) {
+    play("press inv/" + std::to_string(item) + "\n");
+    const platform::Point c = gameMc.find(target).centreOnStage();
+    p.display().pointerMove(c);
+    p.display().pointerUp(c);
+  }
+  // The clock run on in frame steps until input is on again (at most 2 s).
+  void untilInputOn() {
+    for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);
   }
 };
+
+// A shortest solution of the adjacent swap (19 swaps: as many as the bound
+// of the pictures' distances to their goals allows), found once by search.
+inline const std::vector<std::pair<int, int>> kShortestSwaps = {
+    {5, 9}, {8, 12}, {8, 9}, {8, 14}, {9, 10}, {4, 10}, {8, 9}, {1, 8}, {9, 10}, {6, 10},
+    {8, 9}, {3, 8},  {9, 16}, {2, 9}, {9, 13}, {8, 9}, {10, 15}, {9, 10}, {10, 17}};
+inline std::string swaps(const std::vector<std::pair<int, int>>& pairs) {
+  std::string s;
+  for (auto [a, b] : pairs)
+    s += "tap level/puzz61/i" + std::to_string(a) + "\ntap level/puzz61/i" + std::to_string(b) + "\n";
+  return s;
+}
 
 // Dials of a lock view turned to the answer (each starts on frame 1), then
 // the check button.
