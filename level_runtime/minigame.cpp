@@ -2,6 +2,7 @@
 // return to the view that holds the game's entry.
 #include "level_runtime/vgamecontainer.h"
 #include "platform/platform.h"
+#include "puzzles/free_swap.h"
 
 namespace level_runtime {
 
@@ -108,6 +109,23 @@ void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
   if (delayMs <= 0) return leave();
   // Tied to the level, not the window: the return is due whatever shows then.
   clock().after(delayMs, leave, gameMc);
+}
+
+puzzles::BoardHooks Vgamecontainer::boardHooks(int w, std::int64_t winDelayMs) {
+  puzzles::BoardHooks h;
+  h.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
+  h.inputOff = [this] { enablefalse(); };
+  h.inputOn = [this] { enabletrue(); };
+  h.won = [this, w, winDelayMs] { miniGameWon(w, winDelayMs); };
+  return h;
+}
+
+puzzles::FreeSwapHooks Vgamecontainer::freeSwapHooks(int w, std::int64_t winDelayMs) {
+  puzzles::FreeSwapHooks h;
+  h.lockInput = [this] { enablefalse(); };
+  h.unlockInput = [this] { enabletrue(); };
+  h.solved = [this, w, winDelayMs] { miniGameWon(w, winDelayMs); };
+  return h;
 }
 
 }  // namespace level_runtime

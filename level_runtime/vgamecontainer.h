@@ -32,6 +32,9 @@
 namespace platform {
 class ScrollBar;
 }
+namespace puzzles {
+struct FreeSwapHooks;
+}
 
 namespace level_runtime {
 
@@ -154,6 +157,10 @@ class Vgamecontainer : public LevelObject {
   // A level's own win: the solved flag, then after the delay the return view
   // (61 only while its window shows, with input off; 62 whatever shows).
   void miniGameWon(int w, std::int64_t delayMs = 0);
+  // What a board mechanic of mini-game w is dealt with: tweens that end with
+  // the window, the input lock, and the win (miniGameWon after winDelayMs).
+  puzzles::BoardHooks boardHooks(int w, std::int64_t winDelayMs = 0);
+  puzzles::FreeSwapHooks freeSwapHooks(int w, std::int64_t winDelayMs = 0);
   platform::Part puzz61, puzz62;
 
   // ---- Navigation
