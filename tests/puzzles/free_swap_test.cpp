@@ -20,11 +20,11 @@ FreeSwapTables level3Board() {
   return t;
 }
 
-
-struct FreeSwapTest : ::testing::Test {
-  puzzles_test::BoardFixture f{18, 18};
-  FreeSwap game{f.p.clock(), level3Board(), hooks()};
-  void SetUp() override { game.setUp(f.board, f.board); }
+// A board of tiles dealt with the tables, and hooks that count.
+struct DealtBoard {
+  DealtBoard(int tiles, int frames, FreeSwapTables t) : f{tiles, frames}, game{f.p.clock(), std::move(t), hooks()} {
+    game.setUp(f.board, f.board);
+  }
   puzzles::FreeSwapHooks hooks() {
     puzzles::FreeSwapHooks h;
     h.lockInput = [this] { f.locked = true; };
@@ -32,15 +32,21 @@ struct FreeSwapTest : ::testing::Test {
     h.solved = [this] { ++f.wins; };
     return h;
   }
+  std::vector<int> frames() {
+    std::vector<int> v{0};
+    for (int n = 1; n <= game.tileCount(); ++n) v.push_back(f.cell(n).currentFrame());
+    return v;
+  }
+  puzzles_test::BoardFixture f;
+  FreeSwap game;
+};
+
+struct FreeSwapTest : ::testing::Test, DealtBoard {
+  FreeSwapTest() : DealtBoard(18, 18, level3Board()) {}
   void swapTiles(int a, int b) {
     f.click(a);
     f.click(b);
     f.p.frames().advance(1200);
-  }
-  std::vector<int> frames() {
-    std::vector<int> v{0};
-    for (int n = 1; n <= 18; ++n) v.push_back(f.cell(n).currentFrame());
-    return v;
   }
 };
 
@@ -153,9 +159,6 @@ TEST_F(FreeSwapTest, AWinningSwapStillCountsWhenTheBoardGoesWhileItSettles) {
   EXPECT_EQ(f.wins, 1);
 }
 
-}  // namespace
-
-namespace {
 
 // The adjacent swap of the eighth level: a chain 7-8-9-10-11 with tiles
 // hanging off it; a second tap must be in the first tile's list.
@@ -171,22 +174,8 @@ FreeSwapTables chainBoard() {
   return t;
 }
 
-struct AdjacentSwapTest : ::testing::Test {
-  puzzles_test::BoardFixture f{17, 5};
-  FreeSwap game{f.p.clock(), chainBoard(), hooks()};
-  void SetUp() override { game.setUp(f.board, f.board); }
-  puzzles::FreeSwapHooks hooks() {
-    puzzles::FreeSwapHooks h;
-    h.lockInput = [this] { f.locked = true; };
-    h.unlockInput = [this] { f.locked = false; };
-    h.solved = [this] { ++f.wins; };
-    return h;
-  }
-  std::vector<int> frames() {
-    std::vector<int> v{0};
-    for (int n = 1; n <= 17; ++n) v.push_back(f.cell(n).currentFrame());
-    return v;
-  }
+struct AdjacentSwapTest : ::testing::Test, DealtBoard {
+  AdjacentSwapTest() : DealtBoard(17, 5, chainBoard()) {}
 };
 
 TEST_F(AdjacentSwapTest, AListedPairSwapsEitherWayInSevenTenthsOfASecond) {

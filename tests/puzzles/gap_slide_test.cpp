@@ -132,9 +132,6 @@ TEST(GapSlideTables, AnUnreachableGoalHasNoSolution) {
   EXPECT_FALSE(GapSlide::solve(t));
 }
 
-}  // namespace
-
-namespace {
 
 // Three cells in a line whose link 2-1 is listed by cell 1 only.
 GapSlideTables oneWayLine() {

@@ -9,6 +9,7 @@
 
 #include "levels/level08/vgamecontainer8.h"
 #include "tests/support/level_art.h"
+#include "tests/support/level_moves.h"
 
 namespace level08_test {
 
@@ -51,6 +52,9 @@ class Level8 : public testing_support::LevelHostFixture<levels::Vgamecontainer8>
   void untilInputOn() {
     for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);
   }
+  // The adjacent swap played to its last swap, which is tapped without the
+  // runner's wait and run on to its exchange: the win is in its 100 ms settle.
+  void lastSwapNow();
 };
 
 // A shortest solution of the adjacent swap (19 swaps: as many as the bound
@@ -65,37 +69,21 @@ inline std::string swaps(const std::vector<std::pair<int, int>>& pairs) {
   return s;
 }
 
-// Dials of a lock view turned to the answer (each starts on frame 1), then
-// the check button.
-inline std::string turnDials(const std::string& clip, const std::vector<int>& answer) {
-  std::string s;
-  for (size_t i = 0; i < answer.size(); ++i)
-    if (answer[i] > 1)
-      s += "tap level/" + clip + "/q" + std::to_string(i + 1) + " x" + std::to_string(answer[i] - 1) + "\n";
-  return s;
+inline void Level8::lastSwapNow() {
+  std::vector<std::pair<int, int>> first(kShortestSwaps.begin(), kShortestSwaps.end() - 1);
+  play(swaps(first));
+  tapNow("puzz61/i" + std::to_string(kShortestSwaps.back().first));
+  tapNow("puzz61/i" + std::to_string(kShortestSwaps.back().second));
+  untilInputOn();
 }
-inline std::string openLock(int view, const std::vector<int>& answer) {
-  return turnDials("zm" + std::to_string(view) + "_mc", answer) + "tap level/lock1\n";
-}
+
+using namespace testing_support::moves;
+
 // The buttons of a sequence view pressed in the given order.
 inline std::string presses(int view, const std::vector<int>& order) {
   std::string s;
   for (int b : order) s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(b) + "\n";
   return s;
 }
-inline std::string drop(int item, const std::string& target) {
-  return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
-}
-inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
-inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
-inline std::string take(int view, int item) {
-  return "tap level/zm" + std::to_string(view) + "_mc/obj" + std::to_string(item) + "\n";
-}
-// An inspect item's window opened by a press, its press ended over the
-// window's close button (no click), then the window's own work, then closed.
-inline std::string window(int item, const std::string& inside = "") {
-  return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
-}
-inline const std::string back = "tap level/downbtn\n";
 
 }  // namespace level08_test

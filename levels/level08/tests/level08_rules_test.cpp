@@ -14,20 +14,10 @@ std::string label(const std::string& l) { return "expect label level " + l + "\n
 
 TEST_F(Level8, ANewGameShowsEveryHotspotAndSceneObjectWithMarkersHidden) {
   startNewGame();
-  const std::vector<std::pair<int, std::vector<int>>> scenes = {
-      {1, {2, 5, 7, 8, 12, 15, 21, 37, 38}},
-      {2, {1, 3, 9, 10, 11, 14, 16, 17, 18, 19, 22, 31, 39}},
-      {3, {6, 20, 23, 25, 26, 27, 32}},
-      {4, {4, 13, 24, 28, 29, 30, 33, 34, 35, 36}}};
-  const std::map<int, std::vector<int>> objs = {{1, {}}, {2, {3, 26}}, {3, {6}}, {4, {4, 24, 32}}};
-  for (const auto& [n, zooms] : scenes) {
-    play((n == 1 ? "" : scene(n)) + label("main" + std::to_string(n)));
-    for (int z : zooms) {
-      EXPECT_TRUE(gameMc.find("zoom" + std::to_string(z)).visible()) << "main" << n << " zoom" << z;
-      EXPECT_FALSE(gameMc.find("hzoom" + std::to_string(z) + "/mc").visible()) << "marker " << z;
-    }
-    for (int k : objs.at(n)) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << "obj" << k;
-  }
+  expectScenesShow({{1, {2, 5, 7, 8, 12, 15, 21, 37, 38}, {}},
+                    {2, {1, 3, 9, 10, 11, 14, 16, 17, 18, 19, 22, 31, 39}, {3, 26}},
+                    {3, {6, 20, 23, 25, 26, 27, 32}, {6}},
+                    {4, {4, 13, 24, 28, 29, 30, 33, 34, 35, 36}, {4, 24, 32}}});
 }
 
 // One row: saved progress, the scene shown, what it hides and what it keeps.
@@ -398,12 +388,7 @@ TEST_F(Level8, AWinningSwapCountsWhenTheWindowIsLeftDuringItsDelays) {
   for (bool inTheSettle : {true, false}) {
     SCOPED_TRACE(inTheSettle ? "left in the 100 ms" : "left in the 500 ms");
     resume({{"puzzle21", 1}}, "zoom61");
-    auto first = kShortestSwaps;
-    first.pop_back();
-    play(swaps(first));
-    tapNow("puzz61/i" + std::to_string(kShortestSwaps.back().first));
-    tapNow("puzz61/i" + std::to_string(kShortestSwaps.back().second));
-    untilInputOn();
+    lastSwapNow();
     ASSERT_TRUE(level->adjacentSwap()->busy()) << "in the 100 ms after the swap";
     if (!inTheSettle) {
       wait(150);
@@ -423,12 +408,7 @@ TEST_F(Level8, AResetOrSkipDuringTheWinsDelayKeepsTheWin) {
   for (const char* button : {"reset_btn", "skip_btn"}) {
     SCOPED_TRACE(button);
     resume({{"puzzle21", 1}}, "zoom61");
-    auto first = kShortestSwaps;
-    first.pop_back();
-    play(swaps(first));
-    tapNow("puzz61/i" + std::to_string(kShortestSwaps.back().first));
-    tapNow("puzz61/i" + std::to_string(kShortestSwaps.back().second));
-    untilInputOn();
+    lastSwapNow();
     wait(150);
     play(std::string("tap level/") + button + "\n" + label("zoom21") + "expect field puzzle61 1\n");
   }
