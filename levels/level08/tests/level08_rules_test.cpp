@@ -265,7 +265,8 @@ TEST_F(Level8, ADoorWithTwoBowlsInWaitsOnItsThirdStage) {
 // ---- Inner windows
 
 TEST_F(Level8, TheNetIsMadeInTheNetPiecesWindow) {
-  resume({}, "main4", {2, 3, 4});
+  // The Net Piece behind the Stick: its hidden slot moves up when the Stick goes.
+  resume({}, "main4", {3, 2, 4});
   play("press inv/2\nrelease level/closeBtn\n" + label("iner1") + "expect hidden inv/2\n" +
        drop(3, "in1_mc") + "expect frame level/in1_mc 7\nexpect field inputLocked false\n" +
        "expect hidden inv/2\n" + drop(4, "in1_mc") + "tap level/in1_mc/obj40\nexpect field puzzlein1 1\n"
@@ -374,6 +375,16 @@ TEST_F(Level8, AnUnlistedPairDropsThePickAndAResetKeepsIt) {
   untilInputOn();
   EXPECT_EQ(level->adjacentSwap()->selected(), 0);
   play("expect frame level/puzz61/i1 2\nexpect frame level/puzz61/i2 1\n");
+  // No touch reaches the level while a swap runs; tiles wait 100 ms after it.
+  tapNow("puzz61/i8");
+  tapNow("puzz61/i12");
+  tapNow("downbtn");
+  EXPECT_EQ(gameMc.currentLabel(), "zoom61");
+  untilInputOn();
+  tapNow("puzz61/i1");
+  wait(150);
+  EXPECT_EQ(level->adjacentSwap()->selected(), 0);
+  play("tap level/reset_btn\n");
   // A pick kept over a reset swaps with a neighbour of it.
   play("tap level/puzz61/i8\ntap level/reset_btn\ntap level/puzz61/i12\n");
   play("expect frame level/puzz61/i8 3\nexpect frame level/puzz61/i12 1\n");
@@ -439,6 +450,12 @@ TEST_F(Level8, TheGapSlidesLinkFromCellSixToElevenWorksOneWay) {
   // ...but cell 11 does not list 6, so its picture never goes back.
   play("tap level/puzz62/i11\nexpect frame level/puzz62/i6 3\n");
   play("tap level/reset_btn\nexpect frame level/puzz62/i2 3\nexpect frame level/puzz62/i6 1\n");
+  // No touch reaches the level during a move; a new showing deals afresh.
+  tapNow("puzz62/i1");
+  tapNow("downbtn");
+  EXPECT_EQ(gameMc.currentLabel(), "zoom62");
+  untilInputOn();
+  play("expect frame level/puzz62/i1 3\n" + back + zoom(36) + label("zoom62") + "expect frame level/puzz62/i2 3\n");
 }
 
 TEST_F(Level8, TheGapSlideIsSolvedInSixteenMovesAndReturnsAtOnce) {
