@@ -68,6 +68,9 @@ struct SequenceSpec {
   std::string stateVar;
   std::string prerequisite;
   int openDelayMs = 300;
+  // Further flags the press gate needs besides the prerequisite; a sequence
+  // view's hint shows only while they hold too.
+  Condition alsoNeeds{};
 };
 
 // A loose item inside a view clip (or on the view frame), handed out by a

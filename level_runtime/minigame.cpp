@@ -2,6 +2,7 @@
 // return to the view that holds the game's entry.
 #include "level_runtime/vgamecontainer.h"
 #include "platform/platform.h"
+#include "puzzles/free_swap.h"
 
 namespace level_runtime {
 
@@ -133,6 +134,14 @@ puzzles::BoardHooks Vgamecontainer::boardHooks(int w, std::int64_t winDelayMs) {
   h.inputOff = [this] { enablefalse(); };
   h.inputOn = [this] { enabletrue(); };
   h.won = [this, w, winDelayMs] { miniGameWon(w, winDelayMs); };
+  return h;
+}
+
+puzzles::FreeSwapHooks Vgamecontainer::freeSwapHooks(int w, std::int64_t winDelayMs) {
+  puzzles::FreeSwapHooks h;
+  h.lockInput = [this] { enablefalse(); };
+  h.unlockInput = [this] { enabletrue(); };
+  h.solved = [this, w, winDelayMs] { miniGameWon(w, winDelayMs); };
   return h;
 }
 

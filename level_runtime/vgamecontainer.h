@@ -32,6 +32,9 @@
 namespace platform {
 class ScrollBar;
 }
+namespace puzzles {
+struct FreeSwapHooks;
+}
 
 namespace level_runtime {
 
@@ -74,6 +77,8 @@ class Vgamecontainer : public LevelObject {
   LevelSave& sharedobj() { return *save_; }
   Progress& progress() { return *progress_; }
   std::int64_t field(std::string_view key) const { return progress_->get(key); }
+  // Every need of the condition holds (an empty one does).
+  bool holds(const Condition& c) const;
   bool setField(std::string_view key, std::int64_t v) { return progress_->set(key, v); }
   void clean();
   void resets();
@@ -157,6 +162,7 @@ class Vgamecontainer : public LevelObject {
   // A board mechanic's hooks for window w: tweens that end with the window's
   // showing, the input lock, and the win as miniGameWon(w, winDelayMs).
   puzzles::BoardHooks boardHooks(int w, std::int64_t winDelayMs = 0);
+  puzzles::FreeSwapHooks freeSwapHooks(int w, std::int64_t winDelayMs = 0);
   platform::Part puzz61, puzz62;
 
   // ---- Navigation

@@ -33,7 +33,9 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       gameMc.find("lock1").gotoAndStop(v >= 1 ? 2 : 1);
       break;
     case Form::Sequence: {
-      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
+      auto s = data.sequences.find(n);
+      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1 &&
+                    (s == data.sequences.end() || holds(s->second.alsoNeeds)));
       Part load = gameMc.find("loadMc1");
       load.gotoAndStop(v >= 1 ? load.totalFrames() : 1);
       break;

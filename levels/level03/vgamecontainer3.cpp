@@ -59,13 +59,9 @@ void Vgamecontainer3::stopin(int k) {
 }
 
 void Vgamecontainer3::strt61() {
-  if (!puzz61game_) {
-    puzzles::FreeSwapHooks hooks;
-    hooks.lockInput = [this] { enablefalse(); };
-    hooks.unlockInput = [this] { enabletrue(); };
-    hooks.solved = [this] { miniGameWon(61, 500); };
-    puzz61game_ = std::make_unique<puzzles::FreeSwap>(shell().platform().clock(), freeSwapTables(), hooks);
-  }
+  if (!puzz61game_)
+    puzz61game_ = std::make_unique<puzzles::FreeSwap>(shell().platform().clock(), freeSwapTables(),
+                                                      freeSwapHooks(61, 500));
   puzz61game_->setUp(puzz61, gameMc);
 }
 

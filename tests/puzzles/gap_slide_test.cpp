@@ -132,4 +132,56 @@ TEST(GapSlideTables, AnUnreachableGoalHasNoSolution) {
   EXPECT_FALSE(GapSlide::solve(t));
 }
 
+
+// Three cells in a line whose link 2-1 is listed by cell 1 only.
+GapSlideTables oneWayLine() {
+  GapSlideTables t;
+  t.start = {0, 1, 9, 2};
+  t.goal = {0, 9, 1, 2};
+  t.neighbours = {{}, {2}, {3}, {2}};
+  t.oneWayLinks = true;
+  return t;
+}
+
+TEST(GapSlideOneWay, ALinkListedOnceIsRefusedUnlessTakenOneWay) {
+  GapSlideTables t = oneWayLine();
+  EXPECT_TRUE(t.problem().empty());
+  t.oneWayLinks = false;
+  EXPECT_FALSE(t.problem().empty());
+  t = oneWayLine();
+  t.neighbours[3] = {2, 4};
+  EXPECT_FALSE(t.problem().empty()) << "a neighbour that is no cell";
+}
+
+TEST(GapSlideOneWay, APieceMovesOnlyByItsOwnCellsList) {
+  puzzles_test::BoardFixture f(3, 9);
+  GapSlideTables t = oneWayLine();
+  t.goal = {0, 2, 1, 9};  // out of reach: the board is never won meanwhile
+  GapSlide game(t);
+  game.deal(f.board, f.hooks());
+  EXPECT_TRUE(game.click(1)) << "cell 1 lists the gap on 2";
+  f.settle();
+  EXPECT_FALSE(game.click(2)) << "cell 2 does not list the gap on 1";
+  EXPECT_FALSE(game.click(3));
+  game.reset();
+  EXPECT_TRUE(game.click(3));
+  f.settle();
+  EXPECT_TRUE(game.click(2)) << "cell 2 lists the gap on 3";
+  f.settle();
+  EXPECT_EQ(f.cell(1).currentFrame(), 1);
+  EXPECT_EQ(f.cell(2).currentFrame(), 9);
+  EXPECT_EQ(f.wins, 0);
+}
+
+TEST(GapSlideOneWay, TheSolverTakesTheLinksAsWritten) {
+  auto clicks = GapSlide::solve(oneWayLine());
+  ASSERT_TRUE(clicks);
+  EXPECT_EQ(*clicks, std::vector<int>{1});
+  // From the gap on cell 1 nothing ever moves again.
+  GapSlideTables t = oneWayLine();
+  t.start = {0, 9, 1, 2};
+  t.goal = {0, 1, 9, 2};
+  EXPECT_FALSE(GapSlide::solve(t));
+}
+
 }  // namespace

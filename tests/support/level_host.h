@@ -125,6 +125,24 @@ class LevelHostFixture : public ::testing::Test {
     auto r = runner.run(in);
     ASSERT_TRUE(r.ok) << r.report();
   }
+  // What scene n shows, for each scene: the hotspots `zoomK` and the scene's
+  // pictures `objK` are shown, the hotspots' markers hidden.
+  struct SceneShows {
+    int scene;
+    std::vector<int> hotspots, objects;
+  };
+  void expectScenesShow(const std::vector<SceneShows>& scenes) {
+    for (const SceneShows& s : scenes) {
+      const std::string label = "main" + std::to_string(s.scene);
+      if (gameMc.currentLabel() != label) play("tap level/" + label + "\n");
+      play("expect label level " + label + "\n");
+      for (int z : s.hotspots) {
+        EXPECT_TRUE(gameMc.find("zoom" + std::to_string(z)).visible()) << label << " zoom" << z;
+        EXPECT_FALSE(gameMc.find("hzoom" + std::to_string(z) + "/mc").visible()) << label << " marker " << z;
+      }
+      for (int k : s.objects) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << label << " obj" << k;
+    }
+  }
   // Runs script lines that must fail; the runner's message.
   std::string fail(const std::string& script) {
     std::istringstream in(script);

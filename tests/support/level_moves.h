@@ -6,15 +6,17 @@
 
 namespace testing_support::level_moves {
 
-// Dials of lock view n turned to the answer (each starts on frame 1), then
-// the check button.
-inline std::string openLock(int view, const std::vector<int>& answer) {
+// Dials q1.. of a lock clip turned to the answer (each starts on frame 1).
+inline std::string turnDials(const std::string& clip, const std::vector<int>& answer) {
   std::string s;
   for (size_t i = 0; i < answer.size(); ++i)
     if (answer[i] > 1)
-      s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(i + 1) + " x" +
-           std::to_string(answer[i] - 1) + "\n";
-  return s + "tap level/lock1\n";
+      s += "tap level/" + clip + "/q" + std::to_string(i + 1) + " x" + std::to_string(answer[i] - 1) + "\n";
+  return s;
+}
+// Lock view n's dials turned to the answer, then the check button.
+inline std::string openLock(int view, const std::vector<int>& answer) {
+  return turnDials("zm" + std::to_string(view) + "_mc", answer) + "tap level/lock1\n";
 }
 // The buttons of sequence view n pressed in the given order.
 inline std::string pressAll(int view, const std::vector<int>& order) {

@@ -30,18 +30,10 @@ class Level3Saved : public Level3 {
 
 TEST_F(Level3, ANewGameShowsEveryHotspotAndPictureWithMarkersHidden) {
   startNewGame();
-  const std::vector<std::pair<int, std::vector<int>>> scenes = {
-      {1, {1, 7, 9, 13, 17, 20, 23, 31, 35, 39}}, {2, {2, 5, 12, 14, 19, 24, 25, 28, 34, 37}},
-      {3, {3, 6, 10, 15, 18, 21, 26, 29, 32, 36, 40}}, {4, {4, 8, 11, 16, 22, 27, 30, 33, 38}}};
-  const std::map<int, std::vector<int>> objs = {{1, {1, 6}}, {2, {4}}, {3, {12, 16, 23, 26}}, {4, {17, 31}}};
-  for (const auto& [n, zooms] : scenes) {
-    play((n == 1 ? "" : scene(n)) + "expect label level main" + std::to_string(n) + "\n");
-    for (int z : zooms) {
-      EXPECT_TRUE(gameMc.find("zoom" + std::to_string(z)).visible()) << "main" << n << " zoom" << z;
-      EXPECT_FALSE(gameMc.find("hzoom" + std::to_string(z) + "/mc").visible()) << "marker " << z;
-    }
-    for (int k : objs.at(n)) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << "obj" << k;
-  }
+  expectScenesShow({{1, {1, 7, 9, 13, 17, 20, 23, 31, 35, 39}, {1, 6}},
+                    {2, {2, 5, 12, 14, 19, 24, 25, 28, 34, 37}, {4}},
+                    {3, {3, 6, 10, 15, 18, 21, 26, 29, 32, 36, 40}, {12, 16, 23, 26}},
+                    {4, {4, 8, 11, 16, 22, 27, 30, 33, 38}, {17, 31}}});
 }
 
 // One row: saved progress, the scene shown, what it hides and what it keeps.
