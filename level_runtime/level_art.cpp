@@ -25,6 +25,7 @@ std::string clipOf(int n) { return num("zm", n) + "_mc"; }
 // What one view clip (or window clip) must hold.
 struct ClipNeeds {
   int frames = 0;           // 0: the form's default
+  int minFrames = 0;        // what the code needs of it (a staged clip's last rest and one more)
   bool a1 = false;          // plays from "a1" when it opens
   bool entry = false;       // a mini-game entry: waits on frame 3, plays on from 4
   int dials = 0, dialFrames = 0;
@@ -194,6 +195,15 @@ class Builder {
           c->form = "fill";
           for (const auto& [part, flag] : v.fillParts) addOnce(c->fills, part);
           break;
+        case Form::Staged: {
+          c = &clip();
+          c->form = "staged";
+          int last = 1;
+          for (const auto& [frame, flag] : v.stages) last = std::max(last, frame);
+          c->minFrames = last + 1;
+          c->frames = std::max(c->minFrames, formInt("staged", "frames", last + 4));
+          break;
+        }
         default:
           break;
       }
@@ -343,7 +353,7 @@ class Builder {
     const double scale = form("copies", "scale", 0.5).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
-      need(label, c, K::Clip);
+      need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
     }
   }
 
@@ -358,7 +368,7 @@ class Builder {
     if (hinted) hint(label);
     if (clips_.count(clipOf(n))) {
       parts[clipOf(n)] = {{"symbol", clipOf(n)}};
-      need(label, clipOf(n), K::Clip);
+      need(label, clipOf(n), K::Clip, clips_.at(clipOf(n)).minFrames);
       clipContract(label, clipOf(n), clipOf(n));
     }
     if (v == d_.views.end()) return;

@@ -228,6 +228,8 @@ class Vgamecontainer : public LevelObject {
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
   void entryFrame3(int n, platform::Part clip);
+  // Stage i of a staged view's clip: rest there, or move on once its drop is done.
+  void stageRest(int n, size_t i, platform::Part clip);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();
