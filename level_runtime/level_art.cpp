@@ -470,8 +470,18 @@ class Builder {
   }
 
   // Board parts as templates: runs of "i1".."iN" with the same frames become
-  // one "i{i}" part, so a level's art can restyle them all at once.
-  J groups(const puzzles::BoardParts& parts) const {
+  // one "i{i}" part, so a level's art can restyle them all at once. A part
+  // named "cir/n13" is placed inside the part "cir".
+  J groups(const puzzles::BoardParts& all) const {
+    puzzles::BoardParts parts;
+    std::map<std::string, puzzles::BoardParts> inner;
+    for (const puzzles::BoardPart& b : all) {
+      const auto slash = b.name.find('/');
+      if (slash == std::string::npos)
+        parts.push_back(b);
+      else
+        inner[b.name.substr(0, slash)].push_back({b.name.substr(slash + 1), b.frames});
+    }
     J out = J::object();
     std::set<std::string> used;
     size_t i = 0;
@@ -496,6 +506,14 @@ class Builder {
         for (size_t k = i; k < j; ++k) out[parts[k].name] = look;
       }
       i = j;
+    }
+    for (auto& [holder, children] : inner) {
+      J& h = out[holder];
+      if (!h.is_object()) h = J::object();
+      // Laid out around what it holds rather than in a cell's box.
+      h.erase("size");
+      h.erase("captions");
+      h["parts"] = groups(children);
     }
     return out;
   }

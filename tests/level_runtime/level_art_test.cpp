@@ -139,4 +139,22 @@ TEST(LevelArt, AStagedClipRunsPastItsLastRest) {
   EXPECT_TRUE(found) << (missing.empty() ? "nothing missing" : missing.front());
 }
 
+// A board part named "cir/n2" stands inside the part "cir" (a hub that
+// turns with the cells it holds).
+TEST(LevelArt, BoardPartsInsideAPartArePlacedInIt) {
+  LevelData d = smallLevel();
+  d.miniGame62.board = {{"n1", 5}, {"cir", 1}, {"cir/n2", 5}, {"cir/n3", 5}, {"cir/ball", 1}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* hub = nullptr;
+  for (const auto& p : lib->find("puzz62")->placements)
+    if (p.name == "cir") hub = lib->find(p.symbol);
+  ASSERT_NE(hub, nullptr);
+  std::vector<std::string> held;
+  for (const auto& p : hub->placements) held.push_back(p.name);
+  EXPECT_EQ(held, (std::vector<std::string>{"n2", "n3", "ball"}));
+  EXPECT_GE(lib->find(hub->placements[0].symbol)->frameCount, 5);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+}
+
 }  // namespace
