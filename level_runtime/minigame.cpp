@@ -110,4 +110,13 @@ void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
   clock().after(delayMs, leave, gameMc);
 }
 
+puzzles::BoardHooks Vgamecontainer::boardHooks(int w) {
+  puzzles::BoardHooks h;
+  h.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
+  h.inputOff = [this] { enablefalse(); };
+  h.inputOn = [this] { enabletrue(); };
+  h.won = [this, w] { miniGameWon(w); };
+  return h;
+}
+
 }  // namespace level_runtime

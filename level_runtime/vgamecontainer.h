@@ -152,6 +152,9 @@ class Vgamecontainer : public LevelObject {
   // A level's own win: the solved flag, then after the delay the return view
   // (61 only while its window shows, with input off; 62 whatever shows).
   void miniGameWon(int w, std::int64_t delayMs = 0);
+  // What a board mechanic of window w needs: tweens that end with the
+  // window's showing, the input lock, and miniGameWon(w) on its win.
+  puzzles::BoardHooks boardHooks(int w);
   platform::Part puzz61, puzz62;
 
   // ---- Navigation

@@ -71,12 +71,7 @@ void Vgamecontainer3::strt61() {
 
 void Vgamecontainer3::strt62() {
   if (!puzz62game_) puzz62game_ = std::make_unique<puzzles::GapSlide>(gapSlideTables());
-  puzzles::BoardHooks hooks;
-  hooks.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
-  hooks.inputOff = [this] { enablefalse(); };
-  hooks.inputOn = [this] { enabletrue(); };
-  hooks.won = [this] { miniGameWon(62); };
-  puzz62game_->deal(puzz62, hooks);
+  puzz62game_->deal(puzz62, boardHooks(62));
 }
 
 }  // namespace levels
