@@ -35,6 +35,7 @@ std::string clipOf(int n) { return num("zm", n) + "_mc"; }
 // What one view clip (or window clip) must hold.
 struct ClipNeeds {
   int frames = 0;           // 0: the form's default
+  int minFrames = 0;        // what the code needs of it (a staged clip's last rest and one more)
   bool a1 = false;          // plays from "a1" when it opens
   bool entry = false;       // a mini-game entry: waits on frame 3, plays on from 4
   int dials = 0, dialFrames = 0;
@@ -209,6 +210,15 @@ class Builder {
           c->form = "fill";
           for (const auto& [part, flag] : v.fillParts) addOnce(c->fills, part);
           break;
+        case Form::Staged: {
+          c = &clip();
+          c->form = "staged";
+          int last = 1;
+          for (const auto& [frame, flag] : v.stages) last = std::max(last, frame);
+          c->minFrames = last + 1;
+          c->frames = std::max(c->minFrames, formInt("staged", "frames", last + 4));
+          break;
+        }
         default:
           break;
       }
@@ -473,7 +483,7 @@ class Builder {
     const double scale = form("copies", "scale", 0.5).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
-      need(label, c, K::Clip);
+      need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
     }
     for (int v = 1; v <= views_; ++v) {
       auto it = d_.backScene.find(num("zoom", v));
@@ -512,7 +522,7 @@ class Builder {
       parts[clipOf(n)] = {{"symbol", clipOf(n)}, {"scale", scale},
                           {"at", {std::round(kRoomW / 2.0 - w * scale / 2), std::round(kBand + 12)}}};
       under = J::array({kRoomW / 2 - 40, std::min(std::round(kBand + 24 + h * scale), kRoomH - 48.0)});
-      need(label, clipOf(n), K::Clip);
+      need(label, clipOf(n), K::Clip, clips_.at(clipOf(n)).minFrames);
       clipContract(label, clipOf(n), clipOf(n));
     }
     if (v == d_.views.end()) return;
@@ -655,8 +665,18 @@ class Builder {
   }
 
   // Board parts as templates: runs of "i1".."iN" with the same frames become
-  // one "i{i}" part, so a level's art can restyle them all at once.
-  J groups(const puzzles::BoardParts& parts) const {
+  // one "i{i}" part, so a level's art can restyle them all at once. A part
+  // named "cir/n13" is placed inside the part "cir".
+  J groups(const puzzles::BoardParts& all) const {
+    puzzles::BoardParts parts;
+    std::map<std::string, puzzles::BoardParts> inner;
+    for (const puzzles::BoardPart& b : all) {
+      const auto slash = b.name.find('/');
+      if (slash == std::string::npos)
+        parts.push_back(b);
+      else
+        inner[b.name.substr(0, slash)].push_back({b.name.substr(slash + 1), b.frames});
+    }
     J out = J::object();
     std::set<std::string> used;
     size_t i = 0;
@@ -685,6 +705,14 @@ class Builder {
         for (size_t k = i; k < j; ++k) out[parts[k].name] = look;
       }
       i = j;
+    }
+    for (auto& [holder, children] : inner) {
+      J& h = out[holder];
+      if (!h.is_object()) h = J::object();
+      // Laid out around what it holds rather than in a cell's box.
+      h.erase("size");
+      h.erase("captions");
+      h["parts"] = groups(children);
     }
     return out;
   }

@@ -85,7 +85,7 @@ struct ItemInside {
 // The usual forms of a zoom view; the base runs a view of one of these forms
 // from its entry alone.
 struct ViewSpec {
-  enum class Form { Plain, PickUp, Clue, Tap, Lock, Sequence, ItemUse, SlotFill };
+  enum class Form { Plain, PickUp, Clue, Tap, Lock, Sequence, ItemUse, SlotFill, Staged };
   Form form = Form::Plain;
   std::string stateVar;        // the view's own progress field (hit flag for ItemUse)
   std::string hintPrerequisite;  // hint shown when this is >= 1; "" = no hint
@@ -93,6 +93,11 @@ struct ViewSpec {
   std::vector<int> clueItems;     // used up at the clip's last frame
   // SlotFill: sub-clip name -> hit flag, shown when the flag is set.
   std::vector<std::pair<std::string, std::string>> fillParts;
+  // Staged: the clip rests on each stage's frame (the first stage on frame
+  // 1) with input on until that stage's hit flag is set, then shows the next
+  // stage's frame, after the last stage its last frame. The drop that sets a
+  // flag plays the clip on from the frame after its rest.
+  std::vector<std::pair<int, std::string>> stages;  // rest frame, hit flag
 };
 
 // A mini-game window ("zoom61" / "zoom62").
@@ -215,6 +220,12 @@ inline ViewSpec slotFillView(std::string stateVar, std::vector<std::pair<std::st
                              std::vector<ItemInside> items = {}) {
   ViewSpec v = view(ViewSpec::Form::SlotFill, std::move(stateVar), "", std::move(items));
   v.fillParts = std::move(parts);
+  return v;
+}
+
+inline ViewSpec stagedView(std::vector<std::pair<int, std::string>> stages, std::vector<ItemInside> items = {}) {
+  ViewSpec v = view(ViewSpec::Form::Staged, "", "", std::move(items));
+  v.stages = std::move(stages);
   return v;
 }
 

@@ -241,6 +241,8 @@ class Vgamecontainer : public LevelObject {
   void entryFrame3(int n, platform::Part clip);
   // An item inside a view or window: hidden once taken, else its pick-up armed.
   void offerItem(platform::Part obj, const ItemInside& it);
+  // Stage i of a staged view's clip: rest there, or move on once its drop is done.
+  void stageRest(int n, size_t i, platform::Part clip);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();

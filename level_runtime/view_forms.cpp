@@ -43,6 +43,7 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
     case Form::Tap:
     case Form::ItemUse:
     case Form::SlotFill:
+    case Form::Staged:
       if (!params.hintPrerequisite.empty()) armPuzzleHint(field(params.hintPrerequisite) >= 1);
       break;
   }
@@ -55,6 +56,17 @@ void Vgamecontainer::bindViewClip(int n, Part clip) {
   bindClip(
       clip, [this, n, ref] { viewClipStart(n, Part(ref)); }, [this, n, ref] { viewClipStop(n, Part(ref)); });
   if (data.entries.count(n)) clip.bindFrame(3, [this, n, ref] { entryFrame3(n, Part(ref)); });
+  const auto& stages = data.views.at(n).stages;
+  for (size_t i = 1; i < stages.size(); ++i)
+    clip.bindFrame(stages[i].first, [this, n, i, ref] { stageRest(n, i, Part(ref)); });
+}
+
+void Vgamecontainer::stageRest(int n, size_t i, Part clip) {
+  const auto& stages = data.views.at(n).stages;
+  clip.stop();
+  enabletrue();
+  if (i >= stages.size() || field(stages[i].second) < 1) return;
+  clip.gotoAndStop(i + 1 < stages.size() ? stages[i + 1].first : clip.totalFrames());
 }
 
 void Vgamecontainer::entryFrame3(int n, Part clip) {
@@ -80,6 +92,7 @@ void Vgamecontainer::entryFrame3(int n, Part clip) {
 
 void Vgamecontainer::viewClipStart(int n, Part clip) {
   const ViewSpec& params = data.views.at(n);
+  if (params.form == Form::Staged) return stageRest(n, 0, clip);
   clip.stop();
   if (field(params.stateVar) >= 1) {
     clip.gotoAndStop(data.entries.count(n) ? 3 : clip.totalFrames());

@@ -29,11 +29,11 @@ int cellNumber(const std::string& name, const std::string& prefix) {
   return n;
 }
 
-platform::GlowFilter whiteGlow(bool inner) {
+platform::GlowFilter whiteGlow(bool inner, double blur) {
   platform::GlowFilter g;
   g.color = 0xffffff;
   g.alpha = 1;
-  g.blurX = g.blurY = 10;
+  g.blurX = g.blurY = blur;
   g.strength = 2;
   g.inner = inner;
   return g;

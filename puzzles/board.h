@@ -39,8 +39,8 @@ struct BoardHooks {
 // The number after the cell prefix in a part's name ("i12" -> 12), 0 if none.
 int cellNumber(const std::string& name, const std::string& prefix);
 
-// A white glow, as the boards use it.
-platform::GlowFilter whiteGlow(bool inner);
+// A white glow, as the boards use it; blur in pixels both ways.
+platform::GlowFilter whiteGlow(bool inner, double blur = 10);
 
 // Lists per cell (entry 0 unused) that name each other both ways; tables
 // are checked with this before a board is dealt.

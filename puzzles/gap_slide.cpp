@@ -76,7 +76,7 @@ bool GapSlide::click(int n) {
   if (!gap) return false;
   s.clip2 = c;
   s.temp2 = gap;
-  c.setGlow(whiteGlow(s.t.innerGlow));
+  c.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
   s.cells->swap(gap, c, s.t.moveMs, [this] {
     State& st = *s_;
     st.clip2.clearFilters();

@@ -29,6 +29,7 @@ struct GapSlideTables {
   std::string cellPrefix = "i";
   std::int64_t moveMs = 500;
   bool innerGlow = false;
+  double glowBlur = 10;  // the sliding piece's glow, pixels both ways
 
   int cells() const { return static_cast<int>(start.size()) - 1; }
   // Empty when the tables make a board; else what is wrong with them.

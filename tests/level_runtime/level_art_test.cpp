@@ -182,4 +182,49 @@ TEST(LevelArt, WindowFormsGiveTheirClips) {
   }
 }
 
+// A staged view's clip runs past its last rest, on the view and on a
+// scene's copy; art that stops at the rest is refused.
+TEST(LevelArt, AStagedClipRunsPastItsLastRest) {
+  LevelData d = smallLevel();
+  d.views[3] = stagedView({{1, "i1_hit"}, {9, "i2_hit"}}, {{"obj2", 2, "puzzle3", 1}});
+  d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc"), onFrame(itemUse("zoom3", 2, "i2_hit", "zm3_mc"), 9)};
+  d.sceneCopies = {{2, {3, 4}}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* staged = lib->find("zm3_mc");
+  ASSERT_NE(staged, nullptr);
+  EXPECT_GE(staged->frameCount, 10);
+  EXPECT_NE(part(*lib, "zoom3", "zm3_mc"), nullptr);
+  EXPECT_NE(part(*lib, "main2", "zm3_mc"), nullptr) << "the scene's copy";
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+
+  art::SourceDoc doc = levelArtSource(d);
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"zm3_mc": {"frames": 9, "parts": {"obj2": {"on": 9}}}}})"));
+  auto shortLib = compiled(doc);
+  ASSERT_TRUE(shortLib);
+  auto missing = art::validate(*shortLib, levelArtContract(d));
+  const bool found = std::any_of(missing.begin(), missing.end(), [](const std::string& l) {
+    return l.find("zm3_mc has 9 frames, it needs 10") != std::string::npos;
+  });
+  EXPECT_TRUE(found) << (missing.empty() ? "nothing missing" : missing.front());
+}
+
+// A board part named "cir/n2" stands inside the part "cir" (a hub that
+// turns with the cells it holds).
+TEST(LevelArt, BoardPartsInsideAPartArePlacedInIt) {
+  LevelData d = smallLevel();
+  d.miniGame62.board = {{"n1", 5}, {"cir", 1}, {"cir/n2", 5}, {"cir/n3", 5}, {"cir/ball", 1}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* hub = nullptr;
+  for (const auto& p : lib->find("puzz62")->placements)
+    if (p.name == "cir") hub = lib->find(p.symbol);
+  ASSERT_NE(hub, nullptr);
+  std::vector<std::string> held;
+  for (const auto& p : hub->placements) held.push_back(p.name);
+  EXPECT_EQ(held, (std::vector<std::string>{"n2", "n3", "ball"}));
+  EXPECT_GE(lib->find(hub->placements[0].symbol)->frameCount, 5);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+}
+
 }  // namespace

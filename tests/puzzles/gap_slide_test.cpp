@@ -63,6 +63,28 @@ TEST_F(GapSlideTest, AMoveGlowsLocksInputThenTradesFramesAtHome) {
   EXPECT_TRUE(game.click(3));
 }
 
+// The glow is the tables' own: a level may ask for an inner glow of another blur.
+TEST(GapSlideGlow, TheSlidingPieceGlowsAsTheTablesSay) {
+  for (auto [inner, blur] : {std::pair{false, 10.0}, std::pair{true, 6.0}}) {
+    GapSlideTables t = ringBoard();
+    t.innerGlow = inner;
+    t.glowBlur = blur;
+    puzzles_test::BoardFixture f(9, 9);
+    GapSlide game(t);
+    game.deal(f.board, f.hooks());
+    ASSERT_TRUE(game.click(9));
+    ASSERT_EQ(f.cell(9).filterCount(), 1u);
+    const platform::GlowFilter g = f.cell(9).raw()->filters[0];
+    EXPECT_EQ(g.inner, inner);
+    EXPECT_EQ(g.blurX, blur);
+    EXPECT_EQ(g.blurY, blur);
+    EXPECT_EQ(g.color & 0xffffff, 0xffffffu);
+    EXPECT_EQ(g.alpha, 1);
+    f.settle();
+    EXPECT_EQ(f.cell(9).filterCount(), 0u);
+  }
+}
+
 TEST_F(GapSlideTest, ResetRestoresTheStartAndDealsOnlyOneHandler) {
   f.click(1);
   f.settle();

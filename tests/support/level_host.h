@@ -52,6 +52,16 @@ inline std::shared_ptr<platform::SymbolLibrary> sourceLibrary(const std::string&
   return it->second;
 }
 
+// Saved progress: fields, the label to resume at, and the items held, slot 1 first.
+inline platform::Object savedProgress(std::initializer_list<std::pair<const char*, std::int64_t>> fields,
+                                      const char* label, std::vector<int> items = {}) {
+  platform::Object o{{"labelname", platform::Value(std::string(label))}};
+  for (auto [k, v] : fields) o[k] = platform::Value(v);
+  for (size_t i = 0; i < items.size(); ++i)
+    o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
+  return o;
+}
+
 template <class Level>
 class LevelHostFixture : public ::testing::Test {
  protected:
@@ -156,6 +166,16 @@ class LevelHostFixture : public ::testing::Test {
   std::int64_t field(const std::string& name) const { return level->field(name); }
   // A save file as an earlier run left it.
   void writeSave(platform::Object o) { p.storage().write(saveName_, o); }
+  // The app started again on a save that holds this progress, and Continue.
+  void resume(platform::Object o) {
+    leave();  // its own save would overwrite the one written here
+    o["saved"] = platform::Value(std::string("saved"));
+    writeSave(std::move(o));
+    enter();
+    std::istringstream in("tap level/btnContinue\n");
+    auto r = runner.run(in);
+    ASSERT_TRUE(r.ok) << r.report();
+  }
   std::optional<platform::Object> saveFile() { return p.storage().read(saveName_); }
 
   platform::HeadlessPlatform p;
