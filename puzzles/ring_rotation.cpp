@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <queue>
+#include <tuple>
 
 #include "puzzles/board.h"
 
@@ -198,6 +200,75 @@ std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t,
     for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
       std::vector<int> next = turned(t, cur, k);
       if (from.emplace(next, std::make_pair(cur, k)).second) queue.push_back(std::move(next));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates) {
+  if (!t.problem().empty()) return std::nullopt;
+  const int n = t.cells();
+  // Clicks that carry a picture from cell a to cell b, each click one place
+  // along one ring.
+  constexpr int kFar = 1 << 20;
+  std::vector<std::vector<int>> dist(n + 1, std::vector<int>(n + 1, kFar));
+  for (int a = 1; a <= n; ++a) {
+    std::deque<int> q{a};
+    dist[a][a] = 0;
+    while (!q.empty()) {
+      const int x = q.front();
+      q.pop_front();
+      for (const auto& r : t.rings)
+        for (size_t j = 0; j < r.size(); ++j)
+          if (r[j] == x && dist[a][r[(j + 1) % r.size()]] == kFar) {
+            dist[a][r[(j + 1) % r.size()]] = dist[a][x] + 1;
+            q.push_back(r[(j + 1) % r.size()]);
+          }
+    }
+  }
+  // Each picture to the nearest cell that wants its frame.
+  auto away = [&](const std::vector<int>& f) {
+    int sum = 0;
+    for (int c = 1; c <= n; ++c) {
+      int best = kFar;
+      for (int g = 1; g <= n; ++g)
+        if (t.goal[g] == f[c]) best = std::min(best, dist[c][g]);
+      sum += best;
+    }
+    return sum;
+  };
+  // A step still to go weighs two clicks: short enough, and quick.
+  constexpr int kWeight = 2;
+  using Entry = std::tuple<int, int, std::vector<int>>;  // weight, clicks, frames
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  struct Step {
+    int clicks = 0;
+    std::vector<int> previous;
+    int click = 0;
+  };
+  std::map<std::vector<int>, Step> seen;
+  const std::vector<int> start = t.startByCell();
+  seen[start] = {};
+  open.emplace(kWeight * away(start), 0, start);
+  while (!open.empty() && seen.size() <= maxStates) {
+    auto [w, g, cur] = open.top();
+    open.pop();
+    if (seen.at(cur).clicks != g) continue;
+    if (std::equal(cur.begin() + 1, cur.end(), t.goal.begin() + 1)) {
+      std::vector<int> path;
+      for (auto it = seen.find(cur); it->second.click != 0; it = seen.find(it->second.previous))
+        path.push_back(it->second.click);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
+      std::vector<int> next = turned(t, cur, k);
+      auto [it, fresh] = seen.try_emplace(next, Step{g + 1, cur, k});
+      if (!fresh) {
+        if (it->second.clicks <= g + 1) continue;
+        it->second = {g + 1, cur, k};
+      }
+      open.emplace(g + 1 + kWeight * away(next), g + 1, std::move(next));
     }
   }
   return std::nullopt;

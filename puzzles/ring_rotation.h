@@ -58,6 +58,10 @@ class RingRotation {
   static std::vector<int> turned(const RingRotationTables& t, std::vector<int> frames, int k);
   // Fewest clicks from the start to the goal; nullopt when unreachable.
   static std::optional<std::vector<int>> solve(const RingRotationTables& t, size_t maxStates = 2'000'000);
+  // A short way, not always the fewest clicks, for boards too large for
+  // solve(): a best-first search led by how far each picture still has to go
+  // along the rings; nullopt when it gives up after maxStates boards.
+  static std::optional<std::vector<int>> solveShort(const RingRotationTables& t, size_t maxStates = 2'000'000);
 
  private:
   struct State;
