@@ -214,6 +214,9 @@ struct LevelData {
   std::map<std::string, std::string> backScene;  // "zoom3" -> "main1"
   std::map<int, LockSpec> locks;            // zoom view -> lock
   std::map<int, SequenceSpec> sequences;    // zoom view -> sequence
+  // Zoom view -> flags its sequence's buttons and puzzle hint wait for
+  // besides the prerequisite.
+  std::map<int, Condition> sequenceGates;
   std::map<int, JointClue> jointClues;      // lock view -> its joint clue
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry

@@ -107,7 +107,7 @@ void Vgamecontainer::Click_Movefun(Part clip, const std::string& vstr, const std
   });
 }
 
-void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
+void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params, bool gateOpen) {
   if (!clip) return;
   auto rec = std::make_shared<SequenceRecord>();
   rec->clip = clip.ref();
@@ -116,7 +116,7 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
   // copy) lets the buttons move but never opens.
   Part loadMc = gameMc.find("loadMc1");
   rec->loadMc = loadMc.ref();
-  const bool live = params.prerequisite.empty() || field(params.prerequisite) >= 1;
+  const bool live = (params.prerequisite.empty() || field(params.prerequisite) >= 1) && gateOpen;
   for (int i = 1; i <= params.buttons; ++i) {
     Part b = clip.find("q" + std::to_string(i));
     b.gotoAndStop(1);

@@ -74,6 +74,12 @@ class Vgamecontainer : public LevelObject {
   Progress& progress() { return *progress_; }
   std::int64_t field(std::string_view key) const { return progress_->get(key); }
   bool setField(std::string_view key, std::int64_t v) { return progress_->set(key, v); }
+  // Every entry of the condition holds.
+  bool meets(const Condition& c) const {
+    for (const Need& n : c)
+      if (field(n.field) < n.atLeast) return false;
+    return true;
+  }
   void clean();
   void resets();
   void sharedfun();
@@ -128,8 +134,9 @@ class Vgamecontainer : public LevelObject {
                 const std::string& soundname, platform::Part checkButton, std::int64_t value);
   void Click_Movefun(platform::Part clip, const std::string& vstr, const std::string& curLabel,
                      const std::string& sound, std::int64_t value);
-  // Buttons q1..qn of the clip pressed in order; progress on the frame's `loadMc1`.
-  void armSequence(platform::Part clip, const SequenceSpec& params);
+  // Buttons q1..qn of the clip pressed in order; progress on the frame's
+  // `loadMc1`. Closed, the buttons look live but count nothing.
+  void armSequence(platform::Part clip, const SequenceSpec& params, bool gateOpen = true);
   void enablefalse();
   void enabletrue();
   bool inputLocked() const { return inputLocked_; }
@@ -225,6 +232,7 @@ class Vgamecontainer : public LevelObject {
   void sceneSteps(int n);
   void sceneTables(int n);
   void runViewForm(int n, const ViewSpec& params);
+  bool sequenceGateOpen(int n) const;
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
   void entryFrame3(int n, platform::Part clip);

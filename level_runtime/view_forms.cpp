@@ -39,7 +39,7 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       gameMc.find("lock1").gotoAndStop(v >= 1 ? 2 : 1);
       break;
     case Form::Sequence: {
-      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
+      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1 && sequenceGateOpen(n));
       Part load = gameMc.find("loadMc1");
       load.gotoAndStop(v >= 1 ? load.totalFrames() : 1);
       break;
@@ -51,6 +51,11 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       break;
   }
   bindViewClip(n, gameMc.find(clipOf(n)));
+}
+
+bool Vgamecontainer::sequenceGateOpen(int n) const {
+  auto g = data.sequenceGates.find(n);
+  return g == data.sequenceGates.end() || meets(g->second);
 }
 
 void Vgamecontainer::bindViewClip(int n, Part clip) {
@@ -105,7 +110,7 @@ void Vgamecontainer::viewClipStart(int n, Part clip) {
     }
     case Form::Sequence: {
       auto it = data.sequences.find(n);
-      if (it != data.sequences.end()) armSequence(clip, it->second);
+      if (it != data.sequences.end()) armSequence(clip, it->second, sequenceGateOpen(n));
       return;
     }
     case Form::Tap:

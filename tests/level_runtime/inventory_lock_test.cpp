@@ -211,6 +211,20 @@ TEST_F(Locks, SequenceRestartsOnAWrongPressAndNeedsItsProgressClip) {
   EXPECT_FALSE(level->inputLocked());
 }
 
+// Buttons whose gate names two flags count presses only once both are set.
+TEST_F(Locks, ASequenceWaitsForEveryFlagOfItsGate) {
+  for (bool both : {false, true}) {
+    SCOPED_TRACE(both ? "both flags" : "the prerequisite alone");
+    startNewGame();
+    show("zoom3");
+    level->setField("puzzlein1", 1);
+    if (both) level->setField("puzzle7", 1);
+    level_runtime::SequenceSpec params{3, {2, 1, 3}, "puzzle4", "puzzlein1", 300};
+    level->armSequence(gameMc.find("zm3_mc"), params, level->meets({{"puzzle7", 1}}));
+    play("tap level/zm3_mc/q2\nexpect frame level/loadMc1 " + std::string(both ? "2" : "1") + "\n");
+  }
+}
+
 TEST_F(Locks, OneEnableTrueUndoesAnyNumberOfEnableFalse) {
   startNewGame();
   for (int i = 0; i < 3; ++i) level->enablefalse();
