@@ -159,6 +159,9 @@ class Vgamecontainer : public LevelObject {
   // A level's own win: the solved flag, then after the delay the return view
   // (61 only while its window shows, with input off; 62 whatever shows).
   void miniGameWon(int w, std::int64_t delayMs = 0);
+  // What a board mechanic of window w needs: tweens and delays that end with
+  // the window, the input lock, and the win (miniGameWon after the delay).
+  puzzles::BoardHooks boardHooks(int w, std::int64_t winDelayMs = 0);
   platform::Part puzz61, puzz62;
 
   // ---- Navigation
