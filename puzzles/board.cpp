@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 
 #include "platform/core/log.h"
 
@@ -37,6 +38,25 @@ platform::GlowFilter whiteGlow(bool inner) {
   g.strength = 2;
   g.inner = inner;
   return g;
+}
+
+std::vector<std::vector<int>> stepsBetween(const std::vector<std::vector<int>>& next) {
+  const int n = static_cast<int>(next.size()) - 1;
+  std::vector<std::vector<int>> steps(n + 1, std::vector<int>(n + 1, kNoWay));
+  for (int a = 1; a <= n; ++a) {
+    std::deque<int> q{a};
+    steps[a][a] = 0;
+    while (!q.empty()) {
+      const int x = q.front();
+      q.pop_front();
+      for (int y : next[x])
+        if (y >= 1 && y <= n && steps[a][y] == kNoWay) {
+          steps[a][y] = steps[a][x] + 1;
+          q.push_back(y);
+        }
+    }
+  }
+  return steps;
 }
 
 bool symmetric(const std::vector<std::vector<int>>& nb) {

@@ -45,6 +45,12 @@ int cellNumber(const std::string& name, const std::string& prefix);
 // A white glow, as the boards use it.
 platform::GlowFilter whiteGlow(bool inner);
 
+// Fewest steps from cell a to cell b at [a][b], a step going from a cell to
+// one of the cells its list names (lists per cell, entry 0 unused);
+// kNoWay where none leads.
+inline constexpr int kNoWay = 1 << 20;
+std::vector<std::vector<int>> stepsBetween(const std::vector<std::vector<int>>& next);
+
 // Lists per cell (entry 0 unused) that name each other both ways; tables
 // are checked with this before a board is dealt.
 bool symmetric(const std::vector<std::vector<int>>& neighbours);

@@ -1,7 +1,6 @@
 #include "puzzles/ring_rotation.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <queue>
 #include <tuple>
@@ -181,64 +180,31 @@ std::vector<int> RingRotation::turned(const RingRotationTables& t, std::vector<i
   return f;
 }
 
-std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t, size_t maxStates) {
-  if (!t.problem().empty()) return std::nullopt;
-  const std::vector<int> start = t.startByCell();
-  std::map<std::vector<int>, std::pair<std::vector<int>, int>> from;  // state -> (previous, click)
-  std::deque<std::vector<int>> queue{start};
-  from[start] = {{}, 0};
-  while (!queue.empty() && from.size() <= maxStates) {
-    std::vector<int> cur = queue.front();
-    queue.pop_front();
-    if (std::equal(cur.begin() + 1, cur.end(), t.goal.begin() + 1)) {
-      std::vector<int> clicks;
-      for (auto it = from.find(cur); it->second.second != 0; it = from.find(it->second.first))
-        clicks.push_back(it->second.second);
-      std::reverse(clicks.begin(), clicks.end());
-      return clicks;
-    }
-    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
-      std::vector<int> next = turned(t, cur, k);
-      if (from.emplace(next, std::make_pair(cur, k)).second) queue.push_back(std::move(next));
-    }
-  }
-  return std::nullopt;
-}
+namespace {
 
-std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates) {
+// Best first from the start: a board's weight is its clicks so far plus
+// `lead` times the steps its pictures still have to go. With lead 0 that is
+// every board of n clicks before any of n + 1: the fewest clicks.
+std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxStates, int lead) {
   if (!t.problem().empty()) return std::nullopt;
   const int n = t.cells();
-  // Clicks that carry a picture from cell a to cell b, each click one place
-  // along one ring.
-  constexpr int kFar = 1 << 20;
-  std::vector<std::vector<int>> dist(n + 1, std::vector<int>(n + 1, kFar));
-  for (int a = 1; a <= n; ++a) {
-    std::deque<int> q{a};
-    dist[a][a] = 0;
-    while (!q.empty()) {
-      const int x = q.front();
-      q.pop_front();
-      for (const auto& r : t.rings)
-        for (size_t j = 0; j < r.size(); ++j)
-          if (r[j] == x && dist[a][r[(j + 1) % r.size()]] == kFar) {
-            dist[a][r[(j + 1) % r.size()]] = dist[a][x] + 1;
-            q.push_back(r[(j + 1) % r.size()]);
-          }
-    }
-  }
+  // A click carries a picture one place along its ring.
+  std::vector<std::vector<int>> next(n + 1);
+  for (const auto& r : t.rings)
+    for (size_t j = 0; j < r.size(); ++j) next[r[j]].push_back(r[(j + 1) % r.size()]);
+  const auto steps = stepsBetween(next);
   // Each picture to the nearest cell that wants its frame.
   auto away = [&](const std::vector<int>& f) {
+    if (lead == 0) return 0;
     int sum = 0;
     for (int c = 1; c <= n; ++c) {
-      int best = kFar;
+      int best = kNoWay;
       for (int g = 1; g <= n; ++g)
-        if (t.goal[g] == f[c]) best = std::min(best, dist[c][g]);
+        if (t.goal[g] == f[c]) best = std::min(best, steps[c][g]);
       sum += best;
     }
     return sum;
   };
-  // A step still to go weighs two clicks: short enough, and quick.
-  constexpr int kWeight = 2;
   using Entry = std::tuple<int, int, std::vector<int>>;  // weight, clicks, frames
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   struct Step {
@@ -249,7 +215,7 @@ std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTable
   std::map<std::vector<int>, Step> seen;
   const std::vector<int> start = t.startByCell();
   seen[start] = {};
-  open.emplace(kWeight * away(start), 0, start);
+  open.emplace(lead * away(start), 0, start);
   while (!open.empty() && seen.size() <= maxStates) {
     auto [w, g, cur] = open.top();
     open.pop();
@@ -262,16 +228,27 @@ std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTable
       return path;
     }
     for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
-      std::vector<int> next = turned(t, cur, k);
-      auto [it, fresh] = seen.try_emplace(next, Step{g + 1, cur, k});
+      std::vector<int> after = RingRotation::turned(t, cur, k);
+      auto [it, fresh] = seen.try_emplace(after, Step{g + 1, cur, k});
       if (!fresh) {
         if (it->second.clicks <= g + 1) continue;
         it->second = {g + 1, cur, k};
       }
-      open.emplace(g + 1 + kWeight * away(next), g + 1, std::move(next));
+      open.emplace(g + 1 + lead * away(after), g + 1, std::move(after));
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t, size_t maxStates) {
+  return search(t, maxStates, 0);
+}
+
+std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates) {
+  // A step still to go weighs two clicks: short enough, and quick.
+  return search(t, maxStates, 2);
 }
 
 }  // namespace puzzles

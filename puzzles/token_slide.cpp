@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
 #include <unordered_map>
 
 #include "platform/core/log.h"
@@ -196,24 +195,10 @@ struct Packing {
 // empty nodes' cheapest matching with the goal can shrink by more than one.
 class Bound {
  public:
-  Bound(const TokenSlideTables& t, const Packing& p) : t_(t), p_(p), memo_(p.frames.size()) {
-    const int n = t.nodes();
-    dist_.assign(n + 1, std::vector<int>(n + 1, kFar));
-    for (int a = 1; a <= n; ++a) {
-      std::deque<int> q{a};
-      dist_[a][a] = 0;
-      while (!q.empty()) {
-        const int x = q.front();
-        q.pop_front();
-        for (int y : t.neighbours[x])
-          if (dist_[a][y] == kFar) {
-            dist_[a][y] = dist_[a][x] + 1;
-            q.push_back(y);
-          }
-      }
-    }
+  Bound(const TokenSlideTables& t, const Packing& p)
+      : t_(t), p_(p), dist_(stepsBetween(t.neighbours)), memo_(p.frames.size()) {
     goals_.resize(p.frames.size());
-    for (int m = 1; m <= n; ++m) goals_[p.index(t.goal[m])].push_back(m);
+    for (int m = 1; m <= t.nodes(); ++m) goals_[p.index(t.goal[m])].push_back(m);
   }
 
   int operator()(std::uint64_t s) {
@@ -226,8 +211,6 @@ class Bound {
   }
 
  private:
-  static constexpr int kFar = 1 << 20;
-
   // The cheapest way to send the nodes of `mask` to the goal nodes of kind k.
   int matching(size_t k, std::uint64_t mask) {
     auto it = memo_[k].find(mask);
@@ -236,11 +219,11 @@ class Bound {
     std::vector<int> from;
     for (int n = 1; n <= t_.nodes(); ++n)
       if (mask >> (n - 1) & 1) from.push_back(n);
-    std::vector<int> best(size_t{1} << g.size(), kFar);
+    std::vector<int> best(size_t{1} << g.size(), kNoWay);
     best[0] = 0;
     for (size_t used = 0; used < best.size(); ++used) {
       const auto j = static_cast<size_t>(std::popcount(used));
-      if (best[used] >= kFar || j >= from.size()) continue;
+      if (best[used] >= kNoWay || j >= from.size()) continue;
       for (size_t i = 0; i < g.size(); ++i)
         if (!(used >> i & 1)) best[used | size_t{1} << i] = std::min(best[used | size_t{1} << i], best[used] + dist_[from[j]][g[i]]);
     }

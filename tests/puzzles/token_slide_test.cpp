@@ -22,24 +22,59 @@ TokenSlideTables firstLevelBoard() {
   return t;
 }
 
-struct TokenSlideTest : ::testing::Test {
-  puzzles_test::BoardFixture f{15, 3};
-  TokenSlide game{firstLevelBoard()};
+// Nineteen nodes in three rows of five joined by four link nodes; three
+// kinds of five tokens each, frame 4 empty.
+TokenSlideTables laterForm() {
+  TokenSlideTables t;
+  t.start = {0, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 3, 2, 1, 4, 3, 2, 1};
+  t.goal = {0, 1, 1, 1, 1, 1, 4, 4, 2, 2, 2, 2, 2, 4, 4, 3, 3, 3, 3, 3};
+  t.neighbours = {{},         {2},     {1, 3, 6}, {2, 4},         {3, 7, 5},  {4},       {2, 9},
+                  {4, 11},    {9},     {8, 6, 13, 10}, {9, 11},   {7, 14, 10, 12}, {11}, {9, 16},
+                  {11, 18},   {16},    {15, 13, 17},   {16, 18},  {17, 19, 14},    {18}};
+  t.emptyFrame = 4;
+  t.moveMs = 200;
+  t.innerGlow = false;
+  t.pressSelectedDrops = true;
+  t.targetGlows = true;
+  t.settleMs = 200;
+  t.restMs = 100;
+  return t;
+}
+
+// A board of one of the forms, dealt, with a table test of its selection.
+template <TokenSlideTables (*Board)(), int Nodes, int Frames>
+struct SlideTest : ::testing::Test {
+  puzzles_test::BoardFixture f{Nodes, Frames};
+  TokenSlide game{Board()};
   void SetUp() override { game.deal(f.board, f.hooks()); }
   size_t glowing() {
     size_t g = 0;
-    for (int n = 1; n <= 15; ++n) g += f.cell(n).filterCount();
+    for (int n = 1; n <= Nodes; ++n) g += f.cell(n).filterCount();
     return g;
   }
-};
-
-TEST_F(TokenSlideTest, SelectionRules) {
   struct Case {
     const char* what;
     std::vector<int> clicks;
     int selected;
   };
-  const Case cases[] = {
+  void selectionRules(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      game.reset();
+      for (int n : c.clicks) f.click(n);
+      EXPECT_EQ(game.selected(), c.selected) << c.what;
+      EXPECT_EQ(glowing(), c.selected ? 1u : 0u) << c.what;
+      EXPECT_FALSE(f.locked) << c.what;
+      if (c.selected) {
+        EXPECT_EQ(f.cell(c.selected).raw()->filters[0].inner, Board().innerGlow) << c.what;
+      }
+    }
+  }
+};
+using TokenSlideTest = SlideTest<firstLevelBoard, 15, 3>;
+using LaterFormTest = SlideTest<laterForm, 19, 4>;
+
+TEST_F(TokenSlideTest, SelectionRules) {
+  selectionRules({
       {"a token selects", {5}, 5},
       {"the selected token again stays selected", {5, 5}, 5},
       {"an empty node that is not linked cancels", {5, 9}, 0},
@@ -47,17 +82,7 @@ TEST_F(TokenSlideTest, SelectionRules) {
       {"a second click on it selects it", {5, 6, 6}, 6},
       {"an empty node with nothing selected does nothing", {1}, 0},
       {"after a cancel, an empty node does nothing", {5, 9, 1}, 0},
-  };
-  for (const Case& c : cases) {
-    game.reset();
-    for (int n : c.clicks) f.click(n);
-    EXPECT_EQ(game.selected(), c.selected) << c.what;
-    EXPECT_EQ(glowing(), c.selected ? 1u : 0u) << c.what;
-    EXPECT_FALSE(f.locked) << c.what;
-    EXPECT_TRUE(f.cell(c.selected ? c.selected : 1).raw()->filters.empty() ||
-                f.cell(c.selected).raw()->filters[0].inner)
-        << c.what;
-  }
+  });
 }
 
 TEST_F(TokenSlideTest, AMoveAlongALinkTradesFramesAfterBothTweens) {
@@ -119,59 +144,14 @@ TEST(TokenSlideSolver, FindsTheFewestMovesOfTheFirstLevel) {
   EXPECT_EQ(moves->size(), kRecordedSolution.size());
 }
 
-// Nineteen nodes in three rows of five joined by four link nodes; three
-// kinds of five tokens each, frame 4 empty.
-TokenSlideTables laterForm() {
-  TokenSlideTables t;
-  t.start = {0, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 3, 2, 1, 4, 3, 2, 1};
-  t.goal = {0, 1, 1, 1, 1, 1, 4, 4, 2, 2, 2, 2, 2, 4, 4, 3, 3, 3, 3, 3};
-  t.neighbours = {{},         {2},     {1, 3, 6}, {2, 4},         {3, 7, 5},  {4},       {2, 9},
-                  {4, 11},    {9},     {8, 6, 13, 10}, {9, 11},   {7, 14, 10, 12}, {11}, {9, 16},
-                  {11, 18},   {16},    {15, 13, 17},   {16, 18},  {17, 19, 14},    {18}};
-  t.emptyFrame = 4;
-  t.moveMs = 200;
-  t.innerGlow = false;
-  t.pressSelectedDrops = true;
-  t.targetGlows = true;
-  t.settleMs = 200;
-  t.restMs = 100;
-  return t;
-}
-
-struct LaterFormTest : ::testing::Test {
-  puzzles_test::BoardFixture f{19, 4};
-  TokenSlide game{laterForm()};
-  void SetUp() override { game.deal(f.board, f.hooks()); }
-  size_t glowing() {
-    size_t g = 0;
-    for (int n = 1; n <= 19; ++n) g += f.cell(n).filterCount();
-    return g;
-  }
-};
-
 TEST_F(LaterFormTest, SelectionRules) {
-  struct Case {
-    const char* what;
-    std::vector<int> clicks;
-    int selected;
-  };
-  const Case cases[] = {
+  selectionRules({
       {"a token selects", {2}, 2},
       {"the selected token again drops it", {2, 2}, 0},
       {"and a third press selects it again", {2, 2, 2}, 2},
       {"another token only drops the selection", {2, 3}, 0},
       {"an empty node with nothing selected does nothing", {1}, 0},
-  };
-  for (const Case& c : cases) {
-    game.reset();
-    for (int n : c.clicks) f.click(n);
-    EXPECT_EQ(game.selected(), c.selected) << c.what;
-    EXPECT_EQ(glowing(), c.selected ? 1u : 0u) << c.what;
-    EXPECT_FALSE(f.locked) << c.what;
-    if (c.selected) {
-      EXPECT_FALSE(f.cell(c.selected).raw()->filters[0].inner) << c.what << ": an outer glow";
-    }
-  }
+  });
 }
 
 // 0.2 s of slide and 0.2 s of settle with input off, then the frames trade
