@@ -706,7 +706,8 @@ TEST_F(Level4Saved, HintsAreFreeAndLeaveTheirKeysAtZero) {
   auto file = saveFile();
   ASSERT_TRUE(file);
   for (const auto& [k, v] : *file) {
-    if (k.rfind("Hintseen", 0) == 0 || k.rfind("mHintseen", 0) == 0) EXPECT_EQ(v.toInt().value_or(0), 0) << k;
+    const bool hintKey = k.rfind("Hintseen", 0) == 0 || k.rfind("mHintseen", 0) == 0;
+    EXPECT_TRUE(!hintKey || v.toInt().value_or(0) == 0) << k;
   }
 }
 
