@@ -237,6 +237,65 @@ class Bound {
   std::vector<std::unordered_map<std::uint64_t, int>> memo_;
 };
 
+// Packed board -> the fewest moves known to reach it: an open-addressed
+// table, a few bytes a board where a node-based map would take dozens.
+class CostTable {
+ public:
+  CostTable() : keys_(kFirst), costs_(kFirst, kNone) {}
+
+  int get(std::uint64_t b) const {
+    const size_t i = slot(b);
+    return costs_[i] == kNone ? -1 : costs_[i];
+  }
+  // True when b is new or now cheaper.
+  bool lower(std::uint64_t b, int cost) {
+    size_t i = slot(b);
+    if (costs_[i] != kNone && costs_[i] <= cost) return false;
+    if (costs_[i] == kNone) {
+      if (4 * (used_ + 1) > 3 * keys_.size()) {
+        grow();
+        i = slot(b);
+      }
+      ++used_;
+      keys_[i] = b;
+    }
+    costs_[i] = static_cast<std::uint16_t>(cost);
+    return true;
+  }
+
+ private:
+  static constexpr size_t kFirst = size_t{1} << 16;
+  static constexpr std::uint16_t kNone = 0xffff;
+
+  size_t slot(std::uint64_t b) const {
+    // splitmix64's finaliser spreads the packed boards over the table.
+    std::uint64_t h = b + 0x9e3779b97f4a7c15ull;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+    h ^= h >> 31;
+    const size_t mask = keys_.size() - 1;
+    size_t i = static_cast<size_t>(h) & mask;
+    while (costs_[i] != kNone && keys_[i] != b) i = (i + 1) & mask;
+    return i;
+  }
+  void grow() {
+    std::vector<std::uint64_t> keys(keys_.size() * 2);
+    std::vector<std::uint16_t> costs(keys.size(), kNone);
+    keys.swap(keys_);
+    costs.swap(costs_);
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (costs[i] != kNone) {
+        const size_t j = slot(keys[i]);
+        keys_[j] = keys[i];
+        costs_[j] = costs[i];
+      }
+  }
+
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint16_t> costs_;
+  size_t used_ = 0;
+};
+
 }  // namespace
 
 std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& t) {
@@ -251,7 +310,8 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
   Bound bound(t, pack);
   // A*: boards by their cost so far plus the bound, the latest first among
   // equals; a board's entry keeps its cheapest known cost.
-  std::unordered_map<std::uint64_t, int> cost{{start, 0}};
+  CostTable cost;
+  cost.lower(start, 0);
   std::vector<std::vector<std::uint64_t>> open(static_cast<size_t>(bound(start)) + 1);
   open.back().push_back(start);
   auto moves = [&](std::uint64_t b, auto&& fn) {
@@ -266,17 +326,16 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
     while (!open[f].empty()) {
       const std::uint64_t b = open[f].back();
       open[f].pop_back();
-      const int g = cost.at(b);
+      const int g = cost.get(b);
       if (static_cast<size_t>(g + bound(b)) != f) continue;  // met again more cheaply since
       if (b == goal) {
         // Back from the goal through boards one move cheaper each.
         std::vector<std::pair<int, int>> path;
         for (std::uint64_t cur = goal; cur != start;) {
-          const int c = cost.at(cur);
+          const int c = cost.get(cur);
           bool stepped = false;
           moves(cur, [&](int a, int m, std::uint64_t prev) {
-            auto it = cost.find(prev);
-            if (stepped || it == cost.end() || it->second != c - 1) return;
+            if (stepped || cost.get(prev) != c - 1) return;
             path.emplace_back(m, a);  // the token went from m to a
             cur = prev;
             stepped = true;
@@ -286,14 +345,13 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
         return path;
       }
       moves(b, [&](int, int, std::uint64_t next) {
-        auto [it, fresh] = cost.try_emplace(next, g + 1);
-        if (!fresh && it->second <= g + 1) return;
-        it->second = g + 1;
+        if (!cost.lower(next, g + 1)) return;
         const size_t nf = static_cast<size_t>(g + 1 + bound(next));
         if (nf >= open.size()) open.resize(nf + 1);
         open[nf].push_back(next);
       });
     }
+    std::vector<std::uint64_t>().swap(open[f]);  // done with this weight
   }
   return std::nullopt;
 }
