@@ -80,12 +80,12 @@ void TokenSlide::reset() {
 
 void TokenSlide::cancel() { s_->cancel(); }
 
-void TokenSlide::rest(std::function<void()> then) {
+void TokenSlide::rest(std::function<void(State&)> then) {
   State& s = *s_;
-  if (!s.after) return then();
+  if (!s.after) return then(s);
   std::weak_ptr<State> weak = s_;
   s.restTimer = s.after(s.t.restMs, [weak, then = std::move(then)] {
-    if (weak.lock()) then();
+    if (auto st = weak.lock()) then(*st);
   });
 }
 
@@ -124,7 +124,6 @@ void TokenSlide::click(int n) {
   const bool linked = std::find(nb.begin(), nb.end(), n) != nb.end();
   s.second = c;
   if (s.t.targetGlows) c.setGlow(whiteGlow(s.t.innerGlow));
-  std::weak_ptr<State> weak = s_;
   if (!linked) {
     if (s.t.restMs <= 0) {
       cancel();
@@ -134,13 +133,13 @@ void TokenSlide::click(int n) {
     // Refused: the glows go at once, input comes back after the rest.
     s.nodes->inputOff();
     s.unglow();
-    rest([weak] {
-      auto st = weak.lock();
-      st->cancel();
-      st->nodes->inputOn();
+    rest([](State& st) {
+      st.cancel();
+      st.nodes->inputOn();
     });
     return;
   }
+  std::weak_ptr<State> weak = s_;
   if (s.t.restMs <= 0) {
     s.nodes->swap(s.temp, c, s.t.moveMs, [weak] {
       if (auto st = weak.lock()) st->cancel();
@@ -153,10 +152,9 @@ void TokenSlide::click(int n) {
       s.temp, c, s.t.moveMs,
       [this, weak] {
         if (auto st = weak.lock()) st->unglow();
-        rest([weak] {
-          auto st = weak.lock();
-          st->cancel();
-          st->nodes->finish();
+        rest([](State& st) {
+          st.cancel();
+          st.nodes->finish();
         });
       },
       s.t.settleMs, true);

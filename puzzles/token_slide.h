@@ -15,6 +15,7 @@
 //
 // Tables are indexed by node from 1 (entry 0 unused), as the levels write
 // them; frames name the content (first kind, second kind, empty).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,7 +70,7 @@ class TokenSlide {
  private:
   struct State;
   void cancel();
-  void rest(std::function<void()> then);
+  void rest(std::function<void(State&)> then);
   std::shared_ptr<State> s_;
 };
 
