@@ -131,6 +131,7 @@ void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
 puzzles::BoardHooks Vgamecontainer::boardHooks(int w, std::int64_t winDelayMs) {
   puzzles::BoardHooks h;
   h.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
+  h.after = [this](std::int64_t ms, std::function<void()> fn) { return viewAfter(ms, std::move(fn)); };
   h.inputOff = [this] { enablefalse(); };
   h.inputOn = [this] { enabletrue(); };
   h.won = [this, w, winDelayMs] { miniGameWon(w, winDelayMs); };

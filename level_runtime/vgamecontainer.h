@@ -134,7 +134,8 @@ class Vgamecontainer : public LevelObject {
                 const std::string& soundname, platform::Part checkButton, std::int64_t value);
   void Click_Movefun(platform::Part clip, const std::string& vstr, const std::string& curLabel,
                      const std::string& sound, std::int64_t value);
-  // Buttons q1..qn of the clip pressed in order; progress on the frame's `loadMc1`.
+  // Buttons q1..qn of the clip pressed in order; progress on the frame's
+  // `loadMc1`. Closed, the buttons look live but count nothing.
   void armSequence(platform::Part clip, const SequenceSpec& params);
   void enablefalse();
   void enabletrue();
@@ -159,8 +160,8 @@ class Vgamecontainer : public LevelObject {
   // (61 only while its window shows, with input off; 62 whatever shows).
   // One win per showing of the window, this or the skip, whichever is first.
   void miniGameWon(int w, std::int64_t delayMs = 0);
-  // A board mechanic's hooks for window w: tweens that end with the window's
-  // showing, the input lock, and the win as miniGameWon(w, winDelayMs).
+  // A board mechanic's hooks for window w: tweens and delays that end with the
+  // window's showing, the input lock, and the win as miniGameWon(w, winDelayMs).
   puzzles::BoardHooks boardHooks(int w, std::int64_t winDelayMs = 0);
   puzzles::FreeSwapHooks freeSwapHooks(int w, std::int64_t winDelayMs = 0);
   platform::Part puzz61, puzz62;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <queue>
+#include <tuple>
 
 #include "puzzles/board.h"
 
@@ -297,6 +299,71 @@ std::optional<std::vector<int>> RingRotation::solveInGroups(const RingRotationTa
     for (int c = 1; c <= n; ++c) filled[c] = filled[c] || t.goal[c] == picture;
   }
   return clicks;
+}
+
+namespace {
+
+// Best first from the start: a board's weight is its clicks so far plus
+// `lead` times the steps its pictures still have to go.
+std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxStates, int lead) {
+  if (!t.problem().empty()) return std::nullopt;
+  const int n = t.cells();
+  // A click carries a picture one place along its ring.
+  std::vector<std::vector<int>> next(n + 1);
+  for (const auto& r : t.rings)
+    for (size_t j = 0; j < r.size(); ++j) next[r[j]].push_back(r[(j + 1) % r.size()]);
+  const auto steps = stepsBetween(next);
+  // Each picture to the nearest cell that wants its frame.
+  auto away = [&](const std::vector<int>& f) {
+    int sum = 0;
+    for (int c = 1; c <= n; ++c) {
+      int best = kNoWay;
+      for (int g = 1; g <= n; ++g)
+        if (t.goal[g] == f[c]) best = std::min(best, steps[c][g]);
+      sum += best;
+    }
+    return sum;
+  };
+  using Entry = std::tuple<int, int, std::vector<int>>;  // weight, clicks, frames
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  struct Step {
+    int clicks = 0;
+    std::vector<int> previous;
+    int click = 0;
+  };
+  std::map<std::vector<int>, Step> seen;
+  const std::vector<int> start = t.startByCell();
+  seen[start] = {};
+  open.emplace(lead * away(start), 0, start);
+  while (!open.empty() && seen.size() <= maxStates) {
+    auto [w, g, cur] = open.top();
+    open.pop();
+    if (seen.at(cur).clicks != g) continue;
+    if (std::equal(cur.begin() + 1, cur.end(), t.goal.begin() + 1)) {
+      std::vector<int> path;
+      for (auto it = seen.find(cur); it->second.click != 0; it = seen.find(it->second.previous))
+        path.push_back(it->second.click);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
+      std::vector<int> after = RingRotation::turned(t, cur, k);
+      auto [it, fresh] = seen.try_emplace(after, Step{g + 1, cur, k});
+      if (!fresh) {
+        if (it->second.clicks <= g + 1) continue;
+        it->second = {g + 1, cur, k};
+      }
+      open.emplace(g + 1 + lead * away(after), g + 1, std::move(after));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates) {
+  // A step still to go weighs two clicks: short enough, and quick.
+  return search(t, maxStates, 2);
 }
 
 }  // namespace puzzles

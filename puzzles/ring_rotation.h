@@ -63,6 +63,10 @@ class RingRotation {
   // of their first cell, are filled using only the rings that leave the
   // cells filled before alone. Nullopt when a step cannot be done so.
   static std::optional<std::vector<int>> solveInGroups(const RingRotationTables& t);
+  // A short way, not always the fewest clicks, for boards too large for
+  // solve(): a best-first search led by how far each picture still has to go
+  // along the rings; nullopt when it gives up after maxStates boards.
+  static std::optional<std::vector<int>> solveShort(const RingRotationTables& t, size_t maxStates = 2'000'000);
 
  private:
   struct State;

@@ -95,6 +95,18 @@ bool reaches(const RingRotationTables& t, const std::vector<int>& clicks) {
   return std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1);
 }
 
+// Sixteen pictures on a 4 by 4 board; each column button moves its column
+// down, each row button its row to the right (the fourth level's board).
+RingRotationTables fourByFour() {
+  RingRotationTables t;
+  t.rings = {{4, 8, 12, 16}, {3, 7, 11, 15}, {2, 6, 10, 14}, {1, 5, 9, 13},
+             {1, 2, 3, 4},   {5, 6, 7, 8},   {9, 10, 11, 12}, {13, 14, 15, 16}};
+  t.order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  t.start = {9, 16, 8, 15, 7, 14, 6, 13, 5, 12, 4, 11, 3, 10, 2, 1};
+  t.goal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  return t;
+}
+
 TEST(RingRotationRule, GroupsSolveBoardsTooBigToSearchWhole) {
   // A 5 by 5 board far from its goal, and a small one already solved.
   const std::vector<int> scramble{1, 7, 16, 4, 9, 12, 2, 14, 5, 11, 3, 15, 8, 13, 6, 10, 1, 16, 7, 2,
@@ -117,6 +129,24 @@ TEST(RingRotationRule, GroupsGiveUpWhereNoRingLeavesTheFilledCellsAlone) {
   EXPECT_FALSE(RingRotation::solveInGroups(bad));
 }
 
+TEST(RingRotationRule, ABoardTooLargeToSearchWholeIsSolvedShort) {
+  const auto t = fourByFour();
+  EXPECT_FALSE(RingRotation::solve(t, 100'000)) << "breadth first gives up";
+  const auto path = RingRotation::solveShort(t);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(reaches(t, *path));
+  // Fewest clicks: 18, found once by an A* search bounded by the steps the
+  // pictures still have to go over four a click (seconds and gigabytes, so
+  // recorded here).
+  EXPECT_TRUE(reaches(t, {7, 3, 8, 1, 6, 2, 5, 3, 7, 2, 6, 6, 2, 2, 5, 4, 1, 7}));
+  EXPECT_GE(path->size(), 18u);
+  // Where a whole search fits, the short way is a way too.
+  const auto two = RingRotation::solveShort(levelTwo());
+  ASSERT_TRUE(two);
+  EXPECT_TRUE(reaches(levelTwo(), *two));
+  EXPECT_GE(two->size(), kShortest.size());
+}
+
 TEST(RingRotationTables, BadTablesAreNamed) {
   struct Case {
     const char* what;
@@ -134,6 +164,7 @@ TEST(RingRotationTables, BadTablesAreNamed) {
     c.spoil(t);
     EXPECT_FALSE(t.problem().empty()) << c.what;
     EXPECT_FALSE(RingRotation::solve(t)) << c.what;
+    EXPECT_FALSE(RingRotation::solveShort(t)) << c.what;
   }
   EXPECT_TRUE(levelTwo().problem().empty());
 }

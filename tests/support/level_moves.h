@@ -29,6 +29,8 @@ inline std::string drop(int item, const std::string& target) {
 }
 inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
 inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
+// An item standing on the frame itself.
+inline std::string pick(int item) { return "tap level/obj" + std::to_string(item) + "\n"; }
 // An item lying in view n's clip.
 inline std::string take(int view, int item) {
   return "tap level/zm" + std::to_string(view) + "_mc/obj" + std::to_string(item) + "\n";
