@@ -30,23 +30,6 @@ class Level11 : public testing_support::LevelHostFixture<Vgamecontainer11> {
     std::map<std::string, std::int64_t> f(fields.begin(), fields.end());
     resume(label, f, items);
   }
-  // A tap on the part handled at once, through the hit test and the input
-  // lock, without the runner's wait for the clock.
-  void tapNow(const std::string& path) {
-    platform::Part part = gameMc.find(path);
-    ASSERT_TRUE(part) << path;
-    const platform::Point c = part.centreOnStage();
-    p.display().pointerDown(c);
-    p.display().pointerUp(c);
-  }
-  // An item pressed and let go over the target at once, without the
-  // runner's wait for the clock after the drop.
-  void dropNow(int item, const std::string& target) {
-    play("press inv/" + std::to_string(item) + "\n");
-    const platform::Point c = gameMc.find(target).centreOnStage();
-    p.display().pointerMove(c);
-    p.display().pointerUp(c);
-  }
   // The frame a clip stands on and its last frame.
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   int lastFrameOf(const std::string& path) { return gameMc.find(path).totalFrames(); }
