@@ -1,0 +1,116 @@
+#pragma once
+// Level 15 on a headless platform with the stand-in shell and host, entered
+// as the level-selection screen enters it, its art built from assets/level15.
+// Script helpers spell the level's moves (dials, presses, drops, windows,
+// visits by way of the view's own scene) as runner lines.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/level15/vgamecontainer15.h"
+#include "tests/support/level_art.h"
+
+namespace level15_test {
+
+class Level15 : public testing_support::LevelHostFixture<levels::Vgamecontainer15> {
+ protected:
+  Level15() : LevelHostFixture(testing_support::levelLibrary(15), 15) {}
+
+  // Progress as a save file from an earlier run holds it, then continued.
+  void resume(std::initializer_list<std::pair<const char*, std::int64_t>> fields, const char* label,
+              std::vector<int> items = {}) {
+    leave();  // its own save would overwrite the one written here
+    platform::Object o{{"labelname", platform::Value(std::string(label))},
+                       {"saved", platform::Value(std::string("saved"))}};
+    for (auto [k, v] : fields) o[k] = platform::Value(v);
+    for (size_t i = 0; i < items.size(); ++i)
+      o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
+    writeSave(std::move(o));
+    enter();
+    play("tap level/btnContinue\n");
+  }
+};
+
+inline std::string zm(int view) { return "level/zm" + std::to_string(view) + "_mc"; }
+
+// Dials of a lock view turned to the answer (each starts on frame 1), then
+// the check button.
+inline std::string openLock(int view, const std::vector<int>& answer) {
+  std::string s;
+  for (size_t i = 0; i < answer.size(); ++i)
+    if (answer[i] > 1) s += "tap " + zm(view) + "/q" + std::to_string(i + 1) + " x" + std::to_string(answer[i] - 1) + "\n";
+  return s + "tap level/lock1\n";
+}
+// The buttons of a sequence view pressed in this order.
+inline std::string presses(int view, const std::vector<int>& order) {
+  std::string s;
+  for (int k : order) s += "tap " + zm(view) + "/q" + std::to_string(k) + "\n";
+  return s;
+}
+inline std::string drop(int item, const std::string& target) {
+  return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
+}
+inline std::string drops(int view, const std::vector<int>& items) {
+  std::string s;
+  for (int item : items) s += drop(item, "zm" + std::to_string(view) + "_mc");
+  return s;
+}
+inline std::string take(int view, int item) { return "tap " + zm(view) + "/obj" + std::to_string(item) + "\n"; }
+inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
+inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
+inline const std::string back = "tap level/downbtn\n";
+// An inspect item's window opened by a press, its press ended over the
+// window's close button (no click), then the window's own work, then closed.
+inline std::string window(int item, const std::string& inside = "") {
+  return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
+}
+// Ring clicks as taps on the board's buttons.
+inline std::string turns(int w, const std::vector<int>& clicks) {
+  std::string s;
+  for (int k : clicks) s += "tap level/puzz" + std::to_string(w) + "/n" + std::to_string(k) + "\n";
+  return s;
+}
+
+// A walk through the level that goes to each view by way of its own scene:
+// visit(n, work) taps the scene's arrow when another scene shows, the
+// hotspot, the work in the view and its back button.
+class Walk {
+ public:
+  Walk() : tables_(levels::Vgamecontainer15::tables()) {}
+  Walk& visit(int n, const std::string& work = "", bool backOut = true) {
+    to(sceneOf(n));
+    s_ += zoom(n) + "expect label level zoom" + std::to_string(n) + "\n" + work;
+    if (backOut) s_ += back;
+    return *this;
+  }
+  // A view whose entry leads straight on into its mini-game's window.
+  Walk& into(int n, const std::string& work) {
+    to(sceneOf(n));
+    s_ += zoom(n) + work + back;
+    return *this;
+  }
+  Walk& to(int scene) {
+    if (scene != at_) s_ += level15_test::scene(scene);
+    at_ = scene;
+    return *this;
+  }
+  Walk& then(const std::string& lines) {
+    s_ += lines;
+    return *this;
+  }
+  // Where a view's own back button leads.
+  int sceneOf(int n) const { return tables_.backScene.at("zoom" + std::to_string(n)).back() - '0'; }
+  // The script so far; the walk goes on from the scene it stands on.
+  std::string script() {
+    std::string out;
+    std::swap(out, s_);
+    return out;
+  }
+
+ private:
+  level_runtime::LevelData tables_;
+  std::string s_;
+  int at_ = 1;
+};
+
+}  // namespace level15_test
