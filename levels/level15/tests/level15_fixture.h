@@ -12,13 +12,15 @@
 
 namespace level15_test {
 
+using Fields = std::vector<std::pair<const char*, std::int64_t>>;
+
 class Level15 : public testing_support::LevelHostFixture<levels::Vgamecontainer15> {
  protected:
   Level15() : LevelHostFixture(testing_support::levelLibrary(15), 15) {}
 
-  // Progress as a save file from an earlier run holds it, then continued.
-  void resume(std::initializer_list<std::pair<const char*, std::int64_t>> fields, const char* label,
-              std::vector<int> items = {}) {
+  // Progress and held items as a save file from an earlier run holds them,
+  // then continued.
+  void resume(const Fields& fields, const char* label, std::vector<int> items = {}) {
     leave();  // its own save would overwrite the one written here
     platform::Object o{{"labelname", platform::Value(std::string(label))},
                        {"saved", platform::Value(std::string("saved"))}};
