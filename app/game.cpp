@@ -1,9 +1,7 @@
 #include "app/game.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <system_error>
-#include <thread>
 
 #include "app/level_verbs.h"
 #include "art/loader.h"
@@ -29,6 +27,13 @@ fs::path findAssetDir(const Options& options) {
     }
   }
   return "Asset";
+}
+
+bool linkServer(ServerLink& link, Options& options, bool followVirtualTime) {
+  if (!link.open(options, followVirtualTime)) return false;
+  options.server = link.baseUrl();
+  options.serverCaFile = link.caFile();
+  return true;
 }
 
 Game::Game(platform::Platform& platform, const Options& options) : platform_(platform), options_(options) {}
@@ -72,15 +77,9 @@ void Game::addRunnerVerbs(Runner& runner) {
     if (std::to_string(shell_->totalCoins()) != a[0]) return "coins are " + std::to_string(shell_->totalCoins());
     return std::nullopt;
   });
-  // The shell's server requests go over a real socket: after an input the
-  // runner waits (bounded, in real time) until their answers are in.
-  runner.addInputLock([this] {
-    if (!shell_ || shell_->requestsInFlight() == 0) return false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (platform_.mainQueue().empty() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return true;
-  });
+  // The shell's server requests go over a real socket: each answer lands in
+  // the first frame step after its request, however long the socket takes.
+  runner.addAwaitedAnswers([this] { return shell_ && shell_->requestsInFlight() > 0; });
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/server_link.h"
 #include "platform/display/symbol.h"
 #include "platform/platform.h"
 #include "shell/app_shell.h"
@@ -36,6 +37,10 @@ class Game {
   std::shared_ptr<platform::SymbolLibrary> appLibrary_;
   std::unique_ptr<shell::AppShell> shell_;
 };
+
+// Starts the maker's server (or takes the one --server names) and puts its
+// address and certificate in the options. False (logged) when it cannot.
+bool linkServer(ServerLink& link, Options& options, bool followVirtualTime);
 
 // Where the app's own files ("Asset/") are: the --assets option, then
 // $BRACKENFOLD_ASSETS, then "Asset" beside or above the executable.

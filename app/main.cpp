@@ -6,12 +6,12 @@
 
 #include "app/desktop/desktop.h"
 #include "app/game.h"
+#include "app/headless.h"
 #include "app/options.h"
-#include "app/platform_verbs.h"
 #include "app/runner.h"
 #include "app/server_link.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/sdl/desktop_platform.h"
+#include "platform/sdl/look_check.h"
 #include "platform/sdl/screenshot.h"
 #include "server/server.h"
 
@@ -28,30 +28,22 @@ int screenshot(platform::Stage& stage, const app::Options& opt) {
   return 0;
 }
 
-// Starts the maker's server (or takes the one named) and tells the game
-// where it is.
-bool linkServer(app::ServerLink& link, app::Options& opt, bool headless) {
-  if (!link.open(opt, headless)) return false;
-  opt.server = link.baseUrl();
-  opt.serverCaFile = link.caFile();
-  return true;
-}
-
-int runHeadless(app::Options opt) {
-  app::ServerLink link;
-  linkServer(link, opt, true);
-  platform::HeadlessSettings settings;
-  settings.dataDir = opt.dataDir;
-  settings.http.caFile = opt.serverCaFile;
-  platform::HeadlessPlatform p(settings);
-  link.followClock(p.clock());
-  app::Game game(p, opt);
-  bool started = game.start();
+int runHeadless(const app::Options& options) {
   // Scripts and the demo play through the same runner and verbs.
-  app::Runner runner(p.display(), p.frames(), p.clock());
-  app::addPlatformVerbs(runner, p, [&link](bool online) { link.setOnline(online); });
-  link.addRunnerVerbs(runner);
-  game.addRunnerVerbs(runner);
+  app::HeadlessSession session(options);
+  const app::Options& opt = session.options();
+  platform::HeadlessPlatform& p = session.platform();
+  app::Runner& runner = session.runner();
+  bool started = session.started();
+  platform::FontCache lookFonts;
+  if (opt.checkLook)
+    runner.addFrameCheck([&p, &lookFonts]() -> std::optional<std::string> {
+      std::vector<std::string> faults = platform::checkLook(p.display(), lookFonts);
+      if (faults.empty()) return std::nullopt;
+      std::string all = "look:";
+      for (const auto& f : faults) all += "\n  " + f;
+      return all;
+    });
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);
@@ -104,7 +96,7 @@ int runHeadless(app::Options opt) {
 
 int runWindow(app::Options opt) {
   app::ServerLink link;
-  linkServer(link, opt, false);
+  app::linkServer(link, opt, false);
   platform::DesktopSettings settings;
   settings.dataDir = opt.dataDir;
   settings.http.caFile = opt.serverCaFile;

@@ -16,6 +16,7 @@ struct Options {
   std::string serverCaFile;  // certificate to trust for the embedded server
   std::string assetDir;
   std::string packageDir;
+  bool checkLook = false;   // --check-look: every step of a script is held to the look check
   bool help = false;
 };
 

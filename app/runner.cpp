@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -77,13 +78,18 @@ void Runner::settle() {
   // At least one step, so queued input is handled; then until the game is idle.
   frames_.step();
   std::int64_t waited = 0;
-  const std::int64_t stepMs = std::max<std::int64_t>(1, static_cast<std::int64_t>(1000 / frames_.frameRate()));
+  const std::int64_t strideMs = std::max<std::int64_t>(1, static_cast<std::int64_t>(1000 / frames_.frameRate()));
   while (waited < settleLimitMs) {
-    bool locked = false;
+    bool locked = frames_.awaitingAnswers();
     for (auto& lock : inputLocks_) locked = lock() || locked;
     if (!locked && !clock_.busy() && !stage_.inputPending()) break;
-    frames_.advance(stepMs);
-    waited += stepMs;
+    // Nothing above changes in a stride whose frame steps are all idle, so
+    // such strides pass at once, up to the stride with the next busy step.
+    const std::int64_t left = (settleLimitMs - waited + strideMs - 1) / strideMs;
+    const auto until = frames_.untilBusyFrame();
+    const std::int64_t strides = until ? std::clamp((*until + strideMs - 1) / strideMs, std::int64_t{1}, left) : left;
+    frames_.advance(strides * strideMs);
+    waited += strides * strideMs;
   }
 }
 
@@ -207,6 +213,9 @@ RunResult Runner::runLine(const std::string& raw) {
   } else {
     err = "unknown verb " + verb;
   }
+  if (!err && verb != "expect")
+    for (auto& check : frameChecks_)
+      if ((err = check())) break;
   if (err) {
     r.ok = false;
     r.lineText = line;

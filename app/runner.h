@@ -48,10 +48,18 @@ class Runner {
   void addExpectation(const std::string& name, int words, Verb verb);
   // A first path step with its own meaning ("level", "inv").
   void addPathRoot(const std::string& name, std::function<platform::Part(const std::string& rest)> resolve);
-  // A lock of the game's (the level's input lock, answers still on their
-  // way); after each input the runner waits until none is on.
+  // A lock of the game's (the level's input lock); after each input the
+  // runner waits until none is on.
   void addInputLock(std::function<bool()> locked) { inputLocks_.push_back(std::move(locked)); }
-  // Called after each settle, e.g. to let the front end flush.
+  // Answers the game awaits from outside the process (requests on a real
+  // socket): each lands in the next frame step, at that step's game time,
+  // however long the socket takes (FrameLoop::awaitAnswers), and the runner
+  // waits for them as for a lock.
+  void addAwaitedAnswers(std::function<bool()> pending) { frames_.awaitAnswers(std::move(pending)); }
+  // A check of the frame after each line that moves the game on (every line
+  // but comments and expectations); its message fails the line.
+  void addFrameCheck(std::function<std::optional<std::string>()> check) { frameChecks_.push_back(std::move(check)); }
+  // Game time an input may take to settle.
   std::int64_t settleLimitMs = 5000;
 
   platform::Part resolve(const std::string& path) const;
@@ -60,6 +68,10 @@ class Runner {
 
   // Checks that a tap at the part's centre would reach it; an error otherwise.
   std::optional<std::string> tappable(const platform::Part& part, const std::string& path) const;
+  // Moves the clock on after an input until the game is idle: no lock on,
+  // no answer awaited, no delay or tween pending, no input queued (at most
+  // settleLimitMs of game time), in strides of one frame period; strides
+  // in which every frame step is idle pass in one go.
   void settle();
 
  private:
@@ -77,6 +89,7 @@ class Runner {
   std::map<std::string, Entry> expectations_;
   std::map<std::string, std::function<platform::Part(const std::string&)>> roots_;
   std::vector<std::function<bool()>> inputLocks_;
+  std::vector<std::function<std::optional<std::string>()>> frameChecks_;
 };
 
 // Splits a line into `words` words and the rest (words < 0: all words).

@@ -5,7 +5,7 @@
 
 #include "app/game.h"
 #include "platform/core/log.h"
-#include "platform/time/clock.h"
+#include "platform/time/frame_loop.h"
 #include "server/server.h"
 
 namespace app {
@@ -47,11 +47,10 @@ bool ServerLink::open(const Options& options, bool followVirtualTime) {
   return true;
 }
 
-void ServerLink::followClock(platform::Clock& clock) {
+void ServerLink::followClock(platform::FrameLoop& frames) {
   if (!virtualMs_) return;
   auto ms = virtualMs_;
-  ms->store(clock.now());
-  clock.onEnterFrame([ms, &clock] { ms->store(clock.now()); });
+  frames.onFrameTime([ms](std::int64_t now) { ms->store(now); });
 }
 
 void ServerLink::addRunnerVerbs(Runner& runner) {

@@ -15,7 +15,7 @@ namespace server {
 class MakerServer;
 }
 namespace platform {
-class Clock;
+class FrameLoop;
 }  // namespace platform
 
 namespace app {
@@ -41,8 +41,8 @@ class ServerLink {
   std::optional<platform::UrlParts> probeTarget() const { return platform::parseUrl(baseUrl_); }
   server::MakerServer* embedded() const { return server_.get(); }
 
-  // Feeds the virtual clock to the embedded server's clock.
-  void followClock(platform::Clock& clock);
+  // Feeds the virtual clock to the embedded server's clock, at every frame.
+  void followClock(platform::FrameLoop& frames);
   // servertime S | servertime +S.
   void addRunnerVerbs(Runner& runner);
   // Offline: the embedded server answers nothing but 503 until online again.

@@ -197,6 +197,7 @@ class ManifestReader {
       s.look.line = colour(*look, "line", lw, s.look.line);
       s.look.label = text(*look, "label", lw, "");
       s.look.picture = name(*look, "picture", lw, false);
+      s.look.button = boolean(*look, "button", lw, false);
       if (const json* caps = member(*look, "captions", lw, json::value_t::array)) {
         if (caps->size() > static_cast<size_t>(s.frameCount)) fail(kBadSymbol, lw + ": more captions than frames");
         for (const auto& c : *caps) {
@@ -323,6 +324,7 @@ std::string writeManifest(const Manifest& m) {
     if (!lk.label.empty()) look["label"] = lk.label;
     if (!lk.picture.empty()) look["picture"] = lk.picture;
     if (!lk.frameCaptions.empty()) look["captions"] = lk.frameCaptions;
+    if (lk.button) look["button"] = true;
     j["look"] = std::move(look);
     if (s.kind == Symbol::Kind::Text) {
       const char* align = s.text.align == platform::TextSpec::Align::Centre  ? "centre"

@@ -388,6 +388,7 @@ class Compiler {
       }
     }
     std::string kind = str(src, "kind", where, "clip");
+    int barFrames = 0;
     s.labels = labelsOf(src, where);
     std::vector<std::string> captions;
     int need = 1;
@@ -395,18 +396,24 @@ class Compiler {
       s.labels.clear();
       const Json texts = member(src, "texts", where, Json::object());
       if (!texts.is_object()) fail(where + ".texts: expected {language: caption}");
+      // A language without its own text says the English one; with none at
+      // all, each frame names its language in that language.
+      const std::string english = str(texts, "english", where + ".texts", "");
       for (size_t i = 0; i < kLanguages.size(); ++i) {
         std::string lang(kLanguages[i]);
         s.labels.push_back({static_cast<int>(i) + 1, lang});
-        captions.push_back(str(texts, lang.c_str(), where + ".texts", lang));
+        captions.push_back(str(texts, lang.c_str(), where + ".texts", english.empty() ? std::string(kLanguageNames[i]) : english));
       }
+    } else if (kind == "bar") {
+      barFrames = integer(member(src, "frames", where, Json(100)), where + ".frames");
+      if (barFrames < 1 || barFrames > kMaxRepeat) fail(where + ".frames: out of range");
     } else if (kind == "dial") {
       int n = integer(member(src, "frames", where, Json(10)), where + ".frames");
       for (int i = 1; i <= n && i <= kMaxRepeat; ++i) captions.push_back(std::to_string(i));
     } else if (kind == "text") {
       s.kind = Symbol::Kind::Text;
     } else if (kind != "clip") {
-      fail(where + ": unknown kind \"" + kind + "\" (clip, text, language, dial)");
+      fail(where + ": unknown kind \"" + kind + "\" (clip, text, language, dial, bar)");
     }
     if (auto c = src.find("captions"); c != src.end()) {
       captions.clear();
@@ -424,6 +431,22 @@ class Compiler {
     }
 
     std::vector<Json> parts = expandParts(src, where);
+    if (barFrames > 0) {
+      // A progress bar: frame f of N shows the fill across f/N of the track.
+      const Rect track = src.contains("size") ? sizeBox(src["size"], where + ".size") : Rect{0, 0, kLeafWidth, 12};
+      const std::string fillCls = cls + ".fill";
+      if (built_.count(fillCls) || symbolsSrc_->contains(fillCls)) fail(where + ": " + fillCls + " is defined twice");
+      Symbol fill;
+      fill.className = fillCls;
+      fill.frameRate = s.frameRate;
+      fill.look.shape = platform::ShapeKind::Rect;
+      fill.look.box = {0, 0, track.width, track.height};
+      fill.look.fill = src.contains("color") ? parseColour(src["color"], where + ".color") : 0xff3fae5a;
+      fill.look.line = fill.look.fill;
+      built_.emplace(fillCls, Built{std::move(fill), Rect{0, 0, track.width, track.height}});
+      for (int f = 1; f <= barFrames; ++f)
+        parts.push_back({{"symbol", fillCls}, {"on", f}, {"at", {0, 0}}, {"scale", {static_cast<double>(f) / barFrames, 1.0}}});
+    }
     for (const auto& l : s.labels) need = std::max(need, l.frame);
     need = std::max(need, static_cast<int>(captions.size()));
     for (const auto& p : parts)
@@ -524,13 +547,13 @@ class Compiler {
 
     // Placeholder look.
     const Rect leaf{0, 0, kLeafWidth, kLeafHeight};
-    std::string shape = str(src, "shape", where, s.kind == Symbol::Kind::Text || !parts.empty() ? "none" : "rect");
+    std::string shape = str(src, "shape", where, s.kind == Symbol::Kind::Text || (!parts.empty() && !barFrames) ? "none" : "rect");
     if (shape == "rect") s.look.shape = platform::ShapeKind::Rect;
     else if (shape == "ellipse") s.look.shape = platform::ShapeKind::Ellipse;
     else if (shape == "none") s.look.shape = platform::ShapeKind::None;
     else fail(where + ".shape: expected rect, ellipse or none");
     if (s.kind == Symbol::Kind::Text) {
-      s.text.text = str(src, "text", where, defaultLabel);
+      s.text.text = str(src, "text", where, "");
       s.text.box = size ? *size : Rect{0, 0, kTextWidth, kTextHeight};
       s.text.size = num(src, "textSize", where, 16);
       std::string align = str(src, "align", where, "left");
@@ -541,9 +564,15 @@ class Compiler {
       s.look.box = s.text.box;
     } else {
       s.look.box = size ? *size : parts.empty() || s.look.shape != platform::ShapeKind::None ? (parts.empty() ? leaf : extent) : Rect{};
-      s.look.label = str(src, "label", where, defaultLabel);
+      // A player never reads a part's instance or class name: only what
+      // the art says.
+      s.look.label = str(src, "label", where, "");
     }
-    s.look.fill = colourFromName(defaultLabel);
+    if (auto b = src.find("button"); b != src.end()) {
+      if (!b->is_boolean()) fail(where + ".button: expected true or false");
+      s.look.button = b->get<bool>();
+    }
+    s.look.fill = barFrames ? 0xff2b2f3au : colourFromName(defaultLabel);
     if (auto c = src.find("fill"); c != src.end()) s.look.fill = parseColour(*c, where + ".fill");
     if (auto c = src.find("line"); c != src.end()) s.look.line = parseColour(*c, where + ".line");
     if (auto pic = src.find("picture"); pic != src.end()) {

@@ -29,10 +29,7 @@ void Vgamecontainer::sceneTables(int n) {
   if (auto copies = data.sceneCopies.find(n); copies != data.sceneCopies.end())
     for (int v : copies->second) bindSceneCopy(v, gameMc.find("zm" + std::to_string(v) + "_mc"));
   for (const HideRule& r : data.hideRules) {
-    if (r.scene != n) continue;
-    bool holds = true;
-    for (const Need& need : r.when) holds = holds && field(need.field) >= need.atLeast;
-    if (!holds) continue;
+    if (r.scene != n || !holds(r.when)) continue;
     for (const std::string& p : r.parts) gameMc.find(p).setVisible(false);
   }
 }

@@ -16,8 +16,18 @@ using J = art::SourceDoc;
 using K = art::PartRequirement::Kind;
 
 // The room, below the band of navigation buttons, and the band itself.
-constexpr int kRoomW = 636, kRoomH = 330, kBand = 36;
+constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96;
 const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
+
+// The placeholder look: a room is a wall over a floor under a dark band of
+// navigation buttons; things to tap are framed; the HUD strip and the
+// inventory bar are dark, so the room stands out.
+constexpr const char* kInk = "#1a1a1a";
+constexpr const char* kLight = "#f4f4f4";
+constexpr const char* kBandFill = "#1e2636";
+constexpr const char* kButton = "#eaa53e";
+constexpr const char* kNav = "#7fb2e0";
+constexpr const char* kFrame = "#f2c94c";
 
 std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
 std::string clipOf(int n) { return num("zm", n) + "_mc"; }
@@ -25,6 +35,7 @@ std::string clipOf(int n) { return num("zm", n) + "_mc"; }
 // What one view clip (or window clip) must hold.
 struct ClipNeeds {
   int frames = 0;           // 0: the form's default
+  int minFrames = 0;        // what the code needs of it (a staged clip's last rest and one more)
   bool a1 = false;          // plays from "a1" when it opens
   bool entry = false;       // a mini-game entry: waits on frame 3, plays on from 4
   int dials = 0, dialFrames = 0;
@@ -57,7 +68,8 @@ class Builder {
     J game = J::object();
     game["labels"] = labels_;
     game["size"] = {800, 480};
-    game["parts"] = hud();
+    game["parts"] = backdrops();
+    game["parts"].update(hud());
     game["screens"] = J::object();
     screens_ = &game["screens"];
     for (int s = 1; s <= scenes_; ++s) sceneScreen(s);
@@ -71,9 +83,12 @@ class Builder {
     symbols_["gamecontainer"] = {{"parts", {{"gameMc", {{"symbol", "gameMc"}, {"at", {0, 0}}}}}}};
     symbols_["gameMc"] = std::move(game);
     symbols_["slot"] = slotSymbol();
-    symbols_["marker"] = {{"size", {14, 14}}, {"shape", "ellipse"}, {"label", ""},
-                          {"parts", {{"mc", {{"size", {10, 10}}, {"at", {2, 2}}, {"shape", "ellipse"}, {"label", ""}}}}}};
-    for (auto& [cls, c] : clips_) symbols_[cls] = clipSymbol(c);
+    // A hotspot's marker draws nothing until the scene hint shows its `mc`.
+    symbols_["marker"] = {{"size", {14, 14}}, {"shape", "none"},
+                          {"parts", {{"mc", {{"size", {14, 14}}, {"at", {0, 0}}, {"shape", "ellipse"}, {"fill", kFrame},
+                                             {"line", "#7a4b12"}}}}}};
+    roomSymbols();
+    for (auto& [cls, c] : clips_) symbols_[cls] = clipSymbol(cls, c);
 
     contract_.labels.push_back({"gameMc", labels_});
     J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
@@ -195,6 +210,15 @@ class Builder {
           c->form = "fill";
           for (const auto& [part, flag] : v.fillParts) addOnce(c->fills, part);
           break;
+        case Form::Staged: {
+          c = &clip();
+          c->form = "staged";
+          int last = 1;
+          for (const auto& [frame, flag] : v.stages) last = std::max(last, frame);
+          c->minFrames = last + 1;
+          c->frames = std::max(c->minFrames, formInt("staged", "frames", last + 4));
+          break;
+        }
         default:
           break;
       }
@@ -224,6 +248,16 @@ class Builder {
         c.form = "window";
         c.a1 = true;
       }
+    for (const auto& [k, w] : d_.piecesWindows) {
+      ClipNeeds& c = clips_[num("in", k) + "_mc"];
+      if (c.form.empty()) c.form = "plain";
+      for (const auto& [part, need] : w.pieces) addOnce(c.fills, part);
+    }
+    for (const auto& [k, w] : d_.combineWindows) {
+      ClipNeeds& c = clips_[num("in", k) + "_mc"];
+      if (c.form.empty()) c.form = "use";
+      c.items.emplace_back(w.item.part, w.item.item);
+    }
     for (int n = 1; n <= views_; ++n)
       if (isEntry(n)) {
         ClipNeeds& c = clips_[clipOf(n)];
@@ -232,46 +266,107 @@ class Builder {
       }
   }
 
-  J button(const char* caption, int w = 56, int h = 24) const {
-    return {{"size", {w, h}}, {"label", caption}};
+  J button(const char* caption, int w = 56, int h = 24, const char* fill = kButton) const {
+    return {{"size", {w, h}}, {"label", caption}, {"shape", "rect"}, {"fill", fill}, {"button", true}};
+  }
+  static J text(const std::string& t, J at, J size, int textSize, const char* colour, const char* align = "left") {
+    return {{"kind", "text"}, {"text", t}, {"at", std::move(at)}, {"size", std::move(size)}, {"textSize", textSize},
+            {"color", colour}, {"align", align}};
+  }
+
+  // What lies under everything of a frame: the title card, each screen's
+  // room, the HUD strip and the inventory bar. Opaque, so the level list
+  // under a running level never shows.
+  J backdrops() const {
+    J p = J::object();
+    auto back = [&](const std::string& name, const char* symbol, const std::string& on) {
+      p[name] = {{"symbol", symbol}, {"on", on}, {"at", {0, 0}}, {"overlay", true}};
+    };
+    back("backTitle", "titleRoom", "add..start");
+    back("backGame", "sceneRoom", "game");
+    for (int s = 1; s <= scenes_; ++s) back(num("backScene", s), "sceneRoom", num("main", s));
+    for (int v = 1; v <= views_; ++v) back(num("backView", v), "viewRoom", num("zoom", v));
+    back("backBoard61", "boardRoom", "zoom61");
+    back("backBoard62", "boardRoom", "zoom62");
+    for (int k = 1; k <= windows_; ++k) back(num("backWindow", k), "windowRoom", num("iner", k));
+    back("backCong", "titleRoom", "cong");
+    p["hudStrip"] = {{"shape", "rect"}, {"size", {800 - kRoomW, 480}}, {"fill", kBandFill}, {"line", kBandFill},
+                     {"on", play_}, {"at", {kRoomW, 0}}, {"overlay", true}};
+    p["inventoryBar"] = {{"shape", "rect"}, {"size", {kRoomW, 480 - kRoomH}}, {"fill", "#2b3957"}, {"line", "#44557a"},
+                         {"on", play_}, {"at", {0, kRoomH}}, {"overlay", true}};
+    return p;
+  }
+
+  void roomSymbols() {
+    auto band = [] {
+      return J{{"shape", "rect"}, {"size", {kRoomW, kBand}}, {"fill", kBandFill}, {"line", kBandFill}, {"at", {0, 0}}};
+    };
+    auto area = [](const char* fill, const char* line) {
+      return J{{"shape", "rect"}, {"size", {kRoomW, kRoomH - kBand}}, {"fill", fill}, {"line", line}, {"at", {0, kBand}}};
+    };
+    // A wall, a skirting line and a floor.
+    symbols_["sceneRoom"] = {{"parts", J::array({band(), area("#5b6b8c", "#3a4560"),
+                                                 {{"shape", "rect"}, {"size", {kRoomW, kFloor}}, {"fill", "#7a5a3a"},
+                                                  {"line", "#5a3f26"}, {"at", {0, kRoomH - kFloor}}, {"overlay", true}}})}};
+    // A close-up: the spot seen from near, in a frame.
+    symbols_["viewRoom"] = {{"parts", J::array({band(), area("#3a4560", "#f2c94c")})}};
+    symbols_["windowRoom"] = {{"parts", J::array({band(), area("#e9dfc6", "#7a5a30")})}};
+    symbols_["boardRoom"] = {{"parts", J::array({band(), area("#2f4f46", "#1e332d")})}};
+    symbols_["titleRoom"] = {{"shape", "rect"}, {"size", {800, 480}}, {"fill", "#1f2a40"}, {"line", "#1f2a40"}};
   }
 
   J hud() {
     J p = J::object();
     const std::string title = "start";
     const std::string all = "start.." + labels_[labels_.size() - 2];
-    p["title"] = {{"kind", "text"}, {"text", "Level " + std::to_string(d_.number)}, {"size", {240, 40}},
-                  {"textSize", 28}, {"align", "centre"}, {"on", "add..start"}, {"at", {198, 90}}};
-    p["btnPlay"] = {{"kind", "language"}, {"texts", {{"english", "Play"}}}, {"size", {120, 40}}, {"on", title},
-                    {"at", {178, 180}}};
-    p["btnContinue"] = {{"kind", "language"}, {"texts", {{"english", "Continue"}}}, {"size", {120, 40}},
-                        {"on", title}, {"at", {338, 180}}};
-    const char* shares[] = {"android", "orvenplaybtn", "mcMoreGames", "google_btn", "facebook_btn", "twitter_btn"};
-    int x = 94;
-    for (const char* s : shares) {
-      p[s] = button(s, 64, 24);
+    p["title"] = {{"kind", "text"}, {"text", "Level " + std::to_string(d_.number)}, {"size", {400, 50}},
+                  {"textSize", 36}, {"align", "centre"}, {"color", kLight}, {"on", "add..start"}, {"at", {200, 70}}};
+    p["btnPlay"] = {{"kind", "language"}, {"texts", {{"english", "Play"}}}, {"size", {160, 52}}, {"on", title},
+                    {"shape", "rect"}, {"fill", "#79c27a"}, {"button", true}, {"at", {222, 170}}};
+    p["btnContinue"] = {{"kind", "language"}, {"texts", {{"english", "Continue"}}}, {"size", {160, 52}},
+                        {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"on", title}, {"at", {418, 170}}};
+    const std::pair<const char*, const char*> shares[] = {{"android", "Android games"}, {"orvenplaybtn", "Our games"},
+                                                          {"mcMoreGames", "More games"}, {"google_btn", "Google"},
+                                                          {"facebook_btn", "Facebook"}, {"twitter_btn", "Twitter"}};
+    int x = 37;
+    for (const auto& [s, caption] : shares) {
+      p[s] = button(caption, 112, 34, kNav);
       p[s]["on"] = title;
-      p[s]["at"] = {x, 260};
-      if (std::string(s) == "mcMoreGames") p[s]["kind"] = "language";
-      x += 76;
+      p[s]["at"] = {x, 290};
+      if (std::string(s) == "mcMoreGames") {
+        p[s]["kind"] = "language";
+        p[s]["texts"] = {{"english", caption}};
+        p[s].erase("label");
+      }
+      x += 122;
     }
-    p["Home_btn"] = button("Home", 60, 24);
+    p["shareTitle"] = text("Share the game, or find more", {37, 260}, {722, 24}, 14, "#b8c4d8", "centre");
+    p["shareTitle"]["on"] = title;
+    // The play HUD (the app's fGamePlayUI, put into mcGamePlayUiContainer at
+    // (318.25, 136)) fills the strip right of the room; these are the art's own.
+    p["Home_btn"] = button("Home", 74, 26, kButton);
     p["Home_btn"]["on"] = all;
-    p["Home_btn"]["at"] = {660, 370};
-    p["txtCoins"] = {{"kind", "text"}, {"text", "0"}, {"size", {64, 20}}, {"on", all}, {"at", {728, 372}}};
-    // The app's HUD parts sit at x 322..458, y -128..224 of their container.
-    p["mcGamePlayUiContainer"] = {{"shape", "none"}, {"size", {2, 2}}, {"on", play_}, {"at", {314, 136}},
-                                  {"overlay", true}};
+    p["Home_btn"]["at"] = {644, 96};
+    p["coinsLabel"] = text("Coins", {644, 38}, {56, 22}, 14, kLight);
+    p["coinsLabel"]["on"] = all;
+    p["txtCoins"] = {{"kind", "text"}, {"text", "0"}, {"size", {92, 22}}, {"textSize", 14}, {"color", "#f2c94c"},
+                     {"on", all}, {"at", {700, 38}}};
+    p["mcGamePlayUiContainer"] = {{"shape", "none"}, {"size", {2, 2}}, {"on", play_}, {"at", {0, 0}}, {"overlay", true}};
     p["zoomUI"] = {{"shape", "none"}, {"size", {2, 2}}, {"on", play_}, {"at", {0, 470}}};
-    p["pauseMc"] = {{"frames", 2}, {"size", {40, 24}}, {"captions", {"pause", "paused"}}, {"on", play_},
-                    {"at", {660, 400}}};
-    p["Wyrle"] = button("rate", 40, 24);
+    p["pauseMc"] = {{"frames", 2}, {"shape", "rect"}, {"fill", kBandFill}, {"line", kBandFill}, {"size", {152, 20}},
+                    {"captions", {"", "Paused"}}, {"on", play_},
+                    {"at", {644, 276}}};
+    p["Wyrle"] = button("More games", 74, 26, kNav);
     p["Wyrle"]["on"] = play_;
-    p["Wyrle"]["at"] = {708, 400};
-    p["helpbtn"] = {{"kind", "language"}, {"texts", {{"english", "Help"}}}, {"size", {40, 24}}, {"on", play_},
-                    {"at", {660, 430}}};
-    p["infrm_btn"] = {{"frames", 2}, {"shape", "rect"}, {"size", {40, 24}}, {"on", play_}, {"at", {708, 430}},
-                      {"parts", {{"inform1", {{"kind", "language"}, {"size", {36, 20}}, {"on", 2}, {"at", {2, 2}}}}}}};
+    p["Wyrle"]["at"] = {722, 156};
+    p["helpbtn"] = {{"kind", "language"}, {"texts", {{"english", "Help"}}}, {"size", {74, 26}}, {"shape", "rect"},
+                    {"fill", kButton}, {"button", true}, {"on", play_}, {"at", {722, 96}}};
+    p["infrm_btn"] = {{"frames", 2}, {"shape", "rect"}, {"size", {74, 26}}, {"fill", kButton}, {"button", true},
+                      {"captions", {"Info", "Close info"}}, {"on", play_}, {"at", {722, 126}},
+                      {"parts", {{"inform1", {{"kind", "language"}, {"shape", "rect"}, {"fill", "#f4ecd8"},
+                                              {"size", {152, 64}},
+                                              {"texts", {{"english", "Find the way out: look closer, take things, use them."}}},
+                                              {"on", 2}, {"at", {-78, 150}}}}}}};
     p["mcContent"] = {{"on", play_},
                       {"at", {0, kRoomH}},
                       {"parts",
@@ -287,22 +382,68 @@ class Builder {
     for (size_t i = 1; i < d_.strInventoryObject.size(); ++i)
       captions.push_back(d_.strInventoryObject[i].empty() ? "-" : d_.strInventoryObject[i]);
     if (captions.empty()) captions.push_back("-");
-    return {{"size", {36, 36}}, {"frames", captions.size()}, {"captions", captions}};
+    return {{"size", {40, 36}}, {"frames", captions.size()}, {"captions", captions}, {"shape", "rect"},
+            {"fill", "#e9eef7"}, {"line", kFrame}, {"button", true}};
   }
 
   std::string itemName(int id) const {
     return id >= 1 && id < static_cast<int>(d_.strInventoryObject.size()) ? d_.strInventoryObject[id] : "";
   }
-  J item(int id) const { return {{"size", {30, 30}}, {"shape", "ellipse"}, {"label", itemName(id)}}; }
+  // A thing to take: its name under "Take".
+  J item(int id) const {
+    const std::string name = itemName(id);
+    return {{"size", {56, 36}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+            {"label", "Take"}, {"captions", J::array({name.empty() ? "it" : name})}};
+  }
 
   void hint(const std::string& label) {
-    screen(label)["hint_btn"] = {{"frames", 2}, {"size", {40, 24}}, {"captions", {"hint", "hint picture"}},
-                                 {"at", {440, 6}}};
+    screen(label)["hint_btn"] = {{"frames", 2}, {"size", {60, 26}}, {"shape", "rect"}, {"fill", kButton},
+                                 {"button", true}, {"captions", {"Hint", "Hint shown"}}, {"at", {496, 5}}};
     need(label, "hint_btn", K::Clip, 2);
   }
   void back(const std::string& label, const char* name) {
-    screen(label)[name] = {{"size", {60, 24}}, {"label", "Back"}, {"at", {568, 6}}};
+    screen(label)[name] = {{"size", {64, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
+                           {"label", std::string(name) == "closeBtn" ? "Close" : "Back"}, {"at", {566, 5}}};
     need(label, name);
+  }
+
+  // What a hotspot opens, as the view's form says it.
+  std::string spotCaption(int n) const {
+    using Form = ViewSpec::Form;
+    auto v = d_.views.find(n);
+    if (v == d_.views.end()) return d_.entries.count(n) || isEntry(n) ? "Puzzle" : usedIn(n) ? "Use an item" : "Look closer";
+    switch (v->second.form) {
+      case Form::Lock: return "Code lock";
+      case Form::Sequence: return "Buttons";
+      case Form::SlotFill: return "Slot";
+      case Form::Clue: return "Note";
+      case Form::ItemUse: return "Use an item";
+      case Form::Tap: return "Open";
+      default: return "Look closer";
+    }
+  }
+  bool usedIn(int n) const {
+    const std::string view = num("zoom", n);
+    return std::any_of(d_.dropRules.begin(), d_.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
+  }
+  // What a close-up asks of the player, in the band above it.
+  std::string viewTitle(int n) const {
+    using Form = ViewSpec::Form;
+    auto v = d_.views.find(n);
+    if (v == d_.views.end()) return usedIn(n) ? "Use an item here: drag it from your bag" : "A closer look";
+    switch (v->second.form) {
+      case Form::Lock: return "A code lock: set the dials, then Check";
+      case Form::Sequence: return "Press the buttons in the right order";
+      case Form::SlotFill: return "Drag the missing pieces into the slots";
+      case Form::Clue: return "A note: remember what it says";
+      case Form::ItemUse: return "Use an item here: drag it from your bag";
+      case Form::Tap: return "Tap it to open it";
+      case Form::PickUp: return "Tap a thing to take it";
+      default: return "A closer look";
+    }
+  }
+  void bandTitle(const std::string& label, const std::string& t, int width) {
+    screen(label)["screenTitle"] = text(t, {8, 7}, {width, 22}, 14, kLight);
   }
 
   void sceneScreen(int s) {
@@ -310,71 +451,99 @@ class Builder {
     std::set<std::string> copies;
     hint(label);
     J& parts = screen(label);
+    // Hotspots get smaller on a crowded scene, so every part still finds room.
+    int spots = 0;
+    for (int v = 1; v <= views_; ++v) {
+      auto it = d_.backScene.find(num("zoom", v));
+      if (it != d_.backScene.end() && it->second == label && hasContent(v)) ++spots;
+    }
+    const std::pair<int, int> hotspot = spots <= 6 ? std::pair{96, 48} : spots <= 10 ? std::pair{80, 40} : std::pair{60, 32};
     int x = 8;
     for (int o = 1; o <= scenes_; ++o) {
       if (o == s) continue;
-      parts[num("main", o)] = {{"size", {60, 24}}, {"label", "Room " + std::to_string(o)}, {"at", {x, 6}}};
+      parts[num("main", o)] = {{"size", {76, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
+                               {"label", "Room " + std::to_string(o)}, {"at", {x, 5}}};
       need(label, num("main", o));
-      x += 68;
-    }
-    for (int v = 1; v <= views_; ++v) {
-      auto it = d_.backScene.find(num("zoom", v));
-      if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;
-      parts[num("zoom", v)] = {{"size", {56, 30}}, {"label", num("zoom", v)}};
-      parts[num("hzoom", v)] = {{"symbol", "marker"}};
-      need(label, num("zoom", v));
-      need(label, num("hzoom", v) + "/mc");
+      x += 84;
     }
     // Items a scene hides once taken stand on it; a hidden part of a view
     // clip means the scene shows that clip.
+    std::vector<std::string> items;
     for (const HideRule& r : d_.hideRules) {
       if (r.scene != s) continue;
       for (const std::string& p : r.parts) {
         const auto slash = p.find('/');
-        if (p.rfind("obj", 0) == 0 && slash == std::string::npos && !parts.contains(p)) {
-          parts[p] = item(std::atoi(p.c_str() + 3));
-          need(label, p);
-        } else if (slash != std::string::npos && clips_.count(p.substr(0, slash))) {
-          copies.insert(p.substr(0, slash));
-        }
+        if (p.rfind("obj", 0) == 0 && slash == std::string::npos) addOnce(items, p);
+        else if (slash != std::string::npos && clips_.count(p.substr(0, slash))) copies.insert(p.substr(0, slash));
       }
     }
     if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
       for (int v : bound->second) copies.insert(clipOf(v));
+    // The big copies first: the layout packs them before the small parts.
     const double scale = form("copies", "scale", 0.5).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
-      need(label, c, K::Clip);
+      need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
     }
+    for (int v = 1; v <= views_; ++v) {
+      auto it = d_.backScene.find(num("zoom", v));
+      if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;
+      parts[num("zoom", v)] = {{"size", {hotspot.first, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
+                               {"line", kFrame}, {"button", true}, {"label", spotCaption(v)}};
+      parts[num("hzoom", v)] = {{"symbol", "marker"}};
+      need(label, num("zoom", v));
+      need(label, num("hzoom", v) + "/mc");
+    }
+    // Things to take lie on the floor, while there are few enough of them.
+    for (const std::string& p : items)
+      if (!parts.contains(p)) {
+        parts[p] = item(std::atoi(p.c_str() + 3));
+        if (items.size() <= 9) parts[p]["within"] = J::array({0, kRoomH - kFloor, kRoomW, kFloor});
+        need(label, p);
+      }
   }
 
   void viewScreen(int n) {
     using Form = ViewSpec::Form;
     const std::string label = num("zoom", n);
     back(label, "downbtn");
+    bandTitle(label, viewTitle(n), 480);
     J& parts = screen(label);
     auto v = d_.views.find(n);
     const bool hinted = v != d_.views.end() && (v->second.form == Form::Lock || v->second.form == Form::Sequence ||
                                                 !v->second.hintPrerequisite.empty());
     if (hinted) hint(label);
+    // Under the close-up: its check button or its progress.
+    J under = J::array({kRoomW / 2 - 40, kBand + 12});
     if (clips_.count(clipOf(n))) {
-      parts[clipOf(n)] = {{"symbol", clipOf(n)}};
-      need(label, clipOf(n), K::Clip);
+      // The spot seen from near: its clip large, in the middle of the room.
+      const auto [w, h] = clipSize(clips_.at(clipOf(n)));
+      const double scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
+      parts[clipOf(n)] = {{"symbol", clipOf(n)}, {"scale", scale},
+                          {"at", {std::round(kRoomW / 2.0 - w * scale / 2), std::round(kBand + 12)}}};
+      under = J::array({kRoomW / 2 - 40, std::min(std::round(kBand + 24 + h * scale), kRoomH - 48.0)});
+      need(label, clipOf(n), K::Clip, clips_.at(clipOf(n)).minFrames);
       clipContract(label, clipOf(n), clipOf(n));
     }
     if (v == d_.views.end()) return;
     switch (v->second.form) {
       case Form::Lock:
-        parts["lock1"] = {{"frames", 2}, {"size", {56, 30}}, {"captions", {"check", "open"}}};
+        parts["lock1"] = {{"frames", 2}, {"size", {80, 40}}, {"shape", "rect"}, {"fill", "#79c27a"},
+                          {"button", true}, {"captions", {"Check", "Open"}}, {"at", under}};
         need(label, "lock1", K::Clip, 2);
         break;
       case Form::Sequence:
         if (auto s = d_.sequences.find(n); s != d_.sequences.end()) {
           // Two frames a press: the press shows, then the count.
           const int frames = 2 * static_cast<int>(s->second.order.size());
-          parts["loadMc1"] = {{"frames", frames + formInt("sequence", "progressExtra", 0)},
-                              {"size", {60, 20}},
-                              {"captions", "numbers"}};
+          const int all = frames + formInt("sequence", "progressExtra", 0);
+          const int presses = static_cast<int>(s->second.order.size());
+          J captions = J::array();
+          for (int f = 1; f <= all; ++f)
+            captions.push_back(std::to_string(std::min(f / 2, presses)) + " of " + std::to_string(presses) + " right");
+          under[0] = kRoomW / 2 - 80;
+          parts["loadMc1"] = {{"frames", all}, {"shape", "rect"}, {"fill", "#3a4560"}, {"line", "#3a4560"},
+                              {"size", {160, 28}}, {"captions", captions}, {"at", under}};
           need(label, "loadMc1", K::Clip, frames);
         }
         break;
@@ -386,7 +555,8 @@ class Builder {
           }
         break;
       case Form::Clue:
-        parts[num("clue", n)] = {{"size", {200, 90}}, {"label", "a clue"}};
+        parts[num("clue", n)] = {{"size", {200, 90}}, {"shape", "rect"}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"},
+                                 {"label", "A note with a clue"}};
         break;
       default:
         break;
@@ -413,29 +583,56 @@ class Builder {
     return c.items.empty() ? 1 : formInt("plain", "frames", 1);
   }
 
-  J clipSymbol(const ClipNeeds& c) const {
+  // The item a slot fill's sub-clip shows once its item is placed.
+  std::string fillName(const std::string& cls, const std::string& sub) const {
+    for (const DropRule& r : d_.dropRules)
+      if (r.kind == DropRule::Kind::Fill && r.target == cls && r.subClip == sub) return itemName(r.item);
+    return "";
+  }
+
+  J clipSymbol(const std::string& cls, const ClipNeeds& c) const {
     const int frames = clipFrames(c);
     J parts = J::object();
     const int dialFrames = std::max(formInt("lock", "dialFrames", 10), c.dialFrames);
     for (int i = 1; i <= c.dials; ++i)
-      parts[num("q", i)] = {{"kind", "dial"}, {"frames", dialFrames}, {"size", {32, 32}}};
+      parts[num("q", i)] = {{"kind", "dial"}, {"frames", dialFrames}, {"size", {32, 32}}, {"fill", "#e9eef7"},
+                            {"line", "#1a1a1a"}};
     for (int i = 1; i <= c.buttons; ++i)
-      parts[num("q", i)] = {{"frames", 2}, {"size", {28, 28}}, {"captions", {std::to_string(i), std::to_string(i) + "*"}}};
+      parts[num("q", i)] = {{"frames", 2}, {"size", {28, 28}}, {"shape", "ellipse"}, {"fill", "#d0685e"},
+                            {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
     const J fillsOn = c.entry ? form("entry", "partsOn", "1..3") : form("fill", "partsOn", "1..3");
     for (const auto& f : c.fills)
-      parts[f] = {{"size", {28, 28}}, {"on", frames >= 3 ? fillsOn : J(1)}, {"label", "slot"}};
+      parts[f] = {{"size", {28, 28}}, {"on", frames >= 3 ? fillsOn : J(1)}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+                  {"line", "#7a4b12"}, {"label", fillName(cls, f)}};
     for (const auto& [part, id] : c.items) {
       parts[part] = item(id);
       parts[part]["on"] = frames;
     }
-    J s = {{"shape", "rect"}, {"frames", frames}, {"parts", std::move(parts)}};
+    const auto [w, h] = clipSize(c);
+    // What the thing is, in its spare bottom row, so its copy on a scene
+    // reads too.
+    static const std::map<std::string, std::string> tags = {
+        {"lock", "Code lock"}, {"sequence", "Button panel"}, {"fill", "Slots"}, {"tap", "Tap to open"},
+        {"use", "Needs an item"}};
+    std::string tag = c.entry ? "Puzzle box" : tags.count(c.form) ? tags.at(c.form) : "";
+    // Not on the last frame, where the things it hands out take that row.
+    if (!tag.empty() && (c.items.empty() || frames > 1)) {
+      parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 24}}, {"textSize", 16},
+                          {"color", "#f4f4f4"}, {"at", {8, h - 30}}};
+      if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
+    }
+    J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}, {"parts", std::move(parts)}};
     if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
-    // Rows of at most twelve 40 px places: the dials or buttons, the
-    // sub-clips, the items.
-    const size_t count = static_cast<size_t>(c.dials + c.buttons) + c.fills.size() + c.items.size();
-    const size_t cols = std::clamp<size_t>(count, 3, 12), rows = std::max<size_t>(2, (count + cols - 1) / cols + 1);
-    s["size"] = {8 + cols * 40, 8 + rows * 40};
+    s["size"] = {w, h};
     return s;
+  }
+
+  // Rows of at most twelve 40 px places: the dials or buttons, the
+  // sub-clips, the items.
+  static std::pair<int, int> clipSize(const ClipNeeds& c) {
+    const int count = c.dials + c.buttons + static_cast<int>(c.fills.size() + c.items.size());
+    const int cols = std::clamp(count, 3, 12), rows = std::max(2, (count + cols - 1) / cols + 1);
+    return {8 + cols * 40, 8 + rows * 40};
   }
 
   void miniGameScreen(int w, const MiniGameSpec& m) {
@@ -446,23 +643,40 @@ class Builder {
     const std::string board = m.clip.empty() ? num("puzz", w) : m.clip;
     parts[board] = {{"symbol", board}, {"at", {8, 44}}};
     need(label, board, K::Clip);
-    parts["skip_btn"] = {{"kind", "language"}, {"texts", {{"english", "Skip"}}}, {"size", {64, 28}}, {"at", {560, 44}}};
-    parts["reset_btn"] = {{"size", {64, 28}}, {"label", "Reset"}, {"at", {560, 80}}};
-    parts["mcSkip"] = {{"shape", "rect"}, {"size", {64, 40}}, {"at", {560, 116}},
-                       {"parts", {{"btn1", {{"size", {24, 16}}, {"at", {4, 4}}}}}}};
-    parts["txtCoins1"] = {{"kind", "text"}, {"text", "0"}, {"size", {64, 20}}, {"at", {560, 164}}};
+    bandTitle(label, "A puzzle: solve it, or skip it", 480);
+    parts["skip_btn"] = {{"kind", "language"}, {"texts", {{"english", "Skip"}}}, {"size", {64, 30}},
+                         {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"at", {564, 44}}};
+    parts["reset_btn"] = {{"size", {64, 30}}, {"label", "Reset"}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
+                          {"at", {564, 82}}};
+    parts["mcSkip"] = {{"shape", "rect"}, {"size", {64, 40}}, {"at", {564, 120}}, {"fill", "#f4ecd8"},
+                       {"parts", {{"btn1", {{"size", {56, 30}}, {"at", {4, 5}}, {"shape", "rect"}, {"fill", kButton},
+                                            {"button", true}, {"label", "Skip"}}}}}};
+    parts["coinsLabel1"] = text("Coins", {564, 168}, {64, 18}, 12, kLight);
+    parts["txtCoins1"] = {{"kind", "text"}, {"text", "0"}, {"size", {64, 20}}, {"textSize", 14},
+                          {"color", "#f2c94c"}, {"at", {564, 186}}};
     need(label, "skip_btn", K::Language);
     need(label, "reset_btn");
     need(label, "mcSkip");
-    need(label, "txtCoins1", K::Text);
+    // txtCoins1 is drawn but not asked for: a window without it plays alike.
     J cells = groups(m.board);
     for (const puzzles::BoardPart& b : m.board) need(label, board + "/" + b.name, K::Clip, b.frames);
-    symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"label", ""}, {"parts", std::move(cells)}};
+    symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
+                       {"parts", std::move(cells)}};
   }
 
   // Board parts as templates: runs of "i1".."iN" with the same frames become
-  // one "i{i}" part, so a level's art can restyle them all at once.
-  J groups(const puzzles::BoardParts& parts) const {
+  // one "i{i}" part, so a level's art can restyle them all at once. A part
+  // named "cir/n13" is placed inside the part "cir".
+  J groups(const puzzles::BoardParts& all) const {
+    puzzles::BoardParts parts;
+    std::map<std::string, puzzles::BoardParts> inner;
+    for (const puzzles::BoardPart& b : all) {
+      const auto slash = b.name.find('/');
+      if (slash == std::string::npos)
+        parts.push_back(b);
+      else
+        inner[b.name.substr(0, slash)].push_back({b.name.substr(slash + 1), b.frames});
+    }
     J out = J::object();
     std::set<std::string> used;
     size_t i = 0;
@@ -479,7 +693,11 @@ class Builder {
       while (first > 0 && j < parts.size() && split(parts[j].name, p2) == first + static_cast<int>(j - i) &&
              p2 == prefix && parts[j].frames == parts[i].frames)
         ++j;
-      J look = {{"size", {44, 44}}, {"frames", parts[i].frames}, {"captions", "numbers"}};
+      // A cell shows the number of its frame; the mechanic arms what it lets
+      // the player tap (button mode), the art does not.
+      J look = {{"size", {44, 44}}, {"frames", parts[i].frames}, {"shape", "rect"}, {"fill", "#e9eef7"},
+                {"line", "#1a1a1a"}};
+      if (parts[i].frames > 1) look["captions"] = "numbers";
       if (j - i > 1 && used.insert(prefix).second) {
         look["for"] = {{"n", {first, first + static_cast<int>(j - i) - 1}}};
         out[prefix + "{n}"] = look;
@@ -488,12 +706,24 @@ class Builder {
       }
       i = j;
     }
+    for (auto& [holder, children] : inner) {
+      J& h = out[holder];
+      if (!h.is_object()) h = J::object();
+      // Laid out around what it holds rather than in a cell's box.
+      h.erase("size");
+      h.erase("captions");
+      h["parts"] = groups(children);
+    }
     return out;
   }
 
   void windowScreen(int k) {
     const std::string label = num("iner", k);
     back(label, "closeBtn");
+    std::string held;
+    for (const auto& [item, window] : d_.inspect)
+      if (window == k && !itemName(item).empty()) held = itemName(item);
+    bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
     const std::string cls = num("in", k) + "_mc";
     J& parts = screen(label);
     if (clips_.count(cls)) {
@@ -501,7 +731,8 @@ class Builder {
       need(label, cls, K::Clip);
       clipContract(label, cls, cls);
     } else if (auto f = d_.innerWindows.find(k); f != d_.innerWindows.end() && f->second == InnerForm::Clue) {
-      parts[cls] = {{"size", {200, 90}}, {"label", "a clue"}};
+      parts[cls] = {{"size", {200, 90}}, {"shape", "rect"}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"},
+                    {"label", "A note with a clue"}};
     }
   }
 };

@@ -3,6 +3,7 @@
 // base interprets. Names follow the game's own tables; see vgamecontainer.h
 // for how each is used.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ struct SequenceSpec {
   std::string stateVar;
   std::string prerequisite;
   int openDelayMs = 300;
+  // Further flags the press gate needs besides the prerequisite; a sequence
+  // view's hint shows only while they hold too.
+  Condition alsoNeeds{};
 };
 
 // A loose item inside a view clip (or on the view frame), handed out by a
@@ -81,7 +85,7 @@ struct ItemInside {
 // The usual forms of a zoom view; the base runs a view of one of these forms
 // from its entry alone.
 struct ViewSpec {
-  enum class Form { Plain, PickUp, Clue, Tap, Lock, Sequence, ItemUse, SlotFill };
+  enum class Form { Plain, PickUp, Clue, Tap, Lock, Sequence, ItemUse, SlotFill, Staged };
   Form form = Form::Plain;
   std::string stateVar;        // the view's own progress field (hit flag for ItemUse)
   std::string hintPrerequisite;  // hint shown when this is >= 1; "" = no hint
@@ -89,6 +93,11 @@ struct ViewSpec {
   std::vector<int> clueItems;     // used up at the clip's last frame
   // SlotFill: sub-clip name -> hit flag, shown when the flag is set.
   std::vector<std::pair<std::string, std::string>> fillParts;
+  // Staged: the clip rests on each stage's frame (the first stage on frame
+  // 1) with input on until that stage's hit flag is set, then shows the next
+  // stage's frame, after the last stage its last frame. The drop that sets a
+  // flag plays the clip on from the frame after its rest.
+  std::vector<std::pair<int, std::string>> stages;  // rest frame, hit flag
 };
 
 // A mini-game window ("zoom61" / "zoom62").
@@ -132,6 +141,25 @@ struct ArtFrames {
 
 // The base's plain forms of an inner window.
 enum class InnerForm { Empty, Wiring, Clue };
+
+// Item K handed out by its usual part "objK".
+inline ItemInside take(int item, std::string stateVar, std::int64_t doneValue = 1) {
+  return {"obj" + std::to_string(item), item, std::move(stateVar), doneValue};
+}
+
+// A pieces window: each piece of its clip `in<K>_mc` shows while its need
+// holds, and an opening that finds every piece sets the window's flag.
+struct PiecesWindow {
+  std::string flag;                                  // "puzzlein3"
+  std::vector<std::pair<std::string, Need>> pieces;  // "i1" shown while puzzle7 >= 2
+};
+
+// A combine window: a drop rule on its clip `in<K>_mc` plays it open; once
+// `opened` is set the clip shows its last frame, which hands out `item`.
+struct CombineWindow {
+  std::string opened;  // the drop's hit flag, "i17_hit"
+  ItemInside item;
+};
 
 // Table rows as a level writes them (the warnings flag designated
 // initializers that leave fields out, so rows are made by these).
@@ -195,6 +223,12 @@ inline ViewSpec slotFillView(std::string stateVar, std::vector<std::pair<std::st
   return v;
 }
 
+inline ViewSpec stagedView(std::vector<std::pair<int, std::string>> stages, std::vector<ItemInside> items = {}) {
+  ViewSpec v = view(ViewSpec::Form::Staged, "", "", std::move(items));
+  v.stages = std::move(stages);
+  return v;
+}
+
 inline MiniGameSpec miniGame(std::string backScene, std::string returnView, std::string gate = "") {
   MiniGameSpec m;
   m.backScene = std::move(backScene);
@@ -218,6 +252,8 @@ struct LevelData {
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
+  std::map<int, PiecesWindow> piecesWindows;    // K -> pieces (before innerWindows)
+  std::map<int, CombineWindow> combineWindows;  // K -> combine (before innerWindows)
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
@@ -227,5 +263,21 @@ struct LevelData {
 
   static std::string itemName(int id) { return "i" + std::to_string(id); }
 };
+
+// A slot fill's rules: item k of the list fills sub-clip i<k> of the target,
+// and the fill is done once every item's hit flag i<item>_hit is set.
+inline void fillRules(LevelData& d, const std::string& view, const std::string& target,
+                      std::initializer_list<int> items, const std::string& flag) {
+  std::vector<std::string> hits;
+  for (int item : items) hits.push_back("i" + std::to_string(item) + "_hit");
+  for (size_t k = 0; k < hits.size(); ++k)
+    d.dropRules.push_back(slotFill(view, items.begin()[k], hits[k], target, "i" + std::to_string(k + 1), hits, flag));
+}
+// The same fill's sub-clips for its view: i<k> shows once item k is placed.
+inline std::vector<std::pair<std::string, std::string>> fillParts(std::initializer_list<int> items) {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (int item : items) v.emplace_back("i" + std::to_string(v.size() + 1), "i" + std::to_string(item) + "_hit");
+  return v;
+}
 
 }  // namespace level_runtime

@@ -2,6 +2,7 @@
 // return to the view that holds the game's entry.
 #include "level_runtime/vgamecontainer.h"
 #include "platform/platform.h"
+#include "puzzles/free_swap.h"
 
 namespace level_runtime {
 
@@ -13,10 +14,23 @@ namespace {
 const MiniGameSpec& specOf(const LevelData& d, int w) { return w == 61 ? d.miniGame61 : d.miniGame62; }
 std::string clipName(const MiniGameSpec& s, int w) { return s.clip.empty() ? "puzz" + std::to_string(w) : s.clip; }
 std::string solvedFlag(int w) { return "puzzle" + std::to_string(w); }
+int slotOf(int w) { return w == 61 ? 0 : 1; }
 }  // namespace
+
+// A showing of a window has one win: the level's own win or the skip,
+// whichever comes first. A later one (a skip while the win's delayed jump is
+// pending, a board that reports its win after a skip) does nothing.
+bool Vgamecontainer::wonThisShowing(int w) const { return miniWonIn_[slotOf(w)] == miniShowing_[slotOf(w)]; }
+
+bool Vgamecontainer::claimWin(int w) {
+  if (wonThisShowing(w)) return false;
+  miniWonIn_[slotOf(w)] = miniShowing_[slotOf(w)];
+  return true;
+}
 
 void Vgamecontainer::miniGameWindow(int w) {
   const MiniGameSpec& params = specOf(data, w);
+  ++miniShowing_[slotOf(w)];
   recordLabel();
   backFrame = params.backScene;
   if (params.refreshCoins) updateCoins();
@@ -67,11 +81,14 @@ void Vgamecontainer::startpuzz(int w) {
 
 void Vgamecontainer::resetfun(int w) { w == 61 ? strt61() : strt62(); }
 
-void Vgamecontainer::skipfun(int w) { w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true); }
+void Vgamecontainer::skipfun(int w) {
+  if (wonThisShowing(w)) return;
+  w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true);
+}
 
 void Vgamecontainer::puzzle1Solved61(bool ok) {
   enabletrue();
-  if (ok) {
+  if (ok && claimWin(61)) {
     gameMc.find("skip_btn").setVisible(false);
     gameMc.find("reset_btn").setVisible(false);
     setField("puzzle61", 1);
@@ -85,7 +102,7 @@ void Vgamecontainer::puzzle1Solved61(bool ok) {
 
 void Vgamecontainer::puzzle1Solved62(bool ok) {
   enabletrue();
-  if (ok) {
+  if (ok && claimWin(62)) {
     gameMc.find("skip_btn").setVisible(false);
     gameMc.find("reset_btn").setVisible(false);
     setField("puzzle62", 1);
@@ -95,6 +112,7 @@ void Vgamecontainer::puzzle1Solved62(bool ok) {
 }
 
 void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
+  if (!claimWin(w)) return;
   setField(solvedFlag(w), 1);
   auto leave = [this, w] {
     if (w == 61) {
@@ -108,6 +126,24 @@ void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
   if (delayMs <= 0) return leave();
   // Tied to the level, not the window: the return is due whatever shows then.
   clock().after(delayMs, leave, gameMc);
+}
+
+puzzles::BoardHooks Vgamecontainer::boardHooks(int w, std::int64_t winDelayMs) {
+  puzzles::BoardHooks h;
+  h.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
+  h.after = [this](std::int64_t ms, std::function<void()> fn) { return viewAfter(ms, std::move(fn)); };
+  h.inputOff = [this] { enablefalse(); };
+  h.inputOn = [this] { enabletrue(); };
+  h.won = [this, w, winDelayMs] { miniGameWon(w, winDelayMs); };
+  return h;
+}
+
+puzzles::FreeSwapHooks Vgamecontainer::freeSwapHooks(int w, std::int64_t winDelayMs) {
+  puzzles::FreeSwapHooks h;
+  h.lockInput = [this] { enablefalse(); };
+  h.unlockInput = [this] { enabletrue(); };
+  h.solved = [this, w, winDelayMs] { miniGameWon(w, winDelayMs); };
+  return h;
 }
 
 }  // namespace level_runtime

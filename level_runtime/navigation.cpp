@@ -33,12 +33,13 @@ NavAction classifyNav(const std::string& name) {
   return {};
 }
 
-namespace {
-bool holds(const Vgamecontainer& l, const Condition& c) {
+bool Vgamecontainer::holds(const Condition& c) const {
   for (const Need& n : c)
-    if (l.field(n.field) < n.atLeast) return false;
+    if (field(n.field) < n.atLeast) return false;
   return true;
 }
+
+namespace {
 int slotNumber(const Part& s) {
   const std::string n = s.name();
   int k = 0;
@@ -53,7 +54,7 @@ void Vgamecontainer::setHudParts(bool shown) {
 
 void Vgamecontainer::applyUsedItemRule() {
   for (const UsedItemEntry& e : data.usedItemRule)
-    if (holds(*this, e.when))
+    if (holds(e.when))
       for (int id : e.items) visiblefalse(id);
 }
 
@@ -163,7 +164,7 @@ void Vgamecontainer::dropTests(const Part& s) {
   for (const DropRule& r : data.dropRules) {
     if (r.view != label || strName != LevelData::itemName(r.item) || field(r.hitFlag) != 0) continue;
     Part target = gameMc.find(r.target);
-    if (!target || target.currentFrame() != r.requiredFrame || !holds(*this, r.extra) || !s.hitTest(target))
+    if (!target || target.currentFrame() != r.requiredFrame || !holds(r.extra) || !s.hitTest(target))
       continue;
     s.setVisible(false);
     if (r.kind == DropRule::Kind::Use) {

@@ -116,7 +116,7 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
   // copy) lets the buttons move but never opens.
   Part loadMc = gameMc.find("loadMc1");
   rec->loadMc = loadMc.ref();
-  const bool live = params.prerequisite.empty() || field(params.prerequisite) >= 1;
+  const bool live = (params.prerequisite.empty() || field(params.prerequisite) >= 1) && holds(params.alsoNeeds);
   for (int i = 1; i <= params.buttons; ++i) {
     Part b = clip.find("q" + std::to_string(i));
     b.gotoAndStop(1);

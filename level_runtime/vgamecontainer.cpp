@@ -186,6 +186,7 @@ void Vgamecontainer::startgame() {
   backFrame.clear();
   lastFrame.clear();
   lastobj.clear();
+  levelEnded_ = false;  // a new play may end again
   bgsoundon = effctsound = shell_->bgsoundon();
   if (soundmc_) soundmc_->dispose();
   auto panel = shell_->appLibrary().instantiate("fgamesoundUI");
@@ -220,6 +221,10 @@ void Vgamecontainer::removel() {
 }
 
 void Vgamecontainer::levelEnd(std::int64_t delayMs) {
+  // Two paths to the last animation (a win's delayed jump and a skip) must
+  // not pay the level twice or show "cong" again after Play again.
+  if (levelEnded_) return;
+  levelEnded_ = true;
   enablefalse();
   clock().after(
       delayMs,

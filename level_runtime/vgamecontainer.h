@@ -32,6 +32,9 @@
 namespace platform {
 class ScrollBar;
 }
+namespace puzzles {
+struct FreeSwapHooks;
+}
 
 namespace level_runtime {
 
@@ -66,13 +69,16 @@ class Vgamecontainer : public LevelObject {
   void startgame();
   void removel();
   // The level's last animation has ended: input off, then after the delay
-  // `removel`, input on and "cong".
+  // `removel`, input on and "cong". Once per play, whoever asks: later
+  // calls do nothing until the next start of play.
   void levelEnd(std::int64_t delayMs = 1000);
 
   // ---- Save and progress
   LevelSave& sharedobj() { return *save_; }
   Progress& progress() { return *progress_; }
   std::int64_t field(std::string_view key) const { return progress_->get(key); }
+  // Every need of the condition holds (an empty one does).
+  bool holds(const Condition& c) const;
   bool setField(std::string_view key, std::int64_t v) { return progress_->set(key, v); }
   void clean();
   void resets();
@@ -128,7 +134,8 @@ class Vgamecontainer : public LevelObject {
                 const std::string& soundname, platform::Part checkButton, std::int64_t value);
   void Click_Movefun(platform::Part clip, const std::string& vstr, const std::string& curLabel,
                      const std::string& sound, std::int64_t value);
-  // Buttons q1..qn of the clip pressed in order; progress on the frame's `loadMc1`.
+  // Buttons q1..qn of the clip pressed in order; progress on the frame's
+  // `loadMc1`. Closed, the buttons look live but count nothing.
   void armSequence(platform::Part clip, const SequenceSpec& params);
   void enablefalse();
   void enabletrue();
@@ -151,7 +158,12 @@ class Vgamecontainer : public LevelObject {
   virtual void puzzle1Solved62(bool ok = true);
   // A level's own win: the solved flag, then after the delay the return view
   // (61 only while its window shows, with input off; 62 whatever shows).
+  // One win per showing of the window, this or the skip, whichever is first.
   void miniGameWon(int w, std::int64_t delayMs = 0);
+  // A board mechanic's hooks for window w: tweens and delays that end with the
+  // window's showing, the input lock, and the win as miniGameWon(w, winDelayMs).
+  puzzles::BoardHooks boardHooks(int w, std::int64_t winDelayMs = 0);
+  puzzles::FreeSwapHooks freeSwapHooks(int w, std::int64_t winDelayMs = 0);
   platform::Part puzz61, puzz62;
 
   // ---- Navigation
@@ -228,6 +240,10 @@ class Vgamecontainer : public LevelObject {
   void viewClipStart(int n, platform::Part clip);
   void viewClipStop(int n, platform::Part clip);
   void entryFrame3(int n, platform::Part clip);
+  // An item inside a view or window: hidden once taken, else its pick-up armed.
+  void offerItem(platform::Part obj, const ItemInside& it);
+  // Stage i of a staged view's clip: rest there, or move on once its drop is done.
+  void stageRest(int n, size_t i, platform::Part clip);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();
@@ -241,6 +257,8 @@ class Vgamecontainer : public LevelObject {
   void mouseOver(const platform::Part& s);
   void dropTests(const platform::Part& s);
   void closeInnerWindow(bool withSound);
+  bool wonThisShowing(int w) const;
+  bool claimWin(int w);
   platform::Stage& stage() const;
   platform::Clock& clock() const;
 
@@ -258,6 +276,10 @@ class Vgamecontainer : public LevelObject {
   bool placed_[kSlots + 1] = {};
   bool inputLocked_ = false;
   bool addRan_ = false;
+  bool levelEnded_ = false;  // in this play
+  // Mini-game windows 61 and 62: showings so far, and the one won in.
+  int miniShowing_[2] = {0, 0};
+  int miniWonIn_[2] = {-1, -1};
 };
 
 }  // namespace level_runtime

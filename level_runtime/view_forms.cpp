@@ -1,6 +1,6 @@
 // The usual forms of zoom views and inner windows, run from the level's
 // tables: pick-up, clue, tap, lock, sequence, item use and slot fill views;
-// wiring, clue and empty inner windows.
+// wiring, clue, pieces and empty inner windows.
 #include "level_runtime/vgamecontainer.h"
 
 namespace level_runtime {
@@ -26,20 +26,16 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       setField(params.stateVar, 1);
       return;
     case Form::PickUp:
-      for (const ItemInside& it : params.items) {
-        Part obj = gameMc.find(it.part);
-        if (field(it.stateVar) >= it.doneValue)
-          obj.setVisible(false);
-        else
-          object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
-      }
+      for (const ItemInside& it : params.items) offerItem(gameMc.find(it.part), it);
       return;
     case Form::Lock:
       armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
       gameMc.find("lock1").gotoAndStop(v >= 1 ? 2 : 1);
       break;
     case Form::Sequence: {
-      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
+      auto s = data.sequences.find(n);
+      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1 &&
+                    (s == data.sequences.end() || holds(s->second.alsoNeeds)));
       Part load = gameMc.find("loadMc1");
       load.gotoAndStop(v >= 1 ? load.totalFrames() : 1);
       break;
@@ -47,6 +43,7 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
     case Form::Tap:
     case Form::ItemUse:
     case Form::SlotFill:
+    case Form::Staged:
       if (!params.hintPrerequisite.empty()) armPuzzleHint(field(params.hintPrerequisite) >= 1);
       break;
   }
@@ -59,6 +56,17 @@ void Vgamecontainer::bindViewClip(int n, Part clip) {
   bindClip(
       clip, [this, n, ref] { viewClipStart(n, Part(ref)); }, [this, n, ref] { viewClipStop(n, Part(ref)); });
   if (data.entries.count(n)) clip.bindFrame(3, [this, n, ref] { entryFrame3(n, Part(ref)); });
+  const auto& stages = data.views.at(n).stages;
+  for (size_t i = 1; i < stages.size(); ++i)
+    clip.bindFrame(stages[i].first, [this, n, i, ref] { stageRest(n, i, Part(ref)); });
+}
+
+void Vgamecontainer::stageRest(int n, size_t i, Part clip) {
+  const auto& stages = data.views.at(n).stages;
+  clip.stop();
+  enabletrue();
+  if (i >= stages.size() || field(stages[i].second) < 1) return;
+  clip.gotoAndStop(i + 1 < stages.size() ? stages[i + 1].first : clip.totalFrames());
 }
 
 void Vgamecontainer::entryFrame3(int n, Part clip) {
@@ -84,6 +92,7 @@ void Vgamecontainer::entryFrame3(int n, Part clip) {
 
 void Vgamecontainer::viewClipStart(int n, Part clip) {
   const ViewSpec& params = data.views.at(n);
+  if (params.form == Form::Staged) return stageRest(n, 0, clip);
   clip.stop();
   if (field(params.stateVar) >= 1) {
     clip.gotoAndStop(data.entries.count(n) ? 3 : clip.totalFrames());
@@ -126,16 +135,25 @@ void Vgamecontainer::viewClipStop(int n, Part clip) {
   enabletrue();
   for (const ItemInside& it : params.items) {
     Part obj = clip.find(it.part);
-    if (!obj) obj = gameMc.find(it.part);
-    if (field(it.stateVar) >= it.doneValue)
-      obj.setVisible(false);
-    else
-      object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
+    offerItem(obj ? obj : gameMc.find(it.part), it);
   }
   viewClipDone(n);
 }
 
 void Vgamecontainer::innerHandler(int k) {
+  const std::string clipName = "in" + std::to_string(k) + "_mc";
+  if (auto p = data.piecesWindows.find(k); p != data.piecesWindows.end()) {
+    bool all = true;
+    for (const auto& [part, need] : p->second.pieces) all = all && field(need.field) >= need.atLeast;
+    if (all) setField(p->second.flag, 1);
+    Part clip = gameMc.find(clipName);
+    for (const auto& [part, need] : p->second.pieces) clip.find(part).setVisible(field(need.field) >= need.atLeast);
+    return;
+  }
+  if (data.combineWindows.count(k)) {
+    bindClip(gameMc.find(clipName), [this, k] { startin(k); }, [this, k] { stopin(k); });
+    return;
+  }
   auto it = data.innerWindows.find(k);
   if (it == data.innerWindows.end()) return;
   switch (it->second) {
@@ -155,6 +173,11 @@ void Vgamecontainer::startin(int k) {
   Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
   const std::string flag = "puzzlein" + std::to_string(k);
   clip.stop();
+  if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {
+    // Shut until its item is dropped on it (a drop rule plays it open).
+    if (field(c->second.opened) >= 1) clip.gotoAndStop(clip.totalFrames());
+    return;
+  }
   if (field(flag) >= 1)
     clip.gotoAndStop(clip.totalFrames());
   else
@@ -162,8 +185,20 @@ void Vgamecontainer::startin(int k) {
 }
 
 void Vgamecontainer::stopin(int k) {
-  gameMc.find("in" + std::to_string(k) + "_mc").stop();
+  Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
+  clip.stop();
   enabletrue();
+  auto c = data.combineWindows.find(k);
+  if (c == data.combineWindows.end()) return;
+  const ItemInside& it = c->second.item;
+  offerItem(clip.find(it.part), it);
+}
+
+void Vgamecontainer::offerItem(Part obj, const ItemInside& it) {
+  if (field(it.stateVar) >= it.doneValue)
+    obj.setVisible(false);
+  else
+    object_takenfun(obj, it.item, it.stateVar, field(it.stateVar));
 }
 
 }  // namespace level_runtime

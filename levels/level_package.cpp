@@ -35,6 +35,21 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
 
   out.source = level_runtime::levelArtSource(level->data, forms);
   out.source.merge_patch(*own);
+  // A clip the level names ("label") says so in its tag band, where the
+  // derived tag would be, rather than across its dials and items; one with
+  // a caption per frame needs no tag.
+  for (auto& [cls, sym] : out.source["symbols"].items()) {
+    auto parts = sym.find("parts");
+    if (parts == sym.end() || !parts->is_object() || !parts->contains("clipTag")) continue;
+    if (sym.contains("captions")) {
+      parts->erase("clipTag");
+      continue;
+    }
+    auto label = sym.find("label");
+    if (label == sym.end() || !label->is_string() || label->get<std::string>().empty()) continue;
+    (*parts)["clipTag"]["text"] = *label;
+    *label = "";
+  }
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());

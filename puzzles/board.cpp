@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 
 #include "platform/core/log.h"
 
@@ -29,14 +30,33 @@ int cellNumber(const std::string& name, const std::string& prefix) {
   return n;
 }
 
-platform::GlowFilter whiteGlow(bool inner) {
+platform::GlowFilter whiteGlow(bool inner, double blur) {
   platform::GlowFilter g;
   g.color = 0xffffff;
   g.alpha = 1;
-  g.blurX = g.blurY = 10;
+  g.blurX = g.blurY = blur;
   g.strength = 2;
   g.inner = inner;
   return g;
+}
+
+std::vector<std::vector<int>> stepsBetween(const std::vector<std::vector<int>>& next) {
+  const int n = static_cast<int>(next.size()) - 1;
+  std::vector<std::vector<int>> steps(n + 1, std::vector<int>(n + 1, kNoWay));
+  for (int a = 1; a <= n; ++a) {
+    std::deque<int> q{a};
+    steps[a][a] = 0;
+    while (!q.empty()) {
+      const int x = q.front();
+      q.pop_front();
+      for (int y : next[x])
+        if (y >= 1 && y <= n && steps[a][y] == kNoWay) {
+          steps[a][y] = steps[a][x] + 1;
+          q.push_back(y);
+        }
+    }
+  }
+  return steps;
 }
 
 bool symmetric(const std::vector<std::vector<int>>& nb) {
@@ -97,6 +117,7 @@ void SwapBoard::inputOn() const {
 void SwapBoard::lay(const std::vector<int>& start, std::function<void(int)> onClick) {
   onClick_ = std::move(onClick);
   halves_ = 0;
+  stage_ = 0;
   a_ = b_ = Part();
   home_.assign(cells() + 1, {0, 0});
   std::weak_ptr<SwapBoard> weak = weak_from_this();
@@ -115,10 +136,15 @@ void SwapBoard::lay(const std::vector<int>& start, std::function<void(int)> onCl
   live_ = true;
 }
 
-void SwapBoard::swap(Part a, Part b, std::int64_t ms, std::function<void()> settled) {
+void SwapBoard::swap(Part a, Part b, std::int64_t ms, std::function<void()> settled, std::int64_t settleMs,
+                     bool finishLater) {
   a_ = a;
   b_ = b;
   settled_ = std::move(settled);
+  settleMs_ = settleMs;
+  finishLater_ = finishLater;
+  stage_ = 1;
+  halves_ = 0;
   frameA_ = a.currentFrame();
   frameB_ = b.currentFrame();
   inputOff();
@@ -138,8 +164,28 @@ void SwapBoard::swap(Part a, Part b, std::int64_t ms, std::function<void()> sett
 }
 
 void SwapBoard::halfDone() {
-  if (++halves_ < 2) return;
+  if (stage_ == 0 || ++halves_ < 2) return;
   halves_ = 0;
+  if (stage_ == 1 && settleMs_ > 0 && hooks_.tween) {
+    stage_ = 2;
+    std::weak_ptr<SwapBoard> weak = weak_from_this();
+    for (const Part& p : {a_, b_}) {
+      platform::TweenSpec t;
+      t.scaleX = 1;
+      t.scaleY = 1;
+      t.durationMs = settleMs_;
+      t.onComplete = [weak] {
+        if (auto self = weak.lock()) self->halfDone();
+      };
+      hooks_.tween(p, std::move(t));
+    }
+    return;
+  }
+  trade();
+}
+
+void SwapBoard::trade() {
+  stage_ = 0;
   const int a = number(a_), b = number(b_);
   a_.setPosition(home_[a].first, home_[a].second);
   b_.setPosition(home_[b].first, home_[b].second);
@@ -148,7 +194,11 @@ void SwapBoard::halfDone() {
   a_ = b_ = Part();
   if (settled_) settled_();
   inputOn();
-  if (!solved()) return;
+  if (!finishLater_) finish();
+}
+
+void SwapBoard::finish() {
+  if (!live_ || !solved()) return;
   live_ = false;
   for (int k = 1; k <= cells(); ++k) cell(k).off(EventType::Click, clickKey_);
   if (hooks_.won) hooks_.won();

@@ -34,13 +34,22 @@ struct BoardHooks {
   std::function<void()> inputOn;
   // The board reached its goal; the cells no longer take clicks.
   std::function<void()> won;
+  // Starts a delay that ends with the window's showing (the level's
+  // viewAfter); a mechanic without it runs what it would delay at once.
+  std::function<platform::TimerHandle(std::int64_t, std::function<void()>)> after;
 };
 
 // The number after the cell prefix in a part's name ("i12" -> 12), 0 if none.
 int cellNumber(const std::string& name, const std::string& prefix);
 
-// A white glow, as the boards use it.
-platform::GlowFilter whiteGlow(bool inner);
+// A white glow, as the boards use it; blur in pixels both ways.
+platform::GlowFilter whiteGlow(bool inner, double blur = 10);
+
+// Fewest steps from cell a to cell b at [a][b], a step going from a cell to
+// one of the cells its list names (lists per cell, entry 0 unused);
+// kNoWay where none leads.
+inline constexpr int kNoWay = 1 << 20;
+std::vector<std::vector<int>> stepsBetween(const std::vector<std::vector<int>>& next);
 
 // Lists per cell (entry 0 unused) that name each other both ways; tables
 // are checked with this before a board is dealt.
@@ -68,7 +77,7 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   int number(const platform::Part& cell) const;  // 0 for a part that is no cell
   bool solved() const;                           // dealt and every cell on its goal frame
   bool live() const { return live_; }            // cells take clicks
-  bool swapping() const { return halves_ > 0; }  // one of a move's tweens has ended
+  bool swapping() const { return stage_ != 0; }  // a move is under way
 
   void inputOff() const;
   void inputOn() const;
@@ -77,13 +86,18 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   // onClick(n) (one listener per cell however often this runs). Ends a move
   // under way: its tweens, if they still end, move nothing.
   void lay(const std::vector<int>& start, std::function<void(int)> onClick);
-  // Input off, a tweens to b's place and b to a's. When both are done: back
-  // home, frames traded, then settled(), input on, and a solved board stops
-  // taking clicks and reports the win.
-  void swap(platform::Part a, platform::Part b, std::int64_t ms, std::function<void()> settled);
+  // Input off, a tweens to b's place and b to a's; with settleMs, both then
+  // settle to full size for that long. When all is done: back home, frames
+  // traded, then settled(), input on, and (unless the mechanic rests first
+  // and calls finish() itself) the win test.
+  void swap(platform::Part a, platform::Part b, std::int64_t ms, std::function<void()> settled,
+            std::int64_t settleMs = 0, bool finishLater = false);
+  // The win test: a solved board stops taking clicks and reports the win.
+  void finish();
 
  private:
   void halfDone();
+  void trade();
 
   std::string prefix_, clickKey_;
   std::vector<int> goal_;
@@ -93,7 +107,10 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   std::function<void()> settled_;
   bool live_ = false;
   platform::Part a_, b_;  // the two cells of the move under way
-  int halves_ = 0;        // tweens of the move that have ended
+  int halves_ = 0;        // tweens of the move's stage that have ended
+  int stage_ = 0;         // 1: sliding, 2: settling
+  std::int64_t settleMs_ = 0;
+  bool finishLater_ = false;
   int frameA_ = 0, frameB_ = 0;
   std::vector<std::pair<double, double>> home_;
 };

@@ -1,5 +1,8 @@
 #include "puzzles/free_swap.h"
 
+#include <algorithm>
+#include <climits>
+#include <deque>
 #include <utility>
 
 namespace puzzles {
@@ -61,6 +64,14 @@ void FreeSwap::clearHighlights() const {
   for (int k = 1; k <= tileCount(); ++k) tile(k).clearFilters();
 }
 
+bool FreeSwap::swaps(int a, int b) const {
+  if (a == b || a < 1 || b < 1 || a > tileCount() || b > tileCount()) return false;
+  if (tables_.neighbours.empty()) return true;
+  if (static_cast<size_t>(a) >= tables_.neighbours.size()) return false;
+  const auto& nb = tables_.neighbours[a];
+  return std::find(nb.begin(), nb.end(), b) != nb.end();
+}
+
 void FreeSwap::tap(int k) {
   if (busy_ || solved_ || k < 1 || k > tileCount()) return;
   if (!first_) {
@@ -73,7 +84,8 @@ void FreeSwap::tap(int k) {
   highlight(k);
   if (hooks_.lockInput) hooks_.lockInput();
   busy_ = true;
-  if (k == first_) {
+  if (!swaps(first_, k)) {
+    // The same tile again, or one it may not swap with: the pick is dropped.
     platform::TweenSpec s;
     s.scaleX = s.scaleY = 1;
     s.durationMs = tables_.restMs;
@@ -139,7 +151,95 @@ void FreeSwap::settle() {
   if (hooks_.solved) hooks_.solved();
 }
 
+namespace {
+
+// Adjacent swaps: fix the tiles one at a time, each one whose loss leaves the
+// tiles still open in one piece, carrying its picture in from the nearest
+// open tile along a shortest path of swaps.
+std::vector<std::pair<int, int>> solveByNeighbours(const FreeSwapTables& t) {
+  const int n = static_cast<int>(t.start.size()) - 1;
+  if (t.goal.size() != t.start.size() || t.neighbours.size() != t.start.size() || !samePieces(t.start, t.goal))
+    return {};
+  auto listed = [&](int a, int b) {
+    const auto& nb = t.neighbours[a];
+    return std::find(nb.begin(), nb.end(), b) != nb.end();
+  };
+  auto linked = [&](int a, int b) { return a != b && (listed(a, b) || listed(b, a)); };
+  std::vector<int> f = t.start;
+  std::vector<bool> done(n + 1, false);
+  // Distances and the step back from `from` over the open tiles, `skip` left out.
+  auto search = [&](int from, int skip, std::vector<int>& dist, std::vector<int>& prev) {
+    dist.assign(n + 1, INT_MAX);
+    prev.assign(n + 1, 0);
+    std::deque<int> q{from};
+    dist[from] = 0;
+    while (!q.empty()) {
+      const int a = q.front();
+      q.pop_front();
+      for (int b = 1; b <= n; ++b)
+        if (!done[b] && b != skip && dist[b] == INT_MAX && linked(a, b)) {
+          dist[b] = dist[a] + 1;
+          prev[b] = a;
+          q.push_back(b);
+        }
+    }
+  };
+  std::vector<std::pair<int, int>> out;
+  std::vector<int> dist, prev;
+  for (int left = n; left > 0; --left) {
+    int bestT = 0, bestS = 0, bestCost = INT_MAX;
+    std::vector<int> bestPrev;
+    for (int k = 1; k <= n && bestCost > 0; ++k) {
+      if (done[k]) continue;
+      // Fixing k must not cut its piece of the open tiles in two.
+      search(k, 0, dist, prev);
+      const std::vector<int> fromK = dist, backToK = prev;
+      int other = 0;
+      for (int j = 1; j <= n && !other; ++j)
+        if (j != k && fromK[j] != INT_MAX) other = j;
+      if (other) {
+        search(other, k, dist, prev);
+        bool whole = true;
+        for (int j = 1; j <= n; ++j) whole = whole && (j == k || fromK[j] == INT_MAX || dist[j] != INT_MAX);
+        if (!whole) continue;
+      }
+      if (f[k] == t.goal[k]) {
+        bestT = k;
+        bestCost = 0;
+        continue;
+      }
+      dist = fromK;
+      prev = backToK;
+      for (int s = 1; s <= n; ++s) {
+        if (done[s] || s == k || dist[s] == INT_MAX || f[s] != t.goal[k]) continue;
+        const int cost = 2 * dist[s] + (f[s] == t.goal[s] ? 1 : 0);
+        if (cost < bestCost) {
+          bestCost = cost;
+          bestT = k;
+          bestS = s;
+          bestPrev = prev;
+        }
+      }
+    }
+    if (!bestT) return {};
+    // Walk the picture from bestS to bestT; prev points towards bestT.
+    for (int a = bestS; bestCost > 0 && a != bestT;) {
+      const int b = bestPrev[a];
+      if (f[a] != f[b]) {
+        std::swap(f[a], f[b]);
+        out.push_back(listed(a, b) ? std::pair{a, b} : std::pair{b, a});
+      }
+      a = b;
+    }
+    done[bestT] = true;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::pair<int, int>> FreeSwap::solve(const FreeSwapTables& t) {
+  if (!t.neighbours.empty()) return solveByNeighbours(t);
   std::vector<int> f = t.start;
   std::vector<std::pair<int, int>> out;
   const int n = static_cast<int>(f.size()) - 1;

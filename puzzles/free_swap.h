@@ -1,7 +1,10 @@
 #pragma once
 // Free swap: picture tiles `i1`..`iN` of a board clip; any two tiles tapped in
 // turn glide across each other, rest, and stand at home again with their
-// pictures exchanged. Solved when every tile shows its goal picture. The
+// pictures exchanged. With neighbour lists (the adjacent swap) only a tile
+// listed for the first one swaps with it; any other second tap drops the
+// pick, as the first tile tapped again does. Solved when every tile shows
+// its goal picture. The
 // tiles keep their places; only the frames move, and the mechanic keeps its
 // own copy of them, so the win test still holds when the board is gone.
 #include <cstdint>
@@ -20,6 +23,9 @@ namespace puzzles {
 struct FreeSwapTables {
   std::vector<int> start;  // index = tile; entry 0 unused
   std::vector<int> goal;   // same layout
+  // Tiles each tile swaps with, by the first tile's list (entry 0 unused);
+  // empty: any two tiles.
+  std::vector<std::vector<int>> neighbours;
   std::string tilePrefix = "i";
   std::int64_t moveMs = 500;    // the glide across
   std::int64_t restMs = 500;    // the scale tween that follows
@@ -58,9 +64,12 @@ class FreeSwap {
   bool matchesGoal() const;
   const FreeSwapTables& tables() const { return tables_; }
 
-  // Pairs of tiles whose swaps take the start to the goal, fewest first
-  // (two-cycles before anything else); empty when the goal can't be reached.
+  // Pairs of tiles whose swaps take the start to the goal; empty when the
+  // goal can't be reached. Without neighbour lists the fewest swaps (two-cycles
+  // before anything else); with them a short way, not always the shortest.
   static std::vector<std::pair<int, int>> solve(const FreeSwapTables& t);
+  // Whether a second tap on b swaps with a first tap on a.
+  bool swaps(int a, int b) const;
 
  private:
   platform::Part tile(int k) const;

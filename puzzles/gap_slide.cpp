@@ -19,7 +19,13 @@ std::string GapSlideTables::problem() const {
   if (std::count(start.begin() + 1, start.end(), gapFrame) != 1) return "gap slide: the start needs exactly one gap";
   if (std::count(goal.begin() + 1, goal.end(), gapFrame) != 1) return "gap slide: the goal needs exactly one gap";
   if (!samePieces(start, goal)) return "gap slide: start and goal hold different pieces";
-  if (!symmetric(neighbours)) return "gap slide: neighbour lists are not symmetric";
+  if (oneWayLinks) {
+    for (const auto& nb : neighbours)
+      for (int b : nb)
+        if (b < 1 || static_cast<size_t>(b) >= n) return "gap slide: a neighbour that is no cell";
+  } else if (!symmetric(neighbours)) {
+    return "gap slide: neighbour lists are not symmetric";
+  }
   return {};
 }
 
@@ -70,7 +76,7 @@ bool GapSlide::click(int n) {
   if (!gap) return false;
   s.clip2 = c;
   s.temp2 = gap;
-  c.setGlow(whiteGlow(s.t.innerGlow));
+  c.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
   s.cells->swap(gap, c, s.t.moveMs, [this] {
     State& st = *s_;
     st.clip2.clearFilters();

@@ -22,10 +22,14 @@ struct GapSlideTables {
   std::vector<int> start;                    // frame per cell at the start
   std::vector<int> goal;                     // frame per cell when solved
   std::vector<std::vector<int>> neighbours;  // cells a piece may slide from, per cell
+  // A piece moves when the gap is in its own cell's list; true takes a link
+  // listed for one of its cells only as written, one way.
+  bool oneWayLinks = false;
   int gapFrame = 9;
   std::string cellPrefix = "i";
   std::int64_t moveMs = 500;
   bool innerGlow = false;
+  double glowBlur = 10;  // the sliding piece's glow, pixels both ways
 
   int cells() const { return static_cast<int>(start.size()) - 1; }
   // Empty when the tables make a board; else what is wrong with them.

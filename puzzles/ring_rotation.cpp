@@ -1,11 +1,11 @@
 #include "puzzles/ring_rotation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <queue>
 #include <tuple>
-#include <unordered_map>
 
 #include "puzzles/board.h"
 
@@ -226,130 +226,208 @@ std::vector<int> RingRotation::turned(const RingRotationTables& t, std::vector<i
 
 std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t, size_t maxStates) {
   if (!t.problem().empty()) return std::nullopt;
-  const std::vector<int> start = t.startByCell();
-  std::map<std::vector<int>, std::pair<std::vector<int>, int>> from;  // state -> (previous, click)
-  std::deque<std::vector<int>> queue{start};
-  from[start] = {{}, 0};
-  while (!queue.empty() && from.size() <= maxStates) {
-    std::vector<int> cur = queue.front();
-    queue.pop_front();
-    if (t.reached(cur)) {
+  using Frames = std::vector<int>;
+  // Two searches that meet half way: from the start by turns, from the goal
+  // by turns undone; each level of one side is expanded whole, so the first
+  // meeting level gives the fewest clicks.
+  struct Step {
+    Frames towards;  // the neighbour nearer this side's origin
+    int click = 0;   // the turn between them
+    int depth = 0;
+  };
+  Frames start = t.startByCell();
+  if (t.reached(start)) return std::vector<int>{};
+  // A goal by groups is many boards: it is searched from the start alone,
+  // each board tested as it is reached.
+  const bool oneGoal = t.goalGroups.empty();
+  Frames goal = oneGoal ? t.goal : Frames{};
+  if (oneGoal) goal[0] = 0;
+  const int rings = static_cast<int>(t.rings.size());
+  auto undone = [&](Frames f, int k) {
+    for (size_t i = 1; i < t.rings[k - 1].size(); ++i) f = turned(t, f, k);
+    return f;
+  };
+  std::map<Frames, Step> seen[2];
+  std::vector<Frames> front[2] = {{start}, {}};
+  seen[0][start] = {};
+  if (oneGoal) {
+    front[1] = {goal};
+    seen[1][goal] = {};
+  }
+  while (!front[0].empty() && (!oneGoal || !front[1].empty()) && seen[0].size() + seen[1].size() <= maxStates) {
+    const int side = !oneGoal || front[0].size() <= front[1].size() ? 0 : 1;
+    std::vector<Frames> next;
+    const Frames* meet = nullptr;
+    int best = 0;
+    for (const Frames& cur : front[side]) {
+      const int depth = seen[side][cur].depth + 1;
+      for (int k = 1; k <= rings; ++k) {
+        Frames n = side == 0 ? turned(t, cur, k) : undone(cur, k);
+        auto [it, fresh] = seen[side].emplace(n, Step{cur, k, depth});
+        if (!fresh) continue;
+        if (!oneGoal) {
+          if (!meet && t.reached(n)) {
+            meet = &it->first;
+            best = depth;
+          }
+        } else if (auto o = seen[1 - side].find(n);
+                   o != seen[1 - side].end() && (!meet || depth + o->second.depth < best)) {
+          meet = &it->first;
+          best = depth + o->second.depth;
+        }
+        next.push_back(std::move(n));
+      }
+    }
+    if (meet) {
+      // Clicks from the start to the meeting board, then on to the goal.
       std::vector<int> clicks;
-      for (auto it = from.find(cur); it->second.second != 0; it = from.find(it->second.first))
-        clicks.push_back(it->second.second);
-      std::reverse(clicks.begin(), clicks.end());
+      for (int s = 0; s < (oneGoal ? 2 : 1); ++s) {
+        std::vector<int> half;
+        for (const Step* st = &seen[s].at(*meet); st->click; st = &seen[s].at(st->towards)) half.push_back(st->click);
+        if (s == 0) std::reverse(half.begin(), half.end());
+        clicks.insert(clicks.end(), half.begin(), half.end());
+      }
       return clicks;
     }
-    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
-      std::vector<int> next = turned(t, cur, k);
-      if (from.emplace(next, std::make_pair(cur, k)).second) queue.push_back(std::move(next));
-    }
+    front[side] = std::move(next);
   }
   return std::nullopt;
 }
 
-namespace {
-
-// Turns a picture needs to reach each cell, alone on the board; a turn moves
-// it one place along a ring.
-std::vector<std::vector<int>> turnDistances(const RingRotationTables& t) {
+std::optional<std::vector<int>> RingRotation::solveInGroups(const RingRotationTables& t) {
   const int n = t.cells();
-  const int far = n * n + 1;
-  std::vector<std::vector<int>> d(n + 1, std::vector<int>(n + 1, far));
-  for (int c = 1; c <= n; ++c) d[c][c] = 0;
-  for (const auto& r : t.rings)
-    for (size_t j = 0; j < r.size(); ++j) d[r[j]][r[(j + 1) % r.size()]] = std::min(d[r[j]][r[(j + 1) % r.size()]], 1);
-  for (int k = 1; k <= n; ++k)
-    for (int a = 1; a <= n; ++a)
-      for (int b = 1; b <= n; ++b) d[a][b] = std::min(d[a][b], d[a][k] + d[k][b]);
-  return d;
+  if (!t.problem().empty() || n >= 64 || !t.goalGroups.empty()) return std::nullopt;
+  using Mask = std::uint64_t;
+  std::vector<int> frames = t.startByCell();
+  std::vector<bool> filled(n + 1, false);
+  std::vector<int> pictures;  // goal pictures by their first cell
+  for (int c = 1; c <= n; ++c)
+    if (std::find(pictures.begin(), pictures.end(), t.goal[c]) == pictures.end()) pictures.push_back(t.goal[c]);
+  std::vector<int> clicks;
+  for (int picture : pictures) {
+    // Only which cells show this picture matters; a ring moves those bits.
+    auto maskOf = [&](const std::vector<int>& f) {
+      Mask m = 0;
+      for (int c = 1; c <= n; ++c)
+        if (f[c] == picture) m |= Mask{1} << c;
+      return m;
+    };
+    Mask goal = 0;
+    for (int c = 1; c <= n; ++c)
+      if (t.goal[c] == picture) goal |= Mask{1} << c;
+    std::vector<int> free;
+    for (size_t k = 0; k < t.rings.size(); ++k)
+      if (std::none_of(t.rings[k].begin(), t.rings[k].end(), [&](int c) { return filled[c]; }))
+        free.push_back(static_cast<int>(k) + 1);
+    auto turnMask = [&](Mask m, int k) {
+      const auto& r = t.rings[k - 1];
+      Mask out = m;
+      for (size_t j = 0; j < r.size(); ++j) {
+        const int from = r[j], to = r[(j + 1) % r.size()];
+        out = (out & ~(Mask{1} << to)) | (((m >> from) & 1) << to);
+      }
+      return out;
+    };
+    const Mask start = maskOf(frames);
+    std::map<Mask, std::pair<Mask, int>> from{{start, {0, 0}}};
+    std::deque<Mask> queue{start};
+    bool found = start == goal;
+    while (!queue.empty() && !found) {
+      const Mask cur = queue.front();
+      queue.pop_front();
+      for (int k : free) {
+        const Mask next = turnMask(cur, k);
+        if (!from.emplace(next, std::make_pair(cur, k)).second) continue;
+        if (next == goal) {
+          found = true;
+          break;
+        }
+        queue.push_back(next);
+      }
+    }
+    if (!found) return std::nullopt;
+    std::vector<int> step;
+    for (Mask m = goal; m != start; m = from[m].first) step.push_back(from[m].second);
+    std::reverse(step.begin(), step.end());
+    for (int k : step) frames = turned(t, frames, k);
+    clicks.insert(clicks.end(), step.begin(), step.end());
+    for (int c = 1; c <= n; ++c) filled[c] = filled[c] || t.goal[c] == picture;
+  }
+  return clicks;
 }
 
-// Per frame and cell: turns from the cell to the nearest cell the frame may
-// end on (0 for a frame the goal leaves free).
-std::map<int, std::vector<int>> framesAway(const RingRotationTables& t) {
+namespace {
+
+// Best first from the start: a board's weight is its clicks so far plus
+// `lead` times the steps its pictures still have to go.
+std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxStates, double lead) {
+  if (!t.problem().empty()) return std::nullopt;
   const int n = t.cells();
-  const auto d = turnDistances(t);
-  std::vector<std::vector<int>> endsOn(n + 1);  // per cell: frames it may end on; empty: any
+  // A click carries a picture one place along its ring.
+  std::vector<std::vector<int>> next(n + 1);
+  for (const auto& r : t.rings)
+    for (size_t j = 0; j < r.size(); ++j) next[r[j]].push_back(r[(j + 1) % r.size()]);
+  const auto steps = stepsBetween(next);
+  // The frames each cell may end on: its goal frame, or its group's.
+  std::vector<std::vector<int>> endsOn(n + 1);
   if (t.goalGroups.empty()) {
     for (int c = 1; c <= n; ++c) endsOn[c] = {t.goal[c]};
   } else {
     for (const RingGoalGroup& g : t.goalGroups)
       for (int c : g.cells) endsOn[c] = g.frames;
   }
-  std::map<int, std::vector<int>> away;
-  const std::vector<int> start = t.startByCell();
-  for (int c = 1; c <= n; ++c) away[start[c]];
-  for (auto& [frame, row] : away) {
-    row.assign(n + 1, 0);
+  // Each picture to the nearest cell that may end on its frame (cells no
+  // group names take any).
+  auto away = [&](const std::vector<int>& f) {
+    int sum = 0;
     for (int c = 1; c <= n; ++c) {
-      int best = n * n + 1;
-      bool free = true;
-      for (int g = 1; g <= n; ++g) {
-        if (endsOn[g].empty()) continue;
-        free = false;
-        if (std::find(endsOn[g].begin(), endsOn[g].end(), frame) != endsOn[g].end()) best = std::min(best, d[c][g]);
+      int best = kNoWay;
+      for (int g = 1; g <= n; ++g)
+        if (endsOn[g].empty() || std::find(endsOn[g].begin(), endsOn[g].end(), f[c]) != endsOn[g].end())
+          best = std::min(best, steps[c][g]);
+      sum += best;
+    }
+    return sum;
+  };
+  using Entry = std::tuple<double, int, std::vector<int>>;  // weight, clicks, frames
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  struct Step {
+    int clicks = 0;
+    std::vector<int> previous;
+    int click = 0;
+  };
+  std::map<std::vector<int>, Step> seen;
+  const std::vector<int> start = t.startByCell();
+  seen[start] = {};
+  open.emplace(lead * away(start), 0, start);
+  while (!open.empty() && seen.size() <= maxStates) {
+    auto [w, g, cur] = open.top();
+    open.pop();
+    if (seen.at(cur).clicks != g) continue;
+    if (t.reached(cur)) {
+      std::vector<int> path;
+      for (auto it = seen.find(cur); it->second.click != 0; it = seen.find(it->second.previous))
+        path.push_back(it->second.click);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
+      std::vector<int> after = RingRotation::turned(t, cur, k);
+      auto [it, fresh] = seen.try_emplace(after, Step{g + 1, cur, k});
+      if (!fresh) {
+        if (it->second.clicks <= g + 1) continue;
+        it->second = {g + 1, cur, k};
       }
-      row[c] = free ? 0 : best;
+      open.emplace(g + 1 + lead * away(after), g + 1, std::move(after));
     }
   }
-  return away;
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::vector<int>> RingRotation::search(const RingRotationTables& t, double weight, size_t maxStates) {
-  if (!t.problem().empty()) return std::nullopt;
-  const int n = t.cells();
-  const auto away = framesAway(t);
-  // Boards as strings of frames, cell 1 first: cheap to hash and compare.
-  auto key = [n](const std::vector<int>& f) {
-    std::string k(static_cast<size_t>(n), '\0');
-    for (int c = 1; c <= n; ++c) k[c - 1] = static_cast<char>(f[c]);
-    return k;
-  };
-  auto cost = [&](const std::vector<int>& f) {
-    int h = 0;
-    for (int c = 1; c <= n; ++c) h += away.at(f[c])[c];
-    return h;
-  };
-  struct Seen {
-    std::string previous;
-    int click = 0;
-    int clicks = 0;
-  };
-  std::unordered_map<std::string, Seen> seen;
-  using Entry = std::tuple<double, size_t, std::string>;  // priority, arrival, board
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  const std::vector<int> start = t.startByCell();
-  size_t arrivals = 0;
-  seen[key(start)] = {"", 0, 0};
-  open.emplace(weight * cost(start), arrivals++, key(start));
-  std::vector<int> f(n + 1, 0);
-  while (!open.empty() && seen.size() <= maxStates) {
-    const std::string board = std::get<2>(open.top());
-    open.pop();
-    for (int c = 1; c <= n; ++c) f[c] = static_cast<unsigned char>(board[c - 1]);
-    if (t.reached(f)) {
-      std::vector<int> clicks;
-      for (auto it = seen.find(board); it->second.click != 0; it = seen.find(it->second.previous))
-        clicks.push_back(it->second.click);
-      std::reverse(clicks.begin(), clicks.end());
-      return clicks;
-    }
-    const int g = seen.at(board).clicks + 1;
-    for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
-      const std::vector<int> next = turned(t, f, k);
-      std::string nk = key(next);
-      auto [it, fresh] = seen.try_emplace(nk, Seen{board, k, g});
-      if (!fresh) {
-        if (it->second.clicks <= g) continue;
-        it->second = {board, k, g};
-      }
-      open.emplace(g + weight * cost(next), arrivals++, std::move(nk));
-    }
-  }
-  return std::nullopt;
+std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates, double lead) {
+  return search(t, maxStates, lead);
 }
 
 }  // namespace puzzles

@@ -71,12 +71,20 @@ class RingRotation {
   static std::vector<int> turned(const RingRotationTables& t, std::vector<int> frames, int k);
   // Fewest clicks from the start to the goal; nullopt when unreachable.
   static std::optional<std::vector<int>> solve(const RingRotationTables& t, size_t maxStates = 2'000'000);
-  // Clicks from the start to the goal found best first, preferring boards
-  // whose pictures stand few turns from a cell they may end on: quick on
-  // boards far too big for `solve`, though not always the fewest clicks. A
-  // weight below 1 searches longer for shorter answers.
-  static std::optional<std::vector<int>> search(const RingRotationTables& t, double weight = 1.0,
-                                                size_t maxStates = 2'000'000);
+  // Clicks from the start to the goal for a board too big to search whole
+  // (not the fewest): the cells of each goal picture in turn, in the order
+  // of their first cell, are filled using only the rings that leave the
+  // cells filled before alone. Nullopt when a step cannot be done so, and
+  // for a goal by groups.
+  static std::optional<std::vector<int>> solveInGroups(const RingRotationTables& t);
+  // A short way, not always the fewest clicks, for boards too large for
+  // solve(): a best-first search led by how far each picture still has to go
+  // along the rings to a cell that may end on it; nullopt when it gives up
+  // after maxStates boards. A step still to go weighs `lead` clicks: the
+  // default is short enough and quick, a lead below 1 searches longer for
+  // shorter answers.
+  static std::optional<std::vector<int>> solveShort(const RingRotationTables& t, size_t maxStates = 2'000'000,
+                                                    double lead = 2);
 
  private:
   struct State;

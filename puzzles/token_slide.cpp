@@ -1,8 +1,10 @@
 #include "puzzles/token_slide.h"
 
 #include <algorithm>
-#include <deque>
+#include <bit>
 #include <unordered_map>
+
+#include "platform/core/log.h"
 
 namespace puzzles {
 
@@ -27,6 +29,21 @@ struct TokenSlide::State {
   bool valid = false;
   Part temp, second;  // the selected token, the empty node it moves into
   std::vector<bool> select;
+  std::function<platform::TimerHandle(std::int64_t, std::function<void()>)> after;
+  platform::TimerHandle restTimer;
+
+  void unglow() {
+    for (const Part& p : {temp, second})
+      if (p) p.clearFilters();
+  }
+  void cancel() {
+    unglow();
+    for (const Part& p : {temp, second}) {
+      const int k = p ? nodes->number(p) : 0;
+      if (k >= 1 && k <= t.nodes()) select[k] = false;
+    }
+    temp = second = Part();
+  }
 };
 
 TokenSlide::TokenSlide(TokenSlideTables tables) : s_(std::make_shared<State>()) {
@@ -35,16 +52,17 @@ TokenSlide::TokenSlide(TokenSlideTables tables) : s_(std::make_shared<State>()) 
   s_->nodes = std::make_shared<SwapBoard>(s_->t.nodePrefix, "puzz61fun2", s_->t.goal);
 }
 
-TokenSlide::~TokenSlide() = default;
+TokenSlide::~TokenSlide() { s_->restTimer.cancel(); }
 
 const TokenSlideTables& TokenSlide::tables() const { return s_->t; }
 Part TokenSlide::node(int n) const { return s_->nodes->cell(n); }
-int TokenSlide::selected() const { return s_->temp ? s_->nodes->number(s_->temp) : 0; }
+int TokenSlide::selected() const { return s_->temp && !moving() ? s_->nodes->number(s_->temp) : 0; }
 bool TokenSlide::moving() const { return s_->second.exists(); }
 
 bool TokenSlide::solved() const { return s_->valid && s_->nodes->solved(); }
 
 void TokenSlide::deal(Part board, BoardHooks hooks) {
+  s_->after = hooks.after;
   s_->nodes->deal(board, std::move(hooks));
   reset();
 }
@@ -52,28 +70,37 @@ void TokenSlide::deal(Part board, BoardHooks hooks) {
 void TokenSlide::reset() {
   State& s = *s_;
   if (!s.valid || !s.nodes->dealt()) return;
+  // A rest still running belongs to the board being replaced.
+  s.restTimer.cancel();
   s.select.assign(s.t.nodes() + 1, false);
   // A pending selection goes with the old board (lay unlights every node).
   s.temp = s.second = Part();
   s.nodes->lay(s.t.start, [this](int n) { click(n); });
 }
 
-void TokenSlide::cancel() {
+void TokenSlide::cancel() { s_->cancel(); }
+
+void TokenSlide::rest(std::function<void(State&)> then) {
   State& s = *s_;
-  for (const Part& p : {s.temp, s.second}) {
-    if (!p) continue;
-    p.clearFilters();
-    const int k = s.nodes->number(p);
-    if (k >= 1 && k <= s.t.nodes()) s.select[k] = false;
-  }
-  s.temp = s.second = Part();
+  if (!s.after) return then(s);
+  std::weak_ptr<State> weak = s_;
+  s.restTimer = s.after(s.t.restMs, [weak, then = std::move(then)] {
+    if (auto st = weak.lock()) then(*st);
+  });
 }
 
 void TokenSlide::click(int n) {
   State& s = *s_;
   if (!s.valid || !s.nodes->live() || n < 1 || n > s.t.nodes() || moving()) return;
   Part c = node(n);
-  if (!c || s.select[n]) return;
+  if (!c) return;
+  if (s.select[n]) {
+    if (s.t.pressSelectedDrops) {
+      cancel();
+      s.nodes->inputOn();
+    }
+    return;
+  }
   s.select[n] = true;
   const bool token = c.currentFrame() != s.t.emptyFrame;
   if (!s.temp) {
@@ -94,43 +121,235 @@ void TokenSlide::click(int n) {
   }
   const int from = s.nodes->number(s.temp);
   const auto& nb = s.t.neighbours[from];
-  if (std::find(nb.begin(), nb.end(), n) == nb.end()) {
-    s.second = c;
-    cancel();
-    s.nodes->inputOn();
+  const bool linked = std::find(nb.begin(), nb.end(), n) != nb.end();
+  s.second = c;
+  if (s.t.targetGlows) c.setGlow(whiteGlow(s.t.innerGlow));
+  if (!linked) {
+    if (s.t.restMs <= 0) {
+      cancel();
+      s.nodes->inputOn();
+      return;
+    }
+    // Refused: the glows go at once, input comes back after the rest.
+    s.nodes->inputOff();
+    s.unglow();
+    rest([](State& st) {
+      st.cancel();
+      st.nodes->inputOn();
+    });
     return;
   }
-  s.second = c;
-  s.nodes->swap(s.temp, c, s.t.moveMs, [this] { cancel(); });
+  std::weak_ptr<State> weak = s_;
+  if (s.t.restMs <= 0) {
+    s.nodes->swap(s.temp, c, s.t.moveMs, [weak] {
+      if (auto st = weak.lock()) st->cancel();
+    }, s.t.settleMs);
+    return;
+  }
+  // The frames trade with input back on; the nodes rest before the next
+  // click counts and the win test runs.
+  s.nodes->swap(
+      s.temp, c, s.t.moveMs,
+      [this, weak] {
+        if (auto st = weak.lock()) st->unglow();
+        rest([](State& st) {
+          st.cancel();
+          st.nodes->finish();
+        });
+      },
+      s.t.settleMs, true);
 }
+
+namespace {
+
+// A board packed into one word: the index of each node's frame among the
+// board's frames, `bits` bits a node.
+struct Packing {
+  std::vector<int> frames;  // index -> frame
+  int bits = 1;
+  bool fits = false;
+
+  explicit Packing(const TokenSlideTables& t) {
+    for (int n = 1; n <= t.nodes(); ++n)
+      if (std::find(frames.begin(), frames.end(), t.start[n]) == frames.end()) frames.push_back(t.start[n]);
+    while ((1u << bits) < frames.size()) ++bits;
+    fits = t.nodes() * bits <= 64;
+  }
+  int index(int frame) const { return static_cast<int>(std::find(frames.begin(), frames.end(), frame) - frames.begin()); }
+  std::uint64_t pack(const std::vector<int>& board) const {
+    std::uint64_t s = 0;
+    for (size_t n = 1; n < board.size(); ++n) s |= static_cast<std::uint64_t>(index(board[n])) << (bits * (n - 1));
+    return s;
+  }
+  int at(std::uint64_t s, int n) const { return static_cast<int>((s >> (bits * (n - 1))) & ((1ull << bits) - 1)); }
+  std::uint64_t with(std::uint64_t s, int n, int k) const {
+    const int shift = bits * (n - 1);
+    return (s & ~(((1ull << bits) - 1) << shift)) | (static_cast<std::uint64_t>(k) << shift);
+  }
+};
+
+// How far a board is from the goal at least: each move carries one token one
+// link, and one empty node one link back, so neither the tokens' nor the
+// empty nodes' cheapest matching with the goal can shrink by more than one.
+class Bound {
+ public:
+  Bound(const TokenSlideTables& t, const Packing& p)
+      : t_(t), p_(p), dist_(stepsBetween(t.neighbours)), memo_(p.frames.size()) {
+    goals_.resize(p.frames.size());
+    for (int m = 1; m <= t.nodes(); ++m) goals_[p.index(t.goal[m])].push_back(m);
+  }
+
+  int operator()(std::uint64_t s) {
+    std::vector<std::uint64_t> where(p_.frames.size(), 0);
+    for (int n = 1; n <= t_.nodes(); ++n) where[p_.at(s, n)] |= 1ull << (n - 1);
+    int tokens = 0, empty = 0;
+    for (size_t k = 0; k < where.size(); ++k)
+      (p_.frames[k] == t_.emptyFrame ? empty : tokens) += matching(k, where[k]);
+    return std::max(tokens, empty);
+  }
+
+ private:
+  // The cheapest way to send the nodes of `mask` to the goal nodes of kind k.
+  int matching(size_t k, std::uint64_t mask) {
+    auto it = memo_[k].find(mask);
+    if (it != memo_[k].end()) return it->second;
+    const std::vector<int>& g = goals_[k];
+    std::vector<int> from;
+    for (int n = 1; n <= t_.nodes(); ++n)
+      if (mask >> (n - 1) & 1) from.push_back(n);
+    std::vector<int> best(size_t{1} << g.size(), kNoWay);
+    best[0] = 0;
+    for (size_t used = 0; used < best.size(); ++used) {
+      const auto j = static_cast<size_t>(std::popcount(used));
+      if (best[used] >= kNoWay || j >= from.size()) continue;
+      for (size_t i = 0; i < g.size(); ++i)
+        if (!(used >> i & 1)) best[used | size_t{1} << i] = std::min(best[used | size_t{1} << i], best[used] + dist_[from[j]][g[i]]);
+    }
+    return memo_[k][mask] = best.back();
+  }
+
+  const TokenSlideTables& t_;
+  const Packing& p_;
+  std::vector<std::vector<int>> dist_;
+  std::vector<std::vector<int>> goals_;
+  std::vector<std::unordered_map<std::uint64_t, int>> memo_;
+};
+
+// Packed board -> the fewest moves known to reach it: an open-addressed
+// table, a few bytes a board where a node-based map would take dozens.
+class CostTable {
+ public:
+  CostTable() : keys_(kFirst), costs_(kFirst, kNone) {}
+
+  int get(std::uint64_t b) const {
+    const size_t i = slot(b);
+    return costs_[i] == kNone ? -1 : costs_[i];
+  }
+  // True when b is new or now cheaper.
+  bool lower(std::uint64_t b, int cost) {
+    size_t i = slot(b);
+    if (costs_[i] != kNone && costs_[i] <= cost) return false;
+    if (costs_[i] == kNone) {
+      if (4 * (used_ + 1) > 3 * keys_.size()) {
+        grow();
+        i = slot(b);
+      }
+      ++used_;
+      keys_[i] = b;
+    }
+    costs_[i] = static_cast<std::uint16_t>(cost);
+    return true;
+  }
+
+ private:
+  static constexpr size_t kFirst = size_t{1} << 16;
+  static constexpr std::uint16_t kNone = 0xffff;
+
+  size_t slot(std::uint64_t b) const {
+    // splitmix64's finaliser spreads the packed boards over the table.
+    std::uint64_t h = b + 0x9e3779b97f4a7c15ull;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+    h ^= h >> 31;
+    const size_t mask = keys_.size() - 1;
+    size_t i = static_cast<size_t>(h) & mask;
+    while (costs_[i] != kNone && keys_[i] != b) i = (i + 1) & mask;
+    return i;
+  }
+  void grow() {
+    std::vector<std::uint64_t> keys(keys_.size() * 2);
+    std::vector<std::uint16_t> costs(keys.size(), kNone);
+    keys.swap(keys_);
+    costs.swap(costs_);
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (costs[i] != kNone) {
+        const size_t j = slot(keys[i]);
+        keys_[j] = keys[i];
+        costs_[j] = costs[i];
+      }
+  }
+
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint16_t> costs_;
+  size_t used_ = 0;
+};
+
+}  // namespace
 
 std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& t) {
   if (!t.problem().empty()) return std::nullopt;
-  // A board as a string of frames: small and hashable.
-  auto key = [](const std::vector<int>& b) { return std::string(b.begin() + 1, b.end()); };
-  std::unordered_map<std::string, std::pair<std::string, std::pair<int, int>>> from;
-  const std::string start = key(t.start), goal = key(t.goal);
-  std::deque<std::string> q{start};
-  from[start] = {"", {0, 0}};
-  const char empty = static_cast<char>(t.emptyFrame);
-  while (!q.empty()) {
-    std::string b = q.front();
-    q.pop_front();
-    if (b == goal) {
-      std::vector<std::pair<int, int>> moves;
-      for (std::string cur = b; cur != start; cur = from[cur].first) moves.push_back(from[cur].second);
-      std::reverse(moves.begin(), moves.end());
-      return moves;
-    }
+  const Packing pack(t);
+  if (!pack.fits) {
+    platform::logLine("token slide: the board is too large to search");
+    return std::nullopt;
+  }
+  const int empty = pack.index(t.emptyFrame);
+  const std::uint64_t start = pack.pack(t.start), goal = pack.pack(t.goal);
+  Bound bound(t, pack);
+  // A*: boards by their cost so far plus the bound, the latest first among
+  // equals; a board's entry keeps its cheapest known cost.
+  CostTable cost;
+  cost.lower(start, 0);
+  std::vector<std::vector<std::uint64_t>> open(static_cast<size_t>(bound(start)) + 1);
+  open.back().push_back(start);
+  auto moves = [&](std::uint64_t b, auto&& fn) {
     for (int a = 1; a <= t.nodes(); ++a) {
-      if (b[a - 1] == empty) continue;
-      for (int m : t.neighbours[a]) {
-        if (b[m - 1] != empty) continue;
-        std::string next = b;
-        std::swap(next[a - 1], next[m - 1]);
-        if (from.emplace(next, std::make_pair(b, std::make_pair(a, m))).second) q.push_back(std::move(next));
-      }
+      const int k = pack.at(b, a);
+      if (k == empty) continue;
+      for (int m : t.neighbours[a])
+        if (pack.at(b, m) == empty) fn(a, m, pack.with(pack.with(b, a, empty), m, k));
     }
+  };
+  for (size_t f = 0; f < open.size(); ++f) {
+    while (!open[f].empty()) {
+      const std::uint64_t b = open[f].back();
+      open[f].pop_back();
+      const int g = cost.get(b);
+      if (static_cast<size_t>(g + bound(b)) != f) continue;  // met again more cheaply since
+      if (b == goal) {
+        // Back from the goal through boards one move cheaper each.
+        std::vector<std::pair<int, int>> path;
+        for (std::uint64_t cur = goal; cur != start;) {
+          const int c = cost.get(cur);
+          bool stepped = false;
+          moves(cur, [&](int a, int m, std::uint64_t prev) {
+            if (stepped || cost.get(prev) != c - 1) return;
+            path.emplace_back(m, a);  // the token went from m to a
+            cur = prev;
+            stepped = true;
+          });
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+      }
+      moves(b, [&](int, int, std::uint64_t next) {
+        if (!cost.lower(next, g + 1)) return;
+        const size_t nf = static_cast<size_t>(g + 1 + bound(next));
+        if (nf >= open.size()) open.resize(nf + 1);
+        open[nf].push_back(next);
+      });
+    }
+    std::vector<std::uint64_t>().swap(open[f]);  // done with this weight
   }
   return std::nullopt;
 }

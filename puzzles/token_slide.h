@@ -1,15 +1,21 @@
 #pragma once
-// Token slide: tokens of two kinds on the nodes of a graph. A click on a
+// Token slide: tokens of some kinds on the nodes of a graph. A click on a
 // token selects it (it glows); a click on an empty neighbour slides it there
 // (both nodes tween to each other's place, then trade frames). A click on an
 // empty node that is not linked, or on another token, cancels the selection.
 // Won when every node shows its goal frame, empty ones included.
+//
+// The later form (level 4 on) sets four things: a click on the selected
+// token drops it, the target glows too, a move settles before the frames
+// trade, and after a move or a refusal the nodes rest a while before they
+// take clicks again (a refusal keeps input off for that rest).
 //
 //   puzzles::TokenSlide game(levelTables());
 //   game.deal(boardClip, hooks);   // board shown or reset
 //
 // Tables are indexed by node from 1 (entry 0 unused), as the levels write
 // them; frames name the content (first kind, second kind, empty).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +34,10 @@ struct TokenSlideTables {
   std::string nodePrefix = "i";
   std::int64_t moveMs = 500;
   bool innerGlow = true;
+  bool pressSelectedDrops = false;
+  bool targetGlows = false;
+  std::int64_t settleMs = 0;  // both nodes tween to full size after the slide
+  std::int64_t restMs = 0;    // after a move or a refusal, before the next click counts
 
   int nodes() const { return static_cast<int>(start.size()) - 1; }
   std::string problem() const;  // empty when the tables make a board
@@ -48,17 +58,19 @@ class TokenSlide {
   void click(int n);
 
   int selected() const;  // node of the selected token, 0 for none
-  bool moving() const;
+  bool moving() const;   // a move or a refusal is under way, its rest included
   bool solved() const;
   platform::Part node(int n) const;
   const TokenSlideTables& tables() const;
 
-  // Fewest moves (from, to) from the start to the goal; nullopt if none.
+  // Fewest moves (from, to) from the start to the goal; nullopt if none, or
+  // if a board's state does not fit the search's 64 bits.
   static std::optional<std::vector<std::pair<int, int>>> solve(const TokenSlideTables& t);
 
  private:
   struct State;
   void cancel();
+  void rest(std::function<void(State&)> then);
   std::shared_ptr<State> s_;
 };
 

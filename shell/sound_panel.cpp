@@ -43,8 +43,9 @@ void SoundMc::init(platform::Part panel, level_runtime::LevelObject& level) {
     shell_.platform().display().stopDrag();
     dragging_ = false;
   });
-  // Ends by itself once the panel leaves the tree (`died`).
-  frameCheck_ = shell_.platform().clock().onEnterFrame([this] { checkSlider(); }, panel);
+  // Ends by itself once the panel leaves the tree (`died`). A watch: only a
+  // frame step (a drag's input) moves the knob, so idle steps need no check.
+  frameCheck_ = shell_.platform().clock().watchSteps([this] { checkSlider(); }, panel);
 
   // The knob sits where the level's volume reads back: the track's start
   // plus volume x its length.

@@ -2,13 +2,15 @@
 # app: a later script sees the save files the earlier ones left. A script
 # whose first line is
 #   # fails: TEXT
-# must fail with TEXT in the runner's report; any other must pass.
+# must fail with TEXT in the runner's report; any other must pass. Every run is held
+# to the look check (--check-look): no tappable parts or texts on top of each
+# other, no caption that shows a part's name, on any step.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 foreach(script ${scripts})
   file(STRINGS ${script} first LIMIT_COUNT 1)
-  execute_process(COMMAND ${RUNNER} --headless --script ${script} --data-dir ${WORK}
+  execute_process(COMMAND ${RUNNER} --headless --check-look --script ${script} --data-dir ${WORK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
   if(first MATCHES "^# fails: (.*)$")
     set(want "${CMAKE_MATCH_1}")

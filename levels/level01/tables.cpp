@@ -7,32 +7,6 @@ namespace levels {
 using namespace level_runtime;
 using Form = ViewSpec::Form;
 
-namespace {
-
-std::vector<std::string> hits(std::initializer_list<int> items) {
-  std::vector<std::string> v;
-  for (int i : items) v.push_back("i" + std::to_string(i) + "_hit");
-  return v;
-}
-
-// A slot fill's rules: item k of the list fills sub-clip i<k>.
-void fillRules(LevelData& d, const std::string& view, const std::string& target, std::initializer_list<int> items,
-               const std::string& flag) {
-  int k = 0;
-  for (int item : items)
-    d.dropRules.push_back(slotFill(view, item, "i" + std::to_string(item) + "_hit", target,
-                                   "i" + std::to_string(++k), hits(items), flag));
-}
-
-std::vector<std::pair<std::string, std::string>> fillParts(std::initializer_list<int> items) {
-  std::vector<std::pair<std::string, std::string>> v;
-  int k = 0;
-  for (int item : items) v.emplace_back("i" + std::to_string(++k), "i" + std::to_string(item) + "_hit");
-  return v;
-}
-
-}  // namespace
-
 LevelData Vgamecontainer1::tables() {
   LevelData d;
   d.number = 1;

@@ -73,15 +73,6 @@ void Vgamecontainer1::startin3_mc() {
   for (int j = 0; j < 4; ++j) clip.find("i" + std::to_string(j + 1)).setVisible(field(flags[j]) >= 1);
 }
 
-puzzles::BoardHooks Vgamecontainer1::boardHooks(int w) {
-  puzzles::BoardHooks h;
-  h.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
-  h.inputOff = [this] { enablefalse(); };
-  h.inputOn = [this] { enabletrue(); };
-  h.won = [this, w] { miniGameWon(w); };
-  return h;
-}
-
 void Vgamecontainer1::strt61() { puzz61game_->deal(puzz61, boardHooks(61)); }
 
 void Vgamecontainer1::strt62() { puzz62game_->deal(puzz62, boardHooks(62)); }

@@ -32,7 +32,6 @@ class Vgamecontainer1 : public level_runtime::Vgamecontainer {
 
  private:
   void startin3_mc();
-  puzzles::BoardHooks boardHooks(int w);
 
   std::unique_ptr<puzzles::TokenSlide> puzz61game_;
   std::unique_ptr<puzzles::GapSlide> puzz62game_;

@@ -60,14 +60,7 @@ void Vgamecontainer2::stopin(int k) {
     object_takenfun(obj, k == 5 ? 33 : 28, flag, field(flag));
 }
 
-void Vgamecontainer2::strt61() {
-  puzzles::BoardHooks hooks;
-  hooks.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
-  hooks.inputOff = [this] { enablefalse(); };
-  hooks.inputOn = [this] { enabletrue(); };
-  hooks.won = [this] { miniGameWon(61); };
-  ring_.deal(puzz61, std::move(hooks));
-}
+void Vgamecontainer2::strt61() { ring_.deal(puzz61, boardHooks(61)); }
 
 void Vgamecontainer2::strt62() {
   puzzles::SlidingHooks hooks;

@@ -6,18 +6,11 @@ namespace levels {
 
 using level_runtime::LevelData;
 using level_runtime::slotFill;
+using level_runtime::take;
 using level_runtime::itemUse;
 using level_runtime::view;
 using level_runtime::ItemInside;
 using Form = level_runtime::ViewSpec::Form;
-
-namespace {
-
-ItemInside take(int item, std::string flag, std::int64_t done) {
-  return {"obj" + std::to_string(item), item, std::move(flag), done};
-}
-
-}  // namespace
 
 LevelData Vgamecontainer3::tables() {
   LevelData d;

@@ -59,24 +59,15 @@ void Vgamecontainer3::stopin(int k) {
 }
 
 void Vgamecontainer3::strt61() {
-  if (!puzz61game_) {
-    puzzles::FreeSwapHooks hooks;
-    hooks.lockInput = [this] { enablefalse(); };
-    hooks.unlockInput = [this] { enabletrue(); };
-    hooks.solved = [this] { miniGameWon(61, 500); };
-    puzz61game_ = std::make_unique<puzzles::FreeSwap>(shell().platform().clock(), freeSwapTables(), hooks);
-  }
+  if (!puzz61game_)
+    puzz61game_ = std::make_unique<puzzles::FreeSwap>(shell().platform().clock(), freeSwapTables(),
+                                                      freeSwapHooks(61, 500));
   puzz61game_->setUp(puzz61, gameMc);
 }
 
 void Vgamecontainer3::strt62() {
   if (!puzz62game_) puzz62game_ = std::make_unique<puzzles::GapSlide>(gapSlideTables());
-  puzzles::BoardHooks hooks;
-  hooks.tween = [this](const Part& p, platform::TweenSpec s) { return viewTween(p, std::move(s)); };
-  hooks.inputOff = [this] { enablefalse(); };
-  hooks.inputOn = [this] { enabletrue(); };
-  hooks.won = [this] { miniGameWon(62); };
-  puzz62game_->deal(puzz62, hooks);
+  puzz62game_->deal(puzz62, boardHooks(62));
 }
 
 }  // namespace levels

@@ -29,8 +29,8 @@ std::shared_ptr<DisplayObject> LocalAds::Context::makeOverlay() {
     video.className = "LocalAdVideo";
     video.look.shape = ShapeKind::Rect;
     video.look.box = {0, 0, w, h};
-    video.look.fill = 0xf0101418;
-    video.look.label = "Advert";
+    // Opaque: what the advert plays over does not show through it.
+    video.look.fill = 0xff101418;
     Placement count;
     count.name = std::string(kAdCountdownName);
     count.symbol = "LocalAdCountdown";
@@ -41,7 +41,19 @@ std::shared_ptr<DisplayObject> LocalAds::Context::makeOverlay() {
     close.symbol = "LocalAdClose";
     close.transform.x = w - 70;
     close.transform.y = 10;
-    video.placements = {count, close};
+    Placement title;
+    title.symbol = "LocalAdTitle";
+    title.transform.x = w / 2;
+    title.transform.y = h / 2 - 80;
+    video.placements = {title, count, close};
+    Symbol heading;
+    heading.className = "LocalAdTitle";
+    heading.kind = Symbol::Kind::Text;
+    heading.text.box = {-200, -20, 400, 40};
+    heading.text.size = 22;
+    heading.text.color = 0xffb8c4d8;
+    heading.text.align = TextSpec::Align::Centre;
+    heading.text.text = "Advert";
     Symbol text;
     text.className = "LocalAdCountdown";
     text.kind = Symbol::Kind::Text;
@@ -54,8 +66,10 @@ std::shared_ptr<DisplayObject> LocalAds::Context::makeOverlay() {
     button.look.shape = ShapeKind::Rect;
     button.look.box = {0, 0, 60, 60};
     button.look.fill = 0xff40464f;
-    button.look.label = "X";
+    button.look.label = "Close";
+    button.look.button = true;
     lib->add(std::move(video));
+    lib->add(std::move(heading));
     lib->add(std::move(text));
     lib->add(std::move(button));
     auto problems = lib->link();

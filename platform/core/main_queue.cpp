@@ -21,4 +21,23 @@ bool MainQueue::empty() const {
   return tasks_.empty();
 }
 
+void MainQueue::owe() {
+  std::lock_guard lock(mutex_);
+  ++owed_;
+}
+
+void MainQueue::postAnswer(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    if (owed_ > 0) --owed_;
+  }
+  settled_.notify_all();
+}
+
+bool MainQueue::waitForAnswers(std::chrono::steady_clock::duration limit) {
+  std::unique_lock lock(mutex_);
+  return settled_.wait_for(lock, limit, [this] { return owed_ == 0; });
+}
+
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -84,6 +85,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::string debugPath() const;
 
   virtual bool isContainer() const { return false; }
+  // This object as a clip, or null: the frame loop asks every part of the
+  // tree at every step, where a dynamic_cast would cost more than the step.
+  virtual Clip* asClip() { return nullptr; }
+  const Clip* asClip() const { return const_cast<DisplayObject*>(this)->asClip(); }
 
  protected:
   DisplayObject() = default;
@@ -148,6 +153,7 @@ class Clip : public Container {
   using Script = std::function<void()>;
 
   static std::shared_ptr<Clip> create();  // an empty one-frame clip
+  Clip* asClip() override { return this; }
 
   int currentFrame() const { return frame_; }
   int totalFrames() const;

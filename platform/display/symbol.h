@@ -35,6 +35,9 @@ struct Look {
   // Text drawn over the look on each frame (index = frame - 1): a dial shows
   // its digit, an item slot its item's name.
   std::vector<std::string> frameCaptions;
+  // The art draws this part as a button: the hand cursor shows over it, as
+  // over a part in button mode (see platform/display/tap.h).
+  bool button = false;
 };
 
 struct TextSpec {

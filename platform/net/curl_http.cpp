@@ -112,8 +112,8 @@ struct CurlHttp::Worker {
 
   void finishWithError(Transfer& t, int number, std::string message) {
     std::string url = t.url;
-    queue.post([open = open, cancelled = t.cancelled, cb = std::move(t.callbacks), number,
-                message = std::move(message), url = std::move(url)]() mutable {
+    queue.postAnswer([open = open, cancelled = t.cancelled, cb = std::move(t.callbacks), number,
+                      message = std::move(message), url = std::move(url)]() mutable {
       if (!open->load() || cancelled->load()) return;
       cancelled->store(true);
       logLine("http: " + url + " failed: " + std::to_string(number) + " " + message);
@@ -124,9 +124,8 @@ struct CurlHttp::Worker {
 
   void finishWithBody(Transfer& t) {
     if (!t.isText) report(t, true);
-    queue.post([open = open, cancelled = t.cancelled, cb = std::move(t.callbacks),
-                text = std::move(t.text), bytes = std::move(t.bytes),
-                isText = t.isText]() mutable {
+    queue.postAnswer([open = open, cancelled = t.cancelled, cb = std::move(t.callbacks),
+                      text = std::move(t.text), bytes = std::move(t.bytes), isText = t.isText]() mutable {
       if (!open->load() || cancelled->load()) return;
       cancelled->store(true);
       if (isText) {
@@ -138,9 +137,7 @@ struct CurlHttp::Worker {
   }
 
   // A cancelled request: no callback, but its callbacks still die on the game thread.
-  void drop(Transfer& t) {
-    if (t.callbacks) queue.post([cb = std::move(t.callbacks)] {});
-  }
+  void drop(Transfer& t) { queue.postAnswer([cb = std::move(t.callbacks)] {}); }
 
   void report(Transfer& t, bool final) {
     const std::uint64_t loaded = t.received;
@@ -261,6 +258,7 @@ struct CurlHttp::Worker {
     t->cancelled = std::make_shared<std::atomic<bool>>(false);
     t->worker = this;
     RequestHandle handle(t->cancelled);
+    queue.owe();  // every request ends with one postAnswer
     t->easy = curl_easy_init();
     if (!t->easy) {
       finishWithError(*t, CURLE_OUT_OF_MEMORY, "could not start a request");

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -22,6 +24,17 @@ class FontCache {
 
   // Null when the font could not be opened (logged once).
   TTF_Font* font(int pixelSize);
+  // The font that has every character of the text: the packaged one, or the
+  // system's fallbacks for scripts it lacks (Chinese, Japanese, Korean). It
+  // is set up for the text's direction (Arabic runs right to left).
+  TTF_Font* fontFor(int pixelSize, const std::string& text);
+  // The size of the text rendered in that font, wrapped at wrapPx (0: one
+  // line per newline) with the lines aligned as SDL_ttf's wrapped alignment
+  // `align` says; {0, 0} when it cannot be measured. Remembered.
+  struct Size {
+    int w = 0, h = 0;
+  };
+  Size measure(const std::string& text, int pixelSize, int wrapPx, int align = 0);
   bool usable() const { return !path_.empty() && ttfReady_; }
   const std::string& path() const { return path_; }
 
@@ -31,10 +44,19 @@ class FontCache {
   struct Close {
     void operator()(TTF_Font* f) const;
   };
+  TTF_Font* open(std::map<int, std::unique_ptr<TTF_Font, Close>>& fonts, const std::string& path, int pixelSize,
+                 bool& failed);
+  struct Fallback {
+    std::string path;
+    bool failed = false;
+    std::map<int, std::unique_ptr<TTF_Font, Close>> fonts;
+  };
   std::string path_;
   bool ttfReady_ = false;
   bool failed_ = false;
   std::map<int, std::unique_ptr<TTF_Font, Close>> fonts_;
+  std::vector<Fallback> fallbacks_;
+  std::map<std::tuple<std::string, int, int, int>, Size> sizes_;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -135,11 +137,15 @@ int alignCode(TextSpec::Align a) {
   }
 }
 
-// Renders the text at the size it has on screen and maps the texture back
-// onto the box, so rotation and stretch follow the matrix; cut to the box.
-void drawText(const Ctx& ctx, const std::string& fullText, const Rect& box, const Matrix& m, std::uint32_t argb,
-              double alpha, const TextLayout& layout) {
-  if (fullText.empty() || box.empty()) return;
+// Where a run of text lands: in the box's own units, before the cut to the box.
+struct PlacedText {
+  std::string text;  // cut to kMaxTextBytes
+  int px = 0, wrapPx = 0;
+  double x0 = 0, y0 = 0, width = 0, height = 0;
+  Rect clip;  // the part of it inside the box
+};
+
+std::string cutText(const std::string& fullText) {
   std::string text = fullText.substr(0, kMaxTextBytes);
   // Don't leave half a UTF-8 sequence at the cut.
   if (fullText.size() > kMaxTextBytes) {
@@ -148,35 +154,92 @@ void drawText(const Ctx& ctx, const std::string& fullText, const Rect& box, cons
     if (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0x80)) --end;
     text.resize(end);
   }
-  SDL_Color vc = colour(argb | 0x00ffffff, alpha);  // the texture holds the colour; this adds alpha
-  if (vc.a == 0) return;
-  double unit = axisY(m);  // texture pixels per local unit
-  if (unit <= 0) return;
+  return text;
+}
+
+// Lays the text out at the size it has on screen (unit: output pixels per
+// local unit). A text that does not fit its box gets smaller, wrapped at
+// the box's width, until it fits or reaches the smallest readable size.
+std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullText, const Rect& box, double unit,
+                                    const TextLayout& layout) {
+  if (fullText.empty() || box.empty() || unit <= 0) return std::nullopt;
+  PlacedText out;
+  out.text = cutText(fullText);
   Rect inside{box.x + layout.gutter, box.y + layout.gutter, box.width - 2 * layout.gutter,
               box.height - 2 * layout.gutter};
   if (inside.empty()) inside = box;
   int px = static_cast<int>(std::lround(layout.size * unit));
-  if (px < 4) return;  // unreadable at this size anyway
+  if (px < 4) return std::nullopt;  // unreadable at this size anyway
   px = std::min(px, 400);
-  TTF_Font* font = ctx.fonts.font(px);
-  if (!font) return;
-  if (layout.shrinkToFit) {
-    int w = 0, h = 0;
-    double room = inside.width * unit;
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w > room && w > 0) {
-      px = std::max(4, static_cast<int>(px * room / w));
-      font = ctx.fonts.font(px);
-      if (!font) return;
+  const double roomW = inside.width * unit, roomH = inside.height * unit;
+  const int wrapAt = std::max(1, static_cast<int>(roomW));
+  const int align = alignCode(layout.align);
+  const bool lines = out.text.find('\n') != std::string::npos;
+  // One line is drawn as one line, placed by us; only a text that needs
+  // more lines is wrapped (text fields always may; a caption when it must).
+  int wrapPx = lines ? wrapAt : 0;
+  // A word is never broken: while the longest one is wider than the box,
+  // the text gets smaller first.
+  const int smallest = std::max(4, static_cast<int>(std::lround(6 * unit)));
+  if (layout.wrap || layout.shrinkToFit) {
+    std::string longest;
+    size_t at = 0;
+    while (at < out.text.size()) {
+      size_t end = out.text.find_first_of(" \n", at);
+      if (end == std::string::npos) end = out.text.size();
+      if (end - at > longest.size()) longest = out.text.substr(at, end - at);
+      at = end + 1;
     }
+    while (!longest.empty() && px > smallest && fonts.measure(longest, px, 0).w > roomW)
+      px = std::max(smallest, static_cast<int>(px * 0.88));
   }
-  int wrapPx = layout.wrap ? std::max(1, static_cast<int>(inside.width * unit)) : 0;
-  PictureCache::TextKey key{text, px, argb & 0x00ffffff, wrapPx, alignCode(layout.align)};
+  FontCache::Size size = fonts.measure(out.text, px, wrapPx, align);
+  if (size.w <= 0 || size.h <= 0) return std::nullopt;
+  if ((layout.wrap || layout.shrinkToFit) && !wrapPx && size.w > roomW) {
+    wrapPx = wrapAt;
+    size = fonts.measure(out.text, px, wrapPx, align);
+  }
+  // Then it gets smaller until it fits.
+  while ((layout.shrinkToFit || layout.wrap) && (size.w > roomW || size.h > roomH) && px > smallest) {
+    px = std::max(smallest, static_cast<int>(px * 0.88));
+    wrapPx = 0;
+    size = fonts.measure(out.text, px, 0, align);
+    if (size.w > roomW || lines) {
+      wrapPx = wrapAt;
+      size = fonts.measure(out.text, px, wrapPx, align);
+    }
+    if (size.w <= 0 || size.h <= 0) return std::nullopt;
+  }
+  out.px = px;
+  out.wrapPx = wrapPx;
+  out.width = size.w / unit;
+  out.height = size.h / unit;
+  out.x0 = inside.x;
+  if (layout.align == TextSpec::Align::Centre) out.x0 = inside.x + (inside.width - out.width) / 2;
+  if (layout.align == TextSpec::Align::Right) out.x0 = inside.x + inside.width - out.width;
+  out.y0 = layout.centreVertically ? inside.y + (inside.height - out.height) / 2 : inside.y;
+  double l = std::max(out.x0, box.x), t = std::max(out.y0, box.y);
+  double r = std::min(out.x0 + out.width, box.x + box.width), b = std::min(out.y0 + out.height, box.y + box.height);
+  if (r <= l || b <= t) return std::nullopt;
+  out.clip = {l, t, r - l, b - t};
+  return out;
+}
+
+// Renders the placed text and maps the texture back onto the box, so
+// rotation and stretch follow the matrix.
+void drawPlaced(const Ctx& ctx, const PlacedText& p, const Matrix& m, std::uint32_t argb, double alpha,
+                const TextLayout& layout) {
+  SDL_Color vc = colour(argb | 0x00ffffff, alpha);  // the texture holds the colour; this adds alpha
+  if (vc.a == 0) return;
+  PictureCache::TextKey key{p.text, p.px, argb & 0x00ffffff, p.wrapPx, alignCode(layout.align)};
   const PictureCache::Picture* tex = ctx.pictures.findText(key);
   if (!tex) {
+    TTF_Font* font = ctx.fonts.fontFor(p.px, p.text);
+    if (!font) return;
     TTF_SetFontWrappedAlign(font, key.align);
     SDL_Color fg{static_cast<Uint8>((argb >> 16) & 0xff), static_cast<Uint8>((argb >> 8) & 0xff),
                  static_cast<Uint8>(argb & 0xff), 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, static_cast<Uint32>(wrapPx));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, p.text.c_str(), fg, static_cast<Uint32>(p.wrapPx));
     if (!s) return;
     SDL_Texture* t = SDL_CreateTextureFromSurface(ctx.renderer, s);
     int w = s->w, h = s->h;
@@ -185,18 +248,11 @@ void drawText(const Ctx& ctx, const std::string& fullText, const Rect& box, cons
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     tex = &ctx.pictures.keepText(std::move(key), t, w, h);
   }
-  double lw = tex->width / unit, lh = tex->height / unit;
-  double x0 = inside.x;
-  if (layout.align == TextSpec::Align::Centre) x0 = inside.x + (inside.width - lw) / 2;
-  if (layout.align == TextSpec::Align::Right) x0 = inside.x + inside.width - lw;
-  double y0 = layout.centreVertically ? inside.y + (inside.height - lh) / 2 : inside.y;
-  double l = std::max(x0, box.x), t = std::max(y0, box.y);
-  double r = std::min(x0 + lw, box.x + box.width), b = std::min(y0 + lh, box.y + box.height);
-  if (r <= l || b <= t) return;
+  const Rect& c = p.clip;
   auto uv = [&](double x, double y) {
-    return std::pair<float, float>{static_cast<float>((x - x0) / lw), static_cast<float>((y - y0) / lh)};
+    return std::pair<float, float>{static_cast<float>((x - p.x0) / p.width), static_cast<float>((y - p.y0) / p.height)};
   };
-  Point corners[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+  Point corners[4] = {{c.x, c.y}, {c.x + c.width, c.y}, {c.x + c.width, c.y + c.height}, {c.x, c.y + c.height}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     auto [u, w] = uv(corners[i].x, corners[i].y);
@@ -212,29 +268,61 @@ std::uint32_t captionColour(std::uint32_t fill) {
   return lum > 140 ? 0xff101010 : 0xfff4f4f4;
 }
 
-void drawCaptions(const Ctx& ctx, const Look& look, int frame, const Matrix& m, double alpha, bool withLabel) {
-  if (look.box.empty()) return;
+struct TextRun {
+  std::string text;
+  Rect box;
+  TextLayout layout;
+  std::uint32_t colour = 0;
+};
+
+// The texts a node draws: a text field's text, or a look's label and its
+// frame's caption (the label above, the caption below, when both show).
+std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
+  std::vector<TextRun> runs;
+  if (const auto* field = dynamic_cast<const TextField*>(&obj)) {
+    TextRun r;
+    r.text = field->text;
+    r.box = field->params.box;
+    r.layout.size = field->params.size;
+    r.layout.align = field->params.align;
+    r.layout.wrap = true;
+    r.layout.gutter = 2;
+    r.colour = field->params.color;
+    if (!r.text.empty()) runs.push_back(std::move(r));
+    return runs;
+  }
+  const Symbol* sym = obj.symbol();
+  if (!sym || sym->look.box.empty()) return runs;
+  const Look& look = sym->look;
+  const auto* clip = dynamic_cast<const Clip*>(&obj);
+  const int frame = clip ? clip->currentFrame() : 1;
   std::string caption;
   if (frame >= 1 && static_cast<size_t>(frame) <= look.frameCaptions.size())
     caption = look.frameCaptions[static_cast<size_t>(frame - 1)];
   std::string label = withLabel ? look.label : std::string();
-  if (label.empty() && caption.empty()) return;
-  std::uint32_t col = captionColour(look.fill);
+  if (label.empty() && caption.empty()) return runs;
   const Rect& b = look.box;
-  TextLayout layout;
-  layout.align = TextSpec::Align::Centre;
-  layout.centreVertically = true;
-  layout.shrinkToFit = true;
-  layout.gutter = std::min(b.width, b.height) * 0.06;
+  TextRun r;
+  r.colour = look.shape == ShapeKind::None && look.picture.empty() ? 0xff101010 : captionColour(look.fill);
+  r.layout.align = TextSpec::Align::Centre;
+  r.layout.centreVertically = true;
+  r.layout.shrinkToFit = true;
+  r.layout.gutter = std::min(b.width, b.height) * 0.06;
   if (!label.empty() && !caption.empty()) {
-    // Both: the label above, the caption below.
-    layout.size = std::clamp(b.height * 0.25, 7.0, 18.0);
-    drawText(ctx, label, {b.x, b.y, b.width, b.height / 2}, m, col, alpha, layout);
-    drawText(ctx, caption, {b.x, b.y + b.height / 2, b.width, b.height / 2}, m, col, alpha, layout);
-    return;
+    r.layout.size = std::clamp(b.height * 0.25, 7.0, 18.0);
+    r.text = label;
+    r.box = {b.x, b.y, b.width, b.height / 2};
+    runs.push_back(r);
+    r.text = caption;
+    r.box = {b.x, b.y + b.height / 2, b.width, b.height / 2};
+    runs.push_back(std::move(r));
+    return runs;
   }
-  layout.size = std::clamp(b.height * 0.4, 7.0, caption.empty() ? 18.0 : 32.0);
-  drawText(ctx, label.empty() ? caption : label, b, m, col, alpha, layout);
+  r.layout.size = std::clamp(b.height * 0.4, 7.0, caption.empty() ? 18.0 : 32.0);
+  r.text = label.empty() ? caption : label;
+  r.box = b;
+  runs.push_back(std::move(r));
+  return runs;
 }
 
 // Rough glow: translucent boxes around (or inside) the part's bounds, thicker
@@ -269,46 +357,99 @@ void drawGlow(const Ctx& ctx, const DisplayObject& obj, const Matrix& global, do
   }
 }
 
-void drawObject(const Ctx& ctx, const DisplayObject& obj, const Matrix& parentGlobal, double parentAlpha, int depth) {
+// One walk over the tree in drawing order serves the renderer and the
+// description of a frame, so what is checked is what is drawn.
+struct Visitor {
+  virtual ~Visitor() = default;
+  virtual void node(const DisplayObject& obj, const Matrix& global, double alpha) = 0;
+  virtual void after(const DisplayObject& obj, const Matrix& global, double alpha) { (void)obj, (void)global, (void)alpha; }
+};
+
+void walk(Visitor& v, const DisplayObject& obj, const Matrix& parentGlobal, double parentAlpha, int depth) {
   if (!obj.visible || depth > kMaxDepth) return;
   double alpha = parentAlpha * std::clamp(obj.transform.alpha, 0.0, 1.0);
   if (alpha <= 0) return;  // children multiply by it, so nothing below shows either
   Matrix global = parentGlobal * obj.localMatrix();
   if (!global.invertible()) return;  // squashed flat
-  Matrix m = ctx.view * global;
-  bool glows = !obj.filters.empty();
-  if (glows) drawGlow(ctx, obj, global, alpha, false);
-
-  if (const auto* field = dynamic_cast<const TextField*>(&obj)) {
-    TextLayout layout;
-    layout.size = field->params.size;
-    layout.align = field->params.align;
-    layout.wrap = true;
-    layout.gutter = 2;
-    drawText(ctx, field->text, field->params.box, m, field->params.color, alpha, layout);
-  } else if (const Symbol* sym = obj.symbol()) {
-    const Look& look = sym->look;
-    bool drawn = false;
-    if (!look.picture.empty() && obj.library()) {
-      auto pic = ctx.pictures.picture(*obj.library(), look.picture);
-      if (pic.texture) {
-        drawPicture(ctx, pic, look.box, m, alpha);
-        drawn = true;
-      }
-    }
-    if (!drawn && look.shape != ShapeKind::None) drawShape(ctx, look, m, alpha);
-    const auto* clip = dynamic_cast<const Clip*>(&obj);
-    drawCaptions(ctx, look, clip ? clip->currentFrame() : 1, m, alpha, !drawn);
-  }
-
+  v.node(obj, global, alpha);
   if (obj.isContainer()) {
-    // Drawing runs no game code, so the child list holds still meanwhile.
+    // Walking runs no game code, so the child list holds still meanwhile.
     const auto& kids = static_cast<const Container&>(obj).children();
     for (const auto& kid : kids)
-      if (kid) drawObject(ctx, *kid, global, alpha, depth + 1);
+      if (kid) walk(v, *kid, global, alpha, depth + 1);
   }
-  if (glows) drawGlow(ctx, obj, global, alpha, true);
+  v.after(obj, global, alpha);
 }
+
+// A picture that is there to draw replaces the shape and its label.
+bool hasPicture(const DisplayObject& obj) {
+  const Symbol* sym = obj.symbol();
+  return sym && !sym->look.picture.empty() && obj.library() && obj.library()->picture(sym->look.picture);
+}
+
+// A button's placeholder: a darker band along its bottom edge, so it reads
+// as something to press.
+void drawBevel(const Ctx& ctx, const Look& look, const Matrix& m, double alpha) {
+  const Rect& b = look.box;
+  if (look.shape != ShapeKind::Rect || b.height < 8) return;
+  const double band = std::max(2.0, b.height * 0.12);
+  std::uint32_t f = look.fill, dark = 0xff000000;
+  for (int shift : {16, 8, 0}) dark |= static_cast<std::uint32_t>(((f >> shift) & 0xff) * 0.6) << shift;
+  fillConvex(ctx, outlineOf(ShapeKind::Rect, {b.x + 1.5, b.y + b.height - band - 1.5, b.width - 3, band}, 0, 0, 4), m,
+             colour(dark, alpha));
+}
+
+struct Drawer : Visitor {
+  const Ctx& ctx;
+  explicit Drawer(const Ctx& c) : ctx(c) {}
+  void node(const DisplayObject& obj, const Matrix& global, double alpha) override {
+    Matrix m = ctx.view * global;
+    if (!obj.filters.empty()) drawGlow(ctx, obj, global, alpha, false);
+    bool drawn = false;
+    if (const Symbol* sym = obj.symbol(); sym && !dynamic_cast<const TextField*>(&obj)) {
+      const Look& look = sym->look;
+      if (!look.picture.empty() && obj.library()) {
+        auto pic = ctx.pictures.picture(*obj.library(), look.picture);
+        if (pic.texture) {
+          drawPicture(ctx, pic, look.box, m, alpha);
+          drawn = true;
+        }
+      }
+      if (!drawn && look.shape != ShapeKind::None) {
+        drawShape(ctx, look, m, alpha);
+        if (look.button) drawBevel(ctx, look, m, alpha);
+      }
+    }
+    const double unit = axisY(m);
+    for (const TextRun& run : textRuns(obj, !drawn))
+      if (auto placed = placeText(ctx.fonts, run.text, run.box, unit, run.layout))
+        drawPlaced(ctx, *placed, m, run.colour, alpha, run.layout);
+  }
+  void after(const DisplayObject& obj, const Matrix& global, double alpha) override {
+    if (!obj.filters.empty()) drawGlow(ctx, obj, global, alpha, true);
+  }
+};
+
+struct Describer : Visitor {
+  FontCache& fonts;
+  Matrix view;
+  FrameDrawing out;
+  int order = 0;
+  Describer(FontCache& f, const Matrix& v) : fonts(f), view(v) {}
+  void node(const DisplayObject& obj, const Matrix& global, double alpha) override {
+    Matrix m = view * global;
+    out.reached[&obj] = ++order;
+    const bool picture = hasPicture(obj);
+    const Symbol* sym = obj.symbol();
+    if (sym && !dynamic_cast<const TextField*>(&obj) && !picture && sym->look.shape == ShapeKind::Rect &&
+        !sym->look.box.empty() && ((sym->look.fill >> 24) & 0xff) == 0xff && alpha >= 0.999 && m.b == 0 && m.c == 0)
+      out.covers.push_back({&obj, m.applyBounds(sym->look.box), ++order});
+    const double unit = axisY(m);
+    for (const TextRun& run : textRuns(obj, !picture))
+      if (auto placed = placeText(fonts, run.text, run.box, unit, run.layout))
+        out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order});
+  }
+};
 
 }  // namespace
 
@@ -331,7 +472,8 @@ void renderTree(SDL_Renderer* renderer, const DisplayObject& root, double stageW
   Ctx ctx{renderer, fonts, pictures, stageToOutput(stageWidth, stageHeight, ow, oh)};
   if (ctx.view.invertible()) {
     // The root's own transform counts, as it does for hit tests.
-    drawObject(ctx, root, Matrix{}, 1.0, 0);
+    Drawer drawer(ctx);
+    walk(drawer, root, Matrix{}, 1.0, 0);
   }
   pictures.endFrame();
 }
@@ -339,6 +481,13 @@ void renderTree(SDL_Renderer* renderer, const DisplayObject& root, double stageW
 void renderStage(SDL_Renderer* renderer, Stage& stage, FontCache& fonts, PictureCache& pictures,
                  const RenderOptions& options) {
   renderTree(renderer, stage.rootClip(), stage.width(), stage.height(), fonts, pictures, options);
+}
+
+FrameDrawing describeTree(const DisplayObject& root, double stageWidth, double stageHeight, int outputWidth,
+                          int outputHeight, FontCache& fonts) {
+  Describer d(fonts, stageToOutput(stageWidth, stageHeight, outputWidth, outputHeight));
+  if (d.view.invertible()) walk(d, root, Matrix{}, 1.0, 0);
+  return std::move(d.out);
 }
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 // Draws the display tree into an SDL renderer. The stage is stretched to fill
 // the whole output, each axis on its own: no letterbox, aspect not kept.
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/display/display_object.h"
 #include "platform/display/stage.h"
@@ -23,6 +26,29 @@ void renderStage(SDL_Renderer* renderer, Stage& stage, FontCache& fonts, Picture
 // The same for any tree whose root sits in a stage of the given size.
 void renderTree(SDL_Renderer* renderer, const DisplayObject& root, double stageWidth, double stageHeight,
                 FontCache& fonts, PictureCache& pictures, const RenderOptions& options = {});
+
+// What one frame draws, in output pixels and drawing order: each text where
+// its letters land (cut to its box), and each shape that hides what lies
+// under it (an opaque, unrotated rectangle). The look check reads this.
+struct FrameDrawing {
+  struct Text {
+    const DisplayObject* owner;
+    std::string text;
+    Rect box;
+    int order;
+  };
+  struct Cover {
+    const DisplayObject* owner;
+    Rect box;
+    int order;
+  };
+  std::vector<Text> texts;
+  std::vector<Cover> covers;
+  // When each part drawn was reached, in the same order.
+  std::map<const DisplayObject*, int> reached;
+};
+FrameDrawing describeTree(const DisplayObject& root, double stageWidth, double stageHeight, int outputWidth,
+                          int outputHeight, FontCache& fonts);
 
 // Stage to output pixels: independent scale on each axis.
 Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int outputHeight);

@@ -2,6 +2,8 @@
 
 #include <SDL_touch.h>
 
+#include "platform/display/tap.h"
+
 namespace platform {
 
 Point windowToStage(Point windowPoint, int windowWidth, int windowHeight, double stageWidth, double stageHeight) {
@@ -55,11 +57,7 @@ std::optional<KeyPress> translateKey(const SDL_Event& e) {
   return k;
 }
 
-bool wantsHandCursor(const DisplayObject* target) {
-  for (const DisplayObject* o = target; o; o = o->parent())
-    if (o->buttonMode) return true;
-  return false;
-}
+bool wantsHandCursor(const DisplayObject* target) { return tapOwner(target) != nullptr; }
 
 bool EventRouter::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
   if (closing_) return false;

@@ -39,7 +39,8 @@ struct KeyPress {
 // Key downs only; auto-repeat is dropped.
 std::optional<KeyPress> translateKey(const SDL_Event& e);
 
-// The hand cursor shows over a part in button mode, or inside one.
+// The hand cursor shows over what takes a tap, or inside it
+// (platform/display/tap.h).
 bool wantsHandCursor(const DisplayObject* target);
 
 // What the window tells the game besides pointer input. Any may be empty.

@@ -5,7 +5,7 @@
 namespace platform {
 
 struct TimerHandle::State {
-  enum class Kind { Repeat, Once, Frame, Tween } kind = Kind::Once;
+  enum class Kind { Repeat, Once, Frame, Watch, Tween } kind = Kind::Once;
   bool cancelled = false;
   std::uint64_t seq = 0;
   std::int64_t due = 0;
@@ -75,6 +75,12 @@ TimerHandle Clock::onEnterFrame(std::function<void()> fn, Part owner) {
   return TimerHandle(s);
 }
 
+TimerHandle Clock::watchSteps(std::function<void()> fn, Part owner) {
+  auto s = makeState(TimerHandle::State::Kind::Watch, std::move(fn), owner, ++seq_);
+  frames_.push_back(s);
+  return TimerHandle(s);
+}
+
 TimerHandle Clock::tween(const Part& target, TweenSpec params, Part owner) {
   auto s = makeState(TimerHandle::State::Kind::Tween, nullptr, owner, ++seq_);
   s->target = target;
@@ -108,6 +114,16 @@ std::optional<std::int64_t> Clock::nextDue() const {
   for (const auto& t : timers_)
     if (!t->cancelled && (!best || t->due < *best)) best = t->due;
   return best;
+}
+
+bool Clock::hasFrameWork() const {
+  auto live = [](const StatePtr& t) { return !t->cancelled && t->kind != TimerHandle::State::Kind::Watch; };
+  return std::any_of(frames_.begin(), frames_.end(), live) || std::any_of(tweens_.begin(), tweens_.end(), live);
+}
+
+bool Clock::hasWatches() const {
+  return std::any_of(frames_.begin(), frames_.end(),
+                     [](const StatePtr& t) { return !t->cancelled && t->kind == TimerHandle::State::Kind::Watch; });
 }
 
 void Clock::runEnterFrame() {

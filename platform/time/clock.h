@@ -52,6 +52,12 @@ class Clock {
   TimerHandle every(std::int64_t intervalMs, std::function<void()> fn, Part owner = {});
   TimerHandle after(std::int64_t delayMs, std::function<void()> fn, Part owner = {});
   TimerHandle onEnterFrame(std::function<void()> fn, Part owner = {});
+  // An enter-frame callback that only reacts to what frame steps change (a
+  // knob a drag moved): it runs, in its place among the enter-frame
+  // callbacks, in every frame step that runs, and once more after, but does
+  // not by itself keep idle steps from being passed (see FrameLoop). It must
+  // not change what such callbacks look at.
+  TimerHandle watchSteps(std::function<void()> fn, Part owner = {});
   // A tween on a part that is gone ends without touching it or completing.
   TimerHandle tween(const Part& target, TweenSpec params, Part owner = {});
 
@@ -60,6 +66,10 @@ class Clock {
   size_t pendingCount() const;
   // Time of the next one-shot delay or repeating timer, if any.
   std::optional<std::int64_t> nextDue() const;
+  // Enter-frame callbacks (watches aside) or tweens are live: they need
+  // every frame step.
+  bool hasFrameWork() const;
+  bool hasWatches() const;
 
   // Driven by the frame loop, in this order within a step.
   void setNow(std::int64_t ms) { now_ = ms; }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/main_queue.h"
+#include "platform/time/frame_loop.h"
 #include "tests/support/art_fixture.h"
 
 namespace {
@@ -146,6 +149,62 @@ TEST_F(RunnerTest, DragMovesThePartThroughTheRealInput) {
   EXPECT_TRUE(key.hitTest(room.part("door")));
 }
 
+// After an input the runner moves on in strides of 41 ms (one frame period,
+// rounded down) and passes strides that only hold idle steps at once; it stops
+// after the stride whose step ran the delay, as stepping stride by stride did.
+TEST_F(RunnerTest, SettleStopsAfterTheStrideThatRanTheDelay) {
+  struct Case {
+    std::int64_t delay, settledAt;
+  };
+  const Case cases[] = {
+      {0, 0},        // run in the step that took the tap
+      {700, 738},    // the step at 708.3 ms, in the stride (697, 738]
+      {1000, 1025},  // the step at exactly 1000 ms, in (984, 1025]
+      {9000, 5002},  // past the limit: 122 strides, the first to reach 5 s
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delay);
+    platform::Clock fresh;
+    platform::MainQueue q;
+    platform::Stage s(800, 480);
+    platform::FrameLoop f(fresh, s, q);
+    app::Runner r(s, f, fresh);
+    Part r1 = s.root().addChild(lib->instantiate("Room"));
+    r1.raw()->name = "room";
+    bool ran = false;
+    r1.part("btn").on(EventType::Click, "later", [&](platform::Event&) { fresh.after(c.delay, [&] { ran = true; }); });
+    EXPECT_TRUE(r.runLine("tap room/btn").ok);
+    EXPECT_EQ(ran, c.delay < 5000);
+    EXPECT_EQ(fresh.now(), c.settledAt);
+  }
+}
+
+// An answer from a worker (a socket that takes 20 ms of real time) lands in
+// the first step after the tap, and the clock moves no further for it.
+TEST_F(RunnerTest, AnAwaitedAnswerLandsInTheStepAfterItsRequest) {
+  int pending = 0;
+  std::thread worker;
+  runner.addAwaitedAnswers([&] { return pending > 0; });
+  room.part("door").off(EventType::Click, "open");
+  room.part("door").on(EventType::Click, "ask", [&](platform::Event&) {
+    ++pending;
+    queue.owe();
+    worker = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      queue.postAnswer([&] {
+        --pending;
+        room.part("status").setText("answered at " + std::to_string(clock.now()));
+      });
+    });
+  });
+  auto r = run("tap room/door\n");
+  worker.join();
+  EXPECT_TRUE(r.ok) << r.report();
+  // The step at 41.7 ms, in the second stride.
+  EXPECT_EQ(room.part("status").text(), "answered at 41");
+  EXPECT_EQ(clock.now(), 82);
+}
+
 TEST_F(RunnerTest, WaitMovesTheClock) {
   auto before = clock.now();
   auto r = run("wait 1500\n");
@@ -163,6 +222,22 @@ TEST_F(RunnerTest, ExpectTextComparesTheWholeRestOfTheLine) {
   auto r = run("expect text room/status Error On\n");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "text is \"Error On Loading 503\"");
+}
+
+TEST_F(RunnerTest, AFrameCheckHoldsEveryStepButExpectations) {
+  int checked = 0;
+  runner.addFrameCheck([&]() -> std::optional<std::string> {
+    ++checked;
+    if (room.currentLabel() == "zoom1") return "look: the view is wrong";
+    return std::nullopt;
+  });
+  auto ok = run("# a comment\nexpect label room main1\nwait 10\n");
+  EXPECT_TRUE(ok.ok) << ok.report();
+  EXPECT_EQ(checked, 1) << "the wait only";
+  auto r = run("tap room/btn\nexpect label room zoom1\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 1);
+  EXPECT_EQ(r.message, "look: the view is wrong");
 }
 
 TEST_F(RunnerTest, RootNamesTheStageRoot) {

@@ -43,7 +43,7 @@ TEST(Source, TemplatesExpandIntoNamedParts) {
   ASSERT_NE(dial, nullptr);
   EXPECT_EQ(dial->frameCount, 9);
   EXPECT_EQ(dial->look.frameCaptions, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-  EXPECT_EQ(dial->look.label, "dial3");
+  EXPECT_EQ(dial->look.label, "") << "a player never reads an instance name";
 }
 
 TEST(Source, LanguageClipHasTwentyCaptionedFrames) {
@@ -59,7 +59,38 @@ TEST(Source, LanguageClipHasTwentyCaptionedFrames) {
   }
   EXPECT_EQ(s->look.frameCaptions[0], "Play");
   EXPECT_EQ(s->look.frameCaptions[3], "Jouer");
-  EXPECT_EQ(s->look.frameCaptions[19], "dutch");  // a language without a text shows its name
+  EXPECT_EQ(s->look.frameCaptions[19], "Play") << "a language without its own text says the English one";
+}
+
+TEST(Source, LanguageClipWithoutTextsNamesEachLanguageInItself) {
+  auto c = compiled(R"({"symbols": {"top": {"parts": [{"name": "Lam", "kind": "language"}]}}})");
+  const Symbol* s = find(c, "top.Lam");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->look.frameCaptions.size(), 20u);
+  struct Case {
+    size_t frame;
+    const char* says;
+  } cases[] = {{0, "English"}, {3, "Français"}, {7, "日本語"}, {12, "Русский"}, {17, "简体中文"}, {19, "Nederlands"}};
+  for (const auto& c1 : cases) EXPECT_EQ(s->look.frameCaptions[c1.frame], c1.says) << art::kLanguages[c1.frame];
+}
+
+TEST(Source, ProgressBarFillsItsTrackFrameByFrame) {
+  auto c = compiled(R"({"symbols": {"top": {"parts": [
+      {"name": "LoaderBar", "kind": "bar", "frames": 4, "size": [200, 10], "color": "#00ff00"}]}}})");
+  const Symbol* bar = find(c, "top.LoaderBar");
+  const Symbol* fill = find(c, "top.LoaderBar.fill");
+  ASSERT_TRUE(bar && fill);
+  EXPECT_EQ(bar->frameCount, 4);
+  EXPECT_EQ(bar->look.shape, platform::ShapeKind::Rect);
+  EXPECT_EQ(fill->look.fill, 0xff00ff00u);
+  ASSERT_EQ(bar->placements.size(), 4u);
+  for (int f = 1; f <= 4; ++f) {
+    const auto& p = bar->placements[static_cast<size_t>(f - 1)];
+    EXPECT_EQ(p.symbol, "top.LoaderBar.fill");
+    EXPECT_EQ(std::make_pair(p.first, p.last), std::make_pair(f, f));
+    EXPECT_DOUBLE_EQ(p.transform.scaleX, f / 4.0) << "frame " << f << " fills " << f << " quarters";
+    EXPECT_DOUBLE_EQ(p.transform.x, 0);
+  }
 }
 
 TEST(Source, SpansFromLabelsAndRanges) {
@@ -77,16 +108,24 @@ TEST(Source, SpansFromLabelsAndRanges) {
     EXPECT_EQ(std::make_pair(p.first, p.last), want[p.name]) << p.name;
 }
 
-TEST(Source, PlaceholderLookFollowsTheName) {
+TEST(Source, PlaceholderLookFollowsTheNameButNeverShowsIt) {
   auto c = compiled(R"({"symbols": {"top": {"parts": [
-      {"name": "door"}, {"name": "lever", "label": "Pull me", "fill": "#336699"},
-      {"name": "txtCoins", "kind": "text", "text": "12"}]}}})");
+      {"name": "door"}, {"name": "lever", "label": "Pull me", "fill": "#336699", "button": true},
+      {"name": "txtCoins", "kind": "text", "text": "12"}, {"name": "txtInfo", "kind": "text"},
+      {"name": "holder", "parts": [{"name": "inner"}]}, {"name": "shared", "symbol": "Shared"}]},
+      "Shared": {"size": [10, 10]}}})");
   const Symbol* door = find(c, "top.door");
   const Symbol* lever = find(c, "top.lever");
   const Symbol* txt = find(c, "top.txtCoins");
   ASSERT_TRUE(door && lever && txt);
   EXPECT_EQ(door->look.shape, platform::ShapeKind::Rect);
-  EXPECT_EQ(door->look.label, "door");
+  EXPECT_EQ(door->look.label, "");
+  EXPECT_FALSE(door->look.button);
+  EXPECT_TRUE(lever->look.button);
+  EXPECT_EQ(find(c, "top.txtInfo")->text.text, "") << "a text field starts empty, not with its name";
+  EXPECT_EQ(find(c, "top.holder")->look.shape, platform::ShapeKind::None) << "a container draws nothing of its own";
+  EXPECT_EQ(find(c, "top.holder")->look.label, "");
+  EXPECT_EQ(find(c, "Shared")->look.label, "") << "nor a class name";
   EXPECT_FALSE(door->look.box.empty());
   EXPECT_EQ(lever->look.label, "Pull me");
   EXPECT_EQ(lever->look.fill, 0xff336699u);

@@ -268,6 +268,56 @@ TEST(RenderText, LongTextWrapsAndIsCutAtTheBox) {
   EXPECT_EQ(countOther(s.get(), 0, 40, 200, 100, kWhite), 0) << "nothing below the box";
 }
 
+TEST(RenderText, AMessageTooLongForItsFieldGetsSmallerInsteadOfCut) {
+  // The download panel's error: all of it shows, inside the field.
+  struct Case {
+    const char* text;
+    Rect box;
+    double size;
+  } cases[] = {{"Error On Loading404", {10, 10, 100, 16}, 12},
+               {"internet required to retrive data from server so please enable mobile data or Wifi", {10, 10, 180, 30}, 12}};
+  for (const auto& c : cases) {
+    auto root = Container::create();
+    TextSpec params;
+    params.box = c.box;
+    params.size = c.size;
+    params.color = kBlack;
+    auto field = TextField::create(params);
+    field->text = c.text;
+    root->addChild(field);
+    auto s = renderTreeToSurface(*root, 200, 100, 200, 100);
+    ASSERT_TRUE(s);
+    const int l = static_cast<int>(c.box.x), t = static_cast<int>(c.box.y);
+    const int r = static_cast<int>(c.box.x + c.box.width), b = static_cast<int>(c.box.y + c.box.height);
+    const int third = static_cast<int>(c.box.width / 3);
+    EXPECT_GT(countOther(s.get(), l, t, l + third, b, kWhite), 5) << c.text << ": its start";
+    EXPECT_GT(countOther(s.get(), r - third, t, r, b, kWhite), 5) << c.text << ": its end shows too";
+    EXPECT_EQ(countOther(s.get(), 0, b, 200, 100, kWhite), 0) << c.text << ": nothing below the field";
+    EXPECT_EQ(countOther(s.get(), r, 0, 200, 100, kWhite), 0) << c.text << ": nothing right of the field";
+  }
+}
+
+TEST(RenderText, ACaptionNeverBreaksAWord) {
+  // "Pumpkin" in a slot: smaller on one line, not "Pum" over "pkin".
+  Symbol slot;
+  slot.className = "Slot";
+  slot.look.shape = ShapeKind::Rect;
+  slot.look.box = {0, 0, 36, 36};
+  slot.look.fill = kWhite;
+  slot.look.line = kWhite;
+  slot.look.label = "Pumpkin";
+  auto lib = std::make_shared<SymbolLibrary>();
+  lib->add(slot);
+  ASSERT_TRUE(lib->link().empty());
+  auto obj = lib->instantiate("Slot");
+  FontCache fonts;
+  FrameDrawing d = describeTree(*obj, 100, 100, 100, 100, fonts);
+  ASSERT_EQ(d.texts.size(), 1u);
+  EXPECT_LE(d.texts[0].box.height, 14) << "one line";
+  EXPECT_GT(d.texts[0].box.width, 24) << "the whole word";
+  EXPECT_LE(d.texts[0].box.x + d.texts[0].box.width, 36);
+}
+
 TEST(RenderText, RunawayAndBrokenTextIsDrawnWithoutTrouble) {
   auto root = Container::create();
   TextSpec params;

@@ -94,6 +94,46 @@ TEST_F(MiniGame, ADelayedWinFromAnInnerWindowShowsItsSlotAndTheHudAgain) {
   EXPECT_FALSE(level->clicked);
 }
 
+// One win per showing of a window, whichever comes first: the level's own
+// win (here with its delayed jump) or the skip.
+TEST_F(MiniGame, ASkipWhileAWinsJumpIsPendingDoesNothing) {
+  startNewGame();
+  level->data.miniGame62 = level_runtime::miniGame("main2", "zoom3");
+  show("main2");
+  level->miniGameWon(62, 500);
+  level->skipfun(62);
+  EXPECT_EQ(gameMc.currentLabel(), "main2");
+  wait(600);
+  EXPECT_EQ(gameMc.currentLabel(), "zoom3");
+  // The player goes on; nothing pulls them back.
+  show("main1");
+  wait(1000);
+  EXPECT_EQ(gameMc.currentLabel(), "main1");
+}
+
+TEST_F(MiniGame, AWinReportedAfterTheSkipDoesNothing) {
+  startNewGame();
+  level->data.miniGame62 = level_runtime::miniGame("main2", "zoom3");
+  show("main2");
+  level->skipfun(62);
+  EXPECT_EQ(gameMc.currentLabel(), "zoom3");
+  show("main1");
+  level->miniGameWon(62);
+  level->puzzle1Solved62(true);
+  EXPECT_EQ(gameMc.currentLabel(), "main1");
+}
+
+// Each showing of the window has a win of its own.
+TEST_F(MiniGame, ANewShowingMayBeWonAgain) {
+  startNewGame();
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    level->setField("puzzle61", 0);
+    show("zoom61");
+    play("tap level/skip_btn\nexpect label level zoom3\nexpect field puzzle61 1\n");
+  }
+}
+
 // ---- Navigation
 
 TEST(Navigation, NamesTable) {

@@ -211,6 +211,24 @@ TEST_F(Locks, SequenceRestartsOnAWrongPressAndNeedsItsProgressClip) {
   EXPECT_FALSE(level->inputLocked());
 }
 
+TEST_F(Locks, ASequenceGateOfTwoFlagsNeedsBoth) {
+  startNewGame();
+  show("zoom3");
+  level_runtime::SequenceSpec params{3, {2, 1, 3}, "puzzle4", "puzzle5", 300, {{"puzzle6", 1}}};
+  struct Case {
+    std::int64_t prerequisite, also;
+    bool opens;
+  };
+  for (const Case c : {Case{1, 0, false}, Case{0, 1, false}, Case{1, 1, true}}) {
+    SCOPED_TRACE(std::to_string(c.prerequisite) + std::to_string(c.also));
+    level->setField("puzzle5", c.prerequisite);
+    level->setField("puzzle6", c.also);
+    level->armSequence(gameMc.find("zm3_mc"), params);
+    play("tap level/zm3_mc/q2\ntap level/zm3_mc/q1\ntap level/zm3_mc/q3\n");
+    EXPECT_EQ(level->field("puzzle4"), c.opens ? 1 : 0);
+  }
+}
+
 TEST_F(Locks, OneEnableTrueUndoesAnyNumberOfEnableFalse) {
   startNewGame();
   for (int i = 0; i < 3; ++i) level->enablefalse();

@@ -85,6 +85,47 @@ TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
   EXPECT_TRUE(art::validate(*lib, levelArtContract(smallLevel())).empty());
 }
 
+// Every screen of play lies on an opaque backdrop, and a hotspot says what
+// its view holds, in words from the view's form.
+TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
+  LevelData d = smallLevel();
+  d.views[3] = clueView("puzzle3");
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* game = lib->find("gameMc");
+  for (const auto& l : game->labels) {
+    bool backed = false;
+    for (const auto& p : game->placements) {
+      const platform::Symbol* s = lib->find(p.symbol);
+      if (p.first > l.frame || l.frame > p.last || p.name.rfind("back", 0) != 0) continue;
+      // Its own shape or its parts cover the stage left of the HUD.
+      platform::Rect covered = s->look.shape == platform::ShapeKind::Rect ? s->look.box : platform::Rect{};
+      for (const auto& q : s->placements) {
+        const platform::Symbol* qs = lib->find(q.symbol);
+        if (qs->look.shape == platform::ShapeKind::Rect && (qs->look.fill >> 24) == 0xff)
+          covered = covered.united({q.transform.x + qs->look.box.x, q.transform.y + qs->look.box.y, qs->look.box.width,
+                                    qs->look.box.height});
+      }
+      backed = backed || (covered.x <= 0 && covered.y <= 0 && covered.width >= 636 && covered.height >= 330);
+    }
+    EXPECT_TRUE(backed) << l.name << " has no backdrop";
+  }
+  struct Case {
+    const char* on;
+    const char* hotspot;
+    const char* says;
+  } cases[] = {{"main1", "zoom1", "Code lock"}, {"main1", "zoom2", "Buttons"}, {"main2", "zoom3", "Note"},
+               {"main2", "zoom4", "Slot"}};
+  for (const auto& c : cases) {
+    const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
+    ASSERT_NE(spot, nullptr) << c.hotspot;
+    EXPECT_EQ(spot->look.label, c.says) << c.hotspot;
+    EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
+  }
+  EXPECT_EQ(part(*lib, "main1", "obj2")->look.frameCaptions, std::vector<std::string>{"Coin"}) << "the thing to take";
+  EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Take");
+}
+
 // The contract is what the loader checks: art that lost a part the tables
 // drive, or whose dial stops short of its answer, is refused.
 TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
@@ -110,6 +151,80 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
                              [&](const std::string& l) { return l.find(c.line) != std::string::npos; });
     EXPECT_TRUE(found) << c.what << ": " << (missing.empty() ? "nothing missing" : missing.front());
   }
+}
+
+// Pieces and combine windows: the window clip with its pieces, and with the
+// item it hands out on its last frame; the contract asks for both.
+TEST(LevelArt, WindowFormsGiveTheirClips) {
+  LevelData d = smallLevel();
+  d.frames.windows = 3;
+  d.piecesWindows = {{2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}}}}};
+  d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}}}};
+  d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc")};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  ASSERT_NE(part(*lib, "iner2", "in2_mc"), nullptr);
+  ASSERT_NE(part(*lib, "iner3", "in3_mc"), nullptr);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  const platform::Symbol* box = lib->find("in3_mc");
+  ASSERT_GE(box->frameCount, 2);
+  bool onLast = false;
+  for (const auto& p : box->placements) onLast = onLast || (p.name == "obj2" && p.last == box->frameCount);
+  EXPECT_TRUE(onLast);
+
+  for (const char* patch : {R"({"symbols": {"in2_mc": {"parts": {"i2": null}}}})",
+                            R"({"symbols": {"in3_mc": {"parts": {"obj2": null}}}})"}) {
+    art::SourceDoc doc = levelArtSource(d);
+    doc.merge_patch(art::SourceDoc::parse(patch));
+    auto broken = compiled(doc);
+    ASSERT_TRUE(broken) << patch;
+    EXPECT_FALSE(art::validate(*broken, levelArtContract(d)).empty()) << patch;
+  }
+}
+
+// A staged view's clip runs past its last rest, on the view and on a
+// scene's copy; art that stops at the rest is refused.
+TEST(LevelArt, AStagedClipRunsPastItsLastRest) {
+  LevelData d = smallLevel();
+  d.views[3] = stagedView({{1, "i1_hit"}, {9, "i2_hit"}}, {{"obj2", 2, "puzzle3", 1}});
+  d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc"), onFrame(itemUse("zoom3", 2, "i2_hit", "zm3_mc"), 9)};
+  d.sceneCopies = {{2, {3, 4}}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* staged = lib->find("zm3_mc");
+  ASSERT_NE(staged, nullptr);
+  EXPECT_GE(staged->frameCount, 10);
+  EXPECT_NE(part(*lib, "zoom3", "zm3_mc"), nullptr);
+  EXPECT_NE(part(*lib, "main2", "zm3_mc"), nullptr) << "the scene's copy";
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+
+  art::SourceDoc doc = levelArtSource(d);
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"zm3_mc": {"frames": 9, "parts": {"obj2": {"on": 9}}}}})"));
+  auto shortLib = compiled(doc);
+  ASSERT_TRUE(shortLib);
+  auto missing = art::validate(*shortLib, levelArtContract(d));
+  const bool found = std::any_of(missing.begin(), missing.end(), [](const std::string& l) {
+    return l.find("zm3_mc has 9 frames, it needs 10") != std::string::npos;
+  });
+  EXPECT_TRUE(found) << (missing.empty() ? "nothing missing" : missing.front());
+}
+
+// A board part named "cir/n2" stands inside the part "cir" (a hub that
+// turns with the cells it holds).
+TEST(LevelArt, BoardPartsInsideAPartArePlacedInIt) {
+  LevelData d = smallLevel();
+  d.miniGame62.board = {{"n1", 5}, {"cir", 1}, {"cir/n2", 5}, {"cir/n3", 5}, {"cir/ball", 1}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* hub = nullptr;
+  for (const auto& p : lib->find("puzz62")->placements)
+    if (p.name == "cir") hub = lib->find(p.symbol);
+  ASSERT_NE(hub, nullptr);
+  std::vector<std::string> held;
+  for (const auto& p : hub->placements) held.push_back(p.name);
+  EXPECT_EQ(held, (std::vector<std::string>{"n2", "n3", "ball"}));
+  EXPECT_GE(lib->find(hub->placements[0].symbol)->frameCount, 5);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Binding, save data, title and play screens, the clock and the
 // congratulation screen, through the stand-in level.
+#include <functional>
+#include <utility>
+
 #include "level_runtime/congratulation.h"
 #include "level_runtime/play_clock.h"
 #include "platform/core/log.h"
@@ -246,6 +249,58 @@ TEST_F(Congratulation, PaysStarsAndWipesAndPlayAgainStartsAfresh) {
     EXPECT_EQ(level->checkEmpyplace(), 1);
   }
   EXPECT_TRUE(level->gameEnterFin);
+}
+
+// ---- The level end
+
+using LevelEnd = StandinFixture;
+
+// Two paths to the last animation, the second 300 ms after the first: one
+// "cong", one payment, and Play again is not followed by a second "cong".
+TEST_F(LevelEnd, RunsOncePerPlayWhoeverAsks) {
+  startNewGame();
+  level->levelEnd();
+  wait(300);
+  level->levelEnd();
+  wait(800);
+  EXPECT_EQ(gameMc.currentLabel(), "cong");
+  EXPECT_EQ(host.completions, 1);
+  EXPECT_EQ(shell->coins, 100);
+  play("tap level/playagnbtn\nexpect label level start\n");
+  wait(2000);
+  EXPECT_EQ(gameMc.currentLabel(), "start");
+  EXPECT_EQ(host.completions, 1);
+  EXPECT_EQ(shell->coins, 100);
+}
+
+// A new play may end again, however it starts; each end pays once.
+TEST_F(LevelEnd, EachNewPlayEndsAndPaysOnce) {
+  const std::pair<const char*, std::function<void()>> anew[] = {
+      {"Play again", [this] { play("tap level/playagnbtn\ntap level/btnPlay\n"); }},
+      {"a new level object", [this] {
+         play("tap level/Homebtn\n");
+         enter();
+         play("tap level/btnPlay\n");
+       }},
+  };
+  startNewGame();
+  int ends = 0;
+  auto endTwice = [&] {
+    level->levelEnd();
+    level->levelEnd(500);
+    wait(1100);
+    ++ends;
+    EXPECT_EQ(gameMc.currentLabel(), "cong");
+    EXPECT_EQ(host.completions, ends);
+    EXPECT_EQ(shell->coins, 100 * ends);
+  };
+  endTwice();
+  for (const auto& [how, start] : anew) {
+    SCOPED_TRACE(how);
+    start();
+    ASSERT_EQ(gameMc.currentLabel(), "main1");
+    endTwice();
+  }
 }
 
 }  // namespace

@@ -232,6 +232,30 @@ TEST_F(CurlHttpTest, CancelOfAStalledRequestFreesItAndCallsNothing) {
   EXPECT_FALSE(stuck.touched());
 }
 
+// Each request's last word settles what the worker owes the queue, so a
+// frame step that waits for owed answers (headless runs) does not wait out
+// its limit: answered, failed, downloaded and cancelled alike.
+TEST_F(CurlHttpTest, EveryRequestSettlesWhatItOwesTheQueue) {
+  server.text("/t", "ok");
+  server.chunked("/pic.png", {"ab", "cd"});
+  server.stall("/stuck");
+  Outcome text, missing, file, stuck;
+  client().get(server.url("/t"), into(text));
+  client().get(server.url("/missing"), into(missing));
+  client().download(server.url("/pic.png"), downloadInto(file));
+  auto handle = client().get(server.url("/stuck"), into(stuck));
+  ASSERT_TRUE(pumpUntil([&] { return server.hits("/stuck") == 1; }));
+  EXPECT_FALSE(queue.waitForAnswers(0s));
+  handle.cancel();
+  EXPECT_TRUE(queue.waitForAnswers(10s));
+  server.releaseStalls();
+  drain();
+  EXPECT_EQ(text.body, "ok");
+  EXPECT_EQ(missing.error, 404);
+  EXPECT_TRUE(file.bytes);
+  EXPECT_FALSE(stuck.touched());
+}
+
 TEST_F(CurlHttpTest, DroppedHandleDoesNotCancel) {
   server.text("/t", "kept");
   Outcome o;

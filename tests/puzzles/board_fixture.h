@@ -33,6 +33,7 @@ struct BoardFixture {
     h.inputOff = [this] { locked = true; };
     h.inputOn = [this] { locked = false; };
     h.won = [this] { ++wins; };
+    h.after = [this](std::int64_t ms, std::function<void()> fn) { return p.clock().after(ms, std::move(fn), board); };
     return h;
   }
   // A click as the stage delivers it to the cell.

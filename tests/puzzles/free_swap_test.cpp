@@ -20,11 +20,11 @@ FreeSwapTables level3Board() {
   return t;
 }
 
-
-struct FreeSwapTest : ::testing::Test {
-  puzzles_test::BoardFixture f{18, 18};
-  FreeSwap game{f.p.clock(), level3Board(), hooks()};
-  void SetUp() override { game.setUp(f.board, f.board); }
+// A board of tiles dealt with the tables, and hooks that count.
+struct DealtBoard {
+  DealtBoard(int tiles, int frames, FreeSwapTables t) : f{tiles, frames}, game{f.p.clock(), std::move(t), hooks()} {
+    game.setUp(f.board, f.board);
+  }
   puzzles::FreeSwapHooks hooks() {
     puzzles::FreeSwapHooks h;
     h.lockInput = [this] { f.locked = true; };
@@ -32,15 +32,21 @@ struct FreeSwapTest : ::testing::Test {
     h.solved = [this] { ++f.wins; };
     return h;
   }
+  std::vector<int> frames() {
+    std::vector<int> v{0};
+    for (int n = 1; n <= game.tileCount(); ++n) v.push_back(f.cell(n).currentFrame());
+    return v;
+  }
+  puzzles_test::BoardFixture f;
+  FreeSwap game;
+};
+
+struct FreeSwapTest : ::testing::Test, DealtBoard {
+  FreeSwapTest() : DealtBoard(18, 18, level3Board()) {}
   void swapTiles(int a, int b) {
     f.click(a);
     f.click(b);
     f.p.frames().advance(1200);
-  }
-  std::vector<int> frames() {
-    std::vector<int> v{0};
-    for (int n = 1; n <= 18; ++n) v.push_back(f.cell(n).currentFrame());
-    return v;
   }
 };
 
@@ -151,6 +157,90 @@ TEST_F(FreeSwapTest, AWinningSwapStillCountsWhenTheBoardGoesWhileItSettles) {
   f.board.removeFromParent();
   game.setUp(second, second);
   EXPECT_EQ(f.wins, 1);
+}
+
+
+// The adjacent swap of the eighth level: a chain 7-8-9-10-11 with tiles
+// hanging off it; a second tap must be in the first tile's list.
+FreeSwapTables chainBoard() {
+  FreeSwapTables t;
+  t.start = {0, 2, 1, 2, 4, 1, 2, 5, 1, 3, 4, 5, 3, 5, 3, 5, 4, 5};
+  t.goal = {0, 4, 4, 4, 3, 3, 3, 5, 5, 5, 5, 5, 1, 1, 1, 2, 2, 2};
+  t.neighbours = {{},           {8},          {7, 9},       {8},     {10},      {9, 11},
+                  {10},         {2, 13, 8},   {1, 12, 3, 14, 7, 9}, {2, 13, 5, 16, 8, 10},
+                  {4, 15, 6, 17, 9, 11},      {5, 16, 10},  {8},     {7, 9},    {8},
+                  {10},         {11, 9},      {10}};
+  t.restMs = 200;
+  return t;
+}
+
+struct AdjacentSwapTest : ::testing::Test, DealtBoard {
+  AdjacentSwapTest() : DealtBoard(17, 5, chainBoard()) {}
+};
+
+TEST_F(AdjacentSwapTest, AListedPairSwapsEitherWayInSevenTenthsOfASecond) {
+  for (auto [a, b] : {std::pair{8, 12}, std::pair{12, 8}}) {
+    SCOPED_TRACE(std::to_string(a) + " then " + std::to_string(b));
+    const int fa = f.cell(a).currentFrame(), fb = f.cell(b).currentFrame();
+    f.click(a);
+    f.click(b);
+    EXPECT_TRUE(f.locked);
+    f.p.frames().advance(650);
+    EXPECT_TRUE(f.locked) << "sliding, then pausing";
+    EXPECT_EQ(f.cell(a).currentFrame(), fa);
+    f.p.frames().advance(100);  // 0.75 s: exchanged, input back
+    EXPECT_FALSE(f.locked);
+    EXPECT_EQ(f.cell(a).currentFrame(), fb);
+    EXPECT_EQ(f.cell(b).currentFrame(), fa);
+    f.click(1);
+    EXPECT_EQ(game.selected(), a) << "tiles wait another 100 ms";
+    f.p.frames().advance(150);
+    EXPECT_EQ(game.selected(), 0);
+  }
+}
+
+TEST_F(AdjacentSwapTest, AnUnlistedSecondTileOrTheFirstAgainDropsThePick) {
+  for (auto [a, b] : {std::pair{1, 2}, std::pair{8, 8}, std::pair{7, 9}, std::pair{4, 17}}) {
+    SCOPED_TRACE(std::to_string(a) + " then " + std::to_string(b));
+    f.click(a);
+    f.click(b);
+    EXPECT_TRUE(f.locked) << "input off for the drop";
+    EXPECT_EQ(f.cell(a).filterCount() + f.cell(b).filterCount(), 0u) << "both glows off at once";
+    f.p.frames().advance(150);
+    EXPECT_FALSE(f.locked);
+    EXPECT_EQ(game.selected(), 0);
+    EXPECT_EQ(frames(), chainBoard().start) << "nothing moved";
+    // The second tile does not stay picked: the next tap is a new first one.
+    f.click(b);
+    EXPECT_EQ(game.selected(), b);
+    f.click(b);
+    f.p.frames().advance(100);
+  }
+}
+
+TEST_F(AdjacentSwapTest, SolvedByPlayWithListedSwapsOnly) {
+  const auto moves = FreeSwap::solve(chainBoard());
+  ASSERT_FALSE(moves.empty());
+  for (size_t i = 0; i < moves.size(); ++i) {
+    ASSERT_TRUE(game.swaps(moves[i].first, moves[i].second)) << "swap " << i;
+    EXPECT_EQ(f.wins, 0) << "won early at swap " << i;
+    f.click(moves[i].first);
+    f.click(moves[i].second);
+    f.p.frames().advance(900);
+  }
+  EXPECT_EQ(f.wins, 1);
+  EXPECT_EQ(frames(), chainBoard().goal);
+}
+
+TEST(AdjacentSwapSolve, NoWayAcrossABoardInPieces) {
+  // Tiles 1-2 and 3-4 are two separate pairs; the pictures must change pairs.
+  FreeSwapTables t;
+  t.start = {0, 1, 2, 3, 4};
+  t.goal = {0, 3, 2, 1, 4};
+  t.neighbours = {{}, {2}, {1}, {4}, {3}};
+  EXPECT_TRUE(FreeSwap::solve(t).empty());
+  t.goal = {0, 2, 1, 4, 3};
+  EXPECT_EQ(FreeSwap::solve(t).size(), 2u);
 }
 
 }  // namespace

@@ -63,6 +63,28 @@ TEST_F(GapSlideTest, AMoveGlowsLocksInputThenTradesFramesAtHome) {
   EXPECT_TRUE(game.click(3));
 }
 
+// The glow is the tables' own: a level may ask for an inner glow of another blur.
+TEST(GapSlideGlow, TheSlidingPieceGlowsAsTheTablesSay) {
+  for (auto [inner, blur] : {std::pair{false, 10.0}, std::pair{true, 6.0}}) {
+    GapSlideTables t = ringBoard();
+    t.innerGlow = inner;
+    t.glowBlur = blur;
+    puzzles_test::BoardFixture f(9, 9);
+    GapSlide game(t);
+    game.deal(f.board, f.hooks());
+    ASSERT_TRUE(game.click(9));
+    ASSERT_EQ(f.cell(9).filterCount(), 1u);
+    const platform::GlowFilter g = f.cell(9).raw()->filters[0];
+    EXPECT_EQ(g.inner, inner);
+    EXPECT_EQ(g.blurX, blur);
+    EXPECT_EQ(g.blurY, blur);
+    EXPECT_EQ(g.color & 0xffffff, 0xffffffu);
+    EXPECT_EQ(g.alpha, 1);
+    f.settle();
+    EXPECT_EQ(f.cell(9).filterCount(), 0u);
+  }
+}
+
 TEST_F(GapSlideTest, ResetRestoresTheStartAndDealsOnlyOneHandler) {
   f.click(1);
   f.settle();
@@ -129,6 +151,58 @@ TEST(GapSlideTables, AnUnreachableGoalHasNoSolution) {
   t.start = {0, 1, 2, 9};
   t.goal = {0, 2, 1, 9};
   t.neighbours = {{}, {2}, {1, 3}, {2}};
+  EXPECT_FALSE(GapSlide::solve(t));
+}
+
+
+// Three cells in a line whose link 2-1 is listed by cell 1 only.
+GapSlideTables oneWayLine() {
+  GapSlideTables t;
+  t.start = {0, 1, 9, 2};
+  t.goal = {0, 9, 1, 2};
+  t.neighbours = {{}, {2}, {3}, {2}};
+  t.oneWayLinks = true;
+  return t;
+}
+
+TEST(GapSlideOneWay, ALinkListedOnceIsRefusedUnlessTakenOneWay) {
+  GapSlideTables t = oneWayLine();
+  EXPECT_TRUE(t.problem().empty());
+  t.oneWayLinks = false;
+  EXPECT_FALSE(t.problem().empty());
+  t = oneWayLine();
+  t.neighbours[3] = {2, 4};
+  EXPECT_FALSE(t.problem().empty()) << "a neighbour that is no cell";
+}
+
+TEST(GapSlideOneWay, APieceMovesOnlyByItsOwnCellsList) {
+  puzzles_test::BoardFixture f(3, 9);
+  GapSlideTables t = oneWayLine();
+  t.goal = {0, 2, 1, 9};  // out of reach: the board is never won meanwhile
+  GapSlide game(t);
+  game.deal(f.board, f.hooks());
+  EXPECT_TRUE(game.click(1)) << "cell 1 lists the gap on 2";
+  f.settle();
+  EXPECT_FALSE(game.click(2)) << "cell 2 does not list the gap on 1";
+  EXPECT_FALSE(game.click(3));
+  game.reset();
+  EXPECT_TRUE(game.click(3));
+  f.settle();
+  EXPECT_TRUE(game.click(2)) << "cell 2 lists the gap on 3";
+  f.settle();
+  EXPECT_EQ(f.cell(1).currentFrame(), 1);
+  EXPECT_EQ(f.cell(2).currentFrame(), 9);
+  EXPECT_EQ(f.wins, 0);
+}
+
+TEST(GapSlideOneWay, TheSolverTakesTheLinksAsWritten) {
+  auto clicks = GapSlide::solve(oneWayLine());
+  ASSERT_TRUE(clicks);
+  EXPECT_EQ(*clicks, std::vector<int>{1});
+  // From the gap on cell 1 nothing ever moves again.
+  GapSlideTables t = oneWayLine();
+  t.start = {0, 9, 1, 2};
+  t.goal = {0, 1, 9, 2};
   EXPECT_FALSE(GapSlide::solve(t));
 }
 

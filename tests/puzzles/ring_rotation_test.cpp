@@ -114,27 +114,29 @@ TEST(RingRotationRule, SolveFindsTheFewestClicksToAGroupGoal) {
   ASSERT_TRUE(path);
   EXPECT_EQ(path->size(), 6u);
   EXPECT_TRUE(t.reached(play(t, *path)));
+  // Filling one picture's cells at a time needs one picture per cell.
+  EXPECT_FALSE(RingRotation::solveInGroups(t));
 }
 
-TEST(RingRotationRule, SearchReachesTheGoalOnBoardsTooBigToSearchWhole) {
+TEST(RingRotationRule, TheShortWayReachesGroupGoalsAndLinkedRings) {
   struct Case {
     const char* what;
     RingRotationTables t;
   };
   const Case cases[] = {{"level two", levelTwo()}, {"groups", grouped()}, {"linked rings", linked()}};
   for (const Case& c : cases) {
-    auto path = RingRotation::search(c.t);
+    auto path = RingRotation::solveShort(c.t);
     ASSERT_TRUE(path) << c.what;
     EXPECT_TRUE(c.t.reached(play(c.t, *path))) << c.what;
     EXPECT_FALSE(c.t.reached(play(c.t, std::vector<int>(path->begin(), path->end() - 1)))) << c.what;
   }
-  // A lighter weight looks further and finds the fewest on the grouped board.
-  auto shortest = RingRotation::search(grouped(), 0.3);
+  // A lighter lead looks further and finds the fewest on the grouped board.
+  auto shortest = RingRotation::solveShort(grouped(), 2'000'000, 0.3);
   ASSERT_TRUE(shortest);
   EXPECT_EQ(shortest->size(), 23u);
 }
 
-TEST(RingRotationRule, SearchGivesUpOnAGoalNoTurnReaches) {
+TEST(RingRotationRule, TheShortWayGivesUpOnAGoalNoTurnReaches) {
   // Cell 3 lies on no ring, so it keeps the picture it starts with.
   RingRotationTables t;
   t.rings = {{1, 2}};
@@ -142,8 +144,104 @@ TEST(RingRotationRule, SearchGivesUpOnAGoalNoTurnReaches) {
   t.start = {1, 2, 3};
   t.goal = {0, 2, 3, 1};
   EXPECT_TRUE(t.problem().empty());
-  EXPECT_FALSE(RingRotation::search(t));
+  EXPECT_FALSE(RingRotation::solveShort(t));
   EXPECT_FALSE(RingRotation::solve(t));
+}
+
+// Five rings of four: a search from one side passes millions of boards
+// before the twelfth click; the solver must still find the fewest.
+TEST(RingRotationRule, ShortestSolutionOnABoardTooWideForOneSidedSearch) {
+  RingRotationTables t;
+  t.rings = {{1, 2, 5, 4}, {3, 4, 8, 7}, {4, 5, 9, 8}, {5, 6, 10, 9}, {8, 9, 12, 11}};
+  t.order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  t.start = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4};
+  t.goal = {0, 1, 1, 4, 5, 6, 2, 4, 8, 7, 2, 3, 3};
+  auto path = RingRotation::solve(t);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->size(), 12u);
+  auto f = t.startByCell();
+  for (int k : *path) f = RingRotation::turned(t, f, k);
+  EXPECT_TRUE(std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1));
+  // Already at the goal: no click.
+  t.start = {1, 1, 4, 5, 6, 2, 4, 8, 7, 2, 3, 3};
+  ASSERT_TRUE(RingRotation::solve(t));
+  EXPECT_TRUE(RingRotation::solve(t)->empty());
+}
+
+// Rows of a square board of 2 by 2 blocks, each block turned clockwise;
+// row r's goal is picture r, the start is the goal turned by `scramble`.
+RingRotationTables blockRows(int side, const std::vector<int>& scramble) {
+  RingRotationTables t;
+  for (int r = 0; r + 1 < side; ++r)
+    for (int c = 1; c < side; ++c) {
+      const int a = side * r + c;
+      t.rings.push_back({a, a + 1, a + side + 1, a + side});
+    }
+  t.goal = {0};
+  for (int r = 1; r <= side; ++r) t.goal.insert(t.goal.end(), side, r);
+  std::vector<int> f = t.goal;
+  for (int k : scramble) f = RingRotation::turned(t, f, k);
+  for (int c = 1; c <= side * side; ++c) t.order.push_back(c);
+  t.start.assign(f.begin() + 1, f.end());
+  return t;
+}
+
+bool reaches(const RingRotationTables& t, const std::vector<int>& clicks) {
+  auto f = t.startByCell();
+  for (int k : clicks) f = RingRotation::turned(t, f, k);
+  return std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1);
+}
+
+// Sixteen pictures on a 4 by 4 board; each column button moves its column
+// down, each row button its row to the right (the fourth level's board).
+RingRotationTables fourByFour() {
+  RingRotationTables t;
+  t.rings = {{4, 8, 12, 16}, {3, 7, 11, 15}, {2, 6, 10, 14}, {1, 5, 9, 13},
+             {1, 2, 3, 4},   {5, 6, 7, 8},   {9, 10, 11, 12}, {13, 14, 15, 16}};
+  t.order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  t.start = {9, 16, 8, 15, 7, 14, 6, 13, 5, 12, 4, 11, 3, 10, 2, 1};
+  t.goal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  return t;
+}
+
+TEST(RingRotationRule, GroupsSolveBoardsTooBigToSearchWhole) {
+  // A 5 by 5 board far from its goal, and a small one already solved.
+  const std::vector<int> scramble{1, 7, 16, 4, 9, 12, 2, 14, 5, 11, 3, 15, 8, 13, 6, 10, 1, 16, 7, 2,
+                                  12, 9, 4, 14, 3, 8, 11, 5, 13, 6, 15, 10, 2, 9, 16, 1, 7, 12, 4, 14};
+  for (const auto& t : {blockRows(5, scramble), blockRows(3, {})}) {
+    ASSERT_TRUE(t.problem().empty());
+    auto path = RingRotation::solveInGroups(t);
+    ASSERT_TRUE(path);
+    EXPECT_TRUE(reaches(t, *path));
+  }
+  EXPECT_TRUE(RingRotation::solveInGroups(blockRows(3, {}))->empty());
+}
+
+TEST(RingRotationRule, GroupsGiveUpWhereNoRingLeavesTheFilledCellsAlone) {
+  // Level 2's rings share cells everywhere: once a picture is in place, the
+  // rings left free cannot fill the next one.
+  EXPECT_FALSE(RingRotation::solveInGroups(levelTwo()));
+  auto bad = levelTwo();
+  bad.goal[1] = 2;
+  EXPECT_FALSE(RingRotation::solveInGroups(bad));
+}
+
+TEST(RingRotationRule, ABoardTooLargeToSearchWholeIsSolvedShort) {
+  const auto t = fourByFour();
+  EXPECT_FALSE(RingRotation::solve(t, 100'000)) << "breadth first gives up";
+  const auto path = RingRotation::solveShort(t);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(reaches(t, *path));
+  // Fewest clicks: 18, found once by an A* search bounded by the steps the
+  // pictures still have to go over four a click (seconds and gigabytes, so
+  // recorded here).
+  EXPECT_TRUE(reaches(t, {7, 3, 8, 1, 6, 2, 5, 3, 7, 2, 6, 6, 2, 2, 5, 4, 1, 7}));
+  EXPECT_GE(path->size(), 18u);
+  // Where a whole search fits, the short way is a way too.
+  const auto two = RingRotation::solveShort(levelTwo());
+  ASSERT_TRUE(two);
+  EXPECT_TRUE(reaches(levelTwo(), *two));
+  EXPECT_GE(two->size(), kShortest.size());
 }
 
 TEST(RingRotationTables, BadTablesAreNamed) {
@@ -163,6 +261,7 @@ TEST(RingRotationTables, BadTablesAreNamed) {
     c.spoil(t);
     EXPECT_FALSE(t.problem().empty()) << c.what;
     EXPECT_FALSE(RingRotation::solve(t)) << c.what;
+    EXPECT_FALSE(RingRotation::solveShort(t)) << c.what;
   }
   EXPECT_TRUE(levelTwo().problem().empty());
   const Case groupCases[] = {
@@ -176,7 +275,7 @@ TEST(RingRotationTables, BadTablesAreNamed) {
     auto t = grouped();
     c.spoil(t);
     EXPECT_FALSE(t.problem().empty()) << c.what;
-    EXPECT_FALSE(RingRotation::search(t)) << c.what;
+    EXPECT_FALSE(RingRotation::solveShort(t)) << c.what;
   }
   EXPECT_TRUE(grouped().problem().empty());
   EXPECT_TRUE(linked().problem().empty());

@@ -1,5 +1,6 @@
 // The token slide: selection, cancelling, a move along a link, the win and
-// reset; and the first level's board solved by play.
+// reset; the first level's board solved by play; the later form (a settle
+// and a rest after each move) on the fourth level's board; the solver.
 #include "puzzles/token_slide.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,59 @@ TokenSlideTables firstLevelBoard() {
   return t;
 }
 
-struct TokenSlideTest : ::testing::Test {
-  puzzles_test::BoardFixture f{15, 3};
-  TokenSlide game{firstLevelBoard()};
+// Nineteen nodes in three rows of five joined by four link nodes; three
+// kinds of five tokens each, frame 4 empty.
+TokenSlideTables laterForm() {
+  TokenSlideTables t;
+  t.start = {0, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 3, 2, 1, 4, 3, 2, 1};
+  t.goal = {0, 1, 1, 1, 1, 1, 4, 4, 2, 2, 2, 2, 2, 4, 4, 3, 3, 3, 3, 3};
+  t.neighbours = {{},         {2},     {1, 3, 6}, {2, 4},         {3, 7, 5},  {4},       {2, 9},
+                  {4, 11},    {9},     {8, 6, 13, 10}, {9, 11},   {7, 14, 10, 12}, {11}, {9, 16},
+                  {11, 18},   {16},    {15, 13, 17},   {16, 18},  {17, 19, 14},    {18}};
+  t.emptyFrame = 4;
+  t.moveMs = 200;
+  t.innerGlow = false;
+  t.pressSelectedDrops = true;
+  t.targetGlows = true;
+  t.settleMs = 200;
+  t.restMs = 100;
+  return t;
+}
+
+// A board of one of the forms, dealt, with a table test of its selection.
+template <TokenSlideTables (*Board)(), int Nodes, int Frames>
+struct SlideTest : ::testing::Test {
+  puzzles_test::BoardFixture f{Nodes, Frames};
+  TokenSlide game{Board()};
   void SetUp() override { game.deal(f.board, f.hooks()); }
   size_t glowing() {
     size_t g = 0;
-    for (int n = 1; n <= 15; ++n) g += f.cell(n).filterCount();
+    for (int n = 1; n <= Nodes; ++n) g += f.cell(n).filterCount();
     return g;
   }
-};
-
-TEST_F(TokenSlideTest, SelectionRules) {
   struct Case {
     const char* what;
     std::vector<int> clicks;
     int selected;
   };
-  const Case cases[] = {
+  void selectionRules(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      game.reset();
+      for (int n : c.clicks) f.click(n);
+      EXPECT_EQ(game.selected(), c.selected) << c.what;
+      EXPECT_EQ(glowing(), c.selected ? 1u : 0u) << c.what;
+      EXPECT_FALSE(f.locked) << c.what;
+      if (c.selected) {
+        EXPECT_EQ(f.cell(c.selected).raw()->filters[0].inner, Board().innerGlow) << c.what;
+      }
+    }
+  }
+};
+using TokenSlideTest = SlideTest<firstLevelBoard, 15, 3>;
+using LaterFormTest = SlideTest<laterForm, 19, 4>;
+
+TEST_F(TokenSlideTest, SelectionRules) {
+  selectionRules({
       {"a token selects", {5}, 5},
       {"the selected token again stays selected", {5, 5}, 5},
       {"an empty node that is not linked cancels", {5, 9}, 0},
@@ -46,17 +82,7 @@ TEST_F(TokenSlideTest, SelectionRules) {
       {"a second click on it selects it", {5, 6, 6}, 6},
       {"an empty node with nothing selected does nothing", {1}, 0},
       {"after a cancel, an empty node does nothing", {5, 9, 1}, 0},
-  };
-  for (const Case& c : cases) {
-    game.reset();
-    for (int n : c.clicks) f.click(n);
-    EXPECT_EQ(game.selected(), c.selected) << c.what;
-    EXPECT_EQ(glowing(), c.selected ? 1u : 0u) << c.what;
-    EXPECT_FALSE(f.locked) << c.what;
-    EXPECT_TRUE(f.cell(c.selected ? c.selected : 1).raw()->filters.empty() ||
-                f.cell(c.selected).raw()->filters[0].inner)
-        << c.what;
-  }
+  });
 }
 
 TEST_F(TokenSlideTest, AMoveAlongALinkTradesFramesAfterBothTweens) {
@@ -108,6 +134,100 @@ TEST_F(TokenSlideTest, TheStartIsSolvedByPlayInTwentyEightMoves) {
   }
   EXPECT_EQ(f.wins, 1);
   EXPECT_TRUE(game.solved());
+  f.click(1);
+  EXPECT_EQ(game.selected(), 0) << "a won board takes no clicks";
+}
+
+TEST(TokenSlideSolver, FindsTheFewestMovesOfTheFirstLevel) {
+  const auto moves = TokenSlide::solve(firstLevelBoard());
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(moves->size(), kRecordedSolution.size());
+}
+
+TEST_F(LaterFormTest, SelectionRules) {
+  selectionRules({
+      {"a token selects", {2}, 2},
+      {"the selected token again drops it", {2, 2}, 0},
+      {"and a third press selects it again", {2, 2, 2}, 2},
+      {"another token only drops the selection", {2, 3}, 0},
+      {"an empty node with nothing selected does nothing", {1}, 0},
+  });
+}
+
+// 0.2 s of slide and 0.2 s of settle with input off, then the frames trade
+// and input is on, but the nodes take no click for 100 ms more.
+TEST_F(LaterFormTest, AMoveSlidesSettlesTradesAndRests) {
+  f.click(2);
+  f.click(1);
+  EXPECT_TRUE(f.locked);
+  EXPECT_EQ(glowing(), 2u) << "the target glows too";
+  f.p.frames().advance(250);
+  EXPECT_EQ(f.cell(1).currentFrame(), 4) << "the frames trade only after the settle";
+  EXPECT_TRUE(f.locked);
+  f.p.frames().advance(200);
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(f.cell(1).currentFrame(), 3);
+  EXPECT_EQ(f.cell(2).currentFrame(), 4);
+  EXPECT_EQ(f.cell(1).x(), 50.0);
+  EXPECT_EQ(glowing(), 0u);
+  EXPECT_TRUE(game.moving()) << "resting";
+  f.click(3);
+  EXPECT_EQ(game.selected(), 0) << "a click during the rest counts for nothing";
+  f.p.frames().advance(100);
+  EXPECT_FALSE(game.moving());
+  f.click(3);
+  EXPECT_EQ(game.selected(), 3);
+}
+
+TEST_F(LaterFormTest, AnEmptyNodeOffTheLinksIsRefusedWithInputOffForTheRest) {
+  f.click(3);
+  f.click(5);
+  EXPECT_TRUE(f.locked);
+  EXPECT_EQ(glowing(), 0u) << "the glows go at once";
+  f.p.frames().advance(80);  // the clock steps a frame (1/24 s) at a time
+  EXPECT_TRUE(f.locked);
+  f.p.frames().advance(50);
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_FALSE(game.moving());
+  EXPECT_EQ(f.cell(3).currentFrame(), 2);
+  EXPECT_EQ(f.cell(5).currentFrame(), 4);
+}
+
+// A reset in the rest after a move: the rest's end must not drop what is
+// selected on the new board.
+TEST_F(LaterFormTest, TheRestOfAMoveLeavesANewBoardAlone) {
+  f.click(2);
+  f.click(1);
+  f.p.frames().advance(450);
+  ASSERT_FALSE(f.locked);
+  ASSERT_TRUE(game.moving());
+  game.reset();
+  EXPECT_FALSE(game.moving());
+  EXPECT_EQ(f.cell(1).currentFrame(), 4);
+  f.click(4);
+  f.p.frames().advance(200);
+  EXPECT_EQ(game.selected(), 4);
+  EXPECT_EQ(glowing(), 1u);
+}
+
+// The fewest moves are 58; the win counts only after the last move's rest.
+TEST_F(LaterFormTest, TheSolverFindsFiftyEightMovesAndTheWinComesAfterTheRest) {
+  const auto moves = TokenSlide::solve(laterForm());
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(moves->size(), 58u);
+  for (size_t i = 0; i < moves->size(); ++i) {
+    const auto [from, to] = (*moves)[i];
+    f.click(from);
+    f.click(to);
+    ASSERT_TRUE(game.moving()) << from << " -> " << to;
+    if (i + 1 < moves->size()) f.settle();
+  }
+  f.p.frames().advance(450);
+  EXPECT_TRUE(game.solved());
+  EXPECT_EQ(f.wins, 0) << "not before the rest";
+  f.p.frames().advance(100);
+  EXPECT_EQ(f.wins, 1);
   f.click(1);
   EXPECT_EQ(game.selected(), 0) << "a won board takes no clicks";
 }

@@ -183,7 +183,9 @@ TEST_F(Pause, NothingHappensWithoutARunningLevel) {
 
 TEST_F(Pause, PauseAndResumeAStandInLevel) {
   runLevel();
-  platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)).addChild(shell->popupmc());  // where the level list puts it
+  // Where the level list puts it: the pop-up's art is drawn around that point.
+  platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)).addChild(shell->popupmc());
+  shell->popupmc().setPosition(395.35, 246.85);
   p.lifecycle().deactivate();
   p.lifecycle().deactivate();
   EXPECT_EQ(level->saves, 2);

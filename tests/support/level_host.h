@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/level_verbs.h"
 #include "app/runner.h"
@@ -49,6 +50,16 @@ inline std::shared_ptr<platform::SymbolLibrary> sourceLibrary(const std::string&
   auto it = built.find(folder);
   if (it == built.end()) it = built.emplace(folder, buildLibrary(sourceRoot() / folder)).first;
   return it->second;
+}
+
+// Saved progress: fields, the label to resume at, and the items held, slot 1 first.
+inline platform::Object savedProgress(std::initializer_list<std::pair<const char*, std::int64_t>> fields,
+                                      const char* label, std::vector<int> items = {}) {
+  platform::Object o{{"labelname", platform::Value(std::string(label))}};
+  for (auto [k, v] : fields) o[k] = platform::Value(v);
+  for (size_t i = 0; i < items.size(); ++i)
+    o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
+  return o;
 }
 
 template <class Level>
@@ -99,6 +110,19 @@ class LevelHostFixture : public ::testing::Test {
     enter();
     play("tap level/btnPlay\n");
   }
+  // Started again on a saved game standing at `label`, with these fields
+  // and these items held (slot 1 first), and continued from its title.
+  void resume(const std::string& label, const std::map<std::string, std::int64_t>& fields = {},
+              const std::vector<int>& items = {}) {
+    leave();  // its own save would overwrite the one written here
+    platform::Object o{{"saved", platform::Value(std::string("saved"))}, {"labelname", platform::Value(label)}};
+    for (const auto& [k, v] : fields) o[k] = platform::Value(v);
+    for (size_t i = 0; i < items.size(); ++i)
+      o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
+    writeSave(std::move(o));
+    enter();
+    play("tap level/btnContinue\n");
+  }
   // Jumps straight to a label, as a resumed game or a level's own move does.
   void show(const std::string& label) {
     gameMc.gotoAndStop(label);
@@ -110,6 +134,24 @@ class LevelHostFixture : public ::testing::Test {
     std::istringstream in(script);
     auto r = runner.run(in);
     ASSERT_TRUE(r.ok) << r.report();
+  }
+  // What scene n shows, for each scene: the hotspots `zoomK` and the scene's
+  // pictures `objK` are shown, the hotspots' markers hidden.
+  struct SceneShows {
+    int scene;
+    std::vector<int> hotspots, objects;
+  };
+  void expectScenesShow(const std::vector<SceneShows>& scenes) {
+    for (const SceneShows& s : scenes) {
+      const std::string label = "main" + std::to_string(s.scene);
+      if (gameMc.currentLabel() != label) play("tap level/" + label + "\n");
+      play("expect label level " + label + "\n");
+      for (int z : s.hotspots) {
+        EXPECT_TRUE(gameMc.find("zoom" + std::to_string(z)).visible()) << label << " zoom" << z;
+        EXPECT_FALSE(gameMc.find("hzoom" + std::to_string(z) + "/mc").visible()) << label << " marker " << z;
+      }
+      for (int k : s.objects) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << label << " obj" << k;
+    }
   }
   // Runs script lines that must fail; the runner's message.
   std::string fail(const std::string& script) {
@@ -124,6 +166,16 @@ class LevelHostFixture : public ::testing::Test {
   std::int64_t field(const std::string& name) const { return level->field(name); }
   // A save file as an earlier run left it.
   void writeSave(platform::Object o) { p.storage().write(saveName_, o); }
+  // The app started again on a save that holds this progress, and Continue.
+  void resume(platform::Object o) {
+    leave();  // its own save would overwrite the one written here
+    o["saved"] = platform::Value(std::string("saved"));
+    writeSave(std::move(o));
+    enter();
+    std::istringstream in("tap level/btnContinue\n");
+    auto r = runner.run(in);
+    ASSERT_TRUE(r.ok) << r.report();
+  }
   std::optional<platform::Object> saveFile() { return p.storage().read(saveName_); }
 
   platform::HeadlessPlatform p;

@@ -1,13 +1,14 @@
 #pragma once
 // Level 3 on a headless platform with the stand-in shell and host, entered as
 // the level-selection screen enters it, its art built from assets/level03.
-// Script helpers spell the level's moves (dial turns, drops) as runner lines.
+// Its moves as runner lines are tests/support/level_moves.h.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "levels/level03/vgamecontainer3.h"
 #include "tests/support/level_art.h"
+#include "tests/support/level_moves.h"
 
 namespace level03_test {
 
@@ -22,29 +23,6 @@ class Level3 : public testing_support::LevelHostFixture<levels::Vgamecontainer3>
   }
 };
 
-// Dials of a lock view turned to the answer (each starts on frame 1), then
-// the check button.
-inline std::string openLock(int view, const std::vector<int>& answer) {
-  std::string s;
-  for (size_t i = 0; i < answer.size(); ++i)
-    if (answer[i] > 1)
-      s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(i + 1) + " x" +
-           std::to_string(answer[i] - 1) + "\n";
-  return s + "tap level/lock1\n";
-}
-inline std::string drop(int item, const std::string& target) {
-  return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
-}
-inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
-inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
-inline std::string take(int view, int item) {
-  return "tap level/zm" + std::to_string(view) + "_mc/obj" + std::to_string(item) + "\n";
-}
-// An inspect item's window opened by a press, its press ended over the
-// window's close button (no click), then the window's own work, then closed.
-inline std::string window(int item, const std::string& inside = "") {
-  return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
-}
-inline const std::string back = "tap level/downbtn\n";
+using namespace testing_support::level_moves;
 
 }  // namespace level03_test

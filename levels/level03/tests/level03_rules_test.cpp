@@ -5,43 +5,20 @@
 namespace {
 
 using namespace level03_test;
-using platform::List;
 using platform::Object;
 using platform::Value;
 
-Object progress(std::initializer_list<std::pair<const char*, std::int64_t>> fields, const char* label,
-                std::vector<int> items = {}) {
-  Object o{{"labelname", Value(std::string(label))}};
-  for (auto [k, v] : fields) o[k] = Value(v);
-  for (size_t i = 0; i < items.size(); ++i)
-    o["inven" + std::to_string(i + 1)] = List{true, true, items[i], "i" + std::to_string(items[i])};
-  return o;
-}
+using testing_support::savedProgress;
 
-class Level3Saved : public Level3 {
- protected:
-  void resume(const Object& o) {
-    leave();  // its own save would overwrite the one written here
-    writeSave(o);
-    enter();
-    play("tap level/btnContinue\n");
-  }
-};
+// Runs from a save of an earlier run (the fixture's resume).
+class Level3Saved : public Level3 {};
 
 TEST_F(Level3, ANewGameShowsEveryHotspotAndPictureWithMarkersHidden) {
   startNewGame();
-  const std::vector<std::pair<int, std::vector<int>>> scenes = {
-      {1, {1, 7, 9, 13, 17, 20, 23, 31, 35, 39}}, {2, {2, 5, 12, 14, 19, 24, 25, 28, 34, 37}},
-      {3, {3, 6, 10, 15, 18, 21, 26, 29, 32, 36, 40}}, {4, {4, 8, 11, 16, 22, 27, 30, 33, 38}}};
-  const std::map<int, std::vector<int>> objs = {{1, {1, 6}}, {2, {4}}, {3, {12, 16, 23, 26}}, {4, {17, 31}}};
-  for (const auto& [n, zooms] : scenes) {
-    play((n == 1 ? "" : scene(n)) + "expect label level main" + std::to_string(n) + "\n");
-    for (int z : zooms) {
-      EXPECT_TRUE(gameMc.find("zoom" + std::to_string(z)).visible()) << "main" << n << " zoom" << z;
-      EXPECT_FALSE(gameMc.find("hzoom" + std::to_string(z) + "/mc").visible()) << "marker " << z;
-    }
-    for (int k : objs.at(n)) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << "obj" << k;
-  }
+  expectScenesShow({{1, {1, 7, 9, 13, 17, 20, 23, 31, 35, 39}, {1, 6}},
+                    {2, {2, 5, 12, 14, 19, 24, 25, 28, 34, 37}, {4}},
+                    {3, {3, 6, 10, 15, 18, 21, 26, 29, 32, 36, 40}, {12, 16, 23, 26}},
+                    {4, {4, 8, 11, 16, 22, 27, 30, 33, 38}, {17, 31}}});
 }
 
 // One row: saved progress, the scene shown, what it hides and what it keeps.
@@ -72,7 +49,7 @@ TEST_F(Level3Saved, ScenesHideWhatIsDone) {
   };
   for (const HideCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Object o = progress({}, ("main" + std::to_string(c.scene)).c_str());
+    Object o = savedProgress({}, ("main" + std::to_string(c.scene)).c_str());
     for (auto [k, v] : c.fields) o[k] = Value(v);
     resume(o);
     play("expect label level main" + std::to_string(c.scene) + "\n");
@@ -82,7 +59,7 @@ TEST_F(Level3Saved, ScenesHideWhatIsDone) {
 }
 
 TEST_F(Level3Saved, TheSceneHintShowsOnlyTheMarkersOfShownHotspots) {
-  resume(progress({{"puzzle1", 1}}, "main1"));
+  resume(savedProgress({{"puzzle1", 1}}, "main1"));
   play("tap level/main2\ntap level/main1\ntap level/main2\ntap level/main1\n");
   // Clicked without the runner, which would wait the markers' second out.
   platform::Part hint = gameMc.find("hint_btn");
@@ -110,28 +87,28 @@ TEST_F(Level3, TwoTapCopiesOnOneSceneEachOpenTheirOwn) {
 }
 
 TEST_F(Level3Saved, EntriesWaitAtFrameThreeOnTheirScenes) {
-  resume(progress({{"puzzle20", 1}}, "main1"));
+  resume(savedProgress({{"puzzle20", 1}}, "main1"));
   play("expect label level main1\nexpect frame level/zm20_mc 3\n");
   // The view sends the player straight back into the window.
   play(zoom(20) + "expect label level zoom61\n");
-  resume(progress({{"puzzle37", 1}}, "main2"));
+  resume(savedProgress({{"puzzle37", 1}}, "main2"));
   play("expect label level main2\nexpect frame level/zm37_mc 3\n" + zoom(37) + "expect label level zoom62\n");
-  resume(progress({{"puzzle37", 1}, {"puzzle62", 1}, {"puzzle64", 1}}, "main2"));
+  resume(savedProgress({{"puzzle37", 1}, {"puzzle62", 1}, {"puzzle64", 1}}, "main2"));
   play("expect frame level/zm37_mc 6\n");
 }
 
 TEST_F(Level3Saved, SkippedGamesReturnToTheirViewsWhichPlayOn) {
-  resume(progress({{"puzzle20", 1}}, "zoom61"));
+  resume(savedProgress({{"puzzle20", 1}}, "zoom61"));
   play("expect label level zoom61\ntap level/skip_btn\nexpect label level zoom20\nexpect field puzzle61 1\n"
        "expect field puzzle51 1\n" + take(20, 15) + take(20, 14) +
        "expect field puzzle53 1\nexpect field puzzle20 2\n");
-  resume(progress({{"puzzle37", 1}}, "zoom62"));
+  resume(savedProgress({{"puzzle37", 1}}, "zoom62"));
   play("tap level/skip_btn\nexpect label level zoom37\nexpect field puzzle62 1\nexpect field puzzle64 1\n"
        "expect field inputLocked false\nwait 1000\n" + take(37, 30) + "expect field puzzle37 2\n");
 }
 
 TEST_F(Level3Saved, ASolvedWindowShowsNoButtons) {
-  resume(progress({{"puzzle20", 2}, {"puzzle61", 1}, {"puzzle51", 1}}, "zoom61"));
+  resume(savedProgress({{"puzzle20", 2}, {"puzzle61", 1}, {"puzzle51", 1}}, "zoom61"));
   play("expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
   EXPECT_EQ(level->freeSwap(), nullptr) << "the game was not dealt";
 }
@@ -139,7 +116,7 @@ TEST_F(Level3Saved, ASolvedWindowShowsNoButtons) {
 // A tile selected, the window left and entered again: the old selection is
 // gone with its tiles, so the first tap on the new board only selects.
 TEST_F(Level3Saved, AStaleFreeSwapSelectionIsDroppedOnLeaving) {
-  resume(progress({{"puzzle20", 1}}, "zoom61"));
+  resume(savedProgress({{"puzzle20", 1}}, "zoom61"));
   play("tap level/puzz61/i7\n");
   ASSERT_EQ(level->freeSwap()->selected(), 7);
   play(back + "expect label level main1\n" + zoom(20) + "expect label level zoom61\ntap level/puzz61/i9\n");
@@ -153,7 +130,7 @@ TEST_F(Level3Saved, AStaleFreeSwapSelectionIsDroppedOnLeaving) {
 }
 
 TEST_F(Level3Saved, GapSlideMovesOnlyIntoTheGap) {
-  resume(progress({{"puzzle37", 1}}, "zoom62"));
+  resume(savedProgress({{"puzzle37", 1}}, "zoom62"));
   play("tap level/puzz62/i3\ntap level/puzz62/i2\nexpect field inputLocked false\n"
        "expect frame level/puzz62/i2 8\n"
        "tap level/puzz62/i6\nexpect frame level/puzz62/i2 2\nexpect frame level/puzz62/i6 8\n"
@@ -162,55 +139,55 @@ TEST_F(Level3Saved, GapSlideMovesOnlyIntoTheGap) {
 }
 
 TEST_F(Level3Saved, LocksNeedTheirPrerequisites) {
-  resume(progress({}, "main4"));
+  resume(savedProgress({}, "main4"));
   play(zoom(4) + "expect hidden level/hint_btn\n" + openLock(4, {2, 3, 4, 1, 4, 2}) + "expect field puzzle4 0\n" +
        back + scene(3) + zoom(3) + "expect field puzzle3 1\n" + back + scene(4) + zoom(4) +
        "expect visible level/hint_btn\n" + openLock(4, {2, 3, 4, 1, 4, 2}) + "expect field puzzle4 1\n");
   // Joint clue of view 17: three of the four clue views are not enough.
-  resume(progress({{"puzzle13", 1}, {"puzzle14", 1}, {"puzzle15", 1}}, "main1"));
+  resume(savedProgress({{"puzzle13", 1}, {"puzzle14", 1}, {"puzzle15", 1}}, "main1"));
   play(zoom(17) + openLock(17, {3, 2, 1, 4}) + "expect field puzzle54 0\nexpect field puzzle17 0\n");
-  resume(progress({{"puzzle13", 1}, {"puzzle14", 1}, {"puzzle15", 1}, {"puzzle16", 1}}, "main4"));
+  resume(savedProgress({{"puzzle13", 1}, {"puzzle14", 1}, {"puzzle15", 1}, {"puzzle16", 1}}, "main4"));
   // Formed by main1's copy of the lock on the way.
   play(scene(1) + "expect field puzzle54 1\n" + zoom(17) + "expect visible level/hint_btn\n" +
        openLock(17, {3, 2, 1, 4}) + "expect field puzzle17 1\n");
 }
 
 TEST_F(Level3Saved, PiecesWindowsNeedBothPiecesAtTheOpening) {
-  resume(progress({{"puzzle4", 2}}, "main1", {3}));
+  resume(savedProgress({{"puzzle4", 2}}, "main1", {3}));
   play("press inv/3\nrelease level/closeBtn\nexpect label level iner1\nexpect visible level/in1_mc/i1\n"
        "expect hidden level/in1_mc/i2\nexpect field puzzlein1 0\ntap level/closeBtn\n");
-  resume(progress({{"puzzle37", 1}, {"puzzle38", 1}}, "main1", {31}));
+  resume(savedProgress({{"puzzle37", 1}, {"puzzle38", 1}}, "main1", {31}));
   play(window(31) + "expect field puzzlein8 0\n");
-  resume(progress({{"puzzle37", 2}, {"puzzle38", 1}}, "main1", {30, 31}));
+  resume(savedProgress({{"puzzle37", 2}, {"puzzle38", 1}}, "main1", {30, 31}));
   play(window(30) + "expect field puzzlein8 1\n");
 }
 
 TEST_F(Level3Saved, ThePumpkinGoesOnceItsPaperIsTaken) {
   // Knife used, paper not yet taken: the Pumpkin stays on closing.
-  resume(progress({{"i11_hit", 1}}, "main3", {12, 9}));
+  resume(savedProgress({{"i11_hit", 1}}, "main3", {12, 9}));
   play("press inv/12\nrelease level/closeBtn\nexpect frame level/in2_mc 4\nexpect visible level/in2_mc/obj32\n"
        "tap level/closeBtn\nexpect visible inv/12\n");
   // A save with the paper taken but the Pumpkin still held: gone at the start.
-  resume(progress({{"i11_hit", 1}, {"puzzlein2", 1}}, "main3", {12, 9, 32}));
+  resume(savedProgress({{"i11_hit", 1}, {"puzzlein2", 1}}, "main3", {12, 9, 32}));
   EXPECT_FALSE(level->placed(3));
   play("expect visible inv/9\nexpect visible inv/32\n");
   EXPECT_EQ(level->slot(1).currentFrame(), 9);
 }
 
 TEST_F(Level3Saved, TheKnifeWorksOnlyOnThePumpkinsWindow) {
-  resume(progress({}, "zoom2", {11, 12}));
+  resume(savedProgress({}, "zoom2", {11, 12}));
   play(drop(11, "zm2_mc") + "expect field i11_hit 0\nexpect visible inv/11\n");
   play(back + window(12, drop(11, "in2_mc") + "expect field i11_hit 1\n"));
 }
 
 TEST_F(Level3Saved, AStoredKeyEndsTheLevelFromItsScene) {
-  resume(progress({{"i33_hit", 1}}, "main2"));
+  resume(savedProgress({{"i33_hit", 1}}, "main2"));
   play(scene(3) + "expect label level cong\n");
   EXPECT_EQ(host.completions, 1);
 }
 
 TEST_F(Level3Saved, ALockLeftMidAnimationShowsItsEndOnReturn) {
-  resume(progress({{"puzzle19", 1}, {"puzzlein3", 1}}, "zoom19", {9, 32}));
+  resume(savedProgress({{"puzzle19", 1}, {"puzzlein3", 1}}, "zoom19", {9, 32}));
   play("expect frame level/zm19_mc 5\nexpect visible level/zm19_mc/obj13\n");
   EXPECT_FALSE(level->placed(2)) << "item 32 used up";
   EXPECT_EQ(level->slot(1).currentFrame(), 9);
@@ -219,7 +196,7 @@ TEST_F(Level3Saved, ALockLeftMidAnimationShowsItsEndOnReturn) {
 TEST_F(Level3Saved, ViewTwentySixShowsItsLightOnceOpen) {
   for (auto [flag, frame] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 2}}) {
     SCOPED_TRACE(flag);
-    resume(progress({{"puzzle26", flag}}, "zoom26"));
+    resume(savedProgress({{"puzzle26", flag}}, "zoom26"));
     play("expect frame level/zm26_mc/lightans_mc " + std::to_string(frame) + "\nexpect frame level/lock1 " +
          std::to_string(flag >= 1 ? 2 : 1) + "\n");
   }

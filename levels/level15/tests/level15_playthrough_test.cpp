@@ -9,7 +9,7 @@ using namespace level15_test;
 using levels::Vgamecontainer15;
 
 std::string board(int w) {
-  auto clicks = puzzles::RingRotation::search(w == 61 ? Vgamecontainer15::puzz61Tables() : Vgamecontainer15::puzz62Tables());
+  auto clicks = puzzles::RingRotation::solveShort(w == 61 ? Vgamecontainer15::puzz61Tables() : Vgamecontainer15::puzz62Tables());
   EXPECT_TRUE(clicks) << "board " << w;
   return clicks ? turns(w, *clicks) : "";
 }

@@ -1,0 +1,24 @@
+#include "app/headless.h"
+
+#include "app/platform_verbs.h"
+
+namespace app {
+
+HeadlessSession::HeadlessSession(Options options) : options_(std::move(options)) {
+  linkServer(link_, options_, true);
+  platform::HeadlessSettings settings;
+  settings.dataDir = options_.dataDir;
+  settings.http.caFile = options_.serverCaFile;
+  platform_ = std::make_unique<platform::HeadlessPlatform>(settings);
+  link_.followClock(platform_->frames());
+  game_ = std::make_unique<Game>(*platform_, options_);
+  started_ = game_->start();
+  runner_ = std::make_unique<Runner>(platform_->display(), platform_->frames(), platform_->clock());
+  addPlatformVerbs(*runner_, *platform_, [this](bool online) { link_.setOnline(online); });
+  link_.addRunnerVerbs(*runner_);
+  game_->addRunnerVerbs(*runner_);
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
+}  // namespace app

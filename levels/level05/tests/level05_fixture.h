@@ -1,0 +1,88 @@
+#pragma once
+// Level 5 on a headless platform with the stand-in shell and host, entered as
+// the level-selection screen enters it, its art built from assets/level05.
+// Its moves are spelled as runner lines by tests/support/level_moves.h.
+#include <string>
+#include <vector>
+
+#include "levels/level05/vgamecontainer5.h"
+#include "platform/display/stage.h"
+#include "tests/support/level_art.h"
+#include "tests/support/level_moves.h"
+
+namespace level05_test {
+
+using namespace testing_support::level_moves;
+
+class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5> {
+ protected:
+  Level5() : LevelHostFixture(testing_support::levelLibrary(5), 5) {}
+  explicit Level5(std::shared_ptr<platform::SymbolLibrary> levelArt) : LevelHostFixture(std::move(levelArt), 5) {}
+
+  // The items the inventory holds, in slot order.
+  std::vector<int> held() const {
+    std::vector<int> v;
+    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots; ++k)
+      if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
+    return v;
+  }
+  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
+  int lastFrame(const std::string& path) const { return gameMc.find(path).totalFrames(); }
+  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
+  // An event straight on a part, the clock left alone: what happens before
+  // a delay or a tween has run.
+  void touch(const std::string& path, platform::EventType type = platform::EventType::Click) {
+    platform::Part t = gameMc.find(path);
+    ASSERT_TRUE(t) << path;
+    platform::Stage::dispatch(t, type, t.centreOnStage());
+  }
+  // A tap at a part's centre through the real input queue and hit test, with
+  // one frame of the clock: what a player's tap does while something runs.
+  void tapNow(const std::string& path) {
+    const platform::Point at = runner.resolve(path).centreOnStage();
+    p.display().post(platform::Stage::PointerKind::Down, at);
+    p.display().post(platform::Stage::PointerKind::Up, at);
+    p.frames().step();
+  }
+  // A drag from one part to another, through the real input queue but
+  // with only a frame of the clock between its steps.
+  void dragNow(const std::string& from, const std::string& to) {
+    using K = platform::Stage::PointerKind;
+    const platform::Point a = runner.resolve(from).centreOnStage(), b = runner.resolve(to).centreOnStage();
+    for (auto [kind, at] : {std::pair{K::Down, a}, std::pair{K::Move, b}, std::pair{K::Up, b}}) {
+      p.display().post(kind, at);
+      p.frames().step();
+    }
+  }
+  // Sounds played since the mark.
+  void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }
+  int playedSince(const std::string& sound) {
+    const auto& all = p.recordingAudio().played();
+    int n = 0;
+    for (size_t i = soundsBefore_; i < all.size(); ++i) n += all[i].className == sound;
+    return n;
+  }
+
+ private:
+  size_t soundsBefore_ = 0;
+};
+
+// The buttons of a sequence view pressed in this order.
+inline std::string presses(int view, const std::vector<int>& order) {
+  std::string s;
+  for (int b : order) s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(b) + "\n";
+  return s;
+}
+// Taps on the nodes of the gap slide or the buttons of the ring rotation.
+inline std::string gapMoves(const std::vector<int>& nodes) {
+  std::string s;
+  for (int n : nodes) s += "tap level/puzz61/i" + std::to_string(n) + "\n";
+  return s;
+}
+inline std::string ringTurns(const std::vector<int>& buttons) {
+  std::string s;
+  for (int b : buttons) s += "tap level/puzz62/n" + std::to_string(b) + "\n";
+  return s;
+}
+
+}  // namespace level05_test

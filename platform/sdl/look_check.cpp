@@ -1,0 +1,149 @@
+#include "platform/sdl/look_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/display/tap.h"
+#include "platform/sdl/renderer.h"
+
+namespace platform {
+
+namespace {
+
+// Boxes that only touch, or share less than this in either direction, are
+// apart: rounding puts neighbours a hair into each other.
+constexpr double kSliver = 0.5;
+
+bool overlap(const Rect& a, const Rect& b) {
+  const double w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const double h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > kSliver && h > kSliver;
+}
+
+// Whether the shapes drawn after `order` hide all of the box: every cell of
+// the grid their edges cut the box into lies under one of them.
+bool hiddenBy(const Rect& box, int order, const std::vector<FrameDrawing::Cover>& covers) {
+  std::vector<const FrameDrawing::Cover*> later;
+  std::vector<double> xs{box.x, box.x + box.width}, ys{box.y, box.y + box.height};
+  for (const auto& c : covers) {
+    if (c.order <= order || !overlap(c.box, box)) continue;
+    later.push_back(&c);
+    for (double x : {c.box.x, c.box.x + c.box.width})
+      if (x > box.x && x < box.x + box.width) xs.push_back(x);
+    for (double y : {c.box.y, c.box.y + c.box.height})
+      if (y > box.y && y < box.y + box.height) ys.push_back(y);
+  }
+  if (later.empty()) return false;
+  std::sort(xs.begin(), xs.end());
+  std::sort(ys.begin(), ys.end());
+  for (size_t i = 0; i + 1 < xs.size(); ++i)
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+      const Point mid{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
+      if (std::none_of(later.begin(), later.end(), [&](const FrameDrawing::Cover* c) { return c->box.contains(mid); }))
+        return false;
+    }
+  return true;
+}
+
+bool holds(const DisplayObject* outer, const DisplayObject* inner) {
+  for (const DisplayObject* o = inner; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
+std::string trimmed(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::string pathOf(const DisplayObject& o) {
+  std::string p = o.debugPath();
+  return p.empty() ? "(the root)" : p;
+}
+
+struct Tappable {
+  const DisplayObject* part;
+  Rect box;
+};
+
+void collect(const Stage& stage, const DisplayObject& o, std::vector<Tappable>& taps,
+             std::set<const SymbolLibrary*>& libraries, std::set<std::string>& names, int depth) {
+  if (depth > 256) return;
+  if (o.library()) libraries.insert(o.library());
+  if (!o.name.empty()) names.insert(o.name);
+  if (o.visible && takesTap(o) && o.visibleOnStage() && o.worldAlpha() > 0) {
+    const Rect box = o.boundsIn(nullptr);
+    if (!box.empty()) {
+      // Within reach: a tap at its centre lands on it, or on another thing
+      // to tap lying over it (which is the fault to report).
+      HitResult hit = stage.hitTest(box.centre());
+      if (!hit.blocked() && (holds(&o, hit.target.raw()) || tapOwner(hit.target.raw()))) taps.push_back({&o, box});
+    }
+  }
+  if (o.isContainer())
+    for (const auto& kid : static_cast<const Container&>(o).children())
+      if (kid) collect(stage, *kid, taps, libraries, names, depth + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
+  std::vector<std::string> faults;
+  if (!fonts.usable()) return {"no font to lay out the texts with"};
+  const DisplayObject& root = *stage.root().raw();
+  std::vector<Tappable> taps;
+  std::set<const SymbolLibrary*> libraries;
+  std::set<std::string> names;
+  collect(stage, root, taps, libraries, names, 0);
+  for (const SymbolLibrary* lib : libraries)
+    for (const auto& [cls, sym] : lib->symbols()) {
+      names.insert(cls);
+      for (const Placement& p : sym.placements)
+        if (!p.name.empty()) names.insert(p.name);
+    }
+
+  const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
+  FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), w, h, fonts);
+
+  // A thing to tap that opaque shapes drawn after it hide entirely is not
+  // seen; the shapes of things to tap do not hide one another, so one over
+  // another is reported.
+  std::vector<FrameDrawing::Cover> hiders;
+  for (const auto& c : drawn.covers)
+    if (!tapOwner(c.owner)) hiders.push_back(c);
+  taps.erase(std::remove_if(taps.begin(), taps.end(),
+                            [&](const Tappable& t) {
+                              auto at = drawn.reached.find(t.part);
+                              return at == drawn.reached.end() || hiddenBy(t.box, at->second, hiders);
+                            }),
+             taps.end());
+  for (size_t i = 0; i < taps.size(); ++i)
+    for (size_t j = i + 1; j < taps.size(); ++j) {
+      const Tappable &a = taps[i], &b = taps[j];
+      if (holds(a.part, b.part) || holds(b.part, a.part) || !overlap(a.box, b.box)) continue;
+      faults.push_back("tappable parts overlap: " + pathOf(*a.part) + " and " + pathOf(*b.part));
+    }
+
+  std::vector<const FrameDrawing::Text*> seen;
+  for (const auto& t : drawn.texts)
+    if (!hiddenBy(t.box, t.order, drawn.covers)) seen.push_back(&t);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const auto& a = *seen[i];
+    const std::string text = trimmed(a.text);
+    bool named = names.count(text) > 0;
+    if (const Symbol* sym = a.owner->symbol(); !named && sym)
+      named = std::any_of(sym->labels.begin(), sym->labels.end(), [&](const FrameLabel& l) { return l.name == text; });
+    if (named) faults.push_back("a caption shows a name: " + pathOf(*a.owner) + " says \"" + text + "\"");
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      const auto& b = *seen[j];
+      if (a.owner == b.owner || !overlap(a.box, b.box)) continue;
+      faults.push_back("texts overlap: " + pathOf(*a.owner) + " (\"" + trimmed(a.text) + "\") and " +
+                       pathOf(*b.owner) + " (\"" + trimmed(b.text) + "\")");
+    }
+  }
+  return faults;
+}
+
+}  // namespace platform

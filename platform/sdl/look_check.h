@@ -1,0 +1,35 @@
+#pragma once
+// The look check: what a player would see is wrong on a frame, found from the
+// display tree and the renderer's own layout of its texts. Scripted runs
+// (--check-look) run it after every step, so every frame a play-through stops
+// on is held to it.
+//
+// On one frame it reports:
+//  - two tappable parts on top of each other: both take a tap
+//    (platform/display/tap.h), both are shown (they and their parents
+//    visible, not transparent, on the stage) and within reach (the hit test
+//    at the centre of each lands on it, inside it, or on another part that
+//    takes a tap), not hidden entirely under opaque shapes drawn after it
+//    (shapes of parts that take taps hide nothing here), neither holds the
+//    other, and their boxes on the stage share more than a sliver;
+//  - a text over another text: the boxes where the renderer puts the
+//    letters of two parts' texts (a text field's text, a look's label and
+//    frame caption) share more than a sliver, and neither is hidden
+//    entirely under an opaque shape drawn after it;
+//  - a caption that shows a name: a text that is seen and, trimmed, is
+//    exactly an instance name or a class name of a library the frame's
+//    parts come from, the instance name of a part on the stage, or a frame
+//    label of its own part.
+#include <string>
+#include <vector>
+
+#include "platform/display/stage.h"
+#include "platform/sdl/font_cache.h"
+
+namespace platform {
+
+// One line per fault, naming the parts by their paths; empty when the frame
+// is sound.
+std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts);
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+// The look check on small frames: what it reports and what it lets be.
+#include "platform/sdl/look_check.h"
+
+#include <gtest/gtest.h>
+
+#include "art/source.h"
+#include "platform/display/tap.h"
+
+namespace platform {
+namespace {
+
+// A stage whose root is the symbol "top" of a source-form library.
+struct Frame {
+  Stage stage{800, 480};
+  std::shared_ptr<SymbolLibrary> lib;
+  explicit Frame(const std::string& source) {
+    auto out = art::compileSource(source, {});
+    EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
+    if (!out.contents) return;
+    lib = std::make_shared<SymbolLibrary>();
+    for (auto& s : out.contents->manifest.symbols) lib->add(s);
+    EXPECT_TRUE(lib->link().empty());
+    stage.setRoot(std::dynamic_pointer_cast<Clip>(lib->instantiate("top")));
+  }
+  Part part(const std::string& path) const { return stage.root().find(path); }
+  std::vector<std::string> faults() {
+    FontCache fonts;
+    return checkLook(stage, fonts);
+  }
+};
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += x + "\n";
+  return s;
+}
+
+TEST(LookCheck, TappablePartsOnTopOfEachOther) {
+  struct Case {
+    const char* what;
+    const char* parts;  // the parts of "top"
+    const char* want;   // a fault that must be reported, or "" for none
+  } cases[] = {
+      {"two buttons overlap",
+       R"({"name": "a", "size": [80, 40], "button": true, "at": [10, 10]},
+          {"name": "b", "size": [80, 40], "button": true, "at": [60, 30]})",
+       "tappable parts overlap: a and b"},
+      {"side by side, touching",
+       R"({"name": "a", "size": [80, 40], "button": true, "at": [10, 10]},
+          {"name": "b", "size": [80, 40], "button": true, "at": [90, 10]})",
+       ""},
+      {"a button inside a button takes its taps",
+       R"({"name": "a", "size": [200, 100], "button": true, "at": [10, 10],
+           "parts": [{"name": "b", "size": [40, 20], "button": true, "at": [10, 10]}]})",
+       ""},
+      {"a button under an opaque panel is out of reach",
+       R"({"name": "a", "size": [80, 40], "button": true, "at": [10, 10]},
+          {"name": "panel", "shape": "rect", "size": [300, 200], "fill": "#ffffff", "at": [0, 0],
+           "parts": [{"name": "b", "size": [80, 40], "button": true, "at": [40, 20]}]})",
+       ""},
+      {"a hidden button is not there",
+       R"({"name": "a", "size": [80, 40], "button": true, "at": [10, 10]},
+          {"name": "b", "size": [80, 40], "button": true, "at": [30, 20], "visible": false})",
+       ""},
+      {"a plain box over a button is not a button",
+       R"({"name": "a", "size": [80, 40], "button": true, "at": [10, 10]},
+          {"name": "b", "size": [20, 10], "at": [12, 12]})",
+       ""},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [)") + c.parts + "]}}}");
+    auto faults = f.faults();
+    if (*c.want) {
+      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
+      EXPECT_EQ(faults[0], c.want) << c.what;
+    } else {
+      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
+    }
+  }
+}
+
+TEST(LookCheck, ListenersCountOnlyWhereNothingInsideTakesTheTap) {
+  // A panel whose one listener acts on its buttons by name: the buttons are
+  // what takes the taps, and they must not overlap; the panel holds them.
+  Frame f(R"({"symbols": {"top": {"size": [800, 480], "parts": [
+      {"name": "panel", "size": [400, 300], "fill": "#ffffff", "at": [0, 0], "parts": [
+        {"name": "ok", "size": [80, 40], "at": [10, 10]}, {"name": "no", "size": [80, 40], "at": [50, 20]}]}]}}})");
+  f.part("panel").on(EventType::Press, "byName", [](Event&) {});
+  EXPECT_TRUE(takesTap(*f.part("panel").raw())) << "nothing inside takes a tap yet";
+  EXPECT_TRUE(f.faults().empty());
+  for (const char* b : {"panel/ok", "panel/no"}) f.part(b).on(EventType::Click, "press", [](Event&) {});
+  EXPECT_FALSE(takesTap(*f.part("panel").raw()));
+  EXPECT_EQ(tapOwner(f.part("panel").raw()), nullptr) << "its background takes no tap";
+  EXPECT_EQ(tapOwner(f.part("panel/ok").raw()), f.part("panel/ok").raw());
+  auto faults = f.faults();
+  ASSERT_EQ(faults.size(), 1u) << joined(faults);
+  EXPECT_EQ(faults[0], "tappable parts overlap: panel/ok and panel/no");
+  // A release listener alone (a drop) is no tap.
+  f.part("panel/no").off(EventType::Click, "press");
+  f.part("panel/no").on(EventType::Release, "drop", [](Event&) {});
+  EXPECT_FALSE(takesTap(*f.part("panel/no").raw()));
+}
+
+TEST(LookCheck, TextsOverEachOtherAndTextsHidden) {
+  struct Case {
+    const char* what;
+    const char* parts;
+    const char* want;
+  } cases[] = {
+      {"two fields on one line",
+       R"({"name": "t1", "kind": "text", "text": "Coins: 100", "size": [200, 24], "at": [10, 10]},
+          {"name": "t2", "kind": "text", "text": "Level 3", "size": [200, 24], "at": [40, 14]})",
+       "texts overlap: t1 (\"Coins: 100\") and t2 (\"Level 3\")"},
+      {"a caption and a field over it",
+       R"({"name": "b", "size": [160, 40], "label": "Open the door", "at": [10, 10]},
+          {"name": "t", "kind": "text", "text": "Locked", "size": [160, 24], "align": "centre", "at": [10, 18]})",
+       "texts overlap: b (\"Open the door\") and t (\"Locked\")"},
+      {"fields whose boxes meet but whose letters do not",
+       R"({"name": "t1", "kind": "text", "text": "Hi", "size": [300, 24], "at": [10, 10]},
+          {"name": "t2", "kind": "text", "text": "There", "size": [100, 24], "align": "right", "at": [200, 10]})",
+       ""},
+      {"a label and its frame caption share the box",
+       R"({"name": "b", "size": [100, 60], "label": "Take", "captions": ["Pumpkin"], "at": [10, 10]})",
+       ""},
+      {"a text under two opaque panels that meet over it",
+       R"({"name": "t", "kind": "text", "text": "Behind the panels", "size": [300, 30], "at": [20, 20]},
+          {"name": "u", "kind": "text", "text": "On the panel", "size": [200, 30], "at": [30, 25]},
+          {"name": "p1", "size": [200, 100], "fill": "#ffffff", "at": [0, 0]},
+          {"name": "p2", "size": [300, 100], "fill": "#ffffff", "at": [200, 0]})",
+       ""},
+      {"a translucent panel hides nothing",
+       R"({"name": "t", "kind": "text", "text": "Behind", "size": [100, 30], "at": [20, 20]},
+          {"name": "p", "size": [300, 100], "fill": "#80ffffff", "at": [0, 0],
+           "parts": [{"name": "u", "kind": "text", "text": "Over it", "size": [100, 30], "at": [25, 22]}]})",
+       "texts overlap: t (\"Behind\") and p/u (\"Over it\")"},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [)") + c.parts + "]}}}");
+    auto faults = f.faults();
+    if (*c.want) {
+      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
+      EXPECT_EQ(faults[0], c.want) << c.what;
+    } else {
+      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
+    }
+  }
+}
+
+TEST(LookCheck, CaptionsThatShowANameOfTheArt) {
+  struct Case {
+    const char* what;
+    const char* parts;
+    const char* want;
+  } cases[] = {
+      {"its own instance name", R"({"name": "btnPlay", "size": [100, 40], "label": "btnPlay", "at": [10, 10]})",
+       "a caption shows a name: btnPlay says \"btnPlay\""},
+      {"another part's name", R"({"name": "a", "size": [100, 40], "label": "zoom22", "at": [10, 10]},
+                                 {"name": "zoom22", "size": [10, 10], "at": [300, 300]})",
+       "a caption shows a name: a says \"zoom22\""},
+      {"a class name", R"({"name": "a", "size": [100, 40], "label": "Shared", "at": [10, 10]},
+                          {"name": "b", "symbol": "Shared", "at": [300, 300]})",
+       "a caption shows a name: a says \"Shared\""},
+      {"its own frame label", R"({"name": "a", "size": [100, 40], "labels": ["english", "french"],
+                                  "captions": ["english", "français"], "at": [10, 10]})",
+       "a caption shows a name: a says \"english\""},
+      {"a text field left with its name", R"({"name": "txtInfo", "kind": "text", "text": " txtInfo ", "at": [10, 10]})",
+       "a caption shows a name: txtInfo says \"txtInfo\""},
+      {"words a player reads", R"({"name": "btnPlay", "size": [100, 40], "label": "Play", "at": [10, 10]},
+                                  {"name": "quit", "size": [100, 40], "label": "Quit", "at": [10, 100]})",
+       ""},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"Shared": {"size": [10, 10]}, "top": {"size": [800, 480], "parts": [)") +
+            c.parts + "]}}}");
+    auto faults = f.faults();
+    if (*c.want) {
+      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
+      EXPECT_EQ(faults[0], c.want) << c.what;
+    } else {
+      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// A level's moves as headless-runner lines, for the level fixtures: dial
+// turns, presses, drops, hotspots, pick-ups and inner windows.
+#include <string>
+#include <vector>
+
+namespace testing_support::level_moves {
+
+// Dials q1.. of a lock clip turned to the answer (each starts on frame 1).
+inline std::string turnDials(const std::string& clip, const std::vector<int>& answer) {
+  std::string s;
+  for (size_t i = 0; i < answer.size(); ++i)
+    if (answer[i] > 1)
+      s += "tap level/" + clip + "/q" + std::to_string(i + 1) + " x" + std::to_string(answer[i] - 1) + "\n";
+  return s;
+}
+// Lock view n's dials turned to the answer, then the check button.
+inline std::string openLock(int view, const std::vector<int>& answer) {
+  return turnDials("zm" + std::to_string(view) + "_mc", answer) + "tap level/lock1\n";
+}
+// The buttons of sequence view n pressed in the given order.
+inline std::string pressAll(int view, const std::vector<int>& order) {
+  std::string s;
+  for (int b : order) s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(b) + "\n";
+  return s;
+}
+inline std::string drop(int item, const std::string& target) {
+  return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
+}
+inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
+inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
+// An item standing on the frame itself.
+inline std::string pick(int item) { return "tap level/obj" + std::to_string(item) + "\n"; }
+// An item lying in view n's clip.
+inline std::string take(int view, int item) {
+  return "tap level/zm" + std::to_string(view) + "_mc/obj" + std::to_string(item) + "\n";
+}
+// An inspect item's window opened by a press, its press ended over the
+// window's close button (no click), then the window's own work, then closed.
+inline std::string window(int item, const std::string& inside = "") {
+  return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
+}
+inline const std::string back = "tap level/downbtn\n";
+
+}  // namespace testing_support::level_moves
