@@ -5,38 +5,14 @@
 
 namespace levels {
 
+using level_runtime::fillParts;
+using level_runtime::fillRules;
 using level_runtime::ItemInside;
-using level_runtime::LevelData;
-using level_runtime::slotFill;
 using level_runtime::itemUse;
+using level_runtime::LevelData;
+using level_runtime::take;
 using level_runtime::view;
 using Form = level_runtime::ViewSpec::Form;
-
-namespace {
-
-ItemInside take(int item, std::string flag, std::int64_t done) {
-  return {"obj" + std::to_string(item), item, std::move(flag), done};
-}
-
-std::vector<std::pair<std::string, std::string>> pieces(std::initializer_list<int> items) {
-  std::vector<std::pair<std::string, std::string>> parts;
-  for (int item : items) parts.emplace_back("i" + std::to_string(parts.size() + 1), LevelData::itemName(item) + "_hit");
-  return parts;
-}
-
-// A slot fill's drop rules: the j-th item shows sub-clip i<j>.
-void fillRules(LevelData& d, int n, const std::string& flag, std::initializer_list<int> items) {
-  std::vector<std::string> set;
-  for (int item : items) set.push_back(LevelData::itemName(item) + "_hit");
-  size_t j = 0;
-  for (int item : items) {
-    d.dropRules.push_back(slotFill("zoom" + std::to_string(n), item, set[j], "zm" + std::to_string(n) + "_mc",
-                                   "i" + std::to_string(j + 1), set, flag));
-    ++j;
-  }
-}
-
-}  // namespace
 
 LevelData Vgamecontainer15::tables() {
   LevelData d;
@@ -70,7 +46,7 @@ LevelData Vgamecontainer15::tables() {
       {2, pick(2, "puzzle2")},
       {3, lock("puzzle3", "puzzle53", {take(3, "puzzle3", 2), take(4, "puzzle41", 1)}, {1, 2})},
       {4, tap("puzzle4", 5)},
-      {5, level_runtime::slotFillView("puzzle5", pieces({3, 5}), {take(6, "puzzle5", 2)})},
+      {5, level_runtime::slotFillView("puzzle5", fillParts({3, 5}), {take(6, "puzzle5", 2)})},
       {6, view(Form::Sequence, "puzzle6", "puzzlein3", {take(7, "puzzle6", 2)}, {6})},
       {7, pick(8, "puzzle7")},
       {8, view(Form::ItemUse, "i8_hit")},
@@ -80,7 +56,7 @@ LevelData Vgamecontainer15::tables() {
       {12, use("i12_hit", 13, "puzzle12")},
       {13, view(Form::Plain, "")},
       {14, lock("puzzle14", "puzzlein5", {take(14, "puzzle14", 2), take(43, "puzzle45", 1)}, {13})},
-      {15, level_runtime::slotFillView("puzzle15", pieces({4, 7, 9, 11, 14}),
+      {15, level_runtime::slotFillView("puzzle15", fillParts({4, 7, 9, 11, 14}),
                                        {take(15, "puzzle15", 2), take(16, "puzzle44", 1)})},
       {16, lock("puzzle16", "puzzlein6", {take(17, "puzzle16", 2), take(18, "puzzle46", 1)}, {43})},
       {17, use("i18_hit", 19, "puzzle17")},
@@ -88,14 +64,14 @@ LevelData Vgamecontainer15::tables() {
       {19, lock("puzzle19", "puzzlein7", {take(21, "puzzle19", 2), take(22, "puzzle47", 1)}, {20})},
       {20, tap("puzzle20", 23)},
       {21, use("i44_hit", 24, "puzzle21")},
-      {22, level_runtime::slotFillView("puzzle22", pieces({16, 17, 22, 24}), {take(25, "puzzle22", 2)})},
+      {22, level_runtime::slotFillView("puzzle22", fillParts({16, 17, 22, 24}), {take(25, "puzzle22", 2)})},
       {23, view(Form::Sequence, "puzzle23", "puzzlein9", {take(26, "puzzle23", 2)}, {15, 25})},
       {24, tap("puzzle24", 27)},
       {25, tap("puzzle25", 28)},
       {26, tap("puzzle26", 29)},
-      {27, level_runtime::slotFillView("puzzle27", pieces({28, 29}), {take(30, "puzzle27", 2)})},
+      {27, level_runtime::slotFillView("puzzle27", fillParts({28, 29}), {take(30, "puzzle27", 2)})},
       {28, pick(31, "puzzle28")},
-      {29, level_runtime::slotFillView("puzzle29", pieces({26, 27, 30, 31}),
+      {29, level_runtime::slotFillView("puzzle29", fillParts({26, 27, 30, 31}),
                                        {take(32, "puzzle29", 2), take(33, "puzzle49", 1)})},
       {30, view(Form::Sequence, "puzzle30", "puzzlein10", {take(34, "puzzle30", 2)}, {33})},
       {31, pick(35, "puzzle31")},
@@ -104,7 +80,7 @@ LevelData Vgamecontainer15::tables() {
       {34, pick(41, "puzzle34")},
       {35, pick(42, "puzzle35")},
       {36, lock("puzzle36", "puzzle51", {take(36, "puzzle36", 2)}, {39, 40, 41, 42})},
-      {37, level_runtime::slotFillView("puzzle37", pieces({32, 34, 35, 36}), {take(37, "puzzle37", 2)})},
+      {37, level_runtime::slotFillView("puzzle37", fillParts({32, 34, 35, 36}), {take(37, "puzzle37", 2)})},
       {38, level_runtime::clueView("puzzle38")},
       {39, lock("puzzle39", "puzzle54", {take(38, "puzzle39", 2)}, {37})},
       {40, view(Form::ItemUse, "i38_hit")},
@@ -135,19 +111,25 @@ LevelData Vgamecontainer15::tables() {
       itemUse("zoom21", 44, "i44_hit", "zm21_mc"), itemUse("zoom40", 38, "i38_hit", "zm40_mc"),
       itemUse("iner8", 21, "i21_hit", "in8_mc"),
   };
-  fillRules(d, 5, "puzzle5", {3, 5});
-  fillRules(d, 15, "puzzle15", {4, 7, 9, 11, 14});
-  fillRules(d, 22, "puzzle22", {16, 17, 22, 24});
-  fillRules(d, 27, "puzzle27", {28, 29});
-  fillRules(d, 29, "puzzle29", {26, 27, 30, 31});
-  fillRules(d, 37, "puzzle37", {32, 34, 35, 36});
+  fillRules(d, "zoom5", "zm5_mc", {3, 5}, "puzzle5");
+  fillRules(d, "zoom15", "zm15_mc", {4, 7, 9, 11, 14}, "puzzle15");
+  fillRules(d, "zoom22", "zm22_mc", {16, 17, 22, 24}, "puzzle22");
+  fillRules(d, "zoom27", "zm27_mc", {28, 29}, "puzzle27");
+  fillRules(d, "zoom29", "zm29_mc", {26, 27, 30, 31}, "puzzle29");
+  fillRules(d, "zoom37", "zm37_mc", {32, 34, 35, 36}, "puzzle37");
   // The Hammer handle goes once the Hammer made from it has been taken.
   d.usedItemRule = {{{{"puzzlein8", 1}}, {23}}};
 
   using level_runtime::InnerForm;
-  d.innerWindows = {{1, InnerForm::Wiring}, {2, InnerForm::Clue},   {3, InnerForm::Clue},   {4, InnerForm::Wiring},
-                    {5, InnerForm::Wiring}, {6, InnerForm::Clue},   {7, InnerForm::Wiring}, {8, InnerForm::Wiring},
-                    {10, InnerForm::Clue}};
+  d.innerWindows = {{1, InnerForm::Wiring}, {2, InnerForm::Clue}, {3, InnerForm::Clue},  {4, InnerForm::Wiring},
+                    {5, InnerForm::Wiring}, {6, InnerForm::Clue}, {7, InnerForm::Wiring}, {10, InnerForm::Clue}};
+  // The two clue pieces, and the four Symbols, each seen once picked up.
+  d.piecesWindows = {{9, {"puzzlein9", {{"i1", {"puzzle15", 2}}, {"i2", {"puzzle22", 2}}}}},
+                     {11,
+                      {"puzzle51",
+                       {{"i1", {"puzzle32", 1}}, {"i2", {"puzzle33", 1}}, {"i3", {"puzzle34", 1}}, {"i4", {"puzzle35", 1}}}}}};
+  // The Hammer handle's window takes the Hammer head and gives the Hammer.
+  d.combineWindows = {{8, {"i21_hit", take(44, "puzzlein8")}}};
 
   // Hotspots and pictures a scene hides once the work behind them is done.
   d.hideRules = {

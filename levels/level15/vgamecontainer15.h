@@ -20,15 +20,11 @@ class Vgamecontainer15 : public level_runtime::Vgamecontainer {
 
  protected:
   void innerHandler(int k) override;
-  void startin(int k) override;
-  void stopin(int k) override;
   void viewClipDone(int n) override;
   void strt61() override;
   void strt62() override;
 
  private:
-  puzzles::BoardHooks boardHooks(int w);
-
   puzzles::RingRotation puzz61game_;
   puzzles::RingRotation puzz62game_;
 };

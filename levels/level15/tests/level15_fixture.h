@@ -1,14 +1,15 @@
 #pragma once
 // Level 15 on a headless platform with the stand-in shell and host, entered
 // as the level-selection screen enters it, its art built from assets/level15.
-// Script helpers spell the level's moves (dials, presses, drops, windows,
-// visits by way of the view's own scene) as runner lines.
+// Script helpers add to the shared moves: drops on a view's clip, ring
+// clicks, and a walk that visits each view by way of its own scene.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "levels/level15/vgamecontainer15.h"
 #include "tests/support/level_art.h"
+#include "tests/support/level_moves.h"
 
 namespace level15_test {
 
@@ -33,38 +34,13 @@ class Level15 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
   }
 };
 
-inline std::string zm(int view) { return "level/zm" + std::to_string(view) + "_mc"; }
+using namespace testing_support::level_moves;
 
-// Dials of a lock view turned to the answer (each starts on frame 1), then
-// the check button.
-inline std::string openLock(int view, const std::vector<int>& answer) {
-  std::string s;
-  for (size_t i = 0; i < answer.size(); ++i)
-    if (answer[i] > 1) s += "tap " + zm(view) + "/q" + std::to_string(i + 1) + " x" + std::to_string(answer[i] - 1) + "\n";
-  return s + "tap level/lock1\n";
-}
-// The buttons of a sequence view pressed in this order.
-inline std::string presses(int view, const std::vector<int>& order) {
-  std::string s;
-  for (int k : order) s += "tap " + zm(view) + "/q" + std::to_string(k) + "\n";
-  return s;
-}
-inline std::string drop(int item, const std::string& target) {
-  return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
-}
+inline std::string zm(int view) { return "level/zm" + std::to_string(view) + "_mc"; }
 inline std::string drops(int view, const std::vector<int>& items) {
   std::string s;
   for (int item : items) s += drop(item, "zm" + std::to_string(view) + "_mc");
   return s;
-}
-inline std::string take(int view, int item) { return "tap " + zm(view) + "/obj" + std::to_string(item) + "\n"; }
-inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
-inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
-inline const std::string back = "tap level/downbtn\n";
-// An inspect item's window opened by a press, its press ended over the
-// window's close button (no click), then the window's own work, then closed.
-inline std::string window(int item, const std::string& inside = "") {
-  return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
 }
 // Ring clicks as taps on the board's buttons.
 inline std::string turns(int w, const std::vector<int>& clicks) {

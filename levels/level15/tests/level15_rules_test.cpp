@@ -21,16 +21,13 @@ class Level15Saved : public Level15 {
 
 TEST_F(Level15, ANewGameShowsEveryHotspotAndPictureWithCopiesOnFrameOne) {
   startNewGame();
+  expectScenesShow({{1, {1, 3, 6, 8, 10, 13, 14, 27, 29, 40, 41}, {1}},
+                    {2, {5, 7, 9, 11, 12, 16, 17, 18, 24, 33, 36}, {8, 40}},
+                    {3, {2, 15, 19, 20, 21, 22, 23, 28, 34}, {2, 31, 41}},
+                    {4, {4, 25, 26, 30, 31, 32, 35, 37, 38, 39}, {35, 39, 42}}});
   const auto d = levels::Vgamecontainer15::tables();
-  const std::map<int, std::vector<int>> objs = {{1, {1}}, {2, {8, 40}}, {3, {2, 31, 41}}, {4, {35, 39, 42}}};
   for (int n = 1; n <= 4; ++n) {
-    play((n == 1 ? "" : scene(n)) + "expect label level main" + std::to_string(n) + "\n");
-    for (const auto& [view, s] : d.backScene)
-      if (s == "main" + std::to_string(n) && view != "zoom42" && view.size() <= 6) {
-        EXPECT_TRUE(gameMc.find(view).visible()) << s << " " << view;
-        EXPECT_FALSE(gameMc.find("h" + view + "/mc").visible()) << "marker of " << view;
-      }
-    for (int k : objs.at(n)) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << "obj" << k;
+    play(scene(n));
     for (int v : d.sceneCopies.at(n)) EXPECT_EQ(gameMc.find("zm" + std::to_string(v) + "_mc").currentFrame(), 1) << v;
   }
 }
@@ -172,13 +169,13 @@ TEST_F(Level15Saved, SequencesRestartOnAWrongPress) {
   for (const SequenceCase& c : cases) {
     SCOPED_TRACE(c.name);
     resumeWith(c.gate, ("zoom" + std::to_string(c.view)).c_str());
-    play(presses(c.view, c.presses) + "expect frame level/loadMc1 " + std::to_string(c.loadFrame) + "\n");
+    play(pressAll(c.view, c.presses) + "expect frame level/loadMc1 " + std::to_string(c.loadFrame) + "\n");
     if (c.gate.empty()) play("expect hidden level/hint_btn\n");
   }
   // Left half way and entered again: the order starts from its first press.
   resumeWith({{"i8_hit", 1}}, "zoom9");
-  play(presses(9, {1, 2, 1}) + back + zoom(9) + "expect frame level/loadMc1 1\n" +
-       presses(9, {1, 2, 1, 2, 1, 2, 1, 2}) + "expect field puzzle9 1\n" + take(9, 9) + "expect field puzzle9 2\n");
+  play(pressAll(9, {1, 2, 1}) + back + zoom(9) + "expect frame level/loadMc1 1\n" +
+       pressAll(9, {1, 2, 1, 2, 1, 2, 1, 2}) + "expect field puzzle9 1\n" + take(9, 9) + "expect field puzzle9 2\n");
 }
 
 TEST_F(Level15Saved, ASlotFillTakesItsItemsInAnyOrder) {
