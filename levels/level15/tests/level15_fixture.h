@@ -18,20 +18,6 @@ using Fields = std::vector<std::pair<const char*, std::int64_t>>;
 class Level15 : public testing_support::LevelHostFixture<levels::Vgamecontainer15> {
  protected:
   Level15() : LevelHostFixture(testing_support::levelLibrary(15), 15) {}
-
-  // Progress and held items as a save file from an earlier run holds them,
-  // then continued.
-  void resume(const Fields& fields, const char* label, std::vector<int> items = {}) {
-    leave();  // its own save would overwrite the one written here
-    platform::Object o{{"labelname", platform::Value(std::string(label))},
-                       {"saved", platform::Value(std::string("saved"))}};
-    for (auto [k, v] : fields) o[k] = platform::Value(v);
-    for (size_t i = 0; i < items.size(); ++i)
-      o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
-    writeSave(std::move(o));
-    enter();
-    play("tap level/btnContinue\n");
-  }
 };
 
 using namespace testing_support::level_moves;

@@ -8,8 +8,10 @@ using namespace level15_test;
 
 class Level15Saved : public Level15 {
  protected:
-  void resumeWith(const Fields& fields, const char* label, std::vector<int> items = {}) {
-    resume(fields, label, std::move(items));
+  void resumeWith(const Fields& fields, const char* label, const std::vector<int>& items = {}) {
+    std::map<std::string, std::int64_t> saved;
+    for (auto [k, v] : fields) saved[k] = v;
+    resume(label, saved, items);
   }
   std::vector<int> inventory() const {
     std::vector<int> held;
@@ -224,13 +226,8 @@ TEST_F(Level15Saved, TheKeyOnTheDoorEndsTheLevelWithInputOff) {
 }
 
 TEST_F(Level15Saved, ALevelSavedAfterTheKeyEndsAgainOnResume) {
-  resumeWith({}, "main2");
-  leave();
-  writeSave(platform::Object{{"labelname", platform::Value(std::string("zoom40"))},
-                             {"saved", platform::Value(std::string("saved"))},
-                             {"i38_hit", platform::Value(std::int64_t{1})}});
-  enter();
-  play("tap level/btnContinue\nexpect label level cong\n");
+  resumeWith({{"i38_hit", 1}}, "zoom40");
+  play("expect label level cong\n");
   EXPECT_EQ(host.completions, 1);
 }
 
@@ -316,16 +313,7 @@ TEST_F(Level15Saved, TheHammerIsMadeInTheHandlesWindow) {
   play(window(23, "tap level/in8_mc/obj44\n") + "expect field puzzlein8 1\nexpect visible inv/44\n");
   EXPECT_EQ(inventory(), (std::vector<int>{44})) << "the handle goes at the close";
   // A save that still holds the handle loses it at the start of play.
-  resumeWith({}, "main3");
-  leave();
-  writeSave(platform::Object{{"labelname", platform::Value(std::string("main3"))},
-                             {"saved", platform::Value(std::string("saved"))},
-                             {"puzzlein8", platform::Value(std::int64_t{1})},
-                             {"inven1", platform::List{true, true, 23, "i23"}},
-                             {"inven2", platform::List{true, true, 44, "i44"}},
-                             {"inven3", platform::List{true, true, 16, "i16"}}});
-  enter();
-  play("tap level/btnContinue\n");
+  resumeWith({{"puzzlein8", 1}}, "main3", {23, 44, 16});
   EXPECT_EQ(inventory(), (std::vector<int>{44, 16}));
 }
 
