@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "platform/display/stage.h"
 #include "platform/headless/headless_platform.h"
@@ -42,6 +43,19 @@ PathReach grid(int side) {
   return r;
 }
 
+// A lone piece (frame 2) on cell 1 of a row of three, and where sensors reach.
+PathWalkTables loneRow(std::vector<int> goal) {
+  PathWalkTables t;
+  t.start = {0, 2, 1, 1};
+  t.goal = std::move(goal);
+  return t;
+}
+PathReach reachOf(const std::vector<std::tuple<int, int, std::vector<int>>>& steps) {
+  PathReach r(4, std::vector<std::vector<int>>(4));
+  for (const auto& [cell, dir, to] : steps) r[cell][dir - 1] = to;
+  return r;
+}
+
 TEST(PathWalkRule, APieceWalksUntilTheEdgeOrAnotherPieceStopsIt) {
   const PathWalkTables t = fourByFour();
   const PathReach r = grid(4);
@@ -69,12 +83,9 @@ TEST(PathWalkRule, APieceWalksUntilTheEdgeOrAnotherPieceStopsIt) {
 }
 
 TEST(PathWalkRule, SensorsThatLeadBackStopThePieceInsteadOfWalkingForEver) {
-  PathWalkTables t;
-  t.start = {0, 2, 1, 1};
-  t.goal = {0, 0, 0, 2};
-  PathReach r(4, std::vector<std::vector<int>>(4));
-  r[1][kRight - 1] = {2};
-  r[2][kRight - 1] = {1, 3};  // lowest first: back to cell 1 before cell 3
+  const PathWalkTables t = loneRow({0, 0, 0, 2});
+  // Lowest first: cell 2 leads back to cell 1 before cell 3.
+  const PathReach r = reachOf({{1, kRight, {2}}, {2, kRight, {1, 3}}});
   auto [after, at] = PathWalk::moved(t, r, t.start, {1, kRight});
   EXPECT_EQ(at, 2);
   EXPECT_EQ(after, (std::vector<int>{0, 1, 2, 1}));
@@ -96,14 +107,8 @@ TEST(PathWalkRule, TheFewestMovesReachTheGoal) {
 
 TEST(PathWalkRule, AGoalNoWalkCanStopOnIsUnreachableAndBadTablesAreRefused) {
   // Three cells in a row: a lone piece stops only at the ends.
-  PathWalkTables t;
-  t.start = {0, 2, 1, 1};
-  t.goal = {0, 0, 2, 0};
-  PathReach r(4, std::vector<std::vector<int>>(4));
-  r[1][kRight - 1] = {2};
-  r[2][kRight - 1] = {3};
-  r[2][kLeft - 1] = {1};
-  r[3][kLeft - 1] = {2};
+  PathWalkTables t = loneRow({0, 0, 2, 0});
+  const PathReach r = reachOf({{1, kRight, {2}}, {2, kRight, {3}}, {2, kLeft, {1}}, {3, kLeft, {2}}});
   EXPECT_FALSE(PathWalk::solve(t, r));
   t.goal = {0, 0, 0, 2};
   ASSERT_TRUE(PathWalk::solve(t, r));

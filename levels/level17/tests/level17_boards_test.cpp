@@ -27,6 +27,11 @@ class Level17Boards : public Level17 {
     p.display().post(platform::Stage::PointerKind::Up, at);
     p.frames().step();
   }
+  // A move's two presses, the clock left alone.
+  void pressMove(int cell, int dir) {
+    touch("puzz62/q" + std::to_string(cell), EventType::Press);
+    touch("puzz62/h" + std::to_string(dir), EventType::Press);
+  }
   // The path walk's moves, solved on the board the art lays out.
   std::vector<puzzles::PathMove> solution() const {
     const auto t = Vgamecontainer17::pathTables();
@@ -144,8 +149,7 @@ TEST_F(Level17Boards, APieceWalksUntilBlockedAndStaysSelected) {
 TEST_F(Level17Boards, OneMoveAtATimeAndNoneAfterAResetOrALeave) {
   resume("zoom62", {{"puzzle41", 1}});
   // A second direction in the wait: Gold goes down only.
-  touch("puzz62/q1", EventType::Press);
-  touch("puzz62/h2", EventType::Press);
+  pressMove(1, 2);
   wait(100);
   touch("puzz62/h4", EventType::Press);
   wait(3000);
@@ -153,16 +157,14 @@ TEST_F(Level17Boards, OneMoveAtATimeAndNoneAfterAResetOrALeave) {
   EXPECT_EQ(frame("puzz62/q14"), 4) << "Green still where it was";
   // The reset in the wait: nothing walks on the new board.
   play("tap level/reset_btn\n");
-  touch("puzz62/q1", EventType::Press);
-  touch("puzz62/h2", EventType::Press);
+  pressMove(1, 2);
   wait(100);
   touch("reset_btn");
   wait(3000);
   EXPECT_EQ(walkBoard(), kWalkStart);
   EXPECT_FALSE(level->inputLocked());
   // A tap on Back while the piece walks reaches nothing: input is off.
-  touch("puzz62/q1", EventType::Press);
-  touch("puzz62/h2", EventType::Press);
+  pressMove(1, 2);
   wait(340);
   EXPECT_TRUE(level->inputLocked());
   tapNow("level/downbtn");
@@ -171,8 +173,7 @@ TEST_F(Level17Boards, OneMoveAtATimeAndNoneAfterAResetOrALeave) {
   EXPECT_EQ(frame("puzz62/q13"), 5);
   // Back in the wait: the level leaves the window and nothing walks later.
   play("tap level/reset_btn\n");
-  touch("puzz62/q1", EventType::Press);
-  touch("puzz62/h2", EventType::Press);
+  pressMove(1, 2);
   wait(100);
   touch("downbtn");
   wait(3000);
@@ -190,8 +191,7 @@ TEST_F(Level17Boards, TheWinComesAtOnceAndOnlyWhileTheWindowShows) {
   const std::vector<puzzles::PathMove> first(moves.begin(), moves.end() - 1);
   play(walks(first) + "expect field puzzle62 0\nexpect label level zoom62\n");
   // The winning move pressed, then Back before its first step: no win.
-  touch("puzz62/q" + std::to_string(moves.back().cell), EventType::Press);
-  touch("puzz62/h" + std::to_string(moves.back().dir), EventType::Press);
+  pressMove(moves.back().cell, moves.back().dir);
   wait(100);
   touch("downbtn");
   wait(3000);
@@ -199,8 +199,7 @@ TEST_F(Level17Boards, TheWinComesAtOnceAndOnlyWhileTheWindowShows) {
   EXPECT_EQ(gameMc.currentLabel(), "main1");
   // Played again to the end: the view shows as the last step stops, input on.
   play(zoom(41) + "expect label level zoom62\n" + walks(first));
-  touch("puzz62/q" + std::to_string(moves.back().cell), EventType::Press);
-  touch("puzz62/h" + std::to_string(moves.back().dir), EventType::Press);
+  pressMove(moves.back().cell, moves.back().dir);
   for (int i = 0; i < 60 && gameMc.currentLabel() == "zoom62"; ++i) wait(42);
   EXPECT_EQ(gameMc.currentLabel(), "zoom41");
   EXPECT_EQ(field("puzzle62"), 1);

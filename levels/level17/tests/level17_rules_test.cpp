@@ -262,7 +262,6 @@ TEST_F(Level17, TheLastPressPlaysTheClipThreeHundredMillisecondsLater) {
 struct DropCase {
   const char* name;
   const char* label;
-  Fields fields;
   std::vector<int> held;
   int item;
   const char* target;
@@ -272,24 +271,24 @@ struct DropCase {
 
 TEST_F(Level17, DropsActOnlyOnTheirTargetsInTheirViews) {
   const std::vector<DropCase> cases = {
-      {"the Cloth on its spot", "zoom7", {}, {3}, 3, "zm7_mc", "i3_hit", true},
-      {"the Cloth beside it", "zoom7", {}, {3}, 3, "downbtn", "i3_hit", false},
-      {"the Key in the Cloth's view", "zoom7", {}, {11}, 11, "zm7_mc", "i11_hit", false},
-      {"the Symbol on its spot", "zoom12", {}, {8}, 8, "zm12_mc", "i8_hit", true},
-      {"the Key on its lock", "zoom15", {}, {11}, 11, "zm15_mc", "i11_hit", true},
-      {"the Shovel on the ground", "zoom26", {}, {39}, 39, "zm26_mc", "i39_hit", true},
-      {"the Sickle on the grass", "zoom31", {}, {40}, 40, "zm31_mc", "i40_hit", true},
-      {"the Screw Driver on its screws", "zoom38", {}, {33}, 33, "zm38_mc", "i33_hit", true},
-      {"a Symbol where the Symbols of view 36 go, but not this one", "zoom36", {}, {8}, 8, "zm36_mc", "i8_hit", false},
-      {"a Puzzle Piece of view 41 in view 24", "zoom24", {}, {32}, 32, "zm24_mc", "i32_hit", false},
-      {"an item dropped on a scene", "main3", {}, {3}, 3, "zm7_mc", "i3_hit", false},
-      {"the Shovel Head on its Handle", "main4", {}, {21, 20}, 20, "in5_mc", "i20_hit", true},
-      {"the Rope on the Stick before the Sickle Head", "main4", {}, {27, 25}, 25, "in7_mc", "i25_hit", false},
-      {"the Sickle Head on the Stick", "main4", {}, {27, 26}, 26, "in7_mc", "i26_hit", true},
+      {"the Cloth on its spot", "zoom7", {3}, 3, "zm7_mc", "i3_hit", true},
+      {"the Cloth beside it", "zoom7", {3}, 3, "downbtn", "i3_hit", false},
+      {"the Key in the Cloth's view", "zoom7", {11}, 11, "zm7_mc", "i11_hit", false},
+      {"the Symbol on its spot", "zoom12", {8}, 8, "zm12_mc", "i8_hit", true},
+      {"the Key on its lock", "zoom15", {11}, 11, "zm15_mc", "i11_hit", true},
+      {"the Shovel on the ground", "zoom26", {39}, 39, "zm26_mc", "i39_hit", true},
+      {"the Sickle on the grass", "zoom31", {40}, 40, "zm31_mc", "i40_hit", true},
+      {"the Screw Driver on its screws", "zoom38", {33}, 33, "zm38_mc", "i33_hit", true},
+      {"a Symbol where the Symbols of view 36 go, but not this one", "zoom36", {8}, 8, "zm36_mc", "i8_hit", false},
+      {"a Puzzle Piece of view 41 in view 24", "zoom24", {32}, 32, "zm24_mc", "i32_hit", false},
+      {"an item dropped on a scene", "main3", {3}, 3, "zm7_mc", "i3_hit", false},
+      {"the Shovel Head on its Handle", "main4", {21, 20}, 20, "in5_mc", "i20_hit", true},
+      {"the Rope on the Stick before the Sickle Head", "main4", {27, 25}, 25, "in7_mc", "i25_hit", false},
+      {"the Sickle Head on the Stick", "main4", {27, 26}, 26, "in7_mc", "i26_hit", true},
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.name);
-    resume(c.label, c.fields, c.held);
+    resume(c.label, {}, c.held);
     const int slot = static_cast<int>(c.held.size());
     // The windows: opened by the press on the first item held.
     if (std::string(c.target).rfind("in", 0) == 0)
