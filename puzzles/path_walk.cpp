@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "platform/core/log.h"
 
@@ -236,10 +238,16 @@ PathReach PathWalk::reach(const Part& board, const PathWalkTables& t) {
   return r;
 }
 
-std::pair<std::vector<int>, int> PathWalk::moved(const PathWalkTables& t, const PathReach& r, std::vector<int> f,
-                                                 PathMove m) {
+namespace {
+
+// The walking rule on any run of frames indexed by cell (a vector of frames,
+// or the solver's packed boards): the piece steps to the first empty cell
+// its sensor reaches until there is none, or the next was walked already.
+// Gives the cell it stops on.
+template <class Frames>
+int walkFrames(const PathWalkTables& t, const PathReach& r, Frames& f, PathMove m) {
   const int n = t.cells();
-  if (m.cell < 1 || m.cell > n || m.dir < 1 || m.dir > t.directions || f[m.cell] == t.emptyFrame) return {f, m.cell};
+  if (m.cell < 1 || m.cell > n || m.dir < 1 || m.dir > t.directions || f[m.cell] == t.emptyFrame) return m.cell;
   std::vector<bool> visited(n + 1, false);
   int at = m.cell;
   visited[at] = true;
@@ -250,34 +258,43 @@ std::pair<std::vector<int>, int> PathWalk::moved(const PathWalkTables& t, const 
         to = k;
         break;
       }
-    if (!to || visited[to]) break;
+    if (!to || visited[to]) return at;
     f[to] = f[at];
-    f[at] = t.emptyFrame;
+    f[at] = static_cast<typename Frames::value_type>(t.emptyFrame);
     at = to;
     visited[at] = true;
   }
-  return {f, at};
+}
+
+}  // namespace
+
+std::pair<std::vector<int>, int> PathWalk::moved(const PathWalkTables& t, const PathReach& r, std::vector<int> f,
+                                                 PathMove m) {
+  const int at = walkFrames(t, r, f, m);
+  return {std::move(f), at};
 }
 
 std::optional<std::vector<PathMove>> PathWalk::solve(const PathWalkTables& t, const PathReach& r) {
   if (!t.problem().empty() || static_cast<int>(r.size()) != t.cells() + 1) return std::nullopt;
-  using Frames = std::vector<int>;
-  auto done = [&](const Frames& f) {
+  // Boards packed one frame a byte (entry 0 unused), so the search stays quick.
+  using Board = std::string;
+  if (highestFrame(t.start) > 127) return std::nullopt;
+  auto done = [&](const Board& f) {
     for (int k = 1; k <= t.cells(); ++k)
       if (t.goal[k] != 0 && f[k] != t.goal[k]) return false;
     return true;
   };
-  Frames start = t.start;
-  start[0] = 0;
+  Board start(t.start.size(), '\0');
+  for (size_t k = 1; k < t.start.size(); ++k) start[k] = static_cast<char>(t.start[k]);
   // Breadth first: the first board found at the goal took the fewest moves.
-  std::map<Frames, std::pair<Frames, PathMove>> from{{start, {{}, {}}}};
-  std::deque<Frames> queue{start};
+  std::unordered_map<Board, std::pair<Board, PathMove>> from{{start, {{}, {}}}};
+  std::deque<Board> queue{start};
   while (!queue.empty()) {
-    Frames f = std::move(queue.front());
+    Board f = std::move(queue.front());
     queue.pop_front();
     if (done(f)) {
       std::vector<PathMove> path;
-      for (Frames at = f; at != start;) {
+      for (Board at = f; at != start;) {
         const auto& [prev, move] = from.at(at);
         path.push_back(move);
         at = prev;
@@ -288,8 +305,8 @@ std::optional<std::vector<PathMove>> PathWalk::solve(const PathWalkTables& t, co
     for (int c = 1; c <= t.cells(); ++c) {
       if (f[c] == t.emptyFrame) continue;
       for (int d = 1; d <= t.directions; ++d) {
-        Frames next = moved(t, r, f, {c, d}).first;
-        if (next == f || from.count(next)) continue;
+        Board next = f;
+        if (walkFrames(t, r, next, {c, d}) == c || from.count(next)) continue;
         from.emplace(next, std::pair{f, PathMove{c, d}});
         queue.push_back(std::move(next));
       }
