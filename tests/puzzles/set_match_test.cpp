@@ -160,6 +160,17 @@ TEST(SetMatch, ADealDropsThePicksAndTheirTest) {
       EXPECT_EQ(f.frame(t), 1);
     }
   }
+  // A full pick after the deal waits its own delay, not the old one's.
+  SetBoard g(pairs());
+  g.clicks({"N1", "S2"});
+  g.wait(500);
+  g.game.reset();
+  g.clicks({"N3", "S3"});
+  g.wait(600);
+  EXPECT_TRUE(g.shown("N3")) << "the old test was due";
+  g.wait(500);
+  EXPECT_FALSE(g.shown("N3"));
+  EXPECT_EQ(g.game.found(), 1);
   // A first pick goes too: the next tile is a first pick again.
   SetBoard f(pairs());
   f.click("N4");
