@@ -50,6 +50,15 @@ class Level10Saved : public Level10 {
     EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
     return p.clock().now() - start;
   }
+  // Nine pairs found by play, the tenth picked without waiting for its test.
+  void tenthPairPicked() {
+    const auto sets = puzzles::SetMatch::solve(Vgamecontainer10::matchTables());
+    std::string s;
+    for (size_t i = 0; i + 1 < sets.size(); ++i) s += tile(sets[i][0]) + tile(sets[i][1]);
+    play(s);
+    tapNow("level/puzz62/" + sets.back()[0]);
+    tapNow("level/puzz62/" + sets.back()[1]);
+  }
   size_t glowing() {
     size_t g = 0;
     for (int n = 1; n <= 34; ++n) g += gameMc.find("puzz61/i" + std::to_string(n)).filterCount();
@@ -690,12 +699,7 @@ TEST_F(Level10Saved, TheTenthPairsTestGoesToViewFortyFromWhereverTheLevelShows) 
   for (const char* meanwhile : {"nothing", "back", "window"}) {
     SCOPED_TRACE(meanwhile);
     at("zoom62", {{"puzzle40", 1}}, {21});
-    const auto sets = puzzles::SetMatch::solve(Vgamecontainer10::matchTables());
-    std::string s;
-    for (size_t i = 0; i + 1 < sets.size(); ++i) s += tile(sets[i][0]) + tile(sets[i][1]);
-    play(s);
-    tapNow("level/puzz62/" + sets.back()[0]);
-    tapNow("level/puzz62/" + sets.back()[1]);
+    tenthPairPicked();
     const std::string m = meanwhile;
     if (m != "nothing") tapNow("level/downbtn");
     if (m == "window") {
@@ -714,12 +718,7 @@ TEST_F(Level10Saved, TheTenthPairsTestGoesToViewFortyFromWhereverTheLevelShows) 
   }
   // Left for good: the level's test goes with the level.
   at("zoom62", {{"puzzle40", 1}});
-  const auto sets = puzzles::SetMatch::solve(Vgamecontainer10::matchTables());
-  std::string s;
-  for (size_t i = 0; i + 1 < sets.size(); ++i) s += tile(sets[i][0]) + tile(sets[i][1]);
-  play(s);
-  tapNow("level/puzz62/" + sets.back()[0]);
-  tapNow("level/puzz62/" + sets.back()[1]);
+  tenthPairPicked();
   leave();
   wait(1500);
   enter();
