@@ -21,22 +21,29 @@ class Level10 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
   Level10() : LevelHostFixture(testing_support::levelLibrary(10), 10) {}
 };
 
-// The token slide's fewest moves, searched once per test binary: the search
-// takes seconds.
-inline const std::vector<std::pair<int, int>>& tokenMoves() {
-  static const std::vector<std::pair<int, int>> moves = [] {
-    auto m = puzzles::TokenSlide::solve(levels::Vgamecontainer10::tokenTables());
-    EXPECT_TRUE(m);
-    return m ? *m : std::vector<std::pair<int, int>>{};
-  }();
-  return moves;
-}
+// The token slide's fewest moves (from, to): 44 in the group of thirteen
+// cells, then 56 in the group of nineteen. Found once by TokenSlide::solve
+// and recorded, because the search takes seconds and hundreds of megabytes
+// in a sanitizer build; TheTokenSlideIsSolvedGroupByGroup searches again and
+// replays them on the tables.
+inline const std::vector<std::pair<int, int>> kTokenMoves = {
+    {15, 12}, {20, 15}, {12, 14}, {8, 13}, {15, 12}, {13, 15}, {15, 20}, {12, 15}, {15, 13}, {14, 12},
+    {12, 15}, {4, 8}, {8, 5}, {13, 8}, {15, 13}, {20, 15}, {2, 7}, {7, 11}, {11, 14}, {8, 4},
+    {13, 8}, {15, 13}, {14, 12}, {12, 15}, {15, 20}, {13, 15}, {15, 12}, {12, 14}, {4, 1}, {8, 4},
+    {5, 8}, {8, 13}, {14, 11}, {11, 7}, {13, 15}, {15, 12}, {12, 14}, {3, 13}, {14, 11}, {7, 2},
+    {11, 7}, {4, 8}, {13, 15}, {1, 4}, {26, 27}, {30, 26}, {32, 30}, {27, 22}, {26, 27}, {30, 26},
+    {26, 33}, {34, 32}, {32, 30}, {30, 31}, {23, 28}, {16, 23}, {10, 16}, {16, 19}, {19, 26}, {26, 30},
+    {30, 32}, {32, 34}, {6, 10}, {10, 16}, {16, 19}, {19, 26}, {26, 30}, {30, 32}, {33, 26}, {31, 30},
+    {22, 19}, {27, 22}, {18, 27}, {19, 16}, {22, 19}, {27, 22}, {21, 18}, {18, 27}, {26, 18}, {30, 26},
+    {18, 21}, {26, 18}, {16, 10}, {19, 16}, {10, 6}, {16, 10}, {23, 16}, {28, 23}, {16, 19}, {19, 26},
+    {23, 16}, {26, 30}, {16, 19}, {19, 26}, {22, 19}, {27, 22}, {19, 16}, {16, 23}, {22, 19}, {19, 16},
+};
 
 inline std::string cell(int n) { return "tap level/puzz61/i" + std::to_string(n) + "\n"; }
 inline std::string slide(int from, int to) { return cell(from) + cell(to); }
 inline std::string tokensByPlay() {
   std::string s;
-  for (auto [from, to] : tokenMoves()) s += slide(from, to);
+  for (auto [from, to] : kTokenMoves) s += slide(from, to);
   return s;
 }
 

@@ -1,6 +1,7 @@
 // Level 10's rules from saved states: what each scene, view, window and board
 // shows, and what a tap, press or drop there does; the two boards' timing and
 // what they do with picks and tests still pending when they are dealt again.
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -89,25 +90,28 @@ TEST(Level10Tables, ItemsAndBoards) {
 
 // The token slide's three groups: thirteen cells with kinds 1, 2 and 4, the
 // nineteen with the rest, and cells 17 and 24, empty at the start and in the
-// goal. The first group needs 44 moves at least.
+// goal. The search finds as few moves as the recorded ones, which reach the
+// goal along the rows as listed; the first group needs 44 of them.
 TEST(Level10Tables, TheTokenSlideIsSolvedGroupByGroup) {
-  const auto& moves = tokenMoves();
-  ASSERT_FALSE(moves.empty());
+  const auto t = Vgamecontainer10::tokenTables();
+  const auto found = puzzles::TokenSlide::solve(t);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->size(), 100u);
+  EXPECT_EQ(kTokenMoves.size(), 100u);
   const std::vector<int> first{1, 2, 3, 4, 5, 7, 8, 11, 12, 13, 14, 15, 20};
   size_t inFirst = 0;
-  const auto t = Vgamecontainer10::tokenTables();
   std::vector<int> board = t.start;
-  for (auto [from, to] : moves) {
+  for (auto [from, to] : kTokenMoves) {
     EXPECT_NE(from, 17);
     EXPECT_NE(from, 24);
     inFirst += std::find(first.begin(), first.end(), from) != first.end();
     ASSERT_NE(std::find(t.neighbours[from].begin(), t.neighbours[from].end(), to), t.neighbours[from].end())
         << from << " -> " << to << " follows the row of the cell left";
+    ASSERT_NE(board[from], 9);
     ASSERT_EQ(board[to], 9);
     std::swap(board[from], board[to]);
   }
   EXPECT_EQ(inFirst, 44u);
-  EXPECT_EQ(moves.size(), 100u);
   EXPECT_EQ(board, t.goal);
 }
 
@@ -593,8 +597,7 @@ TEST_F(Level10Saved, TheTokenSlideWonReturnsToViewTwentyFourWithInputOff) {
   for (bool leaves : {false, true}) {
     SCOPED_TRACE(leaves ? "left in the delay" : "stays");
     at("zoom61", {{"puzzle24", 1}});
-    const auto& moves = tokenMoves();
-    ASSERT_FALSE(moves.empty());
+    const auto& moves = kTokenMoves;
     std::string s;
     for (size_t i = 0; i + 1 < moves.size(); ++i) s += slide(moves[i].first, moves[i].second);
     play(s);
