@@ -195,6 +195,13 @@ class LevelHostFixture : public ::testing::Test {
     ASSERT_TRUE(r.ok) << r.report();
   }
   std::optional<platform::Object> saveFile() { return p.storage().read(saveName_); }
+  // The level's end ran once: paid once, and its save file left empty.
+  void expectEndedOnceAndCleared() {
+    EXPECT_EQ(host.completions, 1);
+    auto file = saveFile();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->empty());
+  }
 
   platform::HeadlessPlatform p;
   app::Runner runner;
