@@ -20,7 +20,6 @@ class Level9 : public testing_support::LevelHostFixture<levels::Vgamecontainer9>
  protected:
   Level9() : LevelHostFixture(testing_support::levelLibrary(9), 9) {}
 
-  using LevelHostFixture::resume;
   // The app started again on a save holding these flags and items (slot 1
   // first), continued from its title at `label`.
   void resume(std::initializer_list<std::pair<const char*, std::int64_t>> fields, const char* label,
