@@ -153,6 +153,27 @@ class LevelHostFixture : public ::testing::Test {
       for (int k : s.objects) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << label << " obj" << k;
     }
   }
+  // One row of what the scenes hide: saved progress, the scene shown, what
+  // it hides and what it keeps.
+  struct SceneHides {
+    const char* name;
+    std::vector<std::pair<const char*, std::int64_t>> fields;
+    int scene;
+    std::vector<const char*> hidden, shown;
+  };
+  // Each row as a game continued on its scene.
+  void expectScenesHide(const std::vector<SceneHides>& cases) {
+    for (const SceneHides& c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::string label = "main" + std::to_string(c.scene);
+      platform::Object o{{"labelname", platform::Value(label)}};
+      for (const auto& [k, v] : c.fields) o[k] = platform::Value(v);
+      resume(std::move(o));
+      play("expect label level " + label + "\n");
+      for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
+      for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
+    }
+  }
   // Runs script lines that must fail; the runner's message.
   std::string fail(const std::string& script) {
     std::istringstream in(script);
