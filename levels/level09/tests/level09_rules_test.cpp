@@ -21,16 +21,8 @@ TEST_F(Level9, ANewGameShowsEveryHotspotAndSceneObjectWithTheCopiesAtRest) {
   for (int v : {25, 9, 35}) EXPECT_EQ(gameMc.find("zm" + std::to_string(v) + "_mc").currentFrame(), 1) << v;
 }
 
-// One row: saved progress, the scene shown, what it hides and what it keeps.
-struct HideCase {
-  const char* name;
-  std::initializer_list<std::pair<const char*, std::int64_t>> fields;
-  int scene;
-  std::vector<const char*> hidden, shown;
-};
-
 TEST_F(Level9, ScenesHideWhatIsDone) {
-  const HideCase cases[] = {
+  expectScenesHide({
       {"view 16 keeps its hotspot while its Puzzle piece is left", {{"puzzle14", 2}}, 1, {}, {"zoom16"}},
       {"both of view 16's items taken", {{"puzzle14", 2}, {"puzzle15", 1}}, 1, {"zoom16"}, {}},
       {"view 31 needs both its items taken", {{"puzzle29", 2}}, 2, {}, {"zoom31"}},
@@ -53,14 +45,7 @@ TEST_F(Level9, ScenesHideWhatIsDone) {
        {{"puzzle37", 2}, {"puzzle34", 2}, {"puzzle7", 2}, {"puzzle9", 2}, {"puzzle28", 2}, {"puzzle61", 1},
         {"puzzle3", 1}, {"puzzle13", 1}, {"puzzle16", 1}, {"puzzle14", 2}, {"puzzle15", 1}},
        1, {"zoom41", "zoom37", "zoom36", "zoom8", "zoom10", "zoom30", "zoom16", "zoom3", "zoom43"}, {"zoom42"}},
-  };
-  for (const HideCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    resume(c.fields, ("main" + std::to_string(c.scene)).c_str());
-    play(label("main" + std::to_string(c.scene)));
-    for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
-    for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
-  }
+  });
 }
 
 // The copies of the two mini-game entries on main4 wait on frame 3 and only
