@@ -81,8 +81,6 @@ struct TwinRings::State {
   // `z61r1farr`, `z61r2farr`: the picture each crossing zone was last seen
   // over, kept for the level's life; an entry never found stays empty.
   std::vector<Part> found[2];
-  int num = 0;    // `z61num`
-  int count = 0;  // `z61count`
 
   Part picture(int r, int k) const { return rings[r].find("i" + std::to_string(k)); }
   Part button(int n) const { return board.find("n" + std::to_string(n)); }
@@ -121,8 +119,7 @@ struct TwinRings::State {
   }
   // `z61checkans`
   void winTest(const std::shared_ptr<State>& self) {
-    count = matches();
-    if (count != 2 * t.pictures()) return;
+    if (matches() != 2 * t.pictures()) return;
     arm(false, self);
     if (hooks.won) hooks.won();
   }
@@ -142,7 +139,6 @@ struct TwinRings::State {
   void press(int n, const std::shared_ptr<State>& self) {
     if (!valid || !live || turning || n < 1 || n > t.buttons()) return;
     crossingTest();
-    num = n;
     if (n <= 2) {
       const int r = n - 1;
       rings[r].bringToFront();
@@ -205,7 +201,6 @@ void TwinRings::deal(Part board, BoardHooks hooks, bool live) {
   }
   // A turn the old board left unfinished went with it.
   s.turning = false;
-  s.num = s.count = 0;
   s.arm(live && s.valid && board.exists(), s_);
   if (!s.valid) return;
   for (int k = 1; k <= s.t.pictures(); ++k) {
