@@ -278,6 +278,27 @@ TEST(TokenSlideOpenGoal, OnlyTheNamedTokenOnItsNodeWins) {
   EXPECT_EQ(f.wins, 1);
 }
 
+// An open goal on a board of two groups: a group the goal leaves open takes
+// no move; a group whose goal names a token takes its own.
+TEST(TokenSlideOpenGoal, EachGroupMeetsOnlyWhatTheGoalNamesInIt) {
+  const std::vector<std::pair<int, int>> first = {{2, 5}, {1, 2}, {2, 3}, {3, 4}};
+  struct Case {
+    int goalOnSeven;
+    std::vector<std::pair<int, int>> moves;
+  };
+  for (const Case& c : std::vector<Case>{{0, first}, {2, {{2, 5}, {1, 2}, {2, 3}, {3, 4}, {6, 7}}}}) {
+    SCOPED_TRACE(c.goalOnSeven);
+    TokenSlideTables t = oneTokenGoal();
+    t.start.insert(t.start.end(), {2, 3});
+    t.goal.insert(t.goal.end(), {0, c.goalOnSeven});
+    t.neighbours.insert(t.neighbours.end(), {{7}, {6}});
+    ASSERT_TRUE(t.problem().empty());
+    const auto moves = TokenSlide::solve(t);
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(*moves, c.moves);
+  }
+}
+
 // Three nodes linked one way round, 1 -> 2 -> 3 -> 1; one token, on node 1.
 TokenSlideTables oneWayRing() {
   TokenSlideTables t;
