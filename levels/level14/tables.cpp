@@ -242,6 +242,7 @@ puzzles::FreeSwapTables Vgamecontainer14::pathSwapTables() {
   t.glow.inner = true;
   t.pickedAgainIgnored = true;
   t.refuseAtOnce = true;
+  t.resetKeepsPick = false;
   return t;
 }
 
