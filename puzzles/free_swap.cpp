@@ -41,6 +41,16 @@ void FreeSwap::setUp(Part board, Part owner) {
     }
     first_ = second_ = 0;
     busy_ = false;
+  } else if (tables_.resetDropsPick && (!second_ || settle_.active())) {
+    // A pick waiting for its second tile, or a move settling: the board
+    // starts again with nothing picked, input on as the settling would
+    // leave it. A move still gliding is left to end.
+    const bool settling = settle_.active();
+    settle_.cancel();
+    first_ = second_ = 0;
+    busy_ = false;
+    clearHighlights();
+    if (settling && hooks_.unlockInput) hooks_.unlockInput();
   }
   board_ = board;
   owner_ = owner;
