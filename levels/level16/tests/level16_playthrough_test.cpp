@@ -110,7 +110,7 @@ TEST(Level16Tables, ItemNamesAsShown) {
 
 TEST_F(Level16, TitleToCongratulationByPlayWithAResume) {
   startNewGame();
-  Walk w;
+  Walk w(levels::Vgamecontainer16::tables());
   play("expect label level main1\n" + firstHalf(w));
   // Left in the board's window and entered again: play resumes there, the
   // board dealt afresh.
