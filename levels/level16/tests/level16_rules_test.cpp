@@ -13,17 +13,6 @@ using platform::EventType;
 
 class Level16Saved : public Level16 {
  protected:
-  void resumeWith(const Fields& fields, const char* label, const std::vector<int>& items = {}) {
-    std::map<std::string, std::int64_t> saved;
-    for (auto [k, v] : fields) saved[k] = v;
-    resume(label, saved, items);
-  }
-  std::vector<int> inventory() const {
-    std::vector<int> held;
-    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots && level->placed(k); ++k)
-      held.push_back(level->slot(k).currentFrame());
-    return held;
-  }
   int lastFrameOf(const std::string& clip) const { return gameMc.find(clip).totalFrames(); }
 };
 
