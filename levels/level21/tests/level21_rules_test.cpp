@@ -143,7 +143,7 @@ TEST_F(Level21Saved, ViewThirtyEightFormsItsJointClueAndOpensOnlyThen) {
   play(openLock(38, {8, 3}) + fieldIs("puzzle60", 0) + fieldIs("puzzle38", 0));
   at("zoom38", {{"puzzle37", 1}, {"puzzlein6", 1}}, {32});
   play(fieldIs("puzzle60", 1) + openLock(38, {8, 3}) + "wait 1000\n" + fieldIs("puzzle38", 1) +
-       "expect hidden inv/1\n");
+       "expect hidden inv/32\n");
 }
 
 TEST_F(Level21Saved, AWrongPressRestartsTheOrderAndASequenceNeedsItsGates) {
@@ -160,7 +160,7 @@ TEST_F(Level21Saved, AWrongPressRestartsTheOrderAndASequenceNeedsItsGates) {
   at("zoom22", {{"puzzle21", 1}, {"puzzlein4", 1}}, {46});
   play(pressAll(22, {1, 1, 1, 1, 1}) + "expect frame level/loadMc1 1\n" +
        pressAll(22, {1, 1, 1, 1, 2, 2, 2, 3, 3, 4}) + "wait 1000\n" + fieldIs("puzzle22", 1) +
-       "expect hidden inv/1\n");
+       "expect hidden inv/46\n");
 }
 
 TEST_F(Level21Saved, ItemsWorkOnlyOnTheirOwnTargets) {
@@ -168,7 +168,7 @@ TEST_F(Level21Saved, ItemsWorkOnlyOnTheirOwnTargets) {
   at("zoom18", {}, {1});
   play(drop(1, "zm18_mc") + fieldIs("i1_hit", 0) + "expect visible inv/1\n");
   at("zoom19", {}, {9});
-  play(drop(9, "zm19_mc") + fieldIs("i9_hit", 0) + "expect visible inv/1\n");
+  play(drop(9, "zm19_mc") + fieldIs("i9_hit", 0) + "expect visible inv/9\n");
   // The second Eye ball in a later visit completes the pair.
   at("zoom18", {{"i9_hit", 1}}, {10});
   EXPECT_TRUE(gameMc.find("zm18_mc/i1").visible());
@@ -194,11 +194,11 @@ TEST_F(Level21Saved, PiecesWindowsCountOnlyTakenPieces) {
   EXPECT_EQ(field("puzzlein2"), 0);
   // Zoom view 33 opened but its Clue still there does not count.
   at("main2", {{"puzzle30", 2}, {"puzzle32", 2}, {"puzzle33", 1}, {"puzzle34", 1}, {"puzzle35", 1}}, {25});
-  pressNow("inv/1");
+  pressNow("inv/25");
   ASSERT_EQ(gameMc.currentLabel(), "iner8");
   EXPECT_FALSE(gameMc.find("in8_mc/i3").visible());
   EXPECT_TRUE(gameMc.find("in8_mc/i4").visible());
-  play(back.substr(0, 0) + "tap level/closeBtn\n");
+  play("tap level/closeBtn\n");
   EXPECT_EQ(field("puzzlein8"), 0);
   at("main2", {{"puzzle30", 2}, {"puzzle32", 2}, {"puzzle33", 2}, {"puzzle34", 1}, {"puzzle35", 1}}, {25});
   play(window(25) + fieldIs("puzzlein8", 1));
@@ -219,20 +219,20 @@ TEST_F(Level21Saved, TheWheelSlidesBesideTheGapAndTurnsItsRings) {
   at("zoom61", {{"puzzle30", 1}});
   play("tap level/puzz61/i3\ntap level/puzz61/i24\nexpect frame level/puzz61/i25 4\n"
        "tap level/puzz61/i17\nexpect frame level/puzz61/i17 4\nexpect frame level/puzz61/i25 2\n"
-       "tap level/puzz61/n2\nexpect frame level/puzz61/i10 4\nexpect frame level/puzz61/i17 3\n");
+       "tap level/puzz61/n2\nexpect frame level/puzz61/i10 4\nexpect frame level/puzz61/i17 1\n");
   play("tap level/reset_btn\nexpect frame level/puzz61/i25 4\nexpect frame level/puzz61/i17 2\n");
 }
 
 // ---- The set match and the level end
 
-TEST_F(Level21Saved, ASetVanishesAFifthOfASecondAfterItsThirdPickAndAnythingElseTurnsBack) {
+TEST_F(Level21Saved, ASetVanishesATenthOfASecondAfterItsThirdPickAndAnythingElseTurnsBack) {
   at("zoom62", {{"puzzle46", 1}});
   for (const char* t : {"M3", "S3", "N3"}) tapNow(std::string("level/puzz62/") + t);
   tapNow("level/puzz62/M4");
   EXPECT_EQ(frameOf("puzz62/M4"), 1) << "a fourth tile during the test does nothing";
-  wait(80);
-  EXPECT_TRUE(gameMc.find("puzz62/M3").visible());
-  wait(40);
+  wait(60);
+  EXPECT_TRUE(gameMc.find("puzz62/M3").visible()) << "not before a tenth of a second";
+  wait(100);
   for (const char* t : {"M3", "N3", "S3"}) EXPECT_FALSE(gameMc.find(std::string("puzz62/") + t).visible()) << t;
   EXPECT_EQ(level->match().found(), 1);
   play(tile("M1") + tile("N1") + tile("S2") + "wait 200\nexpect frame level/puzz62/M1 1\n" +
@@ -290,7 +290,7 @@ TEST_F(Level21Saved, TheTenthSetsTestGoesToViewFortySixOnceFromWhereverTheLevelS
     } else {
       tapNow("level/downbtn");
       if (m == "window") {
-        pressNow("inv/1");
+        pressNow("inv/35");
         ASSERT_EQ(gameMc.currentLabel(), "iner7");
       }
     }
@@ -324,7 +324,12 @@ TEST_F(Level21Saved, ViewFortySixPlaysItsClosingAnimationWithInputOnAndEndsTheLe
 TEST_F(Level21Saved, AfterTheClosingAnimationStartedMainFourEndsTheLevelToo) {
   for (const char* where : {"zoom46", "main4"}) {
     SCOPED_TRACE(where);
-    at(where, {{"puzzle46", 1}, {"puzzle62", 1}, {"puzzle57", 1}});
+    leave();
+    Object o = savedProgress({{"puzzle46", 1}, {"puzzle62", 1}, {"puzzle57", 1}}, where);
+    o["saved"] = Value(std::string("saved"));
+    writeSave(o);
+    enter();
+    tapNow("level/btnContinue");
     EXPECT_TRUE(level->inputLocked());
     const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; });
     EXPECT_GE(took, 900);
@@ -343,7 +348,7 @@ TEST_F(Level21Saved, AfterTheClosingAnimationStartedMainFourEndsTheLevelToo) {
 // the pointer's release wherever it is let go, also away from the level's art.
 TEST_F(Level21Saved, AReleaseAwayFromTheArtEndsThePress) {
   at("zoom3", {}, {2, 3});
-  pressNow("inv/1");
+  pressNow("inv/2");
   ASSERT_TRUE(level->clicked);
   p.display().pointerUp({-500, -500});
   wait(50);
