@@ -248,6 +248,7 @@ class Builder {
         ClipNeeds& c = clips_[num("in", k) + "_mc"];
         c.form = "window";
         c.a1 = true;
+        if (auto w = d_.windowItems.find(k); w != d_.windowItems.end()) c.items.emplace_back(w->second.part, w->second.item);
       }
     for (const auto& [k, w] : d_.piecesWindows) {
       ClipNeeds& c = clips_[num("in", k) + "_mc"];
