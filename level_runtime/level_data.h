@@ -261,6 +261,9 @@ struct LevelData {
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
   std::vector<HideRule> hideRules;
+  // Scene -> the scenes its arrows lead to; a scene not named here has an
+  // arrow to every other scene.
+  std::map<int, std::vector<int>> sceneArrows;
   // Further keys of the saved families ("i31_hit2", "puzzle72").
   std::vector<std::string> extraKeys;
 

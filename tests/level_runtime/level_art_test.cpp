@@ -261,4 +261,24 @@ TEST(LevelArt, ATapWindowsItemLiesOnItsLastFrame) {
   EXPECT_FALSE(art::validate(*broken, levelArtContract(d)).empty());
 }
 
+// A scene's arrows lead only to the scenes the tables name for it; the
+// others keep an arrow to every other scene.
+TEST(LevelArt, AScenesArrowsLeadWhereTheTablesSay) {
+  LevelData d = smallLevel();
+  d.frames.scenes = 3;
+  d.sceneArrows = {{1, {}}, {2, {3}}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  struct Case {
+    const char* on;
+    const char* arrow;
+    bool there;
+  };
+  for (const Case& c : std::vector<Case>{{"main1", "main2", false}, {"main1", "main3", false},
+                                         {"main2", "main1", false}, {"main2", "main3", true},
+                                         {"main3", "main1", true}, {"main3", "main2", true}})
+    EXPECT_EQ(part(*lib, c.on, c.arrow) != nullptr, c.there) << c.on << " " << c.arrow;
+}
+
 }  // namespace
