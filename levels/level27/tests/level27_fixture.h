@@ -3,6 +3,7 @@
 // the level-selection screen enters it, its art built from assets/level27.
 // Its moves as runner lines are tests/support/level_moves.h; its boards'
 // moves are below.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,20 @@ namespace level27_test {
 
 using namespace testing_support::level_moves;
 
-class Level27 : public testing_support::LevelHostFixture<levels::Vgamecontainer27> {
+// The level with its scene entries counted: how many times a move ran a
+// scene's handler.
+class Vgamecontainer27Counting : public levels::Vgamecontainer27 {
+ public:
+  std::vector<int> sceneEntries;
+
+ protected:
+  void sceneHandler(int n) override {
+    sceneEntries.push_back(n);
+    Vgamecontainer27::sceneHandler(n);
+  }
+};
+
+class Level27 : public testing_support::LevelHostFixture<Vgamecontainer27Counting> {
  protected:
   Level27() : LevelHostFixture(testing_support::levelLibrary(27), 27) {}
 
@@ -28,6 +42,30 @@ class Level27 : public testing_support::LevelHostFixture<levels::Vgamecontainer2
     for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots; ++k)
       if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
     return v;
+  }
+  // A drag of an item onto a part through the real input queue, with only a
+  // frame of the clock between its steps.
+  void dragNow(int item, const std::string& to) {
+    using K = platform::Stage::PointerKind;
+    const platform::Point a = runner.resolve("inv/" + std::to_string(item)).centreOnStage();
+    const platform::Point b = runner.resolve("level/" + to).centreOnStage();
+    for (auto [kind, at] : {std::pair{K::Down, a}, std::pair{K::Move, b}, std::pair{K::Up, b}}) {
+      p.display().post(kind, at);
+      p.frames().step();
+    }
+  }
+  // The app started again on a saved game standing at `label`, continued by
+  // a press on Continue with the clock left alone: what the level does in
+  // its first moments there.
+  void continueAt(const std::string& label, const std::map<std::string, std::int64_t>& fields = {},
+                  const std::vector<int>& items = {}) {
+    leave();
+    platform::Object o = testing_support::savedProgress({}, label.c_str(), items);
+    o["saved"] = platform::Value(std::string("saved"));
+    for (const auto& [k, v] : fields) o[k] = platform::Value(v);
+    writeSave(std::move(o));
+    enter();
+    touch("btnContinue", platform::EventType::Press);
   }
   // An event straight on a part, the clock left alone: what happens before
   // a delay or a tween has run.

@@ -64,7 +64,7 @@ std::string middle() {
 }
 
 std::string lastPart() {
-  return "expect field puzzle62 1\nexpect label level zoom32\nexpect field puzzle52 1\n" + take(32, 34) + back +
+  return "expect field puzzle62 1\nexpect label level zoom32\nexpect field puzzle52 1\nwait 1000\n" + take(32, 34) + back +
          scene(3) + zoom(33) + drop(34, "zm33_mc") + take(33, 22) + back + scene(4) + zoom(39) +
          drop(22, "zm39_mc") + drop(25, "zm39_mc") + drop(27, "zm39_mc") + drop(28, "zm39_mc") +
          "expect label level cong\n";
