@@ -161,6 +161,19 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
+  // A drag from one part to another through the real input queue, with only
+  // a frame of the clock between its steps: what a player's drag does while
+  // something runs.
+  void dragNow(const std::string& from, const std::string& to) {
+    using K = platform::Stage::PointerKind;
+    const platform::Point a = runner.resolve(from).centreOnStage(), b = runner.resolve(to).centreOnStage();
+    for (auto [kind, at] : {std::pair{K::Down, a}, std::pair{K::Move, b}, std::pair{K::Up, b}}) {
+      p.display().post(kind, at);
+      p.frames().step();
+    }
+  }
+  // An inventory item dragged onto a part of the level.
+  void dragNow(int item, const std::string& to) { dragNow("inv/" + std::to_string(item), "level/" + to); }
 
   void set(const std::string& name, std::int64_t v) { level->setField(name, v); }
   std::int64_t field(const std::string& name) const { return level->field(name); }

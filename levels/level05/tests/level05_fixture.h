@@ -44,16 +44,6 @@ class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5>
     p.display().post(platform::Stage::PointerKind::Up, at);
     p.frames().step();
   }
-  // A drag from one part to another, through the real input queue but
-  // with only a frame of the clock between its steps.
-  void dragNow(const std::string& from, const std::string& to) {
-    using K = platform::Stage::PointerKind;
-    const platform::Point a = runner.resolve(from).centreOnStage(), b = runner.resolve(to).centreOnStage();
-    for (auto [kind, at] : {std::pair{K::Down, a}, std::pair{K::Move, b}, std::pair{K::Up, b}}) {
-      p.display().post(kind, at);
-      p.frames().step();
-    }
-  }
   // Sounds played since the mark.
   void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }
   int playedSince(const std::string& sound) {

@@ -43,17 +43,6 @@ class Level27 : public testing_support::LevelHostFixture<Vgamecontainer27Countin
       if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
     return v;
   }
-  // A drag of an item onto a part through the real input queue, with only a
-  // frame of the clock between its steps.
-  void dragNow(int item, const std::string& to) {
-    using K = platform::Stage::PointerKind;
-    const platform::Point a = runner.resolve("inv/" + std::to_string(item)).centreOnStage();
-    const platform::Point b = runner.resolve("level/" + to).centreOnStage();
-    for (auto [kind, at] : {std::pair{K::Down, a}, std::pair{K::Move, b}, std::pair{K::Up, b}}) {
-      p.display().post(kind, at);
-      p.frames().step();
-    }
-  }
   // The app started again on a saved game standing at `label`, continued by
   // a press on Continue with the clock left alone: what the level does in
   // its first moments there.
