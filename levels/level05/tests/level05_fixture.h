@@ -38,11 +38,21 @@ class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5>
   }
   // A tap at a part's centre through the real input queue and hit test, with
   // one frame of the clock: what a player's tap does while something runs.
-  void tapNow(const std::string& path) {
+  void tapWithAFrame(const std::string& path) {
     const platform::Point at = runner.resolve(path).centreOnStage();
     p.display().post(platform::Stage::PointerKind::Down, at);
     p.display().post(platform::Stage::PointerKind::Up, at);
     p.frames().step();
+  }
+  // A drag from one part to another, through the real input queue but
+  // with only a frame of the clock between its steps.
+  void dragNow(const std::string& from, const std::string& to) {
+    using K = platform::Stage::PointerKind;
+    const platform::Point a = runner.resolve(from).centreOnStage(), b = runner.resolve(to).centreOnStage();
+    for (auto [kind, at] : {std::pair{K::Down, a}, std::pair{K::Move, b}, std::pair{K::Up, b}}) {
+      p.display().post(kind, at);
+      p.frames().step();
+    }
   }
   // Sounds played since the mark.
   void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }

@@ -35,6 +35,17 @@ class Level17 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
     ASSERT_TRUE(t) << path;
     platform::Stage::dispatch(t, type, t.centreOnStage());
   }
+  // A drag of an item onto a part through the real input queue, with only a
+  // frame of the clock between its steps.
+  void dragNow(int item, const std::string& to) {
+    using K = platform::Stage::PointerKind;
+    const platform::Point a = runner.resolve("inv/" + std::to_string(item)).centreOnStage();
+    const platform::Point b = runner.resolve("level/" + to).centreOnStage();
+    for (auto [kind, at] : {std::pair{K::Down, a}, std::pair{K::Move, b}, std::pair{K::Up, b}}) {
+      p.display().post(kind, at);
+      p.frames().step();
+    }
+  }
 };
 
 // An item lying directly in the view.

@@ -83,10 +83,7 @@ TEST_F(Level27, TitleToCongratulationByPlayWithAResume) {
   const auto moves = walkSolution();
   ASSERT_FALSE(moves.empty());
   play(walks(moves) + lastPart());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
 }
 
 // The shortest solutions: six swaps, and fourteen walks on the board as the

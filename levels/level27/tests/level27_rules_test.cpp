@@ -31,16 +31,8 @@ TEST_F(Level27, ANewGameShowsEveryHotspotAndTheFirstRoomHasNoWayOutButTheDoor) {
   EXPECT_TRUE(held().empty());
 }
 
-// One row: saved progress, the scene shown, what it hides and what it keeps.
-struct HideCase {
-  const char* name;
-  Fields fields;
-  int scene;
-  std::vector<const char*> hidden, shown;
-};
-
 TEST_F(Level27, ScenesHideWhatIsDone) {
-  const std::vector<HideCase> cases = {
+  expectScenesHide({
       {"main1's views", {{"puzzle2", 2}, {"puzzle43", 1}, {"i1_hit", 1}, {"puzzle6", 2}, {"puzzle10", 2},
                          {"puzzle11", 1}, {"puzzle16", 1}, {"puzzle17", 2}, {"puzzle18", 2}}, 1,
        {"zoom1", "zoom2", "zoom3", "zm3_mc", "zoom6", "zoom10", "zoom11", "zoom12", "zoom17", "zoom18"}, {"zoom4"}},
@@ -69,13 +61,7 @@ TEST_F(Level27, ScenesHideWhatIsDone) {
                          {"puzzle38", 2}}, 4,
        {"zoom15", "zoom29", "zoom30", "zoom31", "zoom32", "zoom34", "zoom38"}, {"zoom39"}},
       {"view 29 goes with view 30's sequence", {{"puzzle30", 1}}, 4, {"zoom29"}, {"zoom30"}},
-  };
-  for (const HideCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    resume("main" + std::to_string(c.scene), c.fields);
-    for (const char* h : c.hidden) EXPECT_FALSE(shown(h)) << h;
-    for (const char* s : c.shown) EXPECT_TRUE(shown(s)) << s;
-  }
+  });
 }
 
 TEST_F(Level27, TheSceneHintMarksOnlyTheHotspotsShown) {
@@ -404,7 +390,7 @@ TEST_F(Level27, SlotFillsTakeTheirItemsInAnyOrderOverSeveralVisits) {
   resume("zoom22", {{"i1_hit", 1}, {"i13_hit", 1}}, {12});
   play("expect visible level/zm22_mc/i2\nexpect hidden level/zm22_mc/i1\n");
   // The last one completes the fill, input off until the clip has played.
-  dragNow(12, "zm22_mc");
+  dropNow(12, "zm22_mc");
   EXPECT_EQ(field("puzzle22"), 1);
   EXPECT_TRUE(level->inputLocked());
   EXPECT_EQ(frame("zm22_mc"), 1) << "it plays 10 ms later";
