@@ -259,10 +259,15 @@ struct LevelData {
   std::map<int, std::string> windowFlags;   // K -> window K's flag, where it is not "puzzlein<K>"
   std::map<int, PiecesWindow> piecesWindows;    // K -> pieces (before innerWindows)
   std::map<int, CombineWindow> combineWindows;  // K -> combine (before innerWindows)
+  // K -> the item a tap-to-open window K hands out on its clip's last frame.
+  std::map<int, ItemInside> windowItems;
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
   std::vector<HideRule> hideRules;
+  // Scene -> the scenes its arrows lead to; a scene not named here has an
+  // arrow to every other scene.
+  std::map<int, std::vector<int>> sceneArrows;
   // An open lock's check button shows its frame 2 when the view is shown
   // again; false: frame 1, as before it opened.
   bool openLockShowsOpen = true;
