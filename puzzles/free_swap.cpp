@@ -41,6 +41,13 @@ void FreeSwap::setUp(Part board, Part owner) {
     }
     first_ = second_ = 0;
     busy_ = false;
+  } else if (tables_.resetDropsPick) {
+    // What the old layout had under way ends with it: the pick, its glow, and
+    // a settle that would drop a pick made after the reset.
+    settle_.cancel();
+    first_ = second_ = 0;
+    busy_ = false;
+    clearHighlights();
   }
   board_ = board;
   owner_ = owner;
