@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -161,6 +162,30 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
+  // A press (and release) on a part handled at once, through the hit test
+  // and the input lock, without the runner's wait for the clock: for
+  // looking at what a touch starts before it ends.
+  void pressNow(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.frames().step();
+  }
+  void tapNow(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
+    p.frames().step();
+  }
+  // The clock moved on a frame at a time until the condition holds; the
+  // time it took.
+  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
+    const std::int64_t start = p.clock().now();
+    while (!done() && p.clock().now() - start < maxMs) wait(10);
+    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
+    return p.clock().now() - start;
+  }
 
   void set(const std::string& name, std::int64_t v) { level->setField(name, v); }
   std::int64_t field(const std::string& name) const { return level->field(name); }
