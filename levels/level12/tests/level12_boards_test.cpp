@@ -37,15 +37,15 @@ TEST_F(Level12Boards, AFilledEntryOpensItsWindowFromItsViewOnlyUntilItsGameIsSol
     const std::string v = std::to_string(c.view), clip = "zm" + v + "_mc", game = "zoom" + std::to_string(c.game);
     SCOPED_TRACE("zoom" + v);
     // The scene's copy waits on frame 3.
-    at(c.scene, {{c.filled, 1}});
+    resume(c.scene, {{c.filled, 1}});
     play(label(c.scene) + "expect frame level/" + clip + " 3\n" + zoom(c.view) + label(game) +
          "expect visible level/skip_btn\nexpect visible level/reset_btn\n" + back + label(c.scene) + zoom(c.view) +
          label(game));
     // Solved without the return having happened: the view plays on once.
-    at("zoom" + v, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}});
+    resume("zoom" + v, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}});
     play(fieldIs(c.follow, 1) + "wait 500\n" + take(c.view, c.item) + fieldIs(c.filled, 2));
     // From then on it shows its end at once, its item offered while not taken.
-    at("zoom" + v, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}, {c.follow, 1}});
+    resume("zoom" + v, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}, {c.follow, 1}});
     EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
     play("expect visible level/" + clip + "/obj" + std::to_string(c.item) + "\n");
   }
@@ -55,7 +55,7 @@ TEST_F(Level12Boards, ASolvedGamePlaysItsEntryOnFromTheSceneToo) {
   for (const EntryCase& c : kEntries) {
     const std::string clip = "zm" + std::to_string(c.view) + "_mc";
     SCOPED_TRACE(clip);
-    at(c.scene, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}});
+    resume(c.scene, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}});
     play(label(c.scene) + fieldIs(c.follow, 1) + "wait 500\n" + take(c.view, c.item) + fieldIs(c.filled, 2));
     EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
   }
@@ -65,7 +65,7 @@ TEST_F(Level12Boards, ASolvedGamePlaysItsEntryOnFromTheSceneToo) {
 
 class Level12TokenSlide : public Level12Boards {
  protected:
-  void SetUp() override { at("zoom61", {{"puzzle25", 1}}); }
+  void SetUp() override { resume("zoom61", {{"puzzle25", 1}}); }
   void click(int n) { tapNow("level/puzz61/i" + std::to_string(n)); }
   int selected() { return level->tokenSlide().selected(); }
   // The start with one empty cell moved: `token` next to it holds frame 3.
@@ -167,7 +167,7 @@ TEST_F(Level12TokenSlide, AResetOrANewEntryDealsTheStartWithNothingSelected) {
 }
 
 TEST_F(Level12TokenSlide, AnInnerWindowOpenedFromTheWindowDealsItAfreshOnClosing) {
-  at("zoom61", {{"puzzle25", 1}}, {1});
+  resume("zoom61", {{"puzzle25", 1}}, {1});
   play("tap level/puzz61/i2\ntap level/puzz61/i3\n" + window(1) + label("zoom61") + "expect frame level/puzz61/i3 8\n");
 }
 
@@ -217,7 +217,7 @@ TEST_F(Level12TokenSlide, ASkipReturnsAtOnceWithInputOffAndTheSolvedWindowShowsN
   EXPECT_EQ(field("puzzle61"), 1);
   EXPECT_TRUE(level->inputLocked());
   play("wait 1000\n" + fieldIs("puzzle51", 1) + "expect field inputLocked false\n");
-  at("zoom61", {{"puzzle25", 1}, {"puzzle61", 1}, {"puzzle51", 1}});
+  resume("zoom61", {{"puzzle25", 1}, {"puzzle61", 1}, {"puzzle51", 1}});
   play("expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
 }
 
@@ -225,7 +225,7 @@ TEST_F(Level12TokenSlide, ASkipReturnsAtOnceWithInputOffAndTheSolvedWindowShowsN
 
 class Level12AdjacentSwap : public Level12Boards {
  protected:
-  void SetUp() override { at("zoom62", {{"puzzle41", 1}}, {31, 5}); }
+  void SetUp() override { resume("zoom62", {{"puzzle41", 1}}, {31, 5}); }
   void click(int n) { tapNow("level/puzz62/i" + std::to_string(n)); }
   int selected() { return level->adjacentSwap()->selected(); }
   // The swaps to the goal but the last, played; the last tapped without the
@@ -326,7 +326,7 @@ TEST_F(Level12AdjacentSwap, TheShortestWayIsTwelveSwaps) {
 TEST_F(Level12AdjacentSwap, TheWinReturnsToTheMuralWhateverIsDoneMeanwhile) {
   for (const std::string meanwhile : {"nothing", "back", "window", "drag"}) {
     SCOPED_TRACE(meanwhile);
-    if (meanwhile != "nothing") at("zoom62", {{"puzzle41", 1}}, {31, 5});
+    if (meanwhile != "nothing") resume("zoom62", {{"puzzle41", 1}}, {31, 5});
     upToTheWin();
     ASSERT_EQ(gameMc.currentLabel(), "zoom62");
     if (meanwhile == "back") tapNow("level/downbtn");
@@ -363,7 +363,7 @@ TEST_F(Level12AdjacentSwap, ASkipReturnsAtOnceWithInputOnAndTheSolvedWindowShows
   EXPECT_EQ(field("puzzle62"), 1);
   EXPECT_FALSE(level->inputLocked());
   play("wait 500\n" + fieldIs("puzzle54", 1) + take(41, 37));
-  at("zoom62", {{"puzzle41", 2}, {"puzzle62", 1}, {"puzzle54", 1}});
+  resume("zoom62", {{"puzzle41", 2}, {"puzzle62", 1}, {"puzzle54", 1}});
   play("expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
   EXPECT_EQ(level->adjacentSwap(), nullptr) << "the board was not dealt";
 }
@@ -371,7 +371,7 @@ TEST_F(Level12AdjacentSwap, ASkipReturnsAtOnceWithInputOnAndTheSolvedWindowShows
 // ---- The level end
 
 TEST_F(Level12Boards, TheLastLockEndsTheLevelASecondAfterItsClipHasPlayed) {
-  at("zoom42", {{"puzzlein9", 1}}, {37, 5});
+  resume("zoom42", {{"puzzlein9", 1}}, {37, 5});
   play(turnDials("zm42_mc", {2, 7}));
   tapNow("level/lock1");
   EXPECT_EQ(field("puzzle42"), 1);

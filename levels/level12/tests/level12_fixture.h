@@ -2,8 +2,8 @@
 // Level 12 on a headless platform with the stand-in shell and host, entered
 // as the level-selection screen enters it, its art built from
 // assets/level12. Its moves are spelt by tests/support/level_moves.h and the
-// helpers here: taps handled at once, and the two boards by play.
-#include <functional>
+// helpers here: the two boards by play.
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,46 +18,16 @@ namespace level12_test {
 using namespace testing_support::level_moves;
 using testing_support::savedProgress;
 
-// Progress fields by name, as a save holds them.
-using Fields = std::vector<std::pair<std::string, std::int64_t>>;
+// Progress fields by name, as a save holds them (the fixture's resume()).
+using Fields = std::map<std::string, std::int64_t>;
 
 class Level12 : public testing_support::LevelHostFixture<levels::Vgamecontainer12> {
  protected:
   Level12() : LevelHostFixture(testing_support::levelLibrary(12), 12) {}
   explicit Level12(std::shared_ptr<platform::SymbolLibrary> levelArt) : LevelHostFixture(std::move(levelArt), 12) {}
 
-  // A press and release on a part, handled at once through the hit test and
-  // the input lock, without the runner's wait for the clock.
-  void tapNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
-    p.frames().step();
-  }
-  void pressNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.frames().step();
-  }
-  // Started again on a save standing at `label` with these fields and these
-  // items held (slot 1 first), and continued from its title.
-  void at(const std::string& label, const Fields& fields = {}, const std::vector<int>& items = {}) {
-    platform::Object o = savedProgress({}, label.c_str(), items);
-    for (const auto& [k, v] : fields) o[k] = platform::Value(v);
-    resume(o);
-  }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   int lastFrameOf(const std::string& path) { return gameMc.find(path).totalFrames(); }
-  // The clock moved on a frame at a time until the condition holds; the
-  // time it took.
-  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
-    const std::int64_t start = p.clock().now();
-    while (!done() && p.clock().now() - start < maxMs) wait(10);
-    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
-    return p.clock().now() - start;
-  }
   // Board frames set by hand, as a position reached by play would show them.
   void lay(const std::string& board, const std::vector<int>& frames) {
     for (size_t n = 1; n < frames.size(); ++n) gameMc.find(board + "/i" + std::to_string(n)).gotoAndStop(frames[n]);

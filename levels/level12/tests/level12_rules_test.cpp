@@ -87,7 +87,7 @@ TEST_F(Level12Saved, ScenesHideWhatIsDone) {
   };
   for (const HideCase& c : cases) {
     SCOPED_TRACE(c.name);
-    at("main" + std::to_string(c.scene), c.fields);
+    resume("main" + std::to_string(c.scene), c.fields);
     play(label("main" + std::to_string(c.scene)));
     for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
     for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
@@ -95,7 +95,7 @@ TEST_F(Level12Saved, ScenesHideWhatIsDone) {
 }
 
 TEST_F(Level12Saved, TheSceneHintMarksVisibleHotspotsForASecond) {
-  at("main4", {{"puzzle1", 1}});
+  resume("main4", {{"puzzle1", 1}});
   tapNow("level/hint_btn");
   EXPECT_FALSE(gameMc.find("hzoom1/mc").visible()) << "zoom1 is done";
   EXPECT_TRUE(gameMc.find("hzoom14/mc").visible());
@@ -119,7 +119,7 @@ TEST_F(Level12Saved, SceneCopiesUseUpTheClueItemsTheirSpotsHaveServed) {
     SCOPED_TRACE(c.flag);
     std::vector<int> held = c.clues;
     held.push_back(5);  // the Knife, which nothing spends here
-    at("main" + std::to_string(c.scene), {{c.flag, 1}}, held);
+    resume("main" + std::to_string(c.scene), {{c.flag, 1}}, held);
     EXPECT_EQ(level->slot(1).currentFrame(), 5) << "the Knife moved up";
     EXPECT_FALSE(level->placed(2));
     EXPECT_TRUE(level->slot(1).visible());
@@ -129,7 +129,7 @@ TEST_F(Level12Saved, SceneCopiesUseUpTheClueItemsTheirSpotsHaveServed) {
 // Copies of view clips on one scene are armed together: each keeps its own
 // item, flag and value.
 TEST_F(Level12Saved, EachSceneCopyHandsOutItsOwnItem) {
-  at("main1", {{"puzzle2", 1}, {"puzzle3", 1}, {"puzzle8", 1}});
+  resume("main1", {{"puzzle2", 1}, {"puzzle3", 1}, {"puzzle8", 1}});
   for (int c : {2, 3, 8}) EXPECT_EQ(frameOf("zm" + std::to_string(c) + "_mc"), lastFrameOf("zm" + std::to_string(c) + "_mc"));
   play(take(2, 2) + fieldIs("puzzle2", 2) + fieldIs("puzzle3", 1) + fieldIs("puzzle8", 1) + take(8, 6) +
        fieldIs("puzzle8", 2) + fieldIs("puzzle3", 1) + take(3, 3) + fieldIs("puzzle3", 2) +
@@ -137,13 +137,13 @@ TEST_F(Level12Saved, EachSceneCopyHandsOutItsOwnItem) {
   EXPECT_EQ(level->slot(1).currentFrame(), 2);
   EXPECT_EQ(level->slot(2).currentFrame(), 6);
   // Two items of one copy: each its own flag and value.
-  at("main3", {{"puzzle19", 1}});
+  resume("main3", {{"puzzle19", 1}});
   play(take(19, 17) + fieldIs("puzzle50", 1) + fieldIs("puzzle19", 1) + take(19, 16) + fieldIs("puzzle19", 2) +
        "expect visible level/zoom19\n" + zoom(19) + back + "expect hidden level/zoom19\n");
 }
 
 TEST_F(Level12Saved, TheCoffinOpensOnItsSceneToo) {
-  at("main3");
+  resume("main3");
   play("tap level/zm34_mc\n" + fieldIs("puzzle34", 1) + take(34, 31) + fieldIs("puzzle34", 2) +
        "expect visible inv/31\n" + zoom(34) + "expect hidden level/zm34_mc/obj31\n");
 }
@@ -152,11 +152,11 @@ TEST_F(Level12Saved, TheCoffinOpensOnItsSceneToo) {
 // dials and never opens, a sequence's copy presses its buttons and counts
 // nothing; the views' own locks and buttons are not disturbed by them.
 TEST_F(Level12Saved, LockAndSequenceCopiesMoveButNeverOpen) {
-  at("main1", {{"puzzlein1", 1}});
+  resume("main1", {{"puzzlein1", 1}});
   ASSERT_FALSE(gameMc.find("lock1"));
   play(turnDials("zm2_mc", answer(2)) + frame("zm2_mc/q1", 7) + fieldIs("puzzle2", 0) + zoom(2) +
        frame("zm2_mc/q1", 1) + openLock(2, answer(2)) + fieldIs("puzzle2", 1));
-  at("main3", {{"puzzlein3", 1}});
+  resume("main3", {{"puzzlein3", 1}});
   ASSERT_FALSE(gameMc.find("loadMc1"));
   play(pressAll(10, order(10)) + fieldIs("puzzle10", 0) + "expect field inputLocked false\n" + zoom(10) +
        pressAll(10, {2}) + frame("loadMc1", 2));
@@ -166,7 +166,7 @@ TEST_F(Level12Saved, LockAndSequenceCopiesMoveButNeverOpen) {
 // view's return does nothing, and the scene copy's button of the same name
 // keeps its own time.
 TEST_F(Level12Saved, AButtonsReturnAfterItsViewIsLeftDoesNothing) {
-  at("zoom10", {{"puzzlein3", 1}});
+  resume("zoom10", {{"puzzlein3", 1}});
   tapNow("level/zm10_mc/q1");
   ASSERT_EQ(frameOf("zm10_mc/q1"), 2);
   wait(50);
@@ -181,7 +181,7 @@ TEST_F(Level12Saved, AButtonsReturnAfterItsViewIsLeftDoesNothing) {
 }
 
 TEST_F(Level12Saved, EachButtonComesUpAHundredMsAfterItsOwnPress) {
-  at("zoom21", {{"i17_hit", 1}});
+  resume("zoom21", {{"i17_hit", 1}});
   // The clock runs a frame (1/24 s) at a time.
   tapNow("level/zm21_mc/q1");
   wait(60);
@@ -198,21 +198,16 @@ TEST_F(Level12Saved, EachButtonComesUpAHundredMsAfterItsOwnPress) {
 // Level 12's package with main3's copy of zoom19's clip lacking the Eye ball
 // and main1's copy of zoom2's lacking its last dial.
 std::shared_ptr<platform::SymbolLibrary> copiesLackingParts() {
-  auto pkg = levels::buildLevelPackage(12, testing_support::sourceRoot() / "assets/level12");
-  EXPECT_TRUE(pkg.contents);
-  art::SourceDoc doc = pkg.source;
-  auto& symbols = doc["symbols"];
-  symbols["zm19_copy"] = symbols["zm19_mc"];
-  symbols["zm19_copy"]["parts"].erase("obj17");
-  symbols["gameMc"]["screens"]["main3"]["parts"]["zm19_mc"]["symbol"] = "zm19_copy";
-  symbols["zm2_copy"] = symbols["zm2_mc"];
-  symbols["zm2_copy"]["parts"].erase("q6");
-  symbols["gameMc"]["screens"]["main1"]["parts"]["zm2_mc"]["symbol"] = "zm2_copy";
-  auto out = art::compileSourceDoc(doc, {});
-  EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
-  if (!out.contents) return nullptr;
-  auto bytes = art::writePackage(*out.contents);
-  return art::loadPackage(std::span<const std::uint8_t>(*bytes)).library;
+  return testing_support::buildLevelLibrary(12, [](art::SourceDoc& doc) {
+    auto& symbols = doc["symbols"];
+    symbols["zm19_copy"] = symbols["zm19_mc"];
+    symbols["zm19_copy"]["parts"].erase("obj17");
+    symbols["zm2_copy"] = symbols["zm2_mc"];
+    symbols["zm2_copy"]["parts"].erase("q6");
+    auto& screens = symbols["gameMc"]["screens"];  // after the inserts, which may move it
+    screens["main3"]["parts"]["zm19_mc"]["symbol"] = "zm19_copy";
+    screens["main1"]["parts"]["zm2_mc"]["symbol"] = "zm2_copy";
+  });
 }
 
 class Level12CopiesLackingParts : public Level12Saved {
@@ -223,11 +218,11 @@ class Level12CopiesLackingParts : public Level12Saved {
 // A part the copy lacks is passed over; the rest of the copy works, and the
 // view still has it all.
 TEST_F(Level12CopiesLackingParts, ArePassedOver) {
-  at("main3", {{"puzzle19", 1}});
+  resume("main3", {{"puzzle19", 1}});
   ASSERT_FALSE(gameMc.find("zm19_mc/obj17"));
   play(take(19, 16) + fieldIs("puzzle19", 2) + fieldIs("puzzle50", 0) + "expect visible level/zoom19\n" + zoom(19) +
        take(19, 17) + fieldIs("puzzle50", 1));
-  at("main1", {{"puzzlein1", 1}});
+  resume("main1", {{"puzzlein1", 1}});
   ASSERT_FALSE(gameMc.find("zm2_mc/q6"));
   play(turnDials("zm2_mc", {7, 4, 3, 2, 6}) + frame("zm2_mc/q5", 6) + zoom(2) + openLock(2, answer(2)) +
        fieldIs("puzzle2", 1));
@@ -253,9 +248,9 @@ TEST_F(Level12Saved, EachLockOpensOnItsAnswerOnlyOnceItsClueIsSeen) {
   for (const LockCase& c : kLocks) {
     const std::string v = std::to_string(c.view), flag = "puzzle" + v;
     SCOPED_TRACE("zoom" + v);
-    at("zoom" + v);
+    resume("zoom" + v);
     play("expect hidden level/hint_btn\n" + openLock(c.view, answer(c.view)) + fieldIs(flag, 0) + frame("lock1", 1));
-    at("zoom" + v, c.clue);
+    resume("zoom" + v, c.clue);
     play("expect visible level/hint_btn\ntap level/hint_btn\n" + frame("hint_btn", 2) + openLock(c.view, answer(c.view)) +
          fieldIs(flag, 1) + frame("lock1", 2) + take(c.view, c.item) + fieldIs(flag, 2) + back + label(c.scene));
     // Shown again (its hotspot is gone): open, at its end, nothing to take.
@@ -279,13 +274,13 @@ TEST_F(Level12Saved, EachDialHasOneFrameMoreThanItsLocksLargestAnswer) {
 TEST_F(Level12Saved, TheStrongboxsJointClueFormsOnTheShowingAndItsHintShowsOnTheNext) {
   const Fields both = {{"puzzle12", 1}, {"puzzlein4", 1}};
   // Entered from the hotspot: main1's copy has formed it on the way.
-  at("main1", both);
+  resume("main1", both);
   play(fieldIs("puzzle55", 1) + zoom(15) + "expect visible level/hint_btn\n");
   // Resumed in the view: formed as the lock is armed, after the hint's test.
-  at("zoom15", both);
+  resume("zoom15", both);
   play(fieldIs("puzzle55", 1) + "expect hidden level/hint_btn\n" + openLock(15, answer(15)) + fieldIs("puzzle15", 1));
   for (const Fields& one : {Fields{{"puzzle12", 1}}, Fields{{"puzzlein4", 1}}}) {
-    at("zoom15", one);
+    resume("zoom15", one);
     play(fieldIs("puzzle55", 0) + openLock(15, answer(15)) + fieldIs("puzzle15", 0));
   }
 }
@@ -307,7 +302,7 @@ TEST_F(Level12Saved, SequenceButtonsAndHintsWaitForTheirGates) {
   for (const SequenceCase& c : kSequences) {
     SCOPED_TRACE("zoom" + std::to_string(c.view));
     const std::string button = "zm" + std::to_string(c.view) + "_mc/q" + std::to_string(order(c.view)[0]);
-    at("zoom" + std::to_string(c.view));
+    resume("zoom" + std::to_string(c.view));
     play("expect hidden level/hint_btn\n");
     tapNow("level/" + button);
     EXPECT_EQ(frameOf(button), 1) << "a button before its clue ignores presses";
@@ -319,7 +314,7 @@ TEST_F(Level12Saved, ACompletedSequenceOpensAfterThreeHundredMsAndStaysSolved) {
   for (const SequenceCase& c : kSequences) {
     const std::string v = std::to_string(c.view), clip = "zm" + v + "_mc";
     SCOPED_TRACE("zoom" + v);
-    at("zoom" + v, c.gate, c.clues);
+    resume("zoom" + v, c.gate, c.clues);
     const std::vector<int> all = order(c.view);
     play("expect visible level/hint_btn\n" + pressAll(c.view, std::vector<int>(all.begin(), all.end() - 1)));
     tapNow("level/" + clip + "/q" + std::to_string(all.back()));
@@ -343,19 +338,19 @@ TEST_F(Level12Saved, ACompletedSequenceOpensAfterThreeHundredMsAndStaysSolved) {
 
 TEST_F(Level12Saved, AWrongPressRestartsTheSequenceWithoutCountingAsItsFirst) {
   // zoom35 starts 1, 2: a second 1 is wrong. zoom19 starts with seven 1s.
-  at("zoom35", {{"puzzlein7", 1}});
+  resume("zoom35", {{"puzzlein7", 1}});
   play(pressAll(35, {1}) + frame("loadMc1", 2) + pressAll(35, {1}) + frame("loadMc1", 1) + pressAll(35, {1, 2}) +
        frame("loadMc1", 4));
-  at("zoom19", {{"puzzlein5", 1}});
+  resume("zoom19", {{"puzzlein5", 1}});
   play(pressAll(19, {1, 1, 1, 1, 1, 1, 1}) + frame("loadMc1", 14) + pressAll(19, {1}) + frame("loadMc1", 1) +
        pressAll(19, {1}) + frame("loadMc1", 2));
   // The nine stones once each, in their order only.
-  at("zoom27", {{"i38_hit", 1}});
+  resume("zoom27", {{"i38_hit", 1}});
   play(pressAll(27, {2, 3, 4, 7, 9, 6, 8, 5}) + frame("loadMc1", 16) + pressAll(27, {5}) + frame("loadMc1", 1));
 }
 
 TEST_F(Level12Saved, SequenceProgressIsLostOnLeaving) {
-  at("zoom40", {{"puzzle39", 1}});
+  resume("zoom40", {{"puzzle39", 1}});
   play(pressAll(40, {2, 1, 2, 2, 1}) + frame("loadMc1", 10) + back + zoom(40) + frame("loadMc1", 1) +
        pressAll(40, {2}) + frame("loadMc1", 2));
 }
@@ -363,7 +358,7 @@ TEST_F(Level12Saved, SequenceProgressIsLostOnLeaving) {
 TEST_F(Level12Saved, ClueViewsSetTheirFlagsOnSight) {
   for (auto [view, scene] : {std::pair{4, "main3"}, {12, "main3"}, {39, "main4"}}) {
     SCOPED_TRACE(view);
-    at(scene);
+    resume(scene);
     play(zoom(view) + fieldIs("puzzle" + std::to_string(view), 1) + back + label(scene));
   }
 }
@@ -391,20 +386,20 @@ TEST_F(Level12Saved, ItemsOnlyWorkOnTheirOwnTargets) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    at(c.label, std::string(c.label) == "zoom61" ? Fields{{"puzzle25", 1}} : Fields{}, {c.item});
+    resume(c.label, std::string(c.label) == "zoom61" ? Fields{{"puzzle25", 1}} : Fields{}, {c.item});
     play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\n" +
          fieldIs("i" + std::to_string(c.item) + "_hit", 0));
     EXPECT_EQ(level->slot(1).x(), level->posXarray[1]) << "back home";
   }
   // Its own target, but let go away from it; its own view, already done.
-  at("zoom7", {}, {5});
+  resume("zoom7", {}, {5});
   play("drag inv/5 level/downbtn\nexpect visible inv/5\n" + fieldIs("i5_hit", 0));
-  at("zoom23", {{"puzzle23", 1}}, {18});
+  resume("zoom23", {{"puzzle23", 1}}, {18});
   play(drop(18, "zm23_mc") + "expect visible inv/18\n" + fieldIs("i18_hit", 0));
 }
 
 TEST_F(Level12Saved, TheFifthSkullInAnyOrderStartsTheAltarTenMsLater) {
-  at("zoom16", {}, {12, 9, 6, 4, 3});
+  resume("zoom16", {}, {12, 9, 6, 4, 3});
   play(drop(12, "zm16_mc") + drop(3, "zm16_mc") + drop(9, "zm16_mc") + drop(4, "zm16_mc"));
   const std::vector<std::pair<const char*, bool>> shown = {
       {"i1", true}, {"i2", true}, {"i3", false}, {"i4", true}, {"i5", true}};
@@ -426,7 +421,7 @@ TEST_F(Level12Saved, TheFifthSkullInAnyOrderStartsTheAltarTenMsLater) {
 }
 
 TEST_F(Level12Saved, TheMuralsPiecesGoInTheOrderOfItsSlots) {
-  at("zoom41", {}, {34, 35});
+  resume("zoom41", {}, {34, 35});
   play(drop(34, "zm41_mc") + "expect visible level/zm41_mc/i4\nexpect hidden level/zm41_mc/i1\n" +
        drop(35, "zm41_mc") + "expect visible level/zm41_mc/i2\n");
   // Shown again, the placed pieces are there.
@@ -435,7 +430,7 @@ TEST_F(Level12Saved, TheMuralsPiecesGoInTheOrderOfItsSlots) {
 }
 
 TEST_F(Level12Saved, AUsedItemsSlotShowsTheItemThatMovedUp) {
-  at("zoom7", {}, {5, 10, 14});
+  resume("zoom7", {}, {5, 10, 14});
   play(drop(5, "zm7_mc") + fieldIs("i5_hit", 1) + "wait 1000\n");
   EXPECT_EQ(level->slot(1).currentFrame(), 10);
   EXPECT_EQ(level->slot(1).x(), level->posXarray[1]);
@@ -451,7 +446,7 @@ TEST_F(Level12Saved, InspectItemsOpenTheirWindowsAndCloseBackWhereTheyWereOpened
                                          {31, 7}, {32, 8}, {33, 8}, {37, 9}, {27, 10}};
   for (auto [item, k] : windows) {
     SCOPED_TRACE(item);
-    at("zoom9", {}, {item});
+    resume("zoom9", {}, {item});
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + label("iner" + std::to_string(k)) +
          "expect hidden inv/" + std::to_string(item) + "\n");
     const size_t before = p.recordingAudio().played().size();
@@ -467,7 +462,7 @@ TEST_F(Level12Saved, TapWindowsOpenOnceTheirClipIsTappedAndStayOpen) {
   for (auto [item, k, view, scene] : {std::tuple{1, 1, 2, 1}, {7, 3, 10, 3}, {27, 10, 31, 1}}) {
     SCOPED_TRACE(k);
     const std::string clip = "in" + std::to_string(k) + "_mc", flag = "puzzlein" + std::to_string(k);
-    at("main" + std::to_string(scene), {}, {item});
+    resume("main" + std::to_string(scene), {}, {item});
     // Closed before its tap: the flag stays 0, the view's hint hidden.
     play(window(item) + fieldIs(flag, 0) + zoom(view) + "expect hidden level/hint_btn\n" + back +
          window(item, "tap level/" + clip + "\n") + fieldIs(flag, 1) + zoom(view) + "expect visible level/hint_btn\n");
@@ -477,14 +472,14 @@ TEST_F(Level12Saved, TapWindowsOpenOnceTheirClipIsTappedAndStayOpen) {
     play("expect field inputLocked false\ntap level/closeBtn\n");
   }
   // Window 4's paper tapped, the joint clue waits for the painting.
-  at("main1", {}, {11});
+  resume("main1", {}, {11});
   play(window(11, "tap level/in4_mc\n") + fieldIs("puzzlein4", 1) + fieldIs("puzzle55", 0));
 }
 
 TEST_F(Level12Saved, ClueWindowsSetTheirFlagsOnSight) {
   for (auto [item, k] : {std::pair{2, 2}, {15, 5}, {20, 6}, {31, 7}, {37, 9}}) {
     SCOPED_TRACE(k);
-    at("main2", {}, {item});
+    resume("main2", {}, {item});
     play(window(item) + fieldIs("puzzlein" + std::to_string(k), 1) + label("main2"));
   }
 }
@@ -504,7 +499,7 @@ TEST_F(Level12Saved, ThePiecesWindowNeedsBothCluePiecesAtItsOpening) {
   for (const Case& c : cases) {
     const bool both = c.first && c.second;
     SCOPED_TRACE(both ? "both" : c.first ? "the first" : "the second");
-    at("main1", c.fields, c.held);
+    resume("main1", c.fields, c.held);
     play("press inv/" + std::to_string(c.held[0]) + "\nrelease level/closeBtn\n" + label("iner8"));
     EXPECT_EQ(gameMc.find("in8_mc/i1").visible(), c.first);
     EXPECT_EQ(gameMc.find("in8_mc/i2").visible(), c.second);
@@ -513,14 +508,14 @@ TEST_F(Level12Saved, ThePiecesWindowNeedsBothCluePiecesAtItsOpening) {
 }
 
 TEST_F(Level12Saved, AGameLeftInAnInnerWindowResumesWhereTheWindowWasOpened) {
-  at("zoom35", {{"puzzlein7", 1}}, {31});
+  resume("zoom35", {{"puzzlein7", 1}}, {31});
   play("press inv/31\nrelease level/closeBtn\n" + label("iner7"));
   enter();
   play("tap level/btnContinue\n" + label("zoom35") + "expect visible inv/31\n" + back + label("main4"));
 }
 
 TEST_F(Level12Saved, InAnInnerWindowAnInspectItemOpensNothingAndOthersSnapBack) {
-  at("main1", {}, {1, 2, 5});
+  resume("main1", {}, {1, 2, 5});
   play("press inv/1\nrelease level/closeBtn\n" + label("iner1"));
   level->mcGamePlayUI.find("bar").setVisible(true);
   play("press inv/2\n" + label("iner1"));
@@ -532,7 +527,7 @@ TEST_F(Level12Saved, InAnInnerWindowAnInspectItemOpensNothingAndOthersSnapBack) 
 }
 
 TEST_F(Level12Saved, AMoveIntoAViewIsReportedWithTheLevelNumber) {
-  at("main2");
+  resume("main2");
   play(zoom(22) + back + scene(1));
   ASSERT_EQ(shell->reports.size(), 1u) << "moves between scenes report nothing";
   EXPECT_EQ(shell->reports.back(), "game12zoom22");
