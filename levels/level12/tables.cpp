@@ -23,7 +23,9 @@ ViewSpec lock(const char* flag, const char* clue, std::vector<ItemInside> items,
 ViewSpec buttons(const char* flag, const char* clue, std::vector<ItemInside> items, std::vector<int> used = {}) {
   return view(Form::Sequence, flag, clue, std::move(items), std::move(used));
 }
-ViewSpec use(int item, std::vector<ItemInside> items = {}) { return view(Form::ItemUse, hit(item), "", std::move(items)); }
+ViewSpec use(int item, std::vector<ItemInside> items = {}) {
+  return view(Form::ItemUse, hit(item), "", std::move(items));
+}
 ViewSpec fill(const char* flag, std::initializer_list<int> pieces, ItemInside item) {
   return slotFillView(flag, fillParts(pieces), {std::move(item)});
 }

@@ -130,7 +130,7 @@ TEST_F(Level12Saved, SceneCopiesUseUpTheClueItemsTheirSpotsHaveServed) {
 // item, flag and value.
 TEST_F(Level12Saved, EachSceneCopyHandsOutItsOwnItem) {
   resume("main1", {{"puzzle2", 1}, {"puzzle3", 1}, {"puzzle8", 1}});
-  for (int c : {2, 3, 8}) EXPECT_EQ(frameOf("zm" + std::to_string(c) + "_mc"), lastFrameOf("zm" + std::to_string(c) + "_mc"));
+  for (const char* copy : {"zm2_mc", "zm3_mc", "zm8_mc"}) EXPECT_EQ(frameOf(copy), lastFrameOf(copy)) << copy;
   play(take(2, 2) + fieldIs("puzzle2", 2) + fieldIs("puzzle3", 1) + fieldIs("puzzle8", 1) + take(8, 6) +
        fieldIs("puzzle8", 2) + fieldIs("puzzle3", 1) + take(3, 3) + fieldIs("puzzle3", 2) +
        "expect visible inv/2\nexpect visible inv/6\nexpect visible inv/3\n");
@@ -251,7 +251,8 @@ TEST_F(Level12Saved, EachLockOpensOnItsAnswerOnlyOnceItsClueIsSeen) {
     resume("zoom" + v);
     play("expect hidden level/hint_btn\n" + openLock(c.view, answer(c.view)) + fieldIs(flag, 0) + frame("lock1", 1));
     resume("zoom" + v, c.clue);
-    play("expect visible level/hint_btn\ntap level/hint_btn\n" + frame("hint_btn", 2) + openLock(c.view, answer(c.view)) +
+    play("expect visible level/hint_btn\ntap level/hint_btn\n" + frame("hint_btn", 2) +
+         openLock(c.view, answer(c.view)) +
          fieldIs(flag, 1) + frame("lock1", 2) + take(c.view, c.item) + fieldIs(flag, 2) + back + label(c.scene));
     // Shown again (its hotspot is gone): open, at its end, nothing to take.
     show("zoom" + v);
