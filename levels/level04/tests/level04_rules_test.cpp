@@ -11,30 +11,7 @@ using platform::Value;
 
 class Level4Saved : public Level4 {
  protected:
-  // A pointer press and release on a part, handled at once and without
-  // waiting out what it starts.
-  void tapNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
-    p.frames().step();
-  }
-  void pressNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.frames().step();
-  }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  // The clock moved on a frame at a time until the condition holds; the
-  // time it took.
-  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 2000) {
-    const std::int64_t start = p.clock().now();
-    while (!done() && p.clock().now() - start < maxMs) wait(10);
-    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
-    return p.clock().now() - start;
-  }
   // Board frames set by hand, as a position reached by play would show them.
   void lay(const std::string& board, const std::vector<int>& frames) {
     for (size_t n = 1; n < frames.size(); ++n)
