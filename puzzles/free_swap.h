@@ -30,8 +30,13 @@ struct FreeSwapTables {
   std::int64_t moveMs = 500;    // the glide across
   std::int64_t restMs = 500;    // the scale tween that follows
   std::int64_t settleMs = 100;  // busy after the input comes back
-  bool resetDropsPick = false;  // a deal on the same board (a reset) drops the pick too
   platform::GlowFilter glow{0xFFFFFF, 1, 10, 10, 2, false};
+  // Whether the reset (a set-up on the same board) keeps a picked tile
+  // picked; false drops it, as a new showing does.
+  bool resetKeepsPick = true;
+  // The win test in place of the goal pictures (optional), asked once each
+  // exchange has settled.
+  std::function<bool()> goalReached;
 
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;

@@ -229,7 +229,7 @@ puzzles::FreeSwapTables Vgamecontainer12::adjacentSwapTables() {
   // puzz62adjarr: rows 1-3 over 4-7, with 8-9-10 below from 4 to 7.
   t.neighbours = {{},        {2, 5, 4}, {1, 3, 5, 6}, {2, 6, 7}, {1, 5, 8}, {4, 1, 2, 6},
                   {5, 2, 3, 7}, {6, 3, 10}, {4, 9}, {10, 8}, {9, 7}};
-  t.resetDropsPick = true;
+  t.resetKeepsPick = false;
   return t;
 }
 

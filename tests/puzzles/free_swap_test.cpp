@@ -116,29 +116,28 @@ TEST_F(FreeSwapTest, ResetKeepsTheSelectionOnTheSameBoard) {
   EXPECT_EQ(f.cell(6).currentFrame(), 7);
 }
 
-// A board whose reset drops the pick, as the twelfth level's does.
-struct ResetDropsPickTest : ::testing::Test, DealtBoard {
-  static FreeSwapTables tables() {
-    FreeSwapTables t = level3Board();
-    t.resetDropsPick = true;
-    return t;
-  }
-  ResetDropsPickTest() : DealtBoard(18, 18, tables()) {}
-};
-
-TEST_F(ResetDropsPickTest, AResetDropsThePickAndItsGlow) {
-  f.click(2);
-  game.setUp(f.board, f.board);
-  EXPECT_EQ(game.selected(), 0);
-  EXPECT_EQ(f.cell(2).filterCount(), 0u);
-  f.click(6);
-  EXPECT_EQ(game.selected(), 6) << "the next tap is a first one";
-  EXPECT_FALSE(f.locked);
+// A board whose tables say so drops the pick on the reset, its glow with it.
+TEST(FreeSwapReset, MayDropThePick) {
+  FreeSwapTables t = level3Board();
+  t.resetKeepsPick = false;
+  DealtBoard d(18, 18, t);
+  d.f.click(2);
+  d.game.setUp(d.f.board, d.f.board);
+  EXPECT_EQ(d.game.selected(), 0);
+  EXPECT_EQ(d.f.cell(2).filterCount(), 0u);
+  d.f.click(6);
+  EXPECT_EQ(d.game.selected(), 6) << "the next tap is a first pick";
+  EXPECT_FALSE(d.f.locked);
 }
 
 // Reset in the 100 ms after a swap, while the tiles wait: the old settle
 // would drop the pick made after it.
-TEST_F(ResetDropsPickTest, AResetWhileASwapSettlesLeavesTheNextPickAlone) {
+TEST(FreeSwapReset, DroppingThePickWhileASwapSettlesLeavesTheNextPickAlone) {
+  FreeSwapTables t = level3Board();
+  t.resetKeepsPick = false;
+  DealtBoard d(18, 18, t);
+  auto& f = d.f;
+  auto& game = d.game;
   f.click(1);
   f.click(3);
   f.p.frames().advance(1050);
@@ -146,7 +145,7 @@ TEST_F(ResetDropsPickTest, AResetWhileASwapSettlesLeavesTheNextPickAlone) {
   ASSERT_FALSE(f.locked);
   game.setUp(f.board, f.board);
   EXPECT_FALSE(game.busy());
-  EXPECT_EQ(frames(), level3Board().start);
+  EXPECT_EQ(d.frames(), level3Board().start);
   f.click(4);
   f.p.frames().advance(200);
   EXPECT_EQ(game.selected(), 4);

@@ -130,6 +130,24 @@ class LevelHostFixture : public ::testing::Test {
     runner.settle();
   }
 
+  // A tap on the part handled at once, through the hit test and the input
+  // lock, without the runner's wait for the clock.
+  void tapNow(const std::string& path) {
+    platform::Part part = gameMc.find(path);
+    ASSERT_TRUE(part) << path;
+    const platform::Point c = part.centreOnStage();
+    p.display().pointerDown(c);
+    p.display().pointerUp(c);
+  }
+  // An item pressed through the runner and let go over the target at once,
+  // without the runner's wait for the clock after the drop.
+  void dropNow(int item, const std::string& target) {
+    play("press inv/" + std::to_string(item) + "\n");
+    const platform::Point c = gameMc.find(target).centreOnStage();
+    p.display().pointerMove(c);
+    p.display().pointerUp(c);
+  }
+
   // Runs script lines; fails the test with the runner's report.
   void play(const std::string& script) {
     std::istringstream in(script);
@@ -162,16 +180,17 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
-  // A press (and release) on a part handled at once, through the hit test
-  // and the input lock, without the runner's wait for the clock: for
-  // looking at what a touch starts before it ends.
-  void pressNow(const std::string& path) {
+  // A press, or a tap, at a part's centre through the input queue, the hit
+  // test and the input lock, with one frame of the clock: what a player's
+  // touch does while something runs. Paths as the runner's ("level/...",
+  // "inv/<item>").
+  void pressWithAFrame(const std::string& path) {
     platform::Part part = runner.resolve(path);
     ASSERT_TRUE(part) << path;
     p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
     p.frames().step();
   }
-  void tapNow(const std::string& path) {
+  void tapWithAFrame(const std::string& path) {
     platform::Part part = runner.resolve(path);
     ASSERT_TRUE(part) << path;
     p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
@@ -202,6 +221,13 @@ class LevelHostFixture : public ::testing::Test {
     ASSERT_TRUE(r.ok) << r.report();
   }
   std::optional<platform::Object> saveFile() { return p.storage().read(saveName_); }
+  // The level's end ran once: paid once, and its save file left empty.
+  void expectEndedOnceAndCleared() {
+    EXPECT_EQ(host.completions, 1);
+    auto file = saveFile();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->empty());
+  }
 
   platform::HeadlessPlatform p;
   app::Runner runner;

@@ -66,7 +66,7 @@ TEST_F(Level12Boards, ASolvedGamePlaysItsEntryOnFromTheSceneToo) {
 class Level12TokenSlide : public Level12Boards {
  protected:
   void SetUp() override { resume("zoom61", {{"puzzle25", 1}}); }
-  void click(int n) { tapNow("level/puzz61/i" + std::to_string(n)); }
+  void click(int n) { tapWithAFrame("level/puzz61/i" + std::to_string(n)); }
   int selected() { return level->tokenSlide().selected(); }
   // The start with one empty cell moved: `token` next to it holds frame 3.
   void layAround(int token, int empty) {
@@ -202,7 +202,7 @@ TEST_F(Level12TokenSlide, AWinLeftBehindCountsWithoutTheReturn) {
   click(12);
   click(13);
   waitUntil([&] { return field("puzzle61") == 1; });
-  tapNow("level/downbtn");
+  tapWithAFrame("level/downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main1");
   wait(700);
   EXPECT_EQ(gameMc.currentLabel(), "main1") << "no jump from elsewhere";
@@ -212,7 +212,7 @@ TEST_F(Level12TokenSlide, AWinLeftBehindCountsWithoutTheReturn) {
 }
 
 TEST_F(Level12TokenSlide, ASkipReturnsAtOnceWithInputOffAndTheSolvedWindowShowsNoButtons) {
-  tapNow("level/skip_btn");
+  tapWithAFrame("level/skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom25");
   EXPECT_EQ(field("puzzle61"), 1);
   EXPECT_TRUE(level->inputLocked());
@@ -226,7 +226,7 @@ TEST_F(Level12TokenSlide, ASkipReturnsAtOnceWithInputOffAndTheSolvedWindowShowsN
 class Level12AdjacentSwap : public Level12Boards {
  protected:
   void SetUp() override { resume("zoom62", {{"puzzle41", 1}}, {31, 5}); }
-  void click(int n) { tapNow("level/puzz62/i" + std::to_string(n)); }
+  void click(int n) { tapWithAFrame("level/puzz62/i" + std::to_string(n)); }
   int selected() { return level->adjacentSwap()->selected(); }
   // The swaps to the goal but the last, played; the last tapped without the
   // runner's wait and run to its win test, with input on.
@@ -329,13 +329,13 @@ TEST_F(Level12AdjacentSwap, TheWinReturnsToTheMuralWhateverIsDoneMeanwhile) {
     if (meanwhile != "nothing") resume("zoom62", {{"puzzle41", 1}}, {31, 5});
     upToTheWin();
     ASSERT_EQ(gameMc.currentLabel(), "zoom62");
-    if (meanwhile == "back") tapNow("level/downbtn");
+    if (meanwhile == "back") tapWithAFrame("level/downbtn");
     if (meanwhile == "window") {
-      pressNow("inv/31");
+      pressWithAFrame("inv/31");
       ASSERT_EQ(gameMc.currentLabel(), "iner7");
     }
     if (meanwhile == "drag") {
-      pressNow("inv/5");
+      pressWithAFrame("inv/5");
       p.display().post(platform::Stage::PointerKind::Move, {300, 200});
       p.frames().step();
       ASSERT_TRUE(p.display().dragging());
@@ -358,7 +358,7 @@ TEST_F(Level12AdjacentSwap, TheWinReturnsToTheMuralWhateverIsDoneMeanwhile) {
 }
 
 TEST_F(Level12AdjacentSwap, ASkipReturnsAtOnceWithInputOnAndTheSolvedWindowShowsNoButtons) {
-  tapNow("level/skip_btn");
+  tapWithAFrame("level/skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom41");
   EXPECT_EQ(field("puzzle62"), 1);
   EXPECT_FALSE(level->inputLocked());
@@ -373,14 +373,14 @@ TEST_F(Level12AdjacentSwap, ASkipReturnsAtOnceWithInputOnAndTheSolvedWindowShows
 TEST_F(Level12Boards, TheLastLockEndsTheLevelASecondAfterItsClipHasPlayed) {
   resume("zoom42", {{"puzzlein9", 1}}, {37, 5});
   play(turnDials("zm42_mc", {2, 7}));
-  tapNow("level/lock1");
+  tapWithAFrame("level/lock1");
   EXPECT_EQ(field("puzzle42"), 1);
   EXPECT_TRUE(level->inputLocked());
   waitUntil([&] { return frameOf("zm42_mc") == lastFrameOf("zm42_mc"); });
   EXPECT_FALSE(level->placed(2)) << "the last Clue Paper used up";
   EXPECT_EQ(level->slot(1).currentFrame(), 5);
   EXPECT_TRUE(level->inputLocked());
-  tapNow("level/downbtn");
+  tapWithAFrame("level/downbtn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom42") << "no touch counts meanwhile";
   const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; });
   EXPECT_GE(took, 900);
@@ -402,7 +402,7 @@ TEST_F(Level12Boards, AStoredOpenLockEndsTheLevelFromTheViewOrTheScene) {
     o["saved"] = platform::Value(std::string("saved"));
     writeSave(o);
     enter();
-    tapNow("level/btnContinue");
+    tapWithAFrame("level/btnContinue");
     EXPECT_EQ(gameMc.currentLabel(), where);
     EXPECT_TRUE(level->inputLocked());
     const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; });

@@ -96,7 +96,7 @@ TEST_F(Level12Saved, ScenesHideWhatIsDone) {
 
 TEST_F(Level12Saved, TheSceneHintMarksVisibleHotspotsForASecond) {
   resume("main4", {{"puzzle1", 1}});
-  tapNow("level/hint_btn");
+  tapWithAFrame("level/hint_btn");
   EXPECT_FALSE(gameMc.find("hzoom1/mc").visible()) << "zoom1 is done";
   EXPECT_TRUE(gameMc.find("hzoom14/mc").visible());
   wait(1100);
@@ -167,12 +167,12 @@ TEST_F(Level12Saved, LockAndSequenceCopiesMoveButNeverOpen) {
 // keeps its own time.
 TEST_F(Level12Saved, AButtonsReturnAfterItsViewIsLeftDoesNothing) {
   resume("zoom10", {{"puzzlein3", 1}});
-  tapNow("level/zm10_mc/q1");
+  tapWithAFrame("level/zm10_mc/q1");
   ASSERT_EQ(frameOf("zm10_mc/q1"), 2);
   wait(50);
-  tapNow("level/downbtn");
+  tapWithAFrame("level/downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main3");
-  tapNow("level/zm10_mc/q1");  // the copy's, before the view's return is due
+  tapWithAFrame("level/zm10_mc/q1");  // the copy's, before the view's return is due
   wait(80);                    // past the view's return, before the copy's
   EXPECT_EQ(frameOf("zm10_mc/q1"), 2) << "the view's return came and went without touching the copy";
   wait(50);
@@ -183,9 +183,9 @@ TEST_F(Level12Saved, AButtonsReturnAfterItsViewIsLeftDoesNothing) {
 TEST_F(Level12Saved, EachButtonComesUpAHundredMsAfterItsOwnPress) {
   resume("zoom21", {{"i17_hit", 1}});
   // The clock runs a frame (1/24 s) at a time.
-  tapNow("level/zm21_mc/q1");
+  tapWithAFrame("level/zm21_mc/q1");
   wait(60);
-  tapNow("level/zm21_mc/q2");
+  tapWithAFrame("level/zm21_mc/q2");
   EXPECT_EQ(frameOf("zm21_mc/q1"), 2);
   EXPECT_EQ(frameOf("zm21_mc/q2"), 2);
   wait(90);
@@ -305,7 +305,7 @@ TEST_F(Level12Saved, SequenceButtonsAndHintsWaitForTheirGates) {
     const std::string button = "zm" + std::to_string(c.view) + "_mc/q" + std::to_string(order(c.view)[0]);
     resume("zoom" + std::to_string(c.view));
     play("expect hidden level/hint_btn\n");
-    tapNow("level/" + button);
+    tapWithAFrame("level/" + button);
     EXPECT_EQ(frameOf(button), 1) << "a button before its clue ignores presses";
     EXPECT_EQ(frameOf("loadMc1"), 1);
   }
@@ -318,7 +318,7 @@ TEST_F(Level12Saved, ACompletedSequenceOpensAfterThreeHundredMsAndStaysSolved) {
     resume("zoom" + v, c.gate, c.clues);
     const std::vector<int> all = order(c.view);
     play("expect visible level/hint_btn\n" + pressAll(c.view, std::vector<int>(all.begin(), all.end() - 1)));
-    tapNow("level/" + clip + "/q" + std::to_string(all.back()));
+    tapWithAFrame("level/" + clip + "/q" + std::to_string(all.back()));
     const int full = 2 * static_cast<int>(all.size());
     EXPECT_EQ(frameOf("loadMc1"), full);
     EXPECT_EQ(field("puzzle" + v), 1);
