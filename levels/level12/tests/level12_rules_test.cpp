@@ -41,15 +41,8 @@ TEST_F(Level12Saved, ANewGameShowsEveryHotspotAndPictureWithMarkersHiddenAndCopi
   }
 }
 
-struct HideCase {
-  const char* name;
-  Fields fields;
-  int scene;
-  std::vector<const char*> hidden, shown;
-};
-
 TEST_F(Level12Saved, ScenesHideWhatIsDone) {
-  const std::vector<HideCase> cases = {
+  expectScenesHide({
       {"a lock open, its item left", {{"puzzle2", 1}, {"puzzle3", 1}}, 1, {}, {"zoom2", "zoom3"}},
       {"main1's items taken", {{"puzzle2", 2}, {"puzzle3", 2}, {"puzzle8", 2}, {"puzzle15", 2}, {"puzzle18", 1},
                                {"puzzle31", 2}, {"puzzle40", 2}}, 1,
@@ -84,14 +77,7 @@ TEST_F(Level12Saved, ScenesHideWhatIsDone) {
        {"zoom1", "obj1", "zoom17", "obj14", "zoom28", "obj25", "zoom30", "obj27", "zoom43", "obj38"}, {"zoom14"}},
       {"main4's items taken, the exit door stays", {{"puzzle14", 1}, {"puzzle35", 2}, {"puzzle37", 2}}, 4,
        {"zoom14", "zoom35", "zoom37"}, {"zoom42"}},
-  };
-  for (const HideCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    resume("main" + std::to_string(c.scene), c.fields);
-    play(label("main" + std::to_string(c.scene)));
-    for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
-    for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
-  }
+  });
 }
 
 TEST_F(Level12Saved, TheSceneHintMarksVisibleHotspotsForASecond) {
