@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -218,6 +219,31 @@ class LevelHostFixture : public ::testing::Test {
   // The clock run on in frame steps until input is on again (at most 2 s).
   void untilInputOn() {
     for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);
+  }
+  // A press, or a tap, at a part's centre through the input queue, the hit
+  // test and the input lock, with one frame of the clock: what a player's
+  // touch does while something runs. Paths as the runner's ("level/...",
+  // "inv/<item>").
+  void pressWithAFrame(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.frames().step();
+  }
+  void tapWithAFrame(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
+    p.frames().step();
+  }
+  // The clock moved on a frame at a time until the condition holds; the
+  // time it took.
+  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
+    const std::int64_t start = p.clock().now();
+    while (!done() && p.clock().now() - start < maxMs) wait(10);
+    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
+    return p.clock().now() - start;
   }
 
   void set(const std::string& name, std::int64_t v) { level->setField(name, v); }

@@ -36,14 +36,6 @@ class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5>
     ASSERT_TRUE(t) << path;
     platform::Stage::dispatch(t, type, t.centreOnStage());
   }
-  // A tap at a part's centre through the real input queue and hit test, with
-  // one frame of the clock: what a player's tap does while something runs.
-  void tapWithAFrame(const std::string& path) {
-    const platform::Point at = runner.resolve(path).centreOnStage();
-    p.display().post(platform::Stage::PointerKind::Down, at);
-    p.display().post(platform::Stage::PointerKind::Up, at);
-    p.frames().step();
-  }
   // A drag from one part to another, through the real input queue but
   // with only a frame of the clock between its steps.
   void dragNow(const std::string& from, const std::string& to) {
