@@ -76,6 +76,9 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   platform::Part cell(int n) const;
   int number(const platform::Part& cell) const;  // 0 for a part that is no cell
   bool solved() const;                           // dealt and every cell on its goal frame
+  // A goal other than a frame per cell (the board's own test of its cells).
+  void setGoalTest(std::function<bool(const SwapBoard&)> test) { goalTest_ = std::move(test); }
+  platform::Part board() const { return board_; }
   bool live() const { return live_; }            // cells take clicks
   bool swapping() const { return stage_ != 0; }  // a move is under way
 
@@ -101,6 +104,7 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
 
   std::string prefix_, clickKey_;
   std::vector<int> goal_;
+  std::function<bool(const SwapBoard&)> goalTest_;
   platform::Part board_;
   BoardHooks hooks_;
   std::function<void(int)> onClick_;
