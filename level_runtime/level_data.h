@@ -38,6 +38,9 @@ struct DropRule {
   std::string subClip;       // "i3"
   std::vector<std::string> fillSet;
   std::string fillFlag;
+  // Parts below the target that go to a frame as the item is placed (a
+  // letter that lights beside its slot); none by default.
+  std::vector<std::pair<std::string, int>> marks;
 };
 
 // Items that leave the inventory once a condition holds.
@@ -199,6 +202,10 @@ inline DropRule flagOnly(DropRule r) {
 }
 inline DropRule keepSlot(DropRule r) {
   r.keepSlot = true;
+  return r;
+}
+inline DropRule marking(DropRule r, std::string part, int frame) {
+  r.marks.emplace_back(std::move(part), frame);
   return r;
 }
 

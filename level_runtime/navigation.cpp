@@ -182,6 +182,7 @@ void Vgamecontainer::dropTests(const Part& s) {
     placed_[k] = false;
     setField(r.hitFlag, 1);
     target.find(r.subClip).setVisible(true);
+    for (const auto& [part, frame] : r.marks) target.find(part).gotoAndStop(frame);
     rearrange();
     for (const std::string& f : r.fillSet)
       if (field(f) < 1) return;
