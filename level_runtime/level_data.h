@@ -252,6 +252,9 @@ struct LevelData {
   std::vector<DropRule> dropRules;
   std::vector<UsedItemEntry> usedItemRule;
   RuleBranches ruleBranches = RuleBranches::Both;
+  // An inner window's close button sounds twice (two plays, the used-item
+  // rule between them); a level whose close sounds once says false.
+  bool closeSoundsTwice = true;
   std::map<std::string, std::string> backScene;  // "zoom3" -> "main1"
   std::map<int, LockSpec> locks;            // zoom view -> lock
   std::map<int, SequenceSpec> sequences;    // zoom view -> sequence

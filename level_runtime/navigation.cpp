@@ -100,7 +100,7 @@ void Vgamecontainer::closeInnerWindow(bool withSound) {
     slot(k).setVisible(true);
   if (withSound) playsound("arrowsnd");
   if (data.ruleBranches != RuleBranches::None) applyUsedItemRule();
-  if (withSound) playsound("arrowsnd");
+  if (withSound && data.closeSoundsTwice) playsound("arrowsnd");
   if (!lastFrame.empty() && gameMc.hasLabel(lastFrame)) gameMc.gotoAndStop(lastFrame);
 }
 
