@@ -87,6 +87,7 @@ class Level6 : public testing_support::LevelHostFixture<Vgamecontainer6> {
     for (size_t n = 1; n < frames.size(); ++n) gameMc.find(board + "/i" + str(static_cast<int>(n))).gotoAndStop(frames[n]);
   }
   void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }
+  int soundsSince() { return static_cast<int>(p.recordingAudio().played().size() - soundsBefore_); }
   int playedSince(const std::string& sound) {
     const auto& all = p.recordingAudio().played();
     int n = 0;
