@@ -328,16 +328,16 @@ TEST_F(TotalsFormTest, AResetKeepsTheSelectionAndANewShowingDropsIt) {
   f.settle();
   EXPECT_EQ(f.cell(9).currentFrame(), 1);
   EXPECT_EQ(f.cell(1).currentFrame(), 2);
-  // A new showing: the old board's selection is not carried over.
+  // A new showing: the old board's selection is not carried over, even
+  // while the old board is still there.
   f.click(2);
   ASSERT_EQ(game.selected(), 2);
-  auto again = f.lib->instantiate("board");
-  platform::Part shown = f.p.display().root().addChild(again);
-  f.board.removeFromParent();
-  f.board = shown;
-  game.deal(shown, f.hooks());
+  const platform::Part old = f.board;
+  f.board = f.p.display().root().addChild(f.lib->instantiate("board"));
+  game.deal(f.board, f.hooks());
   EXPECT_EQ(game.selected(), 0);
   EXPECT_EQ(glowing(), 0u);
+  EXPECT_EQ(old.find("i2").filterCount(), 1u) << "the old board is left as it was";
 }
 
 // A reset that empties the selected node: a tap on another empty node moves
