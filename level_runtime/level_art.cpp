@@ -22,7 +22,6 @@ const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
 // The placeholder look: a room is a wall over a floor under a dark band of
 // navigation buttons; things to tap are framed; the HUD strip and the
 // inventory bar are dark, so the room stands out.
-constexpr const char* kInk = "#1a1a1a";
 constexpr const char* kLight = "#f4f4f4";
 constexpr const char* kBandFill = "#1e2636";
 constexpr const char* kButton = "#eaa53e";
@@ -39,6 +38,7 @@ struct ClipNeeds {
   bool a1 = false;          // plays from "a1" when it opens
   bool entry = false;       // a mini-game entry: waits on frame 3, plays on from 4
   int dials = 0, dialFrames = 0;
+  std::vector<int> answers;  // per dial, dial 1 first: it needs a frame past its own
   int buttons = 0;
   std::vector<std::string> fills;  // sub-clips showing placed items
   std::vector<std::pair<std::string, int>> items;  // part, item id: on the last frame
@@ -188,6 +188,7 @@ class Builder {
             int most = 1;
             for (int a : l->second.answers) most = std::max(most, a);
             c->dialFrames = most + 1;
+            c->answers = l->second.answers;
           }
           break;
         }
@@ -566,7 +567,8 @@ class Builder {
   // The contract for a clip's own parts, as placed on `label`.
   void clipContract(const std::string& label, const std::string& path, const std::string& cls) {
     const ClipNeeds& c = clips_.at(cls);
-    for (int i = 1; i <= c.dials; ++i) need(label, path + "/" + num("q", i), K::Clip, std::max(c.dialFrames, 2));
+    for (int i = 1; i <= c.dials; ++i)
+      need(label, path + "/" + num("q", i), K::Clip, std::max(c.answers[i - 1] + 1, 2));
     for (int i = 1; i <= c.buttons; ++i) need(label, path + "/" + num("q", i), K::Clip, 2);
     for (const auto& f : c.fills) need(label, path + "/" + f);
     for (const auto& [part, id] : c.items) need(label, path + "@last/" + part);

@@ -262,6 +262,7 @@ struct LevelData {
   std::map<int, ViewSpec> views;            // zoom view -> form
   std::map<int, MiniGameEntry> entries;     // zoom view -> its clip's mini-game entry
   std::map<int, InnerForm> innerWindows;    // K -> form (absent: empty)
+  std::map<int, std::string> windowFlags;   // K -> window K's flag, where it is not "puzzlein<K>"
   std::map<int, PiecesWindow> piecesWindows;    // K -> pieces (before innerWindows)
   std::map<int, CombineWindow> combineWindows;  // K -> combine (before innerWindows)
   MiniGameSpec miniGame61, miniGame62;
@@ -272,6 +273,11 @@ struct LevelData {
   std::vector<std::string> extraKeys;
 
   static std::string itemName(int id) { return "i" + std::to_string(id); }
+  // The flag a clue or tap-to-open window K sets.
+  std::string windowFlag(int k) const {
+    auto it = windowFlags.find(k);
+    return it != windowFlags.end() ? it->second : "puzzlein" + std::to_string(k);
+  }
 };
 
 // A slot fill's rules: item k of the list fills sub-clip i<k> of the target,

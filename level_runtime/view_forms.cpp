@@ -160,7 +160,7 @@ void Vgamecontainer::innerHandler(int k) {
     case InnerForm::Empty:
       return;
     case InnerForm::Clue:
-      setField("puzzlein" + std::to_string(k), 1);
+      setField(data.windowFlag(k), 1);
       return;
     case InnerForm::Wiring:
       bindClip(
@@ -171,7 +171,7 @@ void Vgamecontainer::innerHandler(int k) {
 
 void Vgamecontainer::startin(int k) {
   Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
-  const std::string flag = "puzzlein" + std::to_string(k);
+  const std::string flag = data.windowFlag(k);
   clip.stop();
   if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {
     // Shut until its item is dropped on it (a drop rule plays it open).

@@ -16,10 +16,36 @@ using platform::EventType;
 using platform::Part;
 
 BoardParts RingRotationTables::artParts() const {
-  BoardParts parts = numberedParts(cellPrefix, cells(), std::max(highestFrame(start), highestFrame(goal)));
+  int frames = std::max(highestFrame(start), highestFrame(goal));
+  for (const RingGoalGroup& g : goalGroups) frames = std::max(frames, highestFrame(g.frames));
+  BoardParts parts = numberedParts(cellPrefix, cells(), frames);
   for (const BoardPart& b : numberedParts(buttonPrefix, static_cast<int>(rings.size()), 1)) parts.push_back(b);
   return parts;
 }
+
+namespace {
+
+std::string groupProblem(const RingRotationTables& t) {
+  const int n = t.cells();
+  if (!t.goal.empty() && static_cast<int>(t.goal.size()) != n + 1) return "ring rotation: goal and groups differ in cells";
+  std::vector<int> inGroup(n + 1, 0);
+  const std::vector<int> f = t.startByCell();
+  for (const RingGoalGroup& g : t.goalGroups) {
+    if (g.cells.empty() || g.frames.empty()) return "ring rotation: a goal group needs cells and frames";
+    for (int c : g.cells) {
+      if (c < 1 || c > n) return "ring rotation: a goal group names a cell outside the board";
+      if (inGroup[c]++) return "ring rotation: a cell stands in two goal groups";
+    }
+    // Pictures never leave the board, so a group needs enough of its own.
+    const auto fits = std::count_if(f.begin() + 1, f.end(), [&](int fr) {
+      return std::find(g.frames.begin(), g.frames.end(), fr) != g.frames.end();
+    });
+    if (fits < static_cast<std::ptrdiff_t>(g.cells.size())) return "ring rotation: a goal group has too few pictures";
+  }
+  return {};
+}
+
+}  // namespace
 
 std::string RingRotationTables::problem() const {
   const int n = cells();
@@ -38,6 +64,8 @@ std::string RingRotationTables::problem() const {
     for (int c : r)
       if (c < 1 || c > n) return "ring rotation: a ring names a cell outside the board";
   }
+  if (!goalGroups.empty()) return groupProblem(*this);
+  if (goal.empty()) return "ring rotation: no goal";
   std::vector<int> a = startByCell(), b = goal;
   std::sort(a.begin() + 1, a.end());
   std::sort(b.begin() + 1, b.end());
@@ -45,8 +73,20 @@ std::string RingRotationTables::problem() const {
   return {};
 }
 
+bool RingRotationTables::reached(const std::vector<int>& f) const {
+  if (goalGroups.empty()) {
+    for (int c = 1; c <= cells(); ++c)
+      if (f[c] != goal[c]) return false;
+    return true;
+  }
+  for (const RingGoalGroup& g : goalGroups)
+    for (int c : g.cells)
+      if (std::find(g.frames.begin(), g.frames.end(), f[c]) == g.frames.end()) return false;
+  return true;
+}
+
 std::vector<int> RingRotationTables::startByCell() const {
-  std::vector<int> f(goal.size(), 0);
+  std::vector<int> f(cells() + 1, 0);
   for (size_t i = 0; i < order.size() && i < start.size(); ++i)
     if (order[i] >= 1 && order[i] < static_cast<int>(f.size())) f[order[i]] = start[i];
   return f;
@@ -73,9 +113,9 @@ struct RingRotation::State {
     }
   }
   bool solved() const {
-    for (int n = 1; n <= t.cells(); ++n)
-      if (cell(n).currentFrame() != t.goal[n]) return false;
-    return true;
+    std::vector<int> f(t.cells() + 1, 0);
+    for (int n = 1; n <= t.cells(); ++n) f[n] = cell(n).currentFrame();
+    return t.reached(f);
   }
   void endTurn() {
     const auto& r = t.rings[ring - 1];
@@ -134,7 +174,7 @@ RingRotation::~RingRotation() {
   for (auto& m : s_->moves) m.cancel();
 }
 
-void RingRotation::deal(Part board, BoardHooks hooks) {
+void RingRotation::deal(Part board, BoardHooks hooks, Buttons buttons) {
   State& s = *s_;
   for (auto& m : s.moves) m.cancel();
   s.moves.clear();
@@ -146,24 +186,26 @@ void RingRotation::deal(Part board, BoardHooks hooks) {
   s.live = false;
   if (!s.valid || !board) return;
   std::weak_ptr<State> weak = s_;
+  const bool live = buttons == Buttons::Live;
   for (size_t k = 1; k <= s.t.rings.size(); ++k) {
     Part b = s.button(static_cast<int>(k));
-    b.setButtonMode(true);
+    b.setButtonMode(live);
     b.setProp("id", static_cast<std::int64_t>(k));
     // One reaction, and this game's: another game dealt on the same board replaces it.
     b.off(EventType::Click, "ringTurn");
+    if (!live) continue;
     b.on(EventType::Click, "ringTurn", [weak, k](Event&) {
       if (auto st = weak.lock()) State::click(st, static_cast<int>(k));
     });
   }
-  s.home.assign(s.t.goal.size(), {0.0, 0.0});
+  s.home.assign(s.t.cells() + 1, {0.0, 0.0});
   for (size_t i = 0; i < s.t.order.size(); ++i) {
     const int c = s.t.order[i];
     Part p = s.cell(c);
     p.gotoAndStop(s.t.start[i]);
     s.home[c] = {p.x(), p.y()};
   }
-  s.live = true;
+  s.live = live;
 }
 
 bool RingRotation::click(int k) { return State::click(s_, k); }
@@ -193,20 +235,27 @@ std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t,
     int click = 0;   // the turn between them
     int depth = 0;
   };
-  Frames start = t.startByCell(), goal = t.goal;
-  goal[0] = start[0] = 0;
-  if (start == goal) return std::vector<int>{};
+  Frames start = t.startByCell();
+  if (t.reached(start)) return std::vector<int>{};
+  // A goal by groups is many boards: it is searched from the start alone,
+  // each board tested as it is reached.
+  const bool oneGoal = t.goalGroups.empty();
+  Frames goal = oneGoal ? t.goal : Frames{};
+  if (oneGoal) goal[0] = 0;
   const int rings = static_cast<int>(t.rings.size());
   auto undone = [&](Frames f, int k) {
     for (size_t i = 1; i < t.rings[k - 1].size(); ++i) f = turned(t, f, k);
     return f;
   };
   std::map<Frames, Step> seen[2];
-  std::vector<Frames> front[2] = {{start}, {goal}};
+  std::vector<Frames> front[2] = {{start}, {}};
   seen[0][start] = {};
-  seen[1][goal] = {};
-  while (!front[0].empty() && !front[1].empty() && seen[0].size() + seen[1].size() <= maxStates) {
-    const int side = front[0].size() <= front[1].size() ? 0 : 1;
+  if (oneGoal) {
+    front[1] = {goal};
+    seen[1][goal] = {};
+  }
+  while (!front[0].empty() && (!oneGoal || !front[1].empty()) && seen[0].size() + seen[1].size() <= maxStates) {
+    const int side = !oneGoal || front[0].size() <= front[1].size() ? 0 : 1;
     std::vector<Frames> next;
     const Frames* meet = nullptr;
     int best = 0;
@@ -216,7 +265,13 @@ std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t,
         Frames n = side == 0 ? turned(t, cur, k) : undone(cur, k);
         auto [it, fresh] = seen[side].emplace(n, Step{cur, k, depth});
         if (!fresh) continue;
-        if (auto o = seen[1 - side].find(n); o != seen[1 - side].end() && (!meet || depth + o->second.depth < best)) {
+        if (!oneGoal) {
+          if (!meet && t.reached(n)) {
+            meet = &it->first;
+            best = depth;
+          }
+        } else if (auto o = seen[1 - side].find(n);
+                   o != seen[1 - side].end() && (!meet || depth + o->second.depth < best)) {
           meet = &it->first;
           best = depth + o->second.depth;
         }
@@ -226,7 +281,7 @@ std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t,
     if (meet) {
       // Clicks from the start to the meeting board, then on to the goal.
       std::vector<int> clicks;
-      for (int s = 0; s < 2; ++s) {
+      for (int s = 0; s < (oneGoal ? 2 : 1); ++s) {
         std::vector<int> half;
         for (const Step* st = &seen[s].at(*meet); st->click; st = &seen[s].at(st->towards)) half.push_back(st->click);
         if (s == 0) std::reverse(half.begin(), half.end());
@@ -241,7 +296,7 @@ std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t,
 
 std::optional<std::vector<int>> RingRotation::solveInGroups(const RingRotationTables& t) {
   const int n = t.cells();
-  if (!t.problem().empty() || n >= 64) return std::nullopt;
+  if (!t.problem().empty() || n >= 64 || !t.goalGroups.empty()) return std::nullopt;
   using Mask = std::uint64_t;
   std::vector<int> frames = t.startByCell();
   std::vector<bool> filled(n + 1, false);
@@ -305,7 +360,7 @@ namespace {
 
 // Best first from the start: a board's weight is its clicks so far plus
 // `lead` times the steps its pictures still have to go.
-std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxStates, int lead) {
+std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxStates, double lead) {
   if (!t.problem().empty()) return std::nullopt;
   const int n = t.cells();
   // A click carries a picture one place along its ring.
@@ -313,18 +368,28 @@ std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxSt
   for (const auto& r : t.rings)
     for (size_t j = 0; j < r.size(); ++j) next[r[j]].push_back(r[(j + 1) % r.size()]);
   const auto steps = stepsBetween(next);
-  // Each picture to the nearest cell that wants its frame.
+  // The frames each cell may end on: its goal frame, or its group's.
+  std::vector<std::vector<int>> endsOn(n + 1);
+  if (t.goalGroups.empty()) {
+    for (int c = 1; c <= n; ++c) endsOn[c] = {t.goal[c]};
+  } else {
+    for (const RingGoalGroup& g : t.goalGroups)
+      for (int c : g.cells) endsOn[c] = g.frames;
+  }
+  // Each picture to the nearest cell that may end on its frame (cells no
+  // group names take any).
   auto away = [&](const std::vector<int>& f) {
     int sum = 0;
     for (int c = 1; c <= n; ++c) {
       int best = kNoWay;
       for (int g = 1; g <= n; ++g)
-        if (t.goal[g] == f[c]) best = std::min(best, steps[c][g]);
+        if (endsOn[g].empty() || std::find(endsOn[g].begin(), endsOn[g].end(), f[c]) != endsOn[g].end())
+          best = std::min(best, steps[c][g]);
       sum += best;
     }
     return sum;
   };
-  using Entry = std::tuple<int, int, std::vector<int>>;  // weight, clicks, frames
+  using Entry = std::tuple<double, int, std::vector<int>>;  // weight, clicks, frames
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   struct Step {
     int clicks = 0;
@@ -339,7 +404,7 @@ std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxSt
     auto [w, g, cur] = open.top();
     open.pop();
     if (seen.at(cur).clicks != g) continue;
-    if (std::equal(cur.begin() + 1, cur.end(), t.goal.begin() + 1)) {
+    if (t.reached(cur)) {
       std::vector<int> path;
       for (auto it = seen.find(cur); it->second.click != 0; it = seen.find(it->second.previous))
         path.push_back(it->second.click);
@@ -361,9 +426,8 @@ std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxSt
 
 }  // namespace
 
-std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates) {
-  // A step still to go weighs two clicks: short enough, and quick.
-  return search(t, maxStates, 2);
+std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates, double lead) {
+  return search(t, maxStates, lead);
 }
 
 }  // namespace puzzles

@@ -3,7 +3,8 @@
 // button moves every picture of that ring one place along it (the cells tween
 // to their neighbours' places, then go home and trade frames), so a shared
 // cell carries its picture from one ring into the other. Won when every cell
-// shows its goal frame.
+// shows its goal frame, or, with goal groups, when every cell of each group
+// shows one of its group's frames in any order.
 //
 //   puzzles::RingRotation game(levelTables());    // once, with the level
 //   game.deal(boardClip, hooks);                  // board shown or reset
@@ -18,20 +19,30 @@
 
 namespace puzzles {
 
+// Cells that are done when each shows one of the frames, in any order.
+struct RingGoalGroup {
+  std::vector<int> cells;
+  std::vector<int> frames;
+};
+
 struct RingRotationTables {
   std::vector<std::vector<int>> rings;  // per button (n1 first): its cells in ring order
   std::vector<int> order;               // cells in set-up order
   std::vector<int> start;               // start frame, paired by position with `order`
   std::vector<int> goal;                // goal frame per cell; entry 0 unused
+  // When given, these decide the win instead of `goal`, which may stay empty.
+  std::vector<RingGoalGroup> goalGroups;
   std::string cellPrefix = "i";
   std::string buttonPrefix = "n";
   std::int64_t moveMs = 500;
 
-  int cells() const { return static_cast<int>(goal.size()) - 1; }
+  int cells() const { return static_cast<int>(goal.empty() ? order.size() : goal.size() - 1); }
   // Empty when the tables make a board; else what is wrong with them.
   std::string problem() const;
   // Start frame per cell (entry 0 unused).
   std::vector<int> startByCell() const;
+  // The win test on frames per cell (entry 0 unused).
+  bool reached(const std::vector<int>& frames) const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
 };
@@ -44,8 +55,10 @@ class RingRotation {
   RingRotation& operator=(const RingRotation&) = delete;
 
   // Set-up and reset: start frames, home positions, one click reaction per
-  // ring button however often this runs. Bad tables deal nothing.
-  void deal(platform::Part board, BoardHooks hooks);
+  // ring button however often this runs. Bad tables deal nothing. An inert
+  // deal lays the board out with buttons that take no click.
+  enum class Buttons { Live, Inert };
+  void deal(platform::Part board, BoardHooks hooks, Buttons buttons = Buttons::Live);
   // A click on ring button k (1-based); true when a turn started.
   bool click(int k);
 
@@ -61,12 +74,17 @@ class RingRotation {
   // Clicks from the start to the goal for a board too big to search whole
   // (not the fewest): the cells of each goal picture in turn, in the order
   // of their first cell, are filled using only the rings that leave the
-  // cells filled before alone. Nullopt when a step cannot be done so.
+  // cells filled before alone. Nullopt when a step cannot be done so, and
+  // for a goal by groups.
   static std::optional<std::vector<int>> solveInGroups(const RingRotationTables& t);
   // A short way, not always the fewest clicks, for boards too large for
   // solve(): a best-first search led by how far each picture still has to go
-  // along the rings; nullopt when it gives up after maxStates boards.
-  static std::optional<std::vector<int>> solveShort(const RingRotationTables& t, size_t maxStates = 2'000'000);
+  // along the rings to a cell that may end on it; nullopt when it gives up
+  // after maxStates boards. A step still to go weighs `lead` clicks: the
+  // default is short enough and quick, a lead below 1 searches longer for
+  // shorter answers.
+  static std::optional<std::vector<int>> solveShort(const RingRotationTables& t, size_t maxStates = 2'000'000,
+                                                    double lead = 2);
 
  private:
   struct State;

@@ -139,6 +139,9 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
             "missing part zoom2"},
            {"dial frames", R"({"symbols": {"zm1_mc": {"parts": {"q2": {"frames": 12}}}}})",
             "part zm1_mc/q2 has 12 frames, it needs 13"},
+           // Each dial against its own answer: dial 1 stops at 3.
+           {"a short dial", R"({"symbols": {"zm1_mc": {"parts": {"q1": {"frames": 3}}}}})",
+            "part zm1_mc/q1 has 3 frames, it needs 4"},
            {"item", R"({"symbols": {"zm4_mc": {"parts": {"obj3": null}}}})", "missing part zm4_mc@last/obj3"},
            {"board cell", R"({"symbols": {"puzz61": {"parts": {"n1": null}}}})", "missing part puzz61/n1"},
        }) {
@@ -151,6 +154,16 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
                              [&](const std::string& l) { return l.find(c.line) != std::string::npos; });
     EXPECT_TRUE(found) << c.what << ": " << (missing.empty() ? "nothing missing" : missing.front());
   }
+}
+
+// A lock's dials need not all reach its largest answer: a dial with one
+// frame past its own is art the loader takes.
+TEST(LevelArt, EachDialNeedsOnlyAFramePastItsOwnAnswer) {
+  art::SourceDoc doc = levelArtSource(smallLevel());
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"zm1_mc": {"parts": {"q1": {"frames": 4}}}}})"));
+  auto lib = compiled(doc);
+  ASSERT_TRUE(lib);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(smallLevel())).empty());
 }
 
 // Pieces and combine windows: the window clip with its pieces, and with the

@@ -25,6 +25,39 @@ RingRotationTables levelTwo() {
 
 const std::vector<int> kShortest{1, 1, 2, 2, 2, 1, 2, 3, 2, 3, 3, 1};
 
+// Four outer rings that each share one cell with a centre ring; won when each
+// group of three holds its own three pictures in any order and the centre
+// shows picture 13 throughout.
+RingRotationTables grouped() {
+  RingRotationTables t;
+  t.rings = {{1, 2, 3, 13}, {4, 5, 6, 14}, {7, 8, 9, 15}, {10, 11, 12, 16}, {13, 14, 15, 16}};
+  for (int c = 1; c <= 16; ++c) t.order.push_back(c);
+  t.start = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 13, 13, 13, 13};
+  t.goalGroups = {{{1, 2, 3}, {1, 2, 3}}, {{4, 5, 6}, {4, 5, 6}}, {{7, 8, 9}, {7, 8, 9}},
+                  {{10, 11, 12}, {10, 11, 12}}, {{13, 14, 15, 16}, {13}}};
+  return t;
+}
+
+// Twenty-four cells in six rings of four, joined by nine two-cell swaps: far
+// too many boards for a search over all of them.
+RingRotationTables linked() {
+  RingRotationTables t;
+  t.rings = {{1, 2, 3, 4},   {5, 6, 7, 8},   {9, 10, 11, 12}, {13, 14, 15, 16}, {17, 18, 19, 20},
+             {21, 22, 23, 24}, {2, 21},     {23, 10},        {12, 14},         {16, 19},
+             {17, 4},        {24, 6},        {9, 7},          {8, 18},          {5, 3}};
+  for (int c = 1; c <= 24; ++c) t.order.push_back(c);
+  t.start = {6, 5, 4, 3, 6, 5, 4, 3, 6, 5, 4, 2, 6, 5, 3, 2, 4, 3, 2, 1, 2, 1, 1, 1};
+  t.goal = {0};
+  for (int c = 1; c <= 24; ++c) t.goal.push_back((c - 1) / 4 + 1);
+  return t;
+}
+
+std::vector<int> play(const RingRotationTables& t, const std::vector<int>& clicks) {
+  auto f = t.startByCell();
+  for (int k : clicks) f = RingRotation::turned(t, f, k);
+  return f;
+}
+
 TEST(RingRotationRule, OneTurnMovesEveryPictureOnePlaceAlongItsRing) {
   const auto t = levelTwo();
   const auto after = RingRotation::turned(t, t.startByCell(), 1);
@@ -49,6 +82,70 @@ TEST(RingRotationRule, ShortestSolutionHasTwelveClicks) {
   auto f = t.startByCell();
   for (int k : kShortest) f = RingRotation::turned(t, f, k);
   EXPECT_TRUE(std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1));
+}
+
+TEST(RingRotationRule, GroupsWinInAnyOrderAndOnlyWithTheirOwnPictures) {
+  const auto t = grouped();
+  struct Case {
+    const char* what;
+    std::vector<int> frames;
+    bool won;
+  };
+  const Case cases[] = {
+      {"the start", t.startByCell(), false},
+      {"every picture home", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 13, 13}, true},
+      {"groups shuffled within", {0, 3, 1, 2, 6, 4, 5, 9, 7, 8, 11, 12, 10, 13, 13, 13, 13}, true},
+      {"two groups traded", {0, 4, 5, 6, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 13, 13, 13}, false},
+      {"the centre picture in a group", {0, 1, 2, 13, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3, 13, 13, 13}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(t.reached(c.frames), c.won) << c.what;
+}
+
+TEST(RingRotationRule, SolveFindsTheFewestClicksToAGroupGoal) {
+  // The grouped start needs 23 clicks, past what a search from the start
+  // alone can hold. Two turns away from a won board: rings turn one way only,
+  // so undoing each turn of a ring of four takes three more.
+  RingRotationTables t = grouped();
+  std::vector<int> home{0, 3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 13, 13};
+  home = RingRotation::turned(t, RingRotation::turned(t, home, 1), 5);
+  t.start.assign(home.begin() + 1, home.end());
+  ASSERT_FALSE(t.reached(t.startByCell()));
+  auto path = RingRotation::solve(t);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->size(), 6u);
+  EXPECT_TRUE(t.reached(play(t, *path)));
+  // Filling one picture's cells at a time needs one picture per cell.
+  EXPECT_FALSE(RingRotation::solveInGroups(t));
+}
+
+TEST(RingRotationRule, TheShortWayReachesGroupGoalsAndLinkedRings) {
+  struct Case {
+    const char* what;
+    RingRotationTables t;
+  };
+  const Case cases[] = {{"level two", levelTwo()}, {"groups", grouped()}, {"linked rings", linked()}};
+  for (const Case& c : cases) {
+    auto path = RingRotation::solveShort(c.t);
+    ASSERT_TRUE(path) << c.what;
+    EXPECT_TRUE(c.t.reached(play(c.t, *path))) << c.what;
+    EXPECT_FALSE(c.t.reached(play(c.t, std::vector<int>(path->begin(), path->end() - 1)))) << c.what;
+  }
+  // A lighter lead looks further and finds the fewest on the grouped board.
+  auto shortest = RingRotation::solveShort(grouped(), 2'000'000, 0.3);
+  ASSERT_TRUE(shortest);
+  EXPECT_EQ(shortest->size(), 23u);
+}
+
+TEST(RingRotationRule, TheShortWayGivesUpOnAGoalNoTurnReaches) {
+  // Cell 3 lies on no ring, so it keeps the picture it starts with.
+  RingRotationTables t;
+  t.rings = {{1, 2}};
+  t.order = {1, 2, 3};
+  t.start = {1, 2, 3};
+  t.goal = {0, 2, 3, 1};
+  EXPECT_TRUE(t.problem().empty());
+  EXPECT_FALSE(RingRotation::solveShort(t));
+  EXPECT_FALSE(RingRotation::solve(t));
 }
 
 // Five rings of four: a search from one side passes millions of boards
@@ -167,6 +264,21 @@ TEST(RingRotationTables, BadTablesAreNamed) {
     EXPECT_FALSE(RingRotation::solveShort(t)) << c.what;
   }
   EXPECT_TRUE(levelTwo().problem().empty());
+  const Case groupCases[] = {
+      {"group cell outside", [](RingRotationTables& t) { t.goalGroups[0].cells.push_back(17); }},
+      {"cell in two groups", [](RingRotationTables& t) { t.goalGroups[1].cells.push_back(1); }},
+      {"too few pictures", [](RingRotationTables& t) { t.goalGroups[4].frames = {12}; }},
+      {"empty group", [](RingRotationTables& t) { t.goalGroups[2].frames.clear(); }},
+      {"no goal at all", [](RingRotationTables& t) { t.goalGroups.clear(); }},
+  };
+  for (const Case& c : groupCases) {
+    auto t = grouped();
+    c.spoil(t);
+    EXPECT_FALSE(t.problem().empty()) << c.what;
+    EXPECT_FALSE(RingRotation::solveShort(t)) << c.what;
+  }
+  EXPECT_TRUE(grouped().problem().empty());
+  EXPECT_TRUE(linked().problem().empty());
 }
 
 class RingBoard : public ::testing::Test {
@@ -184,7 +296,8 @@ class RingBoard : public ::testing::Test {
     o->name = "puzz61";
     board = p.display().root().addChild(o);
   }
-  void deal() {
+  void deal(RingRotation::Buttons buttons = RingRotation::Buttons::Live) { deal(game, buttons); }
+  void deal(RingRotation& g, RingRotation::Buttons buttons) {
     puzzles::BoardHooks h;
     h.tween = [this](const platform::Part& part, platform::TweenSpec s) {
       return p.clock().tween(part, std::move(s), board);
@@ -192,7 +305,11 @@ class RingBoard : public ::testing::Test {
     h.inputOff = [this] { ++locks; };
     h.inputOn = [this] { --locks; };
     h.won = [this] { ++wins; };
-    game.deal(board, std::move(h));
+    g.deal(board, std::move(h), buttons);
+  }
+  void press(int k) {
+    platform::Part b = board.find("n" + std::to_string(k));
+    platform::Stage::dispatch(b, platform::EventType::Click, b.centreOnStage());
   }
   std::vector<int> frames() {
     std::vector<int> f{0};
@@ -247,6 +364,41 @@ TEST_F(RingBoard, ResetsDealTheStartAgainWithOneReactionPerButton) {
   platform::Stage::dispatch(n1, platform::EventType::Click, n1.centreOnStage());
   settle();
   EXPECT_EQ(frames(), (std::vector<int>{0, 4, 3, 4, 2, 1, 3, 2, 4, 1, 4, 4, 4}));
+}
+
+// Dealt inert, the board shows its start but no button turns a ring; the
+// next live deal arms them.
+TEST_F(RingBoard, AnInertDealLaysOutTheStartWithButtonsThatTakeNoClick) {
+  deal(RingRotation::Buttons::Inert);
+  EXPECT_EQ(frames(), levelTwo().startByCell());
+  press(1);
+  settle();
+  EXPECT_FALSE(game.click(2));
+  EXPECT_EQ(frames(), levelTwo().startByCell());
+  EXPECT_EQ(locks, 0);
+  EXPECT_FALSE(board.find("n1").hasListener(platform::EventType::Click, "ringTurn"));
+  EXPECT_EQ(board.find("n3").prop("id").asInt(0), 3) << "the buttons still carry their numbers";
+  deal();
+  press(1);
+  settle();
+  EXPECT_EQ(frames(), (std::vector<int>{0, 4, 3, 4, 2, 1, 3, 2, 4, 1, 4, 4, 4}));
+}
+
+// A group goal that asks only for cell 1's picture: the other cells are free,
+// and the turn that brings picture 4 into cell 1 wins.
+TEST_F(RingBoard, AGroupGoalWinsOnTheTurnThatFillsIt) {
+  RingRotationTables t = levelTwo();
+  t.goalGroups = {{{1}, {4}}};
+  RingRotation one(t);
+  deal(one, RingRotation::Buttons::Live);
+  EXPECT_FALSE(one.solved());
+  ASSERT_TRUE(one.click(2)) << "ring 2 leaves cell 1 alone";
+  settle();
+  EXPECT_EQ(wins, 0);
+  ASSERT_TRUE(one.click(1));
+  settle();
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(one.solved());
 }
 
 }  // namespace
