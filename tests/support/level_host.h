@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@
 #include "art/loader.h"
 #include "art/source.h"
 #include "level_runtime/level_save.h"
+#include "level_runtime/vgamecontainer.h"
+#include "platform/display/stage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/storage/storage.h"
 #include "tests/level_runtime/fakes.h"
@@ -161,6 +164,43 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
+  // The clock moved on a frame at a time until the condition holds; the
+  // time it took.
+  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
+    const std::int64_t start = p.clock().now();
+    while (!done() && p.clock().now() - start < maxMs) wait(10);
+    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
+    return p.clock().now() - start;
+  }
+  // A press and release at a part's centre through the real input queue and
+  // hit test, with one frame of the clock: what a tap does while something
+  // runs. pressNow is the press alone.
+  void tapNow(const std::string& path) {
+    const platform::Point at = runner.resolve(path).centreOnStage();
+    p.display().post(platform::Stage::PointerKind::Down, at);
+    p.display().post(platform::Stage::PointerKind::Up, at);
+    p.frames().step();
+  }
+  void pressNow(const std::string& path) {
+    p.display().post(platform::Stage::PointerKind::Down, runner.resolve(path).centreOnStage());
+    p.frames().step();
+  }
+  // The items the inventory holds, in slot order.
+  std::vector<int> held() const {
+    std::vector<int> v;
+    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots; ++k)
+      if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
+    return v;
+  }
+  // The sounds played since the mark, all of them or of one name.
+  void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }
+  int soundsSince() { return static_cast<int>(p.recordingAudio().played().size() - soundsBefore_); }
+  int playedSince(const std::string& sound) {
+    const auto& all = p.recordingAudio().played();
+    int n = 0;
+    for (size_t i = soundsBefore_; i < all.size(); ++i) n += all[i].className == sound;
+    return n;
+  }
 
   void set(const std::string& name, std::int64_t v) { level->setField(name, v); }
   std::int64_t field(const std::string& name) const { return level->field(name); }
@@ -188,6 +228,7 @@ class LevelHostFixture : public ::testing::Test {
 
  private:
   std::string saveName_;
+  size_t soundsBefore_ = 0;
 };
 
 }  // namespace testing_support
