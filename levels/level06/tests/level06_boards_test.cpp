@@ -113,7 +113,8 @@ TEST_F(Level6, APickStaysThroughAResetAndGoesWithTheWindow) {
 // A bat goes to any empty cell: no cell is too far.
 TEST_F(Level6, ABatGoesToAnyEmptyCellAndABatTappedOnlyDropsThePick) {
   resume("zoom61", kBoxFilled);
-  play(totalsMoves({{1, 48}, {24, 25}}) + "expect frame level/puzz61/i48 1\nexpect frame level/puzz61/i1 2\n"
+  play(totalsMoves({{1, 48}, {24, 25}}) +
+       "expect frame level/puzz61/i48 1\nexpect frame level/puzz61/i1 2\n"
        "expect frame level/puzz61/i25 1\n");
   play("tap level/puzz61/i2\ntap level/puzz61/i3\n");
   EXPECT_EQ(level->totals().selected(), 0);
@@ -156,7 +157,8 @@ TEST_F(Level6, NoShapeRestsOnAPlace) {
   resume("zoom62", kDoorFilled);
   for (int k = 1; k <= 8; ++k)
     for (int j = 1; j <= 8; ++j)
-      EXPECT_FALSE(gameMc.find("puzz62/i" + str(k)).hitTest(gameMc.find("puzz62/h" + str(j) + "/hit"))) << k << " " << j;
+      EXPECT_FALSE(gameMc.find("puzz62/i" + str(k)).hitTest(gameMc.find("puzz62/h" + str(j) + "/hit")))
+          << k << " " << j;
 }
 
 // A release away from the level's art (here on the level-selection screen
@@ -188,7 +190,8 @@ TEST_F(Level6, TheShapesWinGoesToTheDoorThreeHundredMsLaterWhateverShows) {
     resume("zoom62", kDoorFilled, {27});
     play(silhouettesByPlay({1, 2, 3, 4, 5, 6, 7}));
     using K = platform::Stage::PointerKind;
-    const platform::Point from = gameMc.find("puzz62/i8").centreOnStage(), to = gameMc.find("puzz62/h8").centreOnStage();
+    const platform::Point from = gameMc.find("puzz62/i8").centreOnStage(),
+                          to = gameMc.find("puzz62/h8").centreOnStage();
     for (auto [kind, at] : {std::pair{K::Down, from}, std::pair{K::Move, to}, std::pair{K::Up, to}}) {
       p.display().post(kind, at);
       p.frames().step();
@@ -246,7 +249,8 @@ TEST_F(Level6, ASaveAfterTheShapesEndsTheLevelASecondAfterTheDoorShows) {
   for (const char* at : {"zoom38", "main4"}) {
     SCOPED_TRACE(at);
     leave();
-    platform::Object o{{"saved", platform::Value(std::string("saved"))}, {"labelname", platform::Value(std::string(at))}};
+    platform::Object o{{"saved", platform::Value(std::string("saved"))},
+                       {"labelname", platform::Value(std::string(at))}};
     for (const char* f : {"puzzle38", "puzzle62", "puzzle52"}) o[f] = platform::Value(std::int64_t{1});
     writeSave(o);
     enter();

@@ -2,7 +2,8 @@
 // Level 6 on a headless platform with the stand-in shell and host, entered as
 // the level-selection screen enters it, its art built from assets/level06.
 // Its moves are spelt as runner lines by tests/support/level_moves.h and the
-// helpers below.
+// helpers below; a dial lock's button q<i> turns its dial a<i> a frame on
+// as a symbol lock's tap turns its dial q<i>, so openLock() spells both.
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,14 +20,6 @@ using levels::Vgamecontainer6;
 inline std::string str(int n) { return std::to_string(n); }
 inline std::string mc(int view) { return "zm" + str(view) + "_mc"; }
 
-// A dial lock's buttons pressed until each dial shows its opening frame
-// (the dials start on frame 1), then its check button.
-inline std::string openDials(int view, const std::vector<int>& opening) {
-  std::string s;
-  for (size_t i = 0; i < opening.size(); ++i)
-    if (opening[i] > 1) s += "tap level/" + mc(view) + "/q" + str(static_cast<int>(i) + 1) + " x" + str(opening[i] - 1) + "\n";
-  return s + "tap level/lock1\n";
-}
 // Moves of the totals board, a tap on the bat and one on the empty cell.
 inline std::string totalsMoves(const std::vector<std::pair<int, int>>& moves) {
   std::string s;
@@ -56,7 +49,8 @@ class Level6 : public testing_support::LevelHostFixture<Vgamecontainer6> {
 
   // Board cells set by hand, as a position reached by play would show them.
   void lay(const std::string& board, const std::vector<int>& frames) {
-    for (size_t n = 1; n < frames.size(); ++n) gameMc.find(board + "/i" + str(static_cast<int>(n))).gotoAndStop(frames[n]);
+    for (size_t n = 1; n < frames.size(); ++n)
+      gameMc.find(board + "/i" + str(static_cast<int>(n))).gotoAndStop(frames[n]);
   }
 };
 

@@ -15,13 +15,13 @@ std::string firstHalf() {
          scene(4) + zoom(1) + pick(1) + back +
          window(1, drop(2, "in1_mc") + "tap level/in1_mc/obj10\n") + "expect hidden inv/1\n" +
          window(10, "tap level/in2_mc\n") + "expect field puzzlein2 1\n" + zoom(33) + back + zoom(34) +
-         openDials(34, {8, 8}) + take(34, 29) + take(34, 32) + back + "expect hidden level/zoom34\n" + zoom(35) +
+         openLock(34, {8, 8}) + take(34, 29) + take(34, 32) + back + "expect hidden level/zoom34\n" + zoom(35) +
          pick(30) + back + zoom(36) + drop(30, "zm36_mc") + take(36, 31) + back +
          window(31, drop(32, "in9_mc") + "tap level/in9_mc/obj33\n") + "expect hidden inv/31\n" + zoom(26) +
          back +                                                                          // main4
          scene(1) + zoom(3) + openLock(3, {1, 2, 3, 5, 4}) + take(3, 3) + back + "expect hidden inv/10\n" +
          scene(3) + zoom(7) + drop(5, "zm7_mc") + take(7, 6) + back + window(6) +          // main3
-         scene(2) + zoom(8) + openDials(8, {1, 4, 3, 2}) + take(8, 7) + take(8, 8) + back +
+         scene(2) + zoom(8) + openLock(8, {1, 4, 3, 2}) + take(8, 7) + take(8, 8) + back +
          "expect hidden level/zoom8\nexpect hidden inv/6\n" + window(8) +               // main2
          scene(1) + zoom(10) + "expect field puzzle50 1\n" + openLock(10, {4, 1, 7, 4, 1}) + take(10, 9) + back +
          "expect hidden level/zoom9\nexpect hidden level/zoom10\n" +

@@ -9,6 +9,15 @@ using namespace level06_test;
 using Fields = std::map<std::string, std::int64_t>;
 using platform::EventType;
 
+class Level6Dials : public Level6 {
+ protected:
+  // A dial lock's dials set by hand, as the art might hold them on a frame.
+  void setDials(int view, const std::vector<int>& frames) {
+    for (size_t i = 0; i < frames.size(); ++i)
+      gameMc.find(mc(view) + "/a" + str(static_cast<int>(i) + 1)).gotoAndStop(frames[i]);
+  }
+};
+
 // ---- Scenes
 
 TEST_F(Level6, ANewGameShowsEveryHotspotAndPictureWithTheCopiesShut) {
@@ -277,24 +286,23 @@ const DialCase kDialLocks[] = {
     {34, {{"puzzle33", 1}}, {8, 7}, 29, 32},
 };
 
-TEST_F(Level6, ADialLockOpensOnItsFramesOnceItsClueIsSeenWithoutASound) {
+TEST_F(Level6Dials, ADialLockOpensOnItsFramesOnceItsClueIsSeenWithoutASound) {
   for (const DialCase& c : kDialLocks) {
     SCOPED_TRACE("zoom" + str(c.view));
     const std::vector<int> opening = Vgamecontainer6::dialLocks().at(c.view).opening;
     const std::string flag = "puzzle" + str(c.view);
     // Without the clue: the dials set by hand, the check stays shut.
     resume("zoom" + str(c.view));
-    for (size_t i = 0; i < opening.size(); ++i) gameMc.find(mc(c.view) + "/a" + str(int(i) + 1)).gotoAndStop(opening[i]);
+    setDials(c.view, opening);
     play("tap level/lock1\nexpect field " + flag + " 0\nexpect frame level/lock1 1\n");
     // With it: wrong dials do nothing, the right ones open it.
     resume("zoom" + str(c.view), c.gate);
     markSounds();
-    play(openDials(c.view, c.wrong) + "expect field " + flag + " 0\nexpect frame level/lock1 1\n");
+    play(openLock(c.view, c.wrong) + "expect field " + flag + " 0\nexpect frame level/lock1 1\n");
     EXPECT_EQ(soundsSince(), 0) << "no sound";
     resume("zoom" + str(c.view), c.gate);
     markSounds();
-    for (size_t i = 0; i < opening.size(); ++i)
-      if (opening[i] > 1) play("tap level/" + mc(c.view) + "/q" + str(int(i) + 1) + " x" + str(opening[i] - 1) + "\n");
+    play(turnDials(mc(c.view), opening));
     tapNow("level/lock1");
     EXPECT_EQ(field(flag), 1);
     EXPECT_EQ(frame("lock1"), 2);
@@ -308,7 +316,7 @@ TEST_F(Level6, ADialLockOpensOnItsFramesOnceItsClueIsSeenWithoutASound) {
 // An open lock's check button still takes presses at every entry: with its
 // dials showing the opening frames on the clip's last frame, a press there
 // must not play the clip again, set the flag back or offer what was taken.
-TEST_F(Level6, APressOnAnOpenDialLockChangesNothing) {
+TEST_F(Level6Dials, APressOnAnOpenDialLockChangesNothing) {
   for (const DialCase& c : kDialLocks) {
     SCOPED_TRACE("zoom" + str(c.view));
     const std::vector<int> opening = Vgamecontainer6::dialLocks().at(c.view).opening;
@@ -317,7 +325,7 @@ TEST_F(Level6, APressOnAnOpenDialLockChangesNothing) {
     resume("zoom" + str(c.view), f);
     ASSERT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
     ASSERT_TRUE(gameMc.find("lock1").hasListener(EventType::Press, "Chckans"));
-    for (size_t i = 0; i < opening.size(); ++i) gameMc.find(mc(c.view) + "/a" + str(int(i) + 1)).gotoAndStop(opening[i]);
+    setDials(c.view, opening);
     tapNow("level/lock1");
     EXPECT_EQ(field("puzzle" + str(c.view)), 2);
     EXPECT_FALSE(level->inputLocked());
@@ -546,7 +554,8 @@ TEST_F(Level6, AGameLeftInAWindowResumesWhereTheWindowWasOpened) {
 
 // Level 6 keeps its progress in its own file only.
 TEST_F(Level6, OnlyItsOwnSaveFileIsTouched) {
-  const platform::Object other{{"saved", platform::Value(std::string("saved"))}, {"puzzle3", platform::Value(std::int64_t{2})}};
+  const platform::Object other{{"saved", platform::Value(std::string("saved"))},
+                               {"puzzle3", platform::Value(std::int64_t{2})}};
   p.storage().write("g23velmora5.conf", other);
   startNewGame();
   play(zoom(2) + pick(2));
