@@ -249,9 +249,8 @@ TEST_F(Level6, ASaveAfterTheShapesEndsTheLevelASecondAfterTheDoorShows) {
   for (const char* at : {"zoom38", "main4"}) {
     SCOPED_TRACE(at);
     leave();
-    platform::Object o{{"saved", platform::Value(std::string("saved"))},
-                       {"labelname", platform::Value(std::string(at))}};
-    for (const char* f : {"puzzle38", "puzzle62", "puzzle52"}) o[f] = platform::Value(std::int64_t{1});
+    platform::Object o = testing_support::savedProgress({{"puzzle38", 1}, {"puzzle62", 1}, {"puzzle52", 1}}, at);
+    o["saved"] = platform::Value(std::string("saved"));
     writeSave(o);
     enter();
     tapNow("level/btnContinue");
