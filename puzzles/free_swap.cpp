@@ -32,13 +32,14 @@ bool FreeSwap::matchesGoal() const {
 
 void FreeSwap::setUp(Part board, Part owner) {
   const bool sameBoard = board_.exists() && board.raw() == board_.raw();
-  if (!sameBoard) {
-    // A swap that was settling on the old board settles now, so its win
-    // still counts; then the old selection goes with its tiles.
+  if (!sameBoard || !tables_.resetKeepsPick) {
+    // A swap that was settling settles now, so its win still counts; then
+    // the old selection goes, with its glow.
     if (settle_.active()) {
       settle_.cancel();
       settle();
     }
+    if (first_ && sameBoard) clearHighlights();
     first_ = second_ = 0;
     busy_ = false;
   }
@@ -142,7 +143,7 @@ void FreeSwap::restDone() {
 void FreeSwap::settle() {
   first_ = second_ = 0;
   busy_ = false;
-  if (solved_ || !matchesGoal()) return;
+  if (solved_ || !(tables_.goalReached ? tables_.goalReached() : matchesGoal())) return;
   solved_ = true;
   for (int k = 1; k <= tileCount(); ++k) {
     tile(k).setButtonMode(false);

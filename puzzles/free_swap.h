@@ -31,6 +31,12 @@ struct FreeSwapTables {
   std::int64_t restMs = 500;    // the scale tween that follows
   std::int64_t settleMs = 100;  // busy after the input comes back
   platform::GlowFilter glow{0xFFFFFF, 1, 10, 10, 2, false};
+  // Whether the reset (a set-up on the same board) keeps a picked tile
+  // picked; false drops it, as a new showing does.
+  bool resetKeepsPick = true;
+  // The win test in place of the goal pictures (optional), asked once each
+  // exchange has settled.
+  std::function<bool()> goalReached;
 
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
@@ -48,8 +54,9 @@ class FreeSwap {
   FreeSwap(platform::Clock& clock, FreeSwapTables tables, FreeSwapHooks hooks);
 
   // Deals the start frames onto `board`'s tiles and arms them. On the same
-  // board (the reset) a selection stays; a new board (a new showing of the
-  // window) drops it, since its tile is no longer shown. Delays are owned by
+  // board (the reset) a selection stays unless the tables say otherwise; a
+  // new board (a new showing of the window) drops it, since its tile is no
+  // longer shown. Delays are owned by
   // `owner` (tie them to the level, not the window, so a win settles after
   // the window has gone).
   void setUp(platform::Part board, platform::Part owner);

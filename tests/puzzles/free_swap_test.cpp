@@ -116,6 +116,20 @@ TEST_F(FreeSwapTest, ResetKeepsTheSelectionOnTheSameBoard) {
   EXPECT_EQ(f.cell(6).currentFrame(), 7);
 }
 
+// A board whose tables say so drops the pick on the reset, its glow with it.
+TEST(FreeSwapReset, MayDropThePick) {
+  FreeSwapTables t = level3Board();
+  t.resetKeepsPick = false;
+  DealtBoard d(18, 18, t);
+  d.f.click(2);
+  d.game.setUp(d.f.board, d.f.board);
+  EXPECT_EQ(d.game.selected(), 0);
+  EXPECT_EQ(d.f.cell(2).filterCount(), 0u);
+  d.f.click(6);
+  EXPECT_EQ(d.game.selected(), 6) << "the next tap is a first pick";
+  EXPECT_FALSE(d.f.locked);
+}
+
 TEST_F(FreeSwapTest, ANewShowingDropsAStaleSelection) {
   f.click(7);
   auto other = f.lib->instantiate("board");

@@ -132,6 +132,24 @@ class LevelHostFixture : public ::testing::Test {
     runner.settle();
   }
 
+  // A tap on the part handled at once, through the hit test and the input
+  // lock, without the runner's wait for the clock.
+  void tapNow(const std::string& path) {
+    platform::Part part = gameMc.find(path);
+    ASSERT_TRUE(part) << path;
+    const platform::Point c = part.centreOnStage();
+    p.display().pointerDown(c);
+    p.display().pointerUp(c);
+  }
+  // An item pressed through the runner and let go over the target at once,
+  // without the runner's wait for the clock after the drop.
+  void dropNow(int item, const std::string& target) {
+    play("press inv/" + std::to_string(item) + "\n");
+    const platform::Point c = gameMc.find(target).centreOnStage();
+    p.display().pointerMove(c);
+    p.display().pointerUp(c);
+  }
+
   // Runs script lines; fails the test with the runner's report.
   void play(const std::string& script) {
     std::istringstream in(script);
@@ -175,7 +193,7 @@ class LevelHostFixture : public ::testing::Test {
   // A press and release at a part's centre through the real input queue and
   // hit test, with one frame of the clock: what a tap does while something
   // runs. pressNow is the press alone.
-  void tapNow(const std::string& path) {
+  void tapWithAFrame(const std::string& path) {
     const platform::Point at = runner.resolve(path).centreOnStage();
     p.display().post(platform::Stage::PointerKind::Down, at);
     p.display().post(platform::Stage::PointerKind::Up, at);

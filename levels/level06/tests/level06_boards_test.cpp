@@ -62,8 +62,8 @@ TEST_F(Level6, TheExampleArrangementWinsAndTheBoxPlaysOn) {
 TEST_F(Level6, TheWinWaitsHalfASecondWithInputOn) {
   resume("zoom61", kBoxFilled);
   lay("puzz61", oneMoveFromTheExample());
-  tapNow("level/puzz61/i1");
-  tapNow("level/puzz61/i48");
+  tapWithAFrame("level/puzz61/i1");
+  tapWithAFrame("level/puzz61/i48");
   waitUntil([&] { return field("puzzle61") == 1; });
   EXPECT_FALSE(level->inputLocked()) << "reset, skip, hint and back still react";
   wait(400);
@@ -79,10 +79,10 @@ TEST_F(Level6, AWinStandsThroughABackOrAResetInItsHalfSecond) {
     SCOPED_TRACE(meanwhile);
     resume("zoom61", kBoxFilled);
     lay("puzz61", oneMoveFromTheExample());
-    tapNow("level/puzz61/i1");
-    tapNow("level/puzz61/i48");
+    tapWithAFrame("level/puzz61/i1");
+    tapWithAFrame("level/puzz61/i48");
     waitUntil([&] { return field("puzzle61") == 1; });
-    tapNow(std::string(meanwhile) == "back" ? "level/downbtn" : "level/reset_btn");
+    tapWithAFrame(std::string(meanwhile) == "back" ? "level/downbtn" : "level/reset_btn");
     wait(600);
     if (std::string(meanwhile) == "back") {
       EXPECT_EQ(gameMc.currentLabel(), "main1");
@@ -126,7 +126,7 @@ TEST_F(Level6, ABatGoesToAnyEmptyCellAndABatTappedOnlyDropsThePick) {
 TEST_F(Level6, TheTotalsSkippedReturnToTheBoxWithInputOff) {
   resume("zoom61", kBoxFilled);
   play("expect visible level/hint_btn\ntap level/hint_btn\nexpect frame level/hint_btn 2\n");
-  tapNow("level/skip_btn");
+  tapWithAFrame("level/skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom23");
   EXPECT_EQ(field("puzzle61"), 1);
   EXPECT_TRUE(level->inputLocked());
@@ -200,8 +200,8 @@ TEST_F(Level6, TheShapesWinGoesToTheDoorThreeHundredMsLaterWhateverShows) {
     EXPECT_EQ(field("puzzle62"), 1);
     for (int k = 1; k <= 8; ++k) EXPECT_FALSE(shown("puzz62/i" + str(k))) << k;
     const std::string m = meanwhile;
-    if (m == "back") tapNow("level/downbtn");
-    if (m == "reset") tapNow("level/reset_btn");
+    if (m == "back") tapWithAFrame("level/downbtn");
+    if (m == "reset") tapWithAFrame("level/reset_btn");
     if (m == "window") pressNow("inv/27");
     wait(250);
     EXPECT_NE(gameMc.currentLabel(), "zoom38");
@@ -233,7 +233,7 @@ TEST_F(Level6, AResetOrANewShowingStartsTheShapesAfresh) {
 
 TEST_F(Level6, TheShapesSkippedReturnToTheDoorWithInputOnAndTheLevelEnds) {
   resume("zoom62", kDoorFilled);
-  tapNow("level/skip_btn");
+  tapWithAFrame("level/skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom38");
   EXPECT_EQ(field("puzzle62"), 1);
   EXPECT_FALSE(level->inputLocked()) << "the last animation plays with input on";
@@ -253,7 +253,7 @@ TEST_F(Level6, ASaveAfterTheShapesEndsTheLevelASecondAfterTheDoorShows) {
     o["saved"] = platform::Value(std::string("saved"));
     writeSave(o);
     enter();
-    tapNow("level/btnContinue");
+    tapWithAFrame("level/btnContinue");
     EXPECT_TRUE(level->inputLocked());
     const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; });
     EXPECT_GE(took, 1000);
@@ -267,9 +267,9 @@ TEST_F(Level6, ASaveAfterTheShapesEndsTheLevelASecondAfterTheDoorShows) {
 // scene's copy of the door plays to its end and ends the level there.
 TEST_F(Level6, LeavingTheDoorDuringItsLastAnimationEndsTheLevelOnMainFour) {
   resume("zoom62", kDoorFilled);
-  tapNow("level/skip_btn");
+  tapWithAFrame("level/skip_btn");
   ASSERT_TRUE(gameMc.find(mc(38)).playing());
-  tapNow("level/downbtn");
+  tapWithAFrame("level/downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main4");
   play("wait 2000\nexpect label level cong\n");
   EXPECT_EQ(host.completions, 1);

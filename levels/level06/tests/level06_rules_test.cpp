@@ -303,7 +303,7 @@ TEST_F(Level6Dials, ADialLockOpensOnItsFramesOnceItsClueIsSeenWithoutASound) {
     resume("zoom" + str(c.view), c.gate);
     markSounds();
     play(turnDials(mc(c.view), opening));
-    tapNow("level/lock1");
+    tapWithAFrame("level/lock1");
     EXPECT_EQ(field(flag), 1);
     EXPECT_EQ(frame("lock1"), 2);
     EXPECT_TRUE(level->inputLocked());
@@ -326,7 +326,7 @@ TEST_F(Level6Dials, APressOnAnOpenDialLockChangesNothing) {
     ASSERT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
     ASSERT_TRUE(gameMc.find("lock1").hasListener(EventType::Press, "Chckans"));
     setDials(c.view, opening);
-    tapNow("level/lock1");
+    tapWithAFrame("level/lock1");
     EXPECT_EQ(field("puzzle" + str(c.view)), 2);
     EXPECT_FALSE(level->inputLocked());
     EXPECT_FALSE(gameMc.find(mc(c.view)).playing());
@@ -392,7 +392,7 @@ TEST_F(Level6, ACompletedSequenceOpensAfterThreeHundredMsAndStaysSolved) {
     SCOPED_TRACE("zoom" + str(c.view));
     resume("zoom" + str(c.view), c.gate);
     play(pressAll(c.view, std::vector<int>(c.order.begin(), c.order.end() - 1)));
-    tapNow("level/" + mc(c.view) + "/q" + str(c.order.back()));
+    tapWithAFrame("level/" + mc(c.view) + "/q" + str(c.order.back()));
     const int full = 2 * static_cast<int>(c.order.size());
     EXPECT_EQ(frame("loadMc1"), full);
     EXPECT_EQ(field("puzzle" + str(c.view)), 1);
