@@ -203,6 +203,13 @@ class LevelHostFixture : public ::testing::Test {
     p.display().post(platform::Stage::PointerKind::Down, runner.resolve(path).centreOnStage());
     p.frames().step();
   }
+  // An event straight on a part, the clock left alone: what happens before
+  // a delay or a tween has run.
+  void touch(const std::string& path, platform::EventType type = platform::EventType::Click) {
+    platform::Part t = gameMc.find(path);
+    ASSERT_TRUE(t) << path;
+    platform::Stage::dispatch(t, type, t.centreOnStage());
+  }
   // The items the inventory holds, in slot order.
   std::vector<int> held() const {
     std::vector<int> v;
