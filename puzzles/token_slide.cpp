@@ -42,6 +42,15 @@ std::string TokenSlideTables::problem() const {
   return {};
 }
 
+void TokenSlideTables::useLaterForm() {
+  moveMs = 200;
+  innerGlow = false;
+  pressSelectedDrops = true;
+  targetGlows = true;
+  settleMs = 200;
+  restMs = 100;
+}
+
 int TokenSlideTables::countOf(int frame) const {
   return frame >= 1 && static_cast<size_t>(frame) < counts.size() ? counts[frame] : 0;
 }

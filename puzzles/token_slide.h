@@ -56,6 +56,10 @@ struct TokenSlideTables {
   // board clip: a deal on a new showing of the board drops it).
   bool resetKeepsPick = false;
 
+  // The form of the later levels: a 0.2 s slide, a 0.2 s settle and 0.1 s
+  // of rest, outer glows with the target lit, and any token pressed while
+  // one is selected only drops the selection.
+  void useLaterForm();
   int nodes() const { return static_cast<int>(start.size()) - 1; }
   bool byTotals() const { return !rowTotals.empty() || !columnTotals.empty(); }
   int countOf(int frame) const;

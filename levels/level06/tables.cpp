@@ -199,12 +199,7 @@ puzzles::TokenSlideTables Vgamecontainer6::totalsTables() {
   t.columnTotals = {2, 4, 3, 2, 3, 3, 4, 3};
   t.emptyFrame = 2;
   t.anyEmpty = true;
-  t.moveMs = 200;
-  t.innerGlow = false;
-  t.pressSelectedDrops = true;
-  t.targetGlows = true;
-  t.settleMs = 200;
-  t.restMs = 100;
+  t.useLaterForm();
   t.resetKeepsPick = true;
   return t;
 }
