@@ -30,7 +30,7 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       return;
     case Form::Lock:
       armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
-      gameMc.find("lock1").gotoAndStop(v >= 1 ? 2 : 1);
+      gameMc.find("lock1").gotoAndStop(v >= 1 && data.openLockShowsOpen ? 2 : 1);
       break;
     case Form::Sequence: {
       auto s = data.sequences.find(n);
@@ -146,8 +146,8 @@ void Vgamecontainer::innerHandler(int k) {
     bool all = true;
     for (const auto& [part, need] : p->second.pieces) all = all && field(need.field) >= need.atLeast;
     if (all) setField(p->second.flag, 1);
-    Part clip = gameMc.find(clipName);
-    for (const auto& [part, need] : p->second.pieces) clip.find(part).setVisible(field(need.field) >= need.atLeast);
+    Part holder = p->second.onFrame ? gameMc : gameMc.find(clipName);
+    for (const auto& [part, need] : p->second.pieces) holder.find(part).setVisible(field(need.field) >= need.atLeast);
     return;
   }
   if (data.combineWindows.count(k)) {
@@ -191,7 +191,7 @@ void Vgamecontainer::stopin(int k) {
   auto c = data.combineWindows.find(k);
   if (c == data.combineWindows.end()) return;
   const ItemInside& it = c->second.item;
-  offerItem(clip.find(it.part), it);
+  if (it.item) offerItem(clip.find(it.part), it);
 }
 
 void Vgamecontainer::offerItem(Part obj, const ItemInside& it) {

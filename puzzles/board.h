@@ -67,7 +67,8 @@ bool usable(const std::string& problem);
 // by a mechanic's state; its click and tween callbacks end with it.
 class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
  public:
-  // clickKey keys the cells' click listeners; goal is a frame per cell.
+  // clickKey keys the cells' click listeners; goal is a frame per cell (0:
+  // any frame).
   SwapBoard(std::string prefix, std::string clickKey, std::vector<int> goal);
 
   void deal(platform::Part board, BoardHooks hooks);
@@ -75,9 +76,12 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   int cells() const { return static_cast<int>(goal_.size()) - 1; }
   platform::Part cell(int n) const;
   int number(const platform::Part& cell) const;  // 0 for a part that is no cell
-  bool solved() const;                           // dealt and every cell on its goal frame
-  // A goal other than a frame per cell (the board's own test of its cells).
-  void setGoalTest(std::function<bool(const SwapBoard&)> test) { goalTest_ = std::move(test); }
+  // Dealt and every cell on its goal frame; once the board is gone, by the
+  // frames the cells had when it went (a win test that outlives its window).
+  bool solved() const;
+  // A goal other than a frame per cell: the board's own test of its cells'
+  // frames (by cell, entry 0 unused).
+  void setGoalTest(std::function<bool(const std::vector<int>&)> test) { goalTest_ = std::move(test); }
   platform::Part board() const { return board_; }
   bool live() const { return live_; }            // cells take clicks
   bool swapping() const { return stage_ != 0; }  // a move is under way
@@ -104,7 +108,7 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
 
   std::string prefix_, clickKey_;
   std::vector<int> goal_;
-  std::function<bool(const SwapBoard&)> goalTest_;
+  std::function<bool(const std::vector<int>&)> goalTest_;
   platform::Part board_;
   BoardHooks hooks_;
   std::function<void(int)> onClick_;
@@ -117,6 +121,7 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   bool finishLater_ = false;
   int frameA_ = 0, frameB_ = 0;
   std::vector<std::pair<double, double>> home_;
+  std::vector<int> frames_;  // the cells' frames as laid and traded
 };
 
 }  // namespace puzzles

@@ -80,10 +80,7 @@ TEST_F(Level11, TitleToCongratulationByPlayWithAResume) {
   EXPECT_EQ(field("puzzle61"), 0);
   EXPECT_EQ(tileFrames(), Vgamecontainer11::pathConnectTables().swap.start);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle41"), 0);
 }
 
