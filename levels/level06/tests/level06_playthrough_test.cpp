@@ -82,10 +82,7 @@ TEST_F(Level6, TitleToCongratulationByPlayWithAResume) {
   EXPECT_EQ(field("puzzle23"), 1);
   EXPECT_EQ(field("puzzle61"), 0);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle62"), 0);
 }
 

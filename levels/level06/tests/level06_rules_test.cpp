@@ -36,13 +36,7 @@ TEST_F(Level6, ANewGameShowsEveryHotspotAndPictureWithTheCopiesShut) {
 }
 
 TEST_F(Level6, ScenesHideWhatIsDone) {
-  struct Case {
-    const char* name;
-    Fields fields;
-    int scene;
-    std::vector<const char*> hidden, shown;
-  };
-  const Case cases[] = {
+  expectScenesHide({
       {"view 5 solved, its Skull still there", {{"puzzle5", 1}}, 1, {}, {"zoom4", "zoom5"}},
       {"its Skull taken hides its note too", {{"puzzle5", 2}}, 1, {"zoom4", "zoom5"}, {}},
       {"view 10 open hides its note, not itself", {{"puzzle10", 1}}, 1, {"zoom9"}, {"zoom10"}},
@@ -66,13 +60,7 @@ TEST_F(Level6, ScenesHideWhatIsDone) {
       {"view 34 open hides its note, not itself", {{"puzzle34", 1}}, 4, {"zoom33"}, {"zoom34"}},
       {"view 34 with its piece taken", {{"puzzle34", 2}}, 4, {"zoom33"}, {"zoom34"}},
       {"view 34 emptied", {{"puzzle34", 2}, {"puzzle56", 1}}, 4, {"zoom34"}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    resume("main" + str(c.scene), c.fields);
-    for (const char* h : c.hidden) EXPECT_FALSE(shown(h)) << h;
-    for (const char* s : c.shown) EXPECT_TRUE(shown(s)) << s;
-  }
+  });
 }
 
 // Every flag at its end but the door's: the painting, the window and the
@@ -129,9 +117,9 @@ TEST_F(Level6, AHotspotReportsItsViewAndTheBackButtonShowsTheHud) {
 // their window closes, and at the start of play from an older save.
 TEST_F(Level6, EmptiedContainersLeaveOnClosingAndAtTheStartOfPlay) {
   resume("main4", {{"puzzlein9", 1}}, {5, 31, 4});
-  EXPECT_EQ(held(), (std::vector<int>{5, 4}));
+  EXPECT_EQ(inventory(), (std::vector<int>{5, 4}));
   resume("main4", {{"puzzlein1", 1}, {"puzzlein9", 1}}, {1, 31, 4});
-  EXPECT_EQ(held(), (std::vector<int>{4}));
+  EXPECT_EQ(inventory(), (std::vector<int>{4}));
 }
 
 // ---- Symbol locks
@@ -174,9 +162,9 @@ TEST_F(Level6, AnOpenedPuzzleUsesUpItsClueItemOnce) {
   for (auto [view, item] : spent) {
     SCOPED_TRACE("zoom" + str(view));
     resume("zoom" + str(view), {{"puzzle" + str(view), 1}}, {item, 5, 4});
-    EXPECT_EQ(held(), (std::vector<int>{5, 4}));
+    EXPECT_EQ(inventory(), (std::vector<int>{5, 4}));
     play(back + zoom(view));
-    EXPECT_EQ(held(), (std::vector<int>{5, 4}));
+    EXPECT_EQ(inventory(), (std::vector<int>{5, 4}));
   }
 }
 
@@ -459,7 +447,7 @@ TEST_F(Level6, AnItemUsePlaysItsTargetWhoseEndOffersTheNextItem) {
     p.frames().step();
     EXPECT_EQ(field("i" + str(c.item) + "_hit"), 1);
     EXPECT_TRUE(level->inputLocked());
-    EXPECT_EQ(held(), (std::vector<int>{4})) << "used up, the next item moved down";
+    EXPECT_EQ(inventory(), (std::vector<int>{4})) << "used up, the next item moved down";
     EXPECT_EQ(level->slot(1).x(), level->posXarray[1]);
     play("wait 1000\n");
     EXPECT_FALSE(level->inputLocked());
@@ -519,7 +507,7 @@ TEST_F(Level6, TheBladeOpensThePumpkinAndTheKeyTheBox) {
          "\nrelease level/closeBtn\n");
     EXPECT_EQ(frame(clip), lastFrame(clip)) << "open at once";
     play("tap level/" + clip + "/obj" + str(c.inside) + "\nexpect field " + c.flag + " 1\ntap level/closeBtn\n");
-    EXPECT_EQ(held(), (std::vector<int>{5, 4, c.inside}));
+    EXPECT_EQ(inventory(), (std::vector<int>{5, 4, c.inside}));
   }
 }
 
