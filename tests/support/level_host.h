@@ -23,6 +23,8 @@
 #include "art/loader.h"
 #include "art/source.h"
 #include "level_runtime/level_save.h"
+#include "level_runtime/vgamecontainer.h"
+#include "platform/display/stage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/storage/storage.h"
 #include "tests/level_runtime/fakes.h"
@@ -198,6 +200,47 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
+  // The clock moved on a frame at a time until the condition holds; the
+  // time it took.
+  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
+    const std::int64_t start = p.clock().now();
+    while (!done() && p.clock().now() - start < maxMs) wait(10);
+    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
+    return p.clock().now() - start;
+  }
+  // A press and release at a part's centre through the real input queue and
+  // hit test, with one frame of the clock: what a tap does while something
+  // runs. pressWithAFrame is the press alone. Paths as the runner's
+  // ("level/...", "inv/<item>").
+  void tapWithAFrame(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
+    p.frames().step();
+  }
+  void pressWithAFrame(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.frames().step();
+  }
+  // An event straight on a part, the clock left alone: what happens before
+  // a delay or a tween has run.
+  void touch(const std::string& path, platform::EventType type = platform::EventType::Click) {
+    platform::Part t = gameMc.find(path);
+    ASSERT_TRUE(t) << path;
+    platform::Stage::dispatch(t, type, t.centreOnStage());
+  }
+  // The sounds played since the mark, all of them or of one name.
+  void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }
+  int soundsSince() { return static_cast<int>(p.recordingAudio().played().size() - soundsBefore_); }
+  int playedSince(const std::string& sound) {
+    const auto& all = p.recordingAudio().played();
+    int n = 0;
+    for (size_t i = soundsBefore_; i < all.size(); ++i) n += all[i].className == sound;
+    return n;
+  }
   // A tap on a part of the art (a path below gameMc) handled at once,
   // through the hit test and the input lock, without the runner's wait for
   // the clock.
@@ -219,31 +262,6 @@ class LevelHostFixture : public ::testing::Test {
   // The clock run on in frame steps until input is on again (at most 2 s).
   void untilInputOn() {
     for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);
-  }
-  // A press, or a tap, at a part's centre through the input queue, the hit
-  // test and the input lock, with one frame of the clock: what a player's
-  // touch does while something runs. Paths as the runner's ("level/...",
-  // "inv/<item>").
-  void pressWithAFrame(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.frames().step();
-  }
-  void tapWithAFrame(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
-    p.frames().step();
-  }
-  // The clock moved on a frame at a time until the condition holds; the
-  // time it took.
-  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
-    const std::int64_t start = p.clock().now();
-    while (!done() && p.clock().now() - start < maxMs) wait(10);
-    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
-    return p.clock().now() - start;
   }
 
   void set(const std::string& name, std::int64_t v) { level->setField(name, v); }
@@ -279,6 +297,7 @@ class LevelHostFixture : public ::testing::Test {
 
  private:
   std::string saveName_;
+  size_t soundsBefore_ = 0;
 };
 
 }  // namespace testing_support
