@@ -158,7 +158,8 @@ struct PiecesWindow {
 };
 
 // A combine window: a drop rule on its clip `in<K>_mc` plays it open; once
-// `opened` is set the clip shows its last frame, which hands out `item`.
+// `opened` is set the clip shows its last frame, which hands out `item`
+// (nothing for item 0).
 struct CombineWindow {
   std::string opened;  // the drop's hit flag, "i17_hit"
   ItemInside item;

@@ -258,3 +258,24 @@ TEST(AdjacentSwapSolve, NoWayAcrossABoardInPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdjacentSwapFewest, AReversedChainTakesOneSwapPerPairOutOfOrder) {
+  FreeSwapTables t;
+  t.start = {0, 4, 3, 2, 1};
+  t.goal = {0, 1, 2, 3, 4};
+  t.neighbours = {{}, {2}, {1, 3}, {2, 4}, {3}};
+  const auto swaps = FreeSwap::fewest(t);
+  EXPECT_EQ(swaps.size(), 6u);
+  std::vector<int> f = t.start;
+  for (auto [a, b] : swaps) {
+    EXPECT_EQ(std::abs(a - b), 1) << "only linked tiles";
+    std::swap(f[a], f[b]);
+  }
+  EXPECT_EQ(f, t.goal);
+  t.neighbours = {{}, {2}, {1}, {4}, {3}};
+  EXPECT_TRUE(FreeSwap::fewest(t).empty()) << "no way across two pairs";
+}
+
+}  // namespace
