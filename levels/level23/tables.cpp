@@ -112,11 +112,12 @@ LevelData Vgamecontainer23::tables() {
   s19.alsoNeeds = {{"puzzlein6", 1}};
   d.sequences[19] = s19;
 
-  // The Cloth (2) takes the Magnifier's drop, the Book (5), the Box (7) and
-  // the last clue paper (9) open by a tap; the others are clues to read.
-  d.innerWindows = {{1, InnerForm::Clue},   {2, InnerForm::Wiring}, {3, InnerForm::Clue},
-                    {4, InnerForm::Clue},   {5, InnerForm::Wiring}, {6, InnerForm::Clue},
-                    {7, InnerForm::Wiring}, {8, InnerForm::Clue},   {9, InnerForm::Wiring}};
+  // The Book (5), the Box (7) and the last clue paper (9) open by a tap;
+  // the others are clues to read. The Cloth (2) opens under the Magnifier's
+  // drop and hands out nothing.
+  d.innerWindows = {{1, InnerForm::Clue}, {3, InnerForm::Clue},   {4, InnerForm::Clue}, {5, InnerForm::Wiring},
+                    {6, InnerForm::Clue}, {7, InnerForm::Wiring}, {8, InnerForm::Clue}, {9, InnerForm::Wiring}};
+  d.combineWindows = {{2, {"i2_hit", {}}}};
 
   for (auto [n, item] : {std::pair{5, 5}, {11, 11}, {13, 13}, {17, 16}, {20, 19}, {31, 28}})
     d.dropRules.push_back(level_runtime::itemUse("zoom" + std::to_string(n), item, hit(item),

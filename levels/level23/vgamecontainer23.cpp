@@ -1,6 +1,6 @@
-// Level 23's handlers that differ from the base's forms: the Magnifier's
-// window, the Witch Cap in the Box, the level end of view 33, and the two
-// boards started on their mechanics.
+// Level 23's handlers that differ from the base's forms: the Witch Cap in
+// the Box, the level end of view 33, and the two boards started on their
+// mechanics.
 #include "levels/level23/vgamecontainer23.h"
 
 #include "platform/platform.h"
@@ -10,14 +10,6 @@ namespace levels {
 using platform::Part;
 
 Vgamecontainer23::Vgamecontainer23() : Vgamecontainer(tables()), match_(matchTables()) {}
-
-void Vgamecontainer23::startin(int k) {
-  if (k != 2) return Vgamecontainer::startin(k);
-  // The Cloth opens under the Magnifier's drop alone; no tap is armed.
-  Part clip = gameMc.find("in2_mc");
-  clip.stop();
-  if (field("i2_hit") >= 1) clip.gotoAndStop(clip.totalFrames());
-}
 
 void Vgamecontainer23::stopin(int k) {
   Vgamecontainer::stopin(k);

@@ -30,7 +30,6 @@ class Vgamecontainer23 : public level_runtime::Vgamecontainer {
   const puzzles::SetMatch& match() const { return match_; }
 
  protected:
-  void startin(int k) override;
   void stopin(int k) override;
   void viewClipDone(int n) override;
   void miniGameHandler(int w) override;
