@@ -4,35 +4,18 @@
 
 namespace levels {
 
+using level_runtime::clueView;
 using level_runtime::fillParts;
+using level_runtime::hitFlag;
 using level_runtime::InnerForm;
-using level_runtime::ItemInside;
+using level_runtime::itemUseView;
 using level_runtime::LevelData;
+using level_runtime::lockView;
+using level_runtime::pickUpView;
+using level_runtime::sequenceView;
+using level_runtime::slotFillView;
 using level_runtime::take;
-using level_runtime::view;
-using Form = level_runtime::ViewSpec::Form;
-
-namespace {
-
-std::string hit(int item) { return "i" + std::to_string(item) + "_hit"; }
-
-level_runtime::ViewSpec lock(const char* flag, const char* prerequisite, std::vector<ItemInside> items,
-                             std::vector<int> used = {}) {
-  return view(Form::Lock, flag, prerequisite, std::move(items), std::move(used));
-}
-level_runtime::ViewSpec buttons(const char* flag, const char* prerequisite, std::vector<ItemInside> items,
-                                std::vector<int> used = {}) {
-  return view(Form::Sequence, flag, prerequisite, std::move(items), std::move(used));
-}
-level_runtime::ViewSpec tap(const char* flag, std::vector<ItemInside> items = {}) {
-  return view(Form::Tap, flag, "", std::move(items));
-}
-level_runtime::ViewSpec use(int item, std::vector<ItemInside> items = {}) {
-  return view(Form::ItemUse, hit(item), "", std::move(items));
-}
-level_runtime::ViewSpec pick(int item, const char* flag) { return level_runtime::pickUpView({take(item, flag)}); }
-
-}  // namespace
+using level_runtime::tapView;
 
 LevelData Vgamecontainer23::tables() {
   LevelData d;
@@ -54,41 +37,41 @@ LevelData Vgamecontainer23::tables() {
     for (int n : zooms) d.backScene["zoom" + std::to_string(n)] = scene;
 
   d.views = {
-      {1, pick(1, "puzzle1")},
-      {2, lock("puzzle2", "puzzlein1", {take(2, "puzzle2", 2)}, {1})},
-      {3, pick(3, "puzzle3")},
-      {4, lock("puzzle4", "i2_hit", {take(4, "puzzle4", 2), take(5, "puzzle40")}, {3})},
-      {5, use(5, {take(6, "puzzle5")})},
-      {6, buttons("puzzle6", "puzzlein3", {take(7, "puzzle6", 2)}, {6})},
-      {7, tap("puzzle7", {take(8, "puzzle7", 2)})},
-      {8, lock("puzzle8", "puzzlein4", {take(9, "puzzle8", 2)}, {8})},
-      {9, level_runtime::clueView("puzzle9")},
-      {10, lock("puzzle10", "puzzle9", {take(10, "puzzle10", 2), take(11, "puzzle41")})},
-      {11, use(11, {take(12, "puzzle11")})},
-      {12, buttons("puzzle12", "puzzlein5", {take(13, "puzzle12", 2)}, {12})},
-      {13, use(13, {take(14, "puzzle13")})},
-      {14, level_runtime::slotFillView("puzzle14", fillParts({4, 7, 9, 10, 14}), {take(15, "puzzle14", 2)})},
-      {15, level_runtime::clueView("puzzle15")},
-      {16, buttons("puzzle16", "puzzle15", {take(16, "puzzle16", 2)})},
-      {17, use(16, {take(17, "puzzle17")})},
-      {18, level_runtime::clueView("puzzle18")},
-      {19, buttons("puzzle19", "puzzle18", {take(18, "puzzle19", 2), take(19, "puzzle55")}, {33})},
-      {20, use(19)},
-      {21, buttons("puzzle21", "i19_hit", {take(20, "puzzle21", 2)})},
-      {22, level_runtime::slotFillView("puzzle22", fillParts({15, 17, 18, 32}), {take(21, "puzzle22", 2)})},
-      {23, tap("puzzle23", {take(22, "puzzle23", 2)})},
-      {24, buttons("puzzle24", "puzzlein8", {take(23, "puzzle24", 2)}, {22})},
-      {25, tap("puzzle25")},
-      {26, buttons("puzzle26", "puzzle25", {take(24, "puzzle26", 2)})},
-      {27, level_runtime::clueView("puzzle27")},
-      {28, lock("puzzle28", "puzzle27", {take(25, "puzzle28", 2), take(26, "puzzle52")})},
-      {29, level_runtime::slotFillView("puzzle29", fillParts({21, 23, 24, 25}), {take(27, "puzzle29", 2)})},
-      {30, tap("puzzle30", {take(28, "puzzle30", 2)})},
-      {31, use(28, {take(29, "puzzle31"), take(30, "puzzle54")})},
-      {32, lock("puzzle32", "puzzlein9", {take(31, "puzzle32", 2)}, {30})},
-      {33, level_runtime::slotFillView("puzzle33", fillParts({26, 27, 29, 31}))},
-      {34, pick(33, "puzzle34")},
-      {35, level_runtime::clueView("puzzle35")},
+      {1, pickUpView(1, "puzzle1")},
+      {2, lockView("puzzle2", "puzzlein1", {take(2, "puzzle2", 2)}, {1})},
+      {3, pickUpView(3, "puzzle3")},
+      {4, lockView("puzzle4", "i2_hit", {take(4, "puzzle4", 2), take(5, "puzzle40")}, {3})},
+      {5, itemUseView(5, {take(6, "puzzle5")})},
+      {6, sequenceView("puzzle6", "puzzlein3", {take(7, "puzzle6", 2)}, {6})},
+      {7, tapView("puzzle7", {take(8, "puzzle7", 2)})},
+      {8, lockView("puzzle8", "puzzlein4", {take(9, "puzzle8", 2)}, {8})},
+      {9, clueView("puzzle9")},
+      {10, lockView("puzzle10", "puzzle9", {take(10, "puzzle10", 2), take(11, "puzzle41")})},
+      {11, itemUseView(11, {take(12, "puzzle11")})},
+      {12, sequenceView("puzzle12", "puzzlein5", {take(13, "puzzle12", 2)}, {12})},
+      {13, itemUseView(13, {take(14, "puzzle13")})},
+      {14, slotFillView("puzzle14", fillParts({4, 7, 9, 10, 14}), {take(15, "puzzle14", 2)})},
+      {15, clueView("puzzle15")},
+      {16, sequenceView("puzzle16", "puzzle15", {take(16, "puzzle16", 2)})},
+      {17, itemUseView(16, {take(17, "puzzle17")})},
+      {18, clueView("puzzle18")},
+      {19, sequenceView("puzzle19", "puzzle18", {take(18, "puzzle19", 2), take(19, "puzzle55")}, {33})},
+      {20, itemUseView(19)},
+      {21, sequenceView("puzzle21", "i19_hit", {take(20, "puzzle21", 2)})},
+      {22, slotFillView("puzzle22", fillParts({15, 17, 18, 32}), {take(21, "puzzle22", 2)})},
+      {23, tapView("puzzle23", {take(22, "puzzle23", 2)})},
+      {24, sequenceView("puzzle24", "puzzlein8", {take(23, "puzzle24", 2)}, {22})},
+      {25, tapView("puzzle25")},
+      {26, sequenceView("puzzle26", "puzzle25", {take(24, "puzzle26", 2)})},
+      {27, clueView("puzzle27")},
+      {28, lockView("puzzle28", "puzzle27", {take(25, "puzzle28", 2), take(26, "puzzle52")})},
+      {29, slotFillView("puzzle29", fillParts({21, 23, 24, 25}), {take(27, "puzzle29", 2)})},
+      {30, tapView("puzzle30", {take(28, "puzzle30", 2)})},
+      {31, itemUseView(28, {take(29, "puzzle31"), take(30, "puzzle54")})},
+      {32, lockView("puzzle32", "puzzlein9", {take(31, "puzzle32", 2)}, {30})},
+      {33, slotFillView("puzzle33", fillParts({26, 27, 29, 31}))},
+      {34, pickUpView(33, "puzzle34")},
+      {35, clueView("puzzle35")},
   };
   // Dial answers, dial 1 first.
   d.locks = {
@@ -108,7 +91,8 @@ LevelData Vgamecontainer23::tables() {
   // Button 1 five times, 2 four times, 3 nine times, 4 twice, 5 eight times;
   // live only once clue view 18 and the clue paper's window were both seen.
   level_runtime::SequenceSpec s19{5, {}, "puzzle19", "puzzle18"};
-  for (auto [button, times] : {std::pair{1, 5}, {2, 4}, {3, 9}, {4, 2}, {5, 8}}) s19.order.insert(s19.order.end(), times, button);
+  for (auto [button, times] : {std::pair{1, 5}, {2, 4}, {3, 9}, {4, 2}, {5, 8}})
+    s19.order.insert(s19.order.end(), times, button);
   s19.alsoNeeds = {{"puzzlein6", 1}};
   d.sequences[19] = s19;
 
@@ -120,9 +104,9 @@ LevelData Vgamecontainer23::tables() {
   d.combineWindows = {{2, {"i2_hit", {}}}};
 
   for (auto [n, item] : {std::pair{5, 5}, {11, 11}, {13, 13}, {17, 16}, {20, 19}, {31, 28}})
-    d.dropRules.push_back(level_runtime::itemUse("zoom" + std::to_string(n), item, hit(item),
+    d.dropRules.push_back(level_runtime::itemUse("zoom" + std::to_string(n), item, hitFlag(item),
                                                  "zm" + std::to_string(n) + "_mc"));
-  d.dropRules.push_back(level_runtime::itemUse("iner2", 2, hit(2), "in2_mc"));  // the Magnifier on the Cloth
+  d.dropRules.push_back(level_runtime::itemUse("iner2", 2, hitFlag(2), "in2_mc"));  // the Magnifier on the Cloth
   level_runtime::fillRules(d, "zoom14", "zm14_mc", {4, 7, 9, 10, 14}, "puzzle14");  // five pieces
   level_runtime::fillRules(d, "zoom22", "zm22_mc", {15, 17, 18, 32}, "puzzle22");   // four Witch Caps
   level_runtime::fillRules(d, "zoom29", "zm29_mc", {21, 23, 24, 25}, "puzzle29");   // four pieces

@@ -92,7 +92,8 @@ inline std::string secondHalf() {
          window(30, "tap level/in9_mc\n") +
          scene(3) + zoom(32) + openLock(32, {4, 10}) + take(32, 31) + back + zoom(35) + back +
          zoom(29) + dropAll(29, {21, 23, 24, 25}) + labelIs("zoom62") + pairsByPlay() + fieldIs("puzzle62", 1) +
-         labelIs("zoom29") + fieldIs("puzzle53", 1) + "wait 1000\n" + take(29, 27) + back + "expect hidden level/zoom35\n" +
+         labelIs("zoom29") + fieldIs("puzzle53", 1) + "wait 1000\n" + take(29, 27) + back +
+         "expect hidden level/zoom35\n" +
          zoom(33) + dropAll(33, {26, 27, 29, 31}) + labelIs("cong");
 }
 
