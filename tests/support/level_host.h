@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -198,6 +199,19 @@ class LevelHostFixture : public ::testing::Test {
     const platform::Point c = gameMc.find(target).centreOnStage();
     p.display().pointerMove(c);
     p.display().pointerUp(c);
+  }
+  // A pointer press on the part handled at once, left down.
+  void pressNow(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().pointerDown(part.centreOnStage());
+  }
+  // The clock run on a frame at a time until the condition holds; the time it took.
+  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
+    const std::int64_t start = p.clock().now();
+    while (!done() && p.clock().now() - start < maxMs) wait(10);
+    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
+    return p.clock().now() - start;
   }
   // The clock run on in frame steps until input is on again (at most 2 s).
   void untilInputOn() {
