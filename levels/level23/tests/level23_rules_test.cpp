@@ -16,31 +16,12 @@ using namespace level23_test;
 using levels::Vgamecontainer23;
 using platform::Object;
 using platform::Value;
-using Fields = std::vector<std::pair<const char*, std::int64_t>>;
+using Fields = std::map<std::string, std::int64_t>;
 
 class Level23Saved : public Level23 {
  protected:
-  // A saved game at `label` with these fields and items (slot 1 first), continued.
-  void at(const char* label, Fields fields = {}, std::vector<int> items = {}) {
-    Object o = savedProgress({}, label, std::move(items));
-    for (auto [k, v] : fields) o[k] = Value(v);
-    resume(o);
-  }
-  // A pointer press handled at once, left down.
-  void pressNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().pointerDown(part.centreOnStage());
-  }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   bool shown(const std::string& path) { return gameMc.find(path).visible(); }
-  // The clock run on a frame at a time until the condition holds; the time it took.
-  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
-    const std::int64_t start = p.clock().now();
-    while (!done() && p.clock().now() - start < maxMs) wait(10);
-    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
-    return p.clock().now() - start;
-  }
   std::vector<int> glowing() {
     std::vector<int> g;
     for (int k = 1; k <= 36; ++k)
@@ -160,15 +141,15 @@ TEST_F(Level23Saved, EachLockOpensOnItsAnswerOnlyOnceItsGateHolds) {
   for (const LockCase& c : kLocks) {
     const std::string v = std::to_string(c.view), flag = "puzzle" + v;
     SCOPED_TRACE("zoom" + v);
-    at(("zoom" + v).c_str());
+    resume("zoom" + v);
     play("expect hidden level/hint_btn\n" + openLock(c.view, c.answer) + fieldIs(flag, 0) +
          "expect frame level/lock1 1\n");
-    at(("zoom" + v).c_str(), {{c.gate, 1}});
+    resume("zoom" + v, {{c.gate, 1}});
     // One dial a frame short (a dial whose answer is 1 cannot turn).
     std::vector<int> wrong = c.answer;
     *std::find_if(wrong.begin(), wrong.end(), [](int a) { return a > 1; }) -= 1;
     play("expect visible level/hint_btn\n" + openLock(c.view, wrong) + fieldIs(flag, 0));
-    at(("zoom" + v).c_str(), {{c.gate, 1}});
+    resume("zoom" + v, {{c.gate, 1}});
     play(openLock(c.view, c.answer) + fieldIs(flag, 1) + "expect frame level/lock1 2\n");
     for (int item : c.items) play(take(c.view, item));
     play(fieldIs(flag, 2));
@@ -180,13 +161,13 @@ TEST_F(Level23Saved, EachLockOpensOnItsAnswerOnlyOnceItsGateHolds) {
 TEST_F(Level23Saved, EachDialRestsOnItsAnswerAndWrapsOneFramePast) {
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.view);
-    at(("zoom" + std::to_string(c.view)).c_str());
+    resume("zoom" + std::to_string(c.view));
     for (size_t i = 0; i < c.answer.size(); ++i) {
       const std::string q = "zm" + std::to_string(c.view) + "_mc/q" + std::to_string(i + 1);
       EXPECT_EQ(gameMc.find(q).totalFrames(), c.answer[i] + 1) << q;
     }
   }
-  at("zoom32");
+  resume("zoom32");
   play("tap level/zm32_mc/q2 x9\nexpect frame level/zm32_mc/q2 10\ntap level/zm32_mc/q2\n"
        "expect frame level/zm32_mc/q2 1\n");
 }
@@ -213,11 +194,11 @@ TEST_F(Level23Saved, EachSequenceSolvesOnItsOrderOnceItsGateHolds) {
     const std::vector<int>& order = d.sequences.at(c.view).order;
     SCOPED_TRACE("zoom" + v);
     for (const auto& part : c.gate) {
-      at(("zoom" + v).c_str(), c.gate.size() > 1 ? Fields{part} : Fields{});
+      resume("zoom" + v, c.gate.size() > 1 ? Fields{part} : Fields{});
       play("expect hidden level/hint_btn\n" + pressAll(c.view, order) + "expect frame level/loadMc1 1\n" +
            fieldIs(flag, 0));
     }
-    at(("zoom" + v).c_str(), c.gate);
+    resume("zoom" + v, c.gate);
     EXPECT_EQ(gameMc.find("loadMc1").totalFrames(), 2 * static_cast<int>(order.size()));
     play("expect visible level/hint_btn\n" + pressAll(c.view, {order.begin(), order.end() - 1}));
     tapNow("zm" + v + "_mc/q" + std::to_string(order.back()));
@@ -235,12 +216,12 @@ TEST_F(Level23Saved, EachSequenceSolvesOnItsOrderOnceItsGateHolds) {
 // View 19: a wrong 28th press starts the order again; view 16 left half
 // way starts again from its first press.
 TEST_F(Level23Saved, AWrongPressOrALeaveStartsTheOrderAgain) {
-  at("zoom19", {{"puzzle18", 1}, {"puzzlein6", 1}});
+  resume("zoom19", {{"puzzle18", 1}, {"puzzlein6", 1}});
   std::vector<int> order = order19();
   order.back() = 4;
   play(pressAll(19, order) + "expect frame level/loadMc1 1\n" + fieldIs("puzzle19", 0) + pressAll(19, order19()) +
        fieldIs("puzzle19", 1));
-  at("zoom16", {{"puzzle15", 1}});
+  resume("zoom16", {{"puzzle15", 1}});
   play(pressAll(16, {1, 2, 3}) + "expect frame level/loadMc1 6\n" + back + zoom(16) +
        "expect frame level/loadMc1 1\n" + pressAll(16, {4}) + "expect frame level/loadMc1 1\n" +
        pressAll(16, {1, 2, 3, 4}) + fieldIs("puzzle16", 1));
@@ -253,12 +234,12 @@ TEST_F(Level23Saved, AnOpeningUsesUpTheItemWhoseClueItNeeded) {
       {12, 12, "puzzlein5"}, {19, 33, "puzzlein6"}, {24, 22, "puzzlein8"}, {32, 30, "puzzlein9"}};
   for (auto [view, item, gate] : spent) {
     SCOPED_TRACE("zoom" + std::to_string(view));
-    at(("zoom" + std::to_string(view)).c_str(), {{gate, 1}, {("puzzle" + std::to_string(view)).c_str(), 1}},
+    resume("zoom" + std::to_string(view), {{gate, 1}, {"puzzle" + std::to_string(view), 1}},
        {item, 26});
     EXPECT_FALSE(level->placed(2)) << "item " << item << " used up";
     EXPECT_EQ(level->slot(1).currentFrame(), 26) << "the Fruit moved up";
   }
-  at("zoom10", {{"puzzle9", 1}, {"puzzle10", 1}}, {6, 26});
+  resume("zoom10", {{"puzzle9", 1}, {"puzzle10", 1}}, {6, 26});
   EXPECT_TRUE(level->placed(2)) << "view 10 spends nothing";
 }
 
@@ -289,7 +270,7 @@ TEST_F(Level23Saved, ItemsWorkOnlyOnTheirOwnTargets) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    at(c.label, {}, {c.item, 27});
+    resume(c.label, {}, {c.item, 27});
     play(drop(c.item, c.target) + fieldIs(c.flag, c.used ? 1 : 0));
     EXPECT_EQ(level->placed(2), !c.used) << "the Fruit behind it moves up when the item is used";
     EXPECT_EQ(level->slot(1).currentFrame(), c.used ? 27 : c.item);
@@ -312,7 +293,7 @@ TEST_F(Level23Saved, SlotFillsShowEachItemInItsOwnPlaceAndOpenWithTheLast) {
   for (const Case& c : cases) {
     const std::string v = std::to_string(c.view), clip = "zm" + v + "_mc";
     SCOPED_TRACE(clip);
-    at(("zoom" + v).c_str(), {}, c.dropped);
+    resume("zoom" + v, {}, c.dropped);
     play(drop(c.dropped[0], clip) + drop(c.dropped[1], clip));
     for (size_t k = 0; k < c.items.size(); ++k) {
       const bool in = c.items[k] == c.dropped[0] || c.items[k] == c.dropped[1];
@@ -336,14 +317,14 @@ TEST_F(Level23Saved, SlotFillsShowEachItemInItsOwnPlaceAndOpenWithTheLast) {
 TEST_F(Level23Saved, ClueWindowsSetTheirFlagAndTapWindowsOpenOnATap) {
   for (auto [item, k] : std::vector<std::pair<int, int>>{{1, 1}, {6, 3}, {8, 4}, {33, 6}, {22, 8}}) {
     SCOPED_TRACE(k);
-    at("main1", {}, {item});
+    resume("main1", {}, {item});
     play(window(item) + fieldIs("puzzlein" + std::to_string(k), 1) + labelIs("main1"));
     EXPECT_TRUE(level->placed(1)) << "reading a clue uses nothing up";
   }
   for (auto [item, k] : std::vector<std::pair<int, int>>{{12, 5}, {30, 9}}) {
     const std::string flag = "puzzlein" + std::to_string(k), clip = "in" + std::to_string(k) + "_mc";
     SCOPED_TRACE(clip);
-    at("main2", {}, {item});
+    resume("main2", {}, {item});
     play(window(item) + fieldIs(flag, 0));
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\nexpect frame level/" + clip + " 1\n");
     tapNow(clip);
@@ -359,7 +340,7 @@ TEST_F(Level23Saved, ClueWindowsSetTheirFlagAndTapWindowsOpenOnATap) {
 // The Cloth opens only under the Magnifier: a tap on it does nothing, the
 // drop spends the Magnifier and plays it open, and it stays open.
 TEST_F(Level23Saved, TheMagnifierOpensTheClothsWindow) {
-  at("main1", {}, {3, 2});
+  resume("main1", {}, {3, 2});
   play("press inv/3\nrelease level/closeBtn\n" + labelIs("iner2"));
   tapNow("in2_mc");
   EXPECT_EQ(frameOf("in2_mc"), 1);
@@ -373,7 +354,7 @@ TEST_F(Level23Saved, TheMagnifierOpensTheClothsWindow) {
 // The Box: a tap opens it, its Witch Cap is taken, and the Box goes when the
 // window closes, on the next Back, or at the next start of play.
 TEST_F(Level23Saved, TheBoxGoesOnceItsWitchCapIsTakenOut) {
-  at("zoom21", {{"puzzle21", 2}}, {20, 26});
+  resume("zoom21", {{"puzzle21", 2}}, {20, 26});
   play(window(20, "tap level/in7_mc\n") + fieldIs("puzzlein7", 1));
   EXPECT_TRUE(level->placed(2)) << "the cap still inside";
   play(back + "press inv/20\nrelease level/closeBtn\nexpect visible level/in7_mc/obj32\n"
@@ -385,7 +366,7 @@ TEST_F(Level23Saved, TheBoxGoesOnceItsWitchCapIsTakenOut) {
   EXPECT_FALSE(level->placed(3));
   // Saved with the cap taken and the window not closed: gone at the start
   // of play, the later items moved up and their records rewritten.
-  at("main3", {{"puzzlein7", 2}}, {26, 20, 32, 27});
+  resume("main3", {{"puzzlein7", 2}}, {26, 20, 32, 27});
   EXPECT_EQ(level->slot(2).currentFrame(), 32);
   EXPECT_FALSE(level->placed(4));
   level->saveData();
@@ -394,7 +375,7 @@ TEST_F(Level23Saved, TheBoxGoesOnceItsWitchCapIsTakenOut) {
   EXPECT_EQ(file->at("inven2"), Value(platform::List{true, true, 32, "i32"}));
   EXPECT_EQ(file->at("inven4"), Value(platform::List{}));
   // Opened but still holding the cap: the Box stays.
-  at("zoom21", {{"puzzlein7", 1}}, {20});
+  resume("zoom21", {{"puzzlein7", 1}}, {20});
   play(back);
   EXPECT_TRUE(level->placed(1));
 }
@@ -402,7 +383,7 @@ TEST_F(Level23Saved, TheBoxGoesOnceItsWitchCapIsTakenOut) {
 // ---- Mini-game entries
 
 TEST_F(Level23Saved, ViewFourteenLeadsIntoTheFreeSwapUntilItIsSolved) {
-  at("zoom14", {{"i4_hit", 1}, {"i7_hit", 1}, {"i9_hit", 1}, {"i10_hit", 1}}, {14});
+  resume("zoom14", {{"i4_hit", 1}, {"i7_hit", 1}, {"i9_hit", 1}, {"i10_hit", 1}}, {14});
   play(drop(14, "zm14_mc") + fieldIs("puzzle14", 1) + labelIs("zoom61"));
   EXPECT_FALSE(level->inputLocked()) << "the board turns input on";
   play(back + labelIs("main2") + "expect frame level/zm14_mc 3\n" + zoom(14) + labelIs("zoom61"));
@@ -416,7 +397,7 @@ TEST_F(Level23Saved, ViewFourteenLeadsIntoTheFreeSwapUntilItIsSolved) {
 }
 
 TEST_F(Level23Saved, ViewTwentyNineLeadsIntoTheSetMatchUntilItIsSolved) {
-  at("zoom29", {{"i21_hit", 1}, {"i23_hit", 1}, {"i24_hit", 1}}, {25});
+  resume("zoom29", {{"i21_hit", 1}, {"i23_hit", 1}, {"i24_hit", 1}}, {25});
   play(drop(25, "zm29_mc") + fieldIs("puzzle29", 1) + labelIs("zoom62"));
   play(back + labelIs("main3") + "expect frame level/zm29_mc 3\n" + zoom(29) + labelIs("zoom62"));
   // No clue seen yet: no skip, reset or hint, yet the board plays.
@@ -434,11 +415,11 @@ TEST_F(Level23Saved, ViewTwentyNineLeadsIntoTheSetMatchUntilItIsSolved) {
 
 // A window shown with its game already solved (only by a resume) arms nothing.
 TEST_F(Level23Saved, ASolvedWindowShowsNoButtonsAndArmsNoTile) {
-  at("zoom61", {{"puzzle14", 1}, {"puzzle61", 1}});
+  resume("zoom61", {{"puzzle14", 1}, {"puzzle61", 1}});
   for (const char* b : {"skip_btn", "reset_btn", "hint_btn"}) EXPECT_FALSE(shown(b)) << b;
   tapNow("puzz61/i1");
   EXPECT_TRUE(glowing().empty());
-  at("zoom62", {{"puzzle29", 1}, {"puzzle62", 1}, {"puzzle35", 1}});
+  resume("zoom62", {{"puzzle29", 1}, {"puzzle62", 1}, {"puzzle35", 1}});
   for (const char* b : {"skip_btn", "reset_btn", "hint_btn"}) EXPECT_FALSE(shown(b)) << b;
   tapNow("puzz62/N1");
   EXPECT_EQ(frameOf("puzz62/N1"), 1);
@@ -450,7 +431,7 @@ TEST_F(Level23Saved, ASolvedWindowShowsNoButtonsAndArmsNoTile) {
 // and stand exchanged, presses counting again 100 ms later. The picked
 // tile again unpicks with input off for 100 ms.
 TEST_F(Level23Saved, AnyTwoTilesExchangeInASecondAndThePickedTileAgainUnpicks) {
-  at("zoom61", {{"puzzle14", 1}});
+  resume("zoom61", {{"puzzle14", 1}});
   tapNow("puzz61/i1");
   ASSERT_EQ(gameMc.find("puzz61/i1").filterCount(), 1u);
   const platform::GlowFilter g = gameMc.find("puzz61/i1").raw()->filters.front();
@@ -484,7 +465,7 @@ TEST_F(Level23Saved, AnyTwoTilesExchangeInASecondAndThePickedTileAgainUnpicks) {
 // A reset lays the start order but keeps a held pick, glow and all; a new
 // showing drops it.
 TEST_F(Level23Saved, AResetKeepsAHeldPickAndANewShowingDropsIt) {
-  at("zoom61", {{"puzzle14", 1}});
+  resume("zoom61", {{"puzzle14", 1}});
   play(tile61(4) + tile61(5) + tile61(7));
   ASSERT_EQ(frameOf("puzz61/i4"), 2);
   play("tap level/reset_btn\n");
@@ -502,7 +483,7 @@ TEST_F(Level23Saved, AResetKeepsAHeldPickAndANewShowingDropsIt) {
 // The win: the tiles stop at once, "zoom14" shows 500 ms later with input
 // off; a reset in the 100 ms after the solving exchange wins nothing.
 TEST_F(Level23Saved, TheSolvingExchangeReturnsToViewFourteenHalfASecondLater) {
-  at("zoom61", {{"puzzle14", 1}});
+  resume("zoom61", {{"puzzle14", 1}});
   allButTheLastExchange();
   auto [a, b] = lastExchange();
   tapNow("puzz61/i" + std::to_string(a));
@@ -512,7 +493,7 @@ TEST_F(Level23Saved, TheSolvingExchangeReturnsToViewFourteenHalfASecondLater) {
   wait(700);
   EXPECT_EQ(field("puzzle61"), 0);
   EXPECT_EQ(gameMc.currentLabel(), "zoom61");
-  at("zoom61", {{"puzzle14", 1}});
+  resume("zoom61", {{"puzzle14", 1}});
   allButTheLastExchange();
   tapNow("puzz61/i" + std::to_string(a));
   tapNow("puzz61/i" + std::to_string(b));
@@ -532,7 +513,7 @@ TEST_F(Level23Saved, TheSolvingExchangeReturnsToViewFourteenHalfASecondLater) {
 TEST_F(Level23Saved, ASolvingExchangeJustBeforeLeavingStillSolvesTheGame) {
   for (const char* leaveBy : {"back", "window"}) {
     SCOPED_TRACE(leaveBy);
-    at("zoom61", {{"puzzle14", 1}}, {12});
+    resume("zoom61", {{"puzzle14", 1}}, {12});
     allButTheLastExchange();
     auto [a, b] = lastExchange();
     tapNow("puzz61/i" + std::to_string(a));
@@ -556,7 +537,7 @@ TEST_F(Level23Saved, ASolvingExchangeJustBeforeLeavingStillSolvesTheGame) {
 // ---- The set match
 
 TEST_F(Level23Saved, APairVanishes100MsAfterItsPickAndAnythingElseTurnsBack) {
-  at("zoom62", {{"puzzle29", 1}});
+  resume("zoom62", {{"puzzle29", 1}});
   tapNow("puzz62/N3");
   tapNow("puzz62/S3");
   tapNow("puzz62/N4");
@@ -587,7 +568,7 @@ TEST_F(Level23Saved, AResetDropsPicksAndCancelsAPendingCheck) {
       {"one pick held", {"N1"}}, {"a wrong pair pending", {"N1", "S2"}}, {"a pair pending", {"N1", "S1"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    at("zoom62", {{"puzzle29", 1}, {"puzzle35", 1}});
+    resume("zoom62", {{"puzzle29", 1}, {"puzzle35", 1}});
     for (const std::string& t : c.picks) tapNow("puzz62/" + t);
     tapNow("reset_btn");
     EXPECT_EQ(level->match().picked(), 0);
@@ -606,7 +587,7 @@ TEST_F(Level23Saved, AResetDropsPicksAndCancelsAPendingCheck) {
 // is cancelled; it neither counts nor wins, and the window shown again
 // starts with all sixteen tiles.
 TEST_F(Level23Saved, LeavingTheWindowCancelsAPendingCheck) {
-  at("zoom62", {{"puzzle29", 1}});
+  resume("zoom62", {{"puzzle29", 1}});
   eighthPairPicked();
   tapNow("downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main3");
@@ -626,7 +607,7 @@ TEST_F(Level23Saved, LeavingTheWindowCancelsAPendingCheck) {
 TEST_F(Level23Saved, TheEighthPairGoesToViewTwentyNineOnceFromTheWindowOrAnInnerWindowOverIt) {
   for (const char* meanwhile : {"nothing", "window"}) {
     SCOPED_TRACE(meanwhile);
-    at("zoom62", {{"puzzle29", 1}}, {12});
+    resume("zoom62", {{"puzzle29", 1}}, {12});
     eighthPairPicked();
     if (std::string(meanwhile) == "window") {
       pressNow("inv/12");
@@ -643,7 +624,7 @@ TEST_F(Level23Saved, TheEighthPairGoesToViewTwentyNineOnceFromTheWindowOrAnInner
   }
   // Skipped with the eighth check pending: one move to "zoom29"; a Back
   // taken before the check is due stays where it went.
-  at("zoom62", {{"puzzle29", 1}, {"puzzle35", 1}});
+  resume("zoom62", {{"puzzle29", 1}, {"puzzle35", 1}});
   eighthPairPicked();
   tapNow("skip_btn");
   ASSERT_EQ(gameMc.currentLabel(), "zoom29");
@@ -651,7 +632,7 @@ TEST_F(Level23Saved, TheEighthPairGoesToViewTwentyNineOnceFromTheWindowOrAnInner
   play("wait 1000\n");
   tapNow("downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main3");
-  at("zoom62", {{"puzzle29", 1}, {"puzzle35", 1}});
+  resume("zoom62", {{"puzzle29", 1}, {"puzzle35", 1}});
   eighthPairPicked();
   tapNow("skip_btn");
   tapNow("downbtn");
@@ -663,7 +644,7 @@ TEST_F(Level23Saved, TheEighthPairGoesToViewTwentyNineOnceFromTheWindowOrAnInner
 // ---- The escape
 
 TEST_F(Level23Saved, TheFourthFruitEndsTheLevelASecondAfterItsAnimation) {
-  at("zoom33", {{"i26_hit", 1}, {"i27_hit", 1}, {"i29_hit", 1}}, {31});
+  resume("zoom33", {{"i26_hit", 1}, {"i27_hit", 1}, {"i29_hit", 1}}, {31});
   dropNow(31, "zm33_mc");
   EXPECT_TRUE(level->inputLocked());
   waitUntil([&] { return gameMc.currentLabel() == "cong"; }, 5000);
