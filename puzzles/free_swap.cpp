@@ -52,11 +52,14 @@ bool FreeSwap::matchesGoal() const {
 void FreeSwap::setUp(Part board, Part owner) {
   const bool sameBoard = board_.exists() && board.raw() == board_.raw();
   if (!sameBoard || !tables_.resetKeepsPick) {
-    // A swap that was settling settles now, so its win still counts; then
-    // the old selection goes, with its glow.
-    if (settle_.active()) {
+    // A swap that was settling settles now, so its win still counts, and
+    // gives input back as its end would; then the old selection goes, with
+    // its glow.
+    const bool settling = settle_.active();
+    if (settling) {
       settle_.cancel();
       settle();
+      if (hooks_.unlockInput) hooks_.unlockInput();
     }
     if (first_ && sameBoard) clearHighlights();
     first_ = second_ = 0;
