@@ -227,6 +227,27 @@ inline ViewSpec pickUpView(std::vector<ItemInside> items) {
   return view(ViewSpec::Form::PickUp, "", "", std::move(items));
 }
 inline ViewSpec clueView(std::string flag) { return view(ViewSpec::Form::Clue, std::move(flag)); }
+// The hit flag a drop of item K sets.
+inline std::string hitFlag(int item) { return "i" + std::to_string(item) + "_hit"; }
+// Views table rows of the forms opened under a gate: the items handed out
+// at the clip's last frame and the clue items used up there.
+inline ViewSpec lockView(std::string flag, std::string gate, std::vector<ItemInside> items = {},
+                         std::vector<int> used = {}) {
+  return view(ViewSpec::Form::Lock, std::move(flag), std::move(gate), std::move(items), std::move(used));
+}
+inline ViewSpec sequenceView(std::string flag, std::string gate, std::vector<ItemInside> items = {},
+                             std::vector<int> used = {}) {
+  return view(ViewSpec::Form::Sequence, std::move(flag), std::move(gate), std::move(items), std::move(used));
+}
+inline ViewSpec tapView(std::string flag, std::vector<ItemInside> items = {}) {
+  return view(ViewSpec::Form::Tap, std::move(flag), "", std::move(items));
+}
+// Item K used on the view's clip (its hit flag is the view's).
+inline ViewSpec itemUseView(int item, std::vector<ItemInside> items = {}) {
+  return view(ViewSpec::Form::ItemUse, hitFlag(item), "", std::move(items));
+}
+// Item K lying on the view's frame as "objK".
+inline ViewSpec pickUpView(int item, std::string flag) { return pickUpView({take(item, std::move(flag))}); }
 inline ViewSpec slotFillView(std::string stateVar, std::vector<std::pair<std::string, std::string>> parts,
                              std::vector<ItemInside> items = {}) {
   ViewSpec v = view(ViewSpec::Form::SlotFill, std::move(stateVar), "", std::move(items));

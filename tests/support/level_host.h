@@ -259,6 +259,12 @@ class LevelHostFixture : public ::testing::Test {
     p.display().pointerMove(c);
     p.display().pointerUp(c);
   }
+  // A pointer press on the part handled at once, left down.
+  void pressNow(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().pointerDown(part.centreOnStage());
+  }
   // The clock run on in frame steps until input is on again (at most 2 s).
   void untilInputOn() {
     for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);

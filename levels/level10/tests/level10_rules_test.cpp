@@ -32,12 +32,6 @@ class Level10Saved : public Level10 {
     p.display().pointerDown(part.centreOnStage());
     p.display().pointerUp(part.centreOnStage());
   }
-  // A pointer press handled at once, left down.
-  void pressNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().pointerDown(part.centreOnStage());
-  }
   // View n shown again, as its hotspot would (which may be hidden by now).
   void reshow(int n) {
     show("main1");

@@ -28,11 +28,6 @@ class Level21Saved : public Level21 {
     p.display().pointerDown(part.centreOnStage());
     p.display().pointerUp(part.centreOnStage());
   }
-  void pressNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().pointerDown(part.centreOnStage());
-  }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   // Nine sets found by play, the tenth's three tiles picked without waiting for its test.
   void tenthSetPicked() {
