@@ -7,6 +7,9 @@
 // its goal picture. The
 // tiles keep their places; only the frames move, and the mechanic keeps its
 // own copy of them, so the win test still holds when the board is gone.
+// With rings the tiles are `i1`..`i8`, `n1`..`n8` and so on: two tiles
+// swap only within their ring, and a tap on another ring's tile drops the
+// pick at once.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,10 +30,28 @@ struct FreeSwapTables {
   // empty: any two tiles.
   std::vector<std::vector<int>> neighbours;
   std::string tilePrefix = "i";
-  std::int64_t moveMs = 500;    // the glide across
-  std::int64_t restMs = 500;    // the scale tween that follows
+  // Tile prefixes of the rings, the same count of tiles each, in table
+  // order ("i" tiles first); empty: one set of `tilePrefix` tiles.
+  std::vector<std::string> rings;
+  // How the two tiles move before they trade pictures: a glide to each
+  // other's place, or a turn to each other's rotation.
+  enum class Move { Glide, Turn };
+  Move move = Move::Glide;
+  std::int64_t moveMs = 500;    // the glide or turn
+  std::int64_t restMs = 500;    // the pause that follows
   std::int64_t settleMs = 100;  // busy after the input comes back
+  // Every deal starts with no pick, even on the same board (the reset);
+  // the win test still due from the deal before runs at once on the frames
+  // it left, so it touches nothing the new deal shows: its win stands on the
+  // same board (which is then not dealt again) and is only reported as
+  // `solvedEarlier` for a board that has gone.
+  bool freshDeals = false;
   platform::GlowFilter glow{0xFFFFFF, 1, 10, 10, 2, false};
+
+  int tileCount() const { return static_cast<int>(start.size()) - 1; }
+  // Tile k's part name and its ring (0 without rings).
+  std::string tileName(int k) const;
+  int ringOf(int k) const;
 
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
@@ -41,6 +62,9 @@ struct FreeSwapHooks {
   std::function<void()> unlockInput;
   std::function<void()> solved;                   // the win test passed
   std::function<void(int, int)> swapped;          // tiles a, b exchanged (optional)
+  // A new board was dealt before the win test of the old one's last
+  // exchange, and that test passed (optional; else `solved`).
+  std::function<void()> solvedEarlier{};
 };
 
 class FreeSwap {
@@ -48,15 +72,15 @@ class FreeSwap {
   FreeSwap(platform::Clock& clock, FreeSwapTables tables, FreeSwapHooks hooks);
 
   // Deals the start frames onto `board`'s tiles and arms them. On the same
-  // board (the reset) a selection stays; a new board (a new showing of the
-  // window) drops it, since its tile is no longer shown. Delays are owned by
-  // `owner` (tie them to the level, not the window, so a win settles after
-  // the window has gone).
+  // board (the reset) a selection stays, unless every deal is fresh; a new
+  // board (a new showing of the window) drops it, since its tile is no
+  // longer shown. Delays are owned by `owner` (tie them to the level, not
+  // the window, so a win settles after the window has gone).
   void setUp(platform::Part board, platform::Part owner);
   // A tap on tile k, as the tile's click does.
   void tap(int k);
 
-  int tileCount() const { return static_cast<int>(tables_.start.size()) - 1; }
+  int tileCount() const { return tables_.tileCount(); }
   int frameOf(int k) const;
   int selected() const { return first_; }
   bool busy() const { return busy_; }
@@ -64,9 +88,10 @@ class FreeSwap {
   bool matchesGoal() const;
   const FreeSwapTables& tables() const { return tables_; }
 
-  // Pairs of tiles whose swaps take the start to the goal; empty when the
-  // goal can't be reached. Without neighbour lists the fewest swaps (two-cycles
-  // before anything else); with them a short way, not always the shortest.
+  // Pairs of tiles whose swaps take the start to the goal, each pair within
+  // one ring; empty when the goal can't be reached. Without neighbour lists
+  // the fewest swaps (two-cycles before anything else); with them a short
+  // way, not always the shortest.
   static std::vector<std::pair<int, int>> solve(const FreeSwapTables& t);
   // Whether a second tap on b swaps with a first tap on a.
   bool swaps(int a, int b) const;
@@ -77,7 +102,9 @@ class FreeSwap {
   void clearHighlights() const;
   void moveDone();
   void restDone();
-  void settle();
+  // The pick cleared and the win test made; on a board no longer shown a
+  // win is only reported.
+  void settle(bool shown = true);
 
   platform::Clock& clock_;
   FreeSwapTables tables_;
@@ -85,10 +112,11 @@ class FreeSwap {
   platform::Part board_, owner_;
   std::vector<int> frames_;
   std::vector<platform::Point> home_;
+  std::vector<double> rest_;  // rotations at the deal
   int first_ = 0, second_ = 0;
   bool busy_ = false, solved_ = false;
   int moves_ = 0, rests_ = 0;
-  platform::TimerHandle settle_;
+  platform::TimerHandle settle_, drop_;
 };
 
 }  // namespace puzzles
