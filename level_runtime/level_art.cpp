@@ -258,6 +258,12 @@ class Builder {
       ClipNeeds& c = clips_[num("in", k) + "_mc"];
       if (c.form.empty()) c.form = "use";
       c.items.emplace_back(w.item.part, w.item.item);
+      if (!w.stages.empty()) {
+        int last = 1;
+        for (const auto& [frame, flag] : w.stages) last = std::max(last, frame);
+        c.minFrames = last + 1;
+        c.frames = std::max(c.minFrames, formInt("staged", "frames", last + 4));
+      }
     }
     for (int n = 1; n <= views_; ++n)
       if (isEntry(n)) {
@@ -730,7 +736,7 @@ class Builder {
     J& parts = screen(label);
     if (clips_.count(cls)) {
       parts[cls] = {{"symbol", cls}};
-      need(label, cls, K::Clip);
+      need(label, cls, K::Clip, clips_.at(cls).minFrames);
       clipContract(label, cls, cls);
     } else if (auto f = d_.innerWindows.find(k); f != d_.innerWindows.end() && f->second == InnerForm::Clue) {
       parts[cls] = {{"size", {200, 90}}, {"shape", "rect"}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"},

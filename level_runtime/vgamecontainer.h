@@ -244,7 +244,7 @@ class Vgamecontainer : public LevelObject {
   // An item inside a view or window: hidden once taken, else its pick-up armed.
   void offerItem(platform::Part obj, const ItemInside& it);
   // Stage i of a staged view's clip: rest there, or move on once its drop is done.
-  void stageRest(int n, size_t i, platform::Part clip);
+  void stageRest(const std::vector<std::pair<int, std::string>>& stages, size_t i, platform::Part clip);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();
