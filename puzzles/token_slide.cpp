@@ -19,7 +19,13 @@ std::string TokenSlideTables::problem() const {
   if (n < 3) return "token slide: no nodes";
   if (goal.size() != n || neighbours.size() != n) return "token slide: tables of different lengths";
   if (!samePieces(start, goal)) return "token slide: start and goal hold different tokens";
-  if (!symmetric(neighbours)) return "token slide: neighbour lists are not symmetric";
+  if (oneWayLinks) {
+    for (const auto& nb : neighbours)
+      for (int b : nb)
+        if (b < 1 || static_cast<size_t>(b) >= n) return "token slide: a neighbour that is no node";
+  } else if (!symmetric(neighbours)) {
+    return "token slide: neighbour lists are not symmetric";
+  }
   return {};
 }
 
@@ -205,10 +211,16 @@ class Bound {
     int tokens = 0, empty = 0;
     for (size_t k = 0; k < where.size(); ++k)
       (p_.frames[k] == t_.emptyFrame ? empty : tokens) += matching(k, where[k]);
-    return std::max(tokens, empty);
+    return std::min(std::max(tokens, empty), kNoWay);
   }
 
  private:
+  // A token steps along a link, the empty node it fills steps back along
+  // it: with one-way links an empty node's way to its goal is the goal's way
+  // to it.
+  int steps(size_t k, int from, int to) const {
+    return p_.frames[k] == t_.emptyFrame ? dist_[to][from] : dist_[from][to];
+  }
   // The cheapest way to send the nodes of `mask` to the goal nodes of kind k.
   int matching(size_t k, std::uint64_t mask) {
     auto it = memo_[k].find(mask);
@@ -223,7 +235,7 @@ class Bound {
       const auto j = static_cast<size_t>(std::popcount(used));
       if (best[used] >= kNoWay || j >= from.size()) continue;
       for (size_t i = 0; i < g.size(); ++i)
-        if (!(used >> i & 1)) best[used | size_t{1} << i] = std::min(best[used | size_t{1} << i], best[used] + dist_[from[j]][g[i]]);
+        if (!(used >> i & 1)) best[used | size_t{1} << i] = std::min(best[used | size_t{1} << i], best[used] + steps(k, from[j], g[i]));
     }
     return memo_[k][mask] = best.back();
   }
@@ -294,10 +306,8 @@ class CostTable {
   size_t used_ = 0;
 };
 
-}  // namespace
-
-std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& t) {
-  if (!t.problem().empty()) return std::nullopt;
+// The fewest moves for a board whose nodes are one group.
+std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t) {
   const Packing pack(t);
   if (!pack.fits) {
     platform::logLine("token slide: the board is too large to search");
@@ -305,7 +315,12 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
   }
   const int empty = pack.index(t.emptyFrame);
   const std::uint64_t start = pack.pack(t.start), goal = pack.pack(t.goal);
+  // into[a]: the nodes whose lists lead to a, for the way back.
+  std::vector<std::vector<int>> into(t.neighbours.size());
+  for (int m = 1; m <= t.nodes(); ++m)
+    for (int a : t.neighbours[m]) into[a].push_back(m);
   Bound bound(t, pack);
+  if (bound(start) >= kNoWay) return std::nullopt;
   // A*: boards by their cost so far plus the bound, the latest first among
   // equals; a board's entry keeps its cheapest known cost.
   CostTable cost;
@@ -317,7 +332,7 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
       const int k = pack.at(b, a);
       if (k == empty) continue;
       for (int m : t.neighbours[a])
-        if (pack.at(b, m) == empty) fn(a, m, pack.with(pack.with(b, a, empty), m, k));
+        if (pack.at(b, m) == empty) fn(pack.with(pack.with(b, a, empty), m, k));
     }
   };
   for (size_t f = 0; f < open.size(); ++f) {
@@ -327,24 +342,33 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
       const int g = cost.get(b);
       if (static_cast<size_t>(g + bound(b)) != f) continue;  // met again more cheaply since
       if (b == goal) {
-        // Back from the goal through boards one move cheaper each.
+        // Back from the goal through boards one move cheaper each: a token
+        // on a came from an empty node m whose list names a.
         std::vector<std::pair<int, int>> path;
         for (std::uint64_t cur = goal; cur != start;) {
           const int c = cost.get(cur);
           bool stepped = false;
-          moves(cur, [&](int a, int m, std::uint64_t prev) {
-            if (stepped || cost.get(prev) != c - 1) return;
-            path.emplace_back(m, a);  // the token went from m to a
-            cur = prev;
-            stepped = true;
-          });
+          for (int a = 1; a <= t.nodes() && !stepped; ++a) {
+            const int k = pack.at(cur, a);
+            if (k == empty) continue;
+            for (int m : into[a]) {
+              if (pack.at(cur, m) != empty) continue;
+              const std::uint64_t prev = pack.with(pack.with(cur, a, empty), m, k);
+              if (cost.get(prev) != c - 1) continue;
+              path.emplace_back(m, a);
+              cur = prev;
+              stepped = true;
+              break;
+            }
+          }
         }
         std::reverse(path.begin(), path.end());
         return path;
       }
-      moves(b, [&](int, int, std::uint64_t next) {
-        if (!cost.lower(next, g + 1)) return;
-        const size_t nf = static_cast<size_t>(g + 1 + bound(next));
+      moves(b, [&](std::uint64_t next) {
+        const int h = bound(next);
+        if (h >= kNoWay || !cost.lower(next, g + 1)) return;  // a token that can no longer reach a goal
+        const size_t nf = static_cast<size_t>(g + 1 + h);
         if (nf >= open.size()) open.resize(nf + 1);
         open[nf].push_back(next);
       });
@@ -352,6 +376,67 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
     std::vector<std::uint64_t>().swap(open[f]);  // done with this weight
   }
   return std::nullopt;
+}
+
+// The groups of nodes that links join, whichever way they are listed; no
+// token leaves its group.
+std::vector<std::vector<int>> groupsOf(const TokenSlideTables& t) {
+  const int n = t.nodes();
+  std::vector<std::vector<int>> links(n + 1);
+  for (int a = 1; a <= n; ++a)
+    for (int b : t.neighbours[a]) {
+      links[a].push_back(b);
+      links[b].push_back(a);
+    }
+  std::vector<int> group(n + 1, -1);
+  std::vector<std::vector<int>> groups;
+  for (int a = 1; a <= n; ++a) {
+    if (group[a] >= 0) continue;
+    groups.emplace_back();
+    std::vector<int> todo{a};
+    group[a] = static_cast<int>(groups.size()) - 1;
+    while (!todo.empty()) {
+      const int x = todo.back();
+      todo.pop_back();
+      groups.back().push_back(x);
+      for (int y : links[x])
+        if (group[y] < 0) {
+          group[y] = group[a];
+          todo.push_back(y);
+        }
+    }
+    std::sort(groups.back().begin(), groups.back().end());
+  }
+  return groups;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& t) {
+  if (!t.problem().empty()) return std::nullopt;
+  // Moves in different groups never meet, so the fewest for the board are
+  // the fewest for each group, one group after the other.
+  std::vector<std::pair<int, int>> path;
+  for (const std::vector<int>& nodes : groupsOf(t)) {
+    TokenSlideTables g = t;
+    std::vector<int> local(t.nodes() + 1, 0);
+    for (size_t i = 0; i < nodes.size(); ++i) local[nodes[i]] = static_cast<int>(i) + 1;
+    g.start = {t.start[0]};
+    g.goal = {t.goal[0]};
+    g.neighbours = {{}};
+    for (int a : nodes) {
+      g.start.push_back(t.start[a]);
+      g.goal.push_back(t.goal[a]);
+      g.neighbours.emplace_back();
+      for (int b : t.neighbours[a]) g.neighbours.back().push_back(local[b]);
+    }
+    if (g.start == g.goal) continue;
+    if (!samePieces(g.start, g.goal)) return std::nullopt;
+    auto moves = searchGroup(g);
+    if (!moves) return std::nullopt;
+    for (auto [from, to] : *moves) path.emplace_back(nodes[from - 1], nodes[to - 1]);
+  }
+  return path;
 }
 
 }  // namespace puzzles

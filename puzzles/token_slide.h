@@ -30,6 +30,9 @@ struct TokenSlideTables {
   std::vector<int> start;
   std::vector<int> goal;
   std::vector<std::vector<int>> neighbours;
+  // A token moves along its own node's list; true takes a link listed for
+  // one of its nodes only as written, one way.
+  bool oneWayLinks = false;
   int emptyFrame = 3;
   std::string nodePrefix = "i";
   std::int64_t moveMs = 500;
@@ -64,7 +67,8 @@ class TokenSlide {
   const TokenSlideTables& tables() const;
 
   // Fewest moves (from, to) from the start to the goal; nullopt if none, or
-  // if a board's state does not fit the search's 64 bits.
+  // if the state of one of the board's groups (nodes no token can leave)
+  // does not fit the search's 64 bits. Each group is searched on its own.
   static std::optional<std::vector<std::pair<int, int>>> solve(const TokenSlideTables& t);
 
  private:

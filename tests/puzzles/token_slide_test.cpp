@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/puzzles/board_fixture.h"
 
 namespace {
@@ -230,6 +232,94 @@ TEST_F(LaterFormTest, TheSolverFindsFiftyEightMovesAndTheWinComesAfterTheRest) {
   EXPECT_EQ(f.wins, 1);
   f.click(1);
   EXPECT_EQ(game.selected(), 0) << "a won board takes no clicks";
+}
+
+// Three nodes linked one way round, 1 -> 2 -> 3 -> 1; one token, on node 1.
+TokenSlideTables oneWayRing() {
+  TokenSlideTables t;
+  t.start = {0, 1, 2, 2};
+  t.goal = {0, 2, 2, 1};
+  t.neighbours = {{}, {2}, {3}, {1}};
+  t.emptyFrame = 2;
+  t.oneWayLinks = true;
+  return t;
+}
+
+TEST(TokenSlideOneWay, LinksListedForOneNodeOnlyAreTakenAsWritten) {
+  TokenSlideTables t = oneWayRing();
+  EXPECT_TRUE(t.problem().empty());
+  t.oneWayLinks = false;
+  EXPECT_FALSE(t.problem().empty()) << "read both ways, the lists must agree";
+  t = oneWayRing();
+  t.neighbours[3] = {4};
+  EXPECT_FALSE(t.problem().empty()) << "a neighbour that is no node";
+
+  puzzles_test::BoardFixture f(3, 2);
+  TokenSlide game(oneWayRing());
+  game.deal(f.board, f.hooks());
+  f.click(1);
+  f.click(3);
+  EXPECT_EQ(f.cell(3).currentFrame(), 2) << "node 1 does not list node 3";
+  EXPECT_EQ(game.selected(), 0);
+  f.click(1);
+  f.click(2);
+  f.settle();
+  EXPECT_EQ(f.cell(2).currentFrame(), 1);
+  f.click(2);
+  f.click(3);
+  f.settle();
+  EXPECT_EQ(f.wins, 1);
+}
+
+// The way back from the goal follows the links as listed, so every move of
+// the answer is one the board takes.
+TEST(TokenSlideOneWay, TheSolverMovesOnlyAlongTheLinksAsListed) {
+  const auto moves = TokenSlide::solve(oneWayRing());
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(*moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
+}
+
+// A line of twelve nodes, each linked to the next both ways, five tokens of
+// the kinds first..first+4 on its first nodes; the goal has them one node on.
+void addLine(TokenSlideTables& t, int first) {
+  const int base = t.nodes();
+  for (int i = 1; i <= 12; ++i) {
+    t.start.push_back(i <= 5 ? first + i - 1 : 20);
+    t.goal.push_back(i >= 2 && i <= 6 ? first + i - 2 : 20);
+    std::vector<int> nb;
+    if (i > 1) nb.push_back(base + i - 1);
+    if (i < 12) nb.push_back(base + i + 1);
+    t.neighbours.push_back(nb);
+  }
+}
+
+// Two lines no token can leave: eleven frames on 24 nodes do not fit one
+// 64-bit board, each line on its own does, and the fewest moves are each
+// line's, five and five.
+TEST(TokenSlideGroups, EachGroupIsSearchedOnItsOwn) {
+  TokenSlideTables t;
+  t.start = t.goal = {0};
+  t.neighbours = {{}};
+  t.emptyFrame = 20;
+  addLine(t, 1);
+  addLine(t, 6);
+  ASSERT_TRUE(t.problem().empty());
+  const auto moves = TokenSlide::solve(t);
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(moves->size(), 10u);
+  std::vector<int> board = t.start;
+  for (auto [from, to] : *moves) {
+    ASSERT_NE(board[from], 20) << from;
+    ASSERT_EQ(board[to], 20) << to;
+    ASSERT_NE(std::find(t.neighbours[from].begin(), t.neighbours[from].end(), to), t.neighbours[from].end());
+    std::swap(board[from], board[to]);
+  }
+  EXPECT_EQ(board, t.goal);
+  // The same tokens on the whole board, but one of a line's own belongs on
+  // the other line: no move gets it there.
+  std::swap(t.goal[2], t.goal[14]);
+  EXPECT_TRUE(t.problem().empty());
+  EXPECT_FALSE(TokenSlide::solve(t));
 }
 
 TEST(TokenSlideTables, BadTablesAreRefused) {
