@@ -49,25 +49,17 @@ bool FreeSwap::matchesGoal() const {
 
 void FreeSwap::setUp(Part board, Part owner) {
   const bool sameBoard = board_.exists() && board.raw() == board_.raw();
-  if (tables_.freshDeals) {
-    // The last exchange's win test runs now, on the frames it left: on this
-    // board as the win it is, on a board gone as a win only reported.
+  if (!sameBoard || !tables_.resetKeepsPick) {
+    // The last exchange's win test runs now, on the frames it left, so that
+    // nothing still due touches the new deal; a win on a board gone is only
+    // reported. Then the old pick goes, with its glow.
     if (settle_.active()) {
       settle_.cancel();
       settle(sameBoard);
     }
-    if (sameBoard && solved_) return;
+    if (sameBoard && solved_ && tables_.resetKeepsWin) return;
     drop_.cancel();
-    clearHighlights();
-    first_ = second_ = 0;
-    busy_ = false;
-  } else if (!sameBoard) {
-    // A swap that was settling on the old board settles now, so its win
-    // still counts; then the old selection goes with its tiles.
-    if (settle_.active()) {
-      settle_.cancel();
-      settle();
-    }
+    if (first_ && sameBoard) clearHighlights();
     first_ = second_ = 0;
     busy_ = false;
   }
@@ -194,7 +186,7 @@ void FreeSwap::restDone() {
 void FreeSwap::settle(bool shown) {
   first_ = second_ = 0;
   busy_ = false;
-  if (solved_ || !matchesGoal()) return;
+  if (solved_ || !(tables_.goalReached ? tables_.goalReached() : matchesGoal())) return;
   solved_ = true;
   for (int k = 1; k <= tileCount(); ++k) {
     tile(k).setButtonMode(false);

@@ -40,13 +40,16 @@ struct FreeSwapTables {
   std::int64_t moveMs = 500;    // the glide or turn
   std::int64_t restMs = 500;    // the pause that follows
   std::int64_t settleMs = 100;  // busy after the input comes back
-  // Every deal starts with no pick, even on the same board (the reset);
-  // the win test still due from the deal before runs at once on the frames
-  // it left, so it touches nothing the new deal shows: its win stands on the
-  // same board (which is then not dealt again) and is only reported as
-  // `solvedEarlier` for a board that has gone.
-  bool freshDeals = false;
   platform::GlowFilter glow{0xFFFFFF, 1, 10, 10, 2, false};
+  // Whether the reset (a set-up on the same board) keeps a picked tile
+  // picked; false drops it, as a new showing does.
+  bool resetKeepsPick = true;
+  // With resetKeepsPick false: a reset on a board already won (or won by
+  // the exchange still settling) leaves it as it is, not dealt again.
+  bool resetKeepsWin = false;
+  // The win test in place of the goal pictures (optional), asked once each
+  // exchange has settled.
+  std::function<bool()> goalReached;
 
   int tileCount() const { return static_cast<int>(start.size()) - 1; }
   // Tile k's part name and its ring (0 without rings).
@@ -72,10 +75,12 @@ class FreeSwap {
   FreeSwap(platform::Clock& clock, FreeSwapTables tables, FreeSwapHooks hooks);
 
   // Deals the start frames onto `board`'s tiles and arms them. On the same
-  // board (the reset) a selection stays, unless every deal is fresh; a new
-  // board (a new showing of the window) drops it, since its tile is no
-  // longer shown. Delays are owned by `owner` (tie them to the level, not
-  // the window, so a win settles after the window has gone).
+  // board (the reset) a selection stays unless the tables say otherwise; a
+  // new board (a new showing of the window) drops it, since its tile is no
+  // longer shown, and the win test still due from it runs at once (a win
+  // there goes to `solvedEarlier` where the hooks have one). Delays are
+  // owned by `owner` (tie them to the level, not the window, so a win
+  // settles after the window has gone).
   void setUp(platform::Part board, platform::Part owner);
   // A tap on tile k, as the tile's click does.
   void tap(int k);

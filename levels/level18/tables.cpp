@@ -212,7 +212,8 @@ puzzles::FreeSwapTables Vgamecontainer18::freeSwapTables() {
   t.moveMs = 200;
   t.restMs = 200;
   t.settleMs = 100;
-  t.freshDeals = true;
+  t.resetKeepsPick = false;
+  t.resetKeepsWin = true;
   return t;
 }
 

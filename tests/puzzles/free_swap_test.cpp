@@ -1,7 +1,7 @@
 // The free swap: selection, the swap's timeline and exchange of frames,
 // deselection, reset and a new showing of the board, the win; and the third
-// level's board solved by play. Then two rings of tiles that turn, with
-// fresh deals.
+// level's board solved by play. Then two rings of tiles that turn, whose
+// reset drops the pick and keeps a win.
 #include "puzzles/free_swap.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +117,20 @@ TEST_F(FreeSwapTest, ResetKeepsTheSelectionOnTheSameBoard) {
   EXPECT_EQ(f.cell(6).currentFrame(), 7);
 }
 
+// A board whose tables say so drops the pick on the reset, its glow with it.
+TEST(FreeSwapReset, MayDropThePick) {
+  FreeSwapTables t = level3Board();
+  t.resetKeepsPick = false;
+  DealtBoard d(18, 18, t);
+  d.f.click(2);
+  d.game.setUp(d.f.board, d.f.board);
+  EXPECT_EQ(d.game.selected(), 0);
+  EXPECT_EQ(d.f.cell(2).filterCount(), 0u);
+  d.f.click(6);
+  EXPECT_EQ(d.game.selected(), 6) << "the next tap is a first pick";
+  EXPECT_FALSE(d.f.locked);
+}
+
 TEST_F(FreeSwapTest, ANewShowingDropsAStaleSelection) {
   f.click(7);
   auto other = f.lib->instantiate("board");
@@ -129,6 +143,22 @@ TEST_F(FreeSwapTest, ANewShowingDropsAStaleSelection) {
   EXPECT_EQ(game.selected(), 9) << "the first tap on the new board selects, it swaps nothing";
   EXPECT_FALSE(f.locked);
   EXPECT_EQ(second.find("i7").currentFrame(), 18);
+}
+
+// A pick cancelled on the old board, its 100 ms still due when the new one
+// shows: that step leaves the new board's first pick alone.
+TEST_F(FreeSwapTest, ACancelStillDueLeavesTheNewShowingsPick) {
+  f.click(7);
+  f.click(7);
+  auto other = f.lib->instantiate("board");
+  platform::Part second = f.p.display().root().addChild(other);
+  f.board.removeFromParent();
+  game.setUp(second, second);
+  platform::Part t = second.find("i9");
+  platform::Stage::dispatch(t, platform::EventType::Click, t.centreOnStage());
+  f.p.frames().advance(200);
+  EXPECT_EQ(game.selected(), 9);
+  EXPECT_FALSE(game.busy());
 }
 
 TEST_F(FreeSwapTest, SolvedByPlayInFifteenSwaps) {
@@ -255,7 +285,8 @@ FreeSwapTables twoRings() {
   t.move = FreeSwapTables::Move::Turn;
   t.moveMs = 200;
   t.restMs = 200;
-  t.freshDeals = true;
+  t.resetKeepsPick = false;
+  t.resetKeepsWin = true;
   return t;
 }
 

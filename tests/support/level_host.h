@@ -129,6 +129,24 @@ class LevelHostFixture : public ::testing::Test {
     runner.settle();
   }
 
+  // A tap on the part handled at once, through the hit test and the input
+  // lock, without the runner's wait for the clock.
+  void tapNow(const std::string& path) {
+    platform::Part part = gameMc.find(path);
+    ASSERT_TRUE(part) << path;
+    const platform::Point c = part.centreOnStage();
+    p.display().pointerDown(c);
+    p.display().pointerUp(c);
+  }
+  // An item pressed through the runner and let go over the target at once,
+  // without the runner's wait for the clock after the drop.
+  void dropNow(int item, const std::string& target) {
+    play("press inv/" + std::to_string(item) + "\n");
+    const platform::Point c = gameMc.find(target).centreOnStage();
+    p.display().pointerMove(c);
+    p.display().pointerUp(c);
+  }
+
   // Runs script lines; fails the test with the runner's report.
   void play(const std::string& script) {
     std::istringstream in(script);
@@ -177,6 +195,13 @@ class LevelHostFixture : public ::testing::Test {
     ASSERT_TRUE(r.ok) << r.report();
   }
   std::optional<platform::Object> saveFile() { return p.storage().read(saveName_); }
+  // The level's end ran once: paid once, and its save file left empty.
+  void expectEndedOnceAndCleared() {
+    EXPECT_EQ(host.completions, 1);
+    auto file = saveFile();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->empty());
+  }
 
   platform::HeadlessPlatform p;
   app::Runner runner;

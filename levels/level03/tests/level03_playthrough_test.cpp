@@ -91,10 +91,7 @@ TEST_F(Level3, TitleToCongratulationByPlayWithAResume) {
   ASSERT_TRUE(level->freeSwap());
   EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 14);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle39"), 0);
 }
 

@@ -92,10 +92,7 @@ TEST_F(Level4, TitleToCongratulationByPlayWithAResume) {
   EXPECT_EQ(field("puzzle28"), 1);
   EXPECT_EQ(field("puzzle61"), 0);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle62"), 0);
 }
 

@@ -108,7 +108,7 @@ TEST_F(Level5, GapSlideMovesAPieceLinkedToTheGapWithAWhiteOuterGlow) {
   EXPECT_EQ(g.blurY, 10);
   EXPECT_FALSE(g.inner);
   EXPECT_TRUE(level->inputLocked());
-  tapNow("level/puzz61/i12");  // linked to the gap too, but a move is under way
+  tapWithAFrame("level/puzz61/i12");  // linked to the gap too, but a move is under way
   runner.settle();
   EXPECT_EQ(six.currentFrame(), 3);
   EXPECT_EQ(nine.currentFrame(), 2);
@@ -195,7 +195,7 @@ TEST_F(Level5, DuringATurnNothingElseReactsAndTheCellsComeHome) {
   touch("puzz62/n1");
   wait(250);
   EXPECT_TRUE(level->inputLocked());
-  for (const char* other : {"level/puzz62/n2", "level/skip_btn", "level/reset_btn", "level/downbtn"}) tapNow(other);
+  for (const char* other : {"level/puzz62/n2", "level/skip_btn", "level/reset_btn", "level/downbtn"}) tapWithAFrame(other);
   runner.settle();
   EXPECT_EQ(gameMc.currentLabel(), "zoom62");
   EXPECT_EQ(field("puzzle62"), 0);

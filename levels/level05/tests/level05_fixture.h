@@ -38,7 +38,7 @@ class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5>
   }
   // A tap at a part's centre through the real input queue and hit test, with
   // one frame of the clock: what a player's tap does while something runs.
-  void tapNow(const std::string& path) {
+  void tapWithAFrame(const std::string& path) {
     const platform::Point at = runner.resolve(path).centreOnStage();
     p.display().post(platform::Stage::PointerKind::Down, at);
     p.display().post(platform::Stage::PointerKind::Up, at);

@@ -98,10 +98,7 @@ TEST_F(Level5, TitleToCongratulationByPlayWithAResumeAtTheDoor) {
   enter();
   play("tap level/btnContinue\nexpect label level zoom41\nexpect frame level/zm41_mc 15\n" + back +
        "expect frame level/zm41_mc 15\n" + zoom(41) + drop(31, "zm41_mc") + "expect label level cong\n");
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle41"), 0);
 }
 

@@ -172,7 +172,7 @@ TEST_F(Level5, TapWindowsOpenOnceAndStayOpen) {
     touch(clip);
     EXPECT_TRUE(level->inputLocked());
     EXPECT_EQ(field("puzzlein" + str(k)), 1);
-    tapNow("level/" + clip);  // during the animation
+    tapWithAFrame("level/" + clip);  // during the animation
     runner.settle();
     EXPECT_EQ(playedSince("slide"), 1);
     EXPECT_EQ(frame(clip), lastFrame(clip));

@@ -80,10 +80,7 @@ TEST_F(Level7, TitleToCongratulationByPlayWithAResume) {
   EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 1);
   EXPECT_EQ(field("puzzle17"), 1);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
 }
 
 // The shortest solutions the level's players can find: nine exchanges, and

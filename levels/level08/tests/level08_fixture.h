@@ -31,23 +31,6 @@ class Level8 : public testing_support::LevelHostFixture<levels::Vgamecontainer8>
     enter();
     play("tap level/btnContinue\n");
   }
-  // A tap on the part handled at once, through the hit test and the input
-  // lock, without the runner's wait for the clock.
-  void tapNow(const std::string& path) {
-    platform::Part part = gameMc.find(path);
-    ASSERT_TRUE(part) << path;
-    const platform::Point c = part.centreOnStage();
-    p.display().pointerDown(c);
-    p.display().pointerUp(c);
-  }
-  // An item pressed through the runner and let go over the target at once,
-  // without the runner's wait for the clock after the drop.
-  void dropNow(int item, const std::string& target) {
-    play("press inv/" + std::to_string(item) + "\n");
-    const platform::Point c = gameMc.find(target).centreOnStage();
-    p.display().pointerMove(c);
-    p.display().pointerUp(c);
-  }
   // The clock run on in frame steps until input is on again (at most 2 s).
   void untilInputOn() {
     for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);

@@ -108,10 +108,7 @@ TEST_F(Level8, TitleToCongratulationByPlayWithAResume) {
   ASSERT_TRUE(level->adjacentSwap());
   EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 2);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle37"), 0);
 }
 

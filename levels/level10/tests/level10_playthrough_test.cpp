@@ -71,10 +71,7 @@ TEST_F(Level10, TitleToCongratulationByPlayWithAResume) {
   EXPECT_EQ(field("puzzle61"), 0);
   EXPECT_EQ(gameMc.find("puzz61/i2").currentFrame(), 4);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle41"), 0);
 }
 

@@ -97,10 +97,7 @@ TEST_F(Level13, TitleToCongratulationByPlayWithAResume) {
   ASSERT_TRUE(level->gapSlide());
   EXPECT_EQ(gameMc.find("puzz61/n1").currentFrame(), 3);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle37"), 0);
 }
 

@@ -108,10 +108,7 @@ TEST_F(Level15, TitleToCongratulationByPlayWithAResume) {
   EXPECT_EQ(field("puzzle61"), 0);
   EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 6);
   play(secondHalf(w));
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
   EXPECT_EQ(field("puzzle39"), 0);
 }
 

@@ -88,10 +88,7 @@ TEST_F(Level17, TitleToCongratulationByPlayWithAResume) {
                                         puzzles::PathWalk::reach(gameMc.find("puzz62"), Vgamecontainer17::pathTables()));
   ASSERT_TRUE(moves);
   play(walks(*moves) + lastPart());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
 }
 
 // The shortest solutions: three turns of the rings, and ten walks on the
