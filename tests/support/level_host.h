@@ -179,6 +179,10 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
+  // The clock run on in frame steps until input is on again (at most 2 s).
+  void untilInputOn() {
+    for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);
+  }
 
   void set(const std::string& name, std::int64_t v) { level->setField(name, v); }
   std::int64_t field(const std::string& name) const { return level->field(name); }

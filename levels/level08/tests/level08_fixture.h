@@ -31,10 +31,6 @@ class Level8 : public testing_support::LevelHostFixture<levels::Vgamecontainer8>
     enter();
     play("tap level/btnContinue\n");
   }
-  // The clock run on in frame steps until input is on again (at most 2 s).
-  void untilInputOn() {
-    for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);
-  }
   // The adjacent swap played to its last swap, which is tapped without the
   // runner's wait and run on to its exchange: the win is in its 100 ms settle.
   void lastSwapNow();

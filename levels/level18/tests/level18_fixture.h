@@ -23,10 +23,6 @@ class Level18 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
               std::vector<int> items = {}) {
     resume(testing_support::savedProgress(fields, label, std::move(items)));
   }
-  // The clock run on in frame steps until input is on again (at most 2 s).
-  void untilInputOn() {
-    for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);
-  }
 };
 
 using namespace testing_support::level_moves;

@@ -82,10 +82,7 @@ TEST_F(Level18, TitleToCongratulationByPlayWithAResume) {
   EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 8);
   EXPECT_EQ(field("puzzle23"), 1);
   play(secondHalf());
-  EXPECT_EQ(host.completions, 1);
-  auto file = saveFile();
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->empty());
+  expectEndedOnceAndCleared();
 }
 
 // The shortest solutions: five exchanges a ring, and 36 turns of the

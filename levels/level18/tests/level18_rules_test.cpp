@@ -16,17 +16,9 @@ std::string label(const std::string& l) { return "expect label level " + l + "\n
 std::vector<int> order(int view) { return Vgamecontainer18::tables().sequences.at(view).order; }
 std::vector<int> answer(int view) { return Vgamecontainer18::tables().locks.at(view).answers; }
 
-// A tap handled at once, through the hit test and the input lock, without
-// the runner's wait for the clock.
+// Steps handled at once, without the runner's wait for the clock.
 class Level18Now : public Level18 {
  protected:
-  void tapNow(const std::string& path) {
-    Part part = gameMc.find(path);
-    ASSERT_TRUE(part) << path;
-    const platform::Point c = part.centreOnStage();
-    p.display().pointerDown(c);
-    p.display().pointerUp(c);
-  }
   // The inspect item's window opened and closed again, all at once.
   void windowNow(int item) {
     Part slot;
