@@ -250,6 +250,7 @@ class Builder {
         c.a1 = true;
       }
     for (const auto& [k, w] : d_.piecesWindows) {
+      if (w.onFrame) continue;  // its pieces are the window's own parts
       ClipNeeds& c = clips_[num("in", k) + "_mc"];
       if (c.form.empty()) c.form = "plain";
       for (const auto& [part, need] : w.pieces) addOnce(c.fills, part);
@@ -738,6 +739,12 @@ class Builder {
       parts[cls] = {{"symbol", cls}};
       need(label, cls, K::Clip, clips_.at(cls).minFrames);
       clipContract(label, cls, cls);
+    } else if (auto p = d_.piecesWindows.find(k); p != d_.piecesWindows.end() && p->second.onFrame) {
+      for (const auto& piece : p->second.pieces) {
+        parts[piece.first] = {{"size", {40, 40}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+                              {"label", "Piece"}};
+        need(label, piece.first);
+      }
     } else if (auto f = d_.innerWindows.find(k); f != d_.innerWindows.end() && f->second == InnerForm::Clue) {
       parts[cls] = {{"size", {200, 90}}, {"shape", "rect"}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"},
                     {"label", "A note with a clue"}};

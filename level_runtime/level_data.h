@@ -71,6 +71,8 @@ struct SequenceSpec {
   // Further flags the press gate needs besides the prerequisite; a sequence
   // view's hint shows only while they hold too.
   Condition alsoNeeds{};
+  // Solved, the clip plays on from this frame to its last.
+  int playFrom = 3;
 };
 
 // A loose item inside a view clip (or on the view frame), handed out by a
@@ -152,6 +154,7 @@ inline ItemInside take(int item, std::string stateVar, std::int64_t doneValue = 
 struct PiecesWindow {
   std::string flag;                                  // "puzzlein3"
   std::vector<std::pair<std::string, Need>> pieces;  // "i1" shown while puzzle7 >= 2
+  bool onFrame = false;  // the pieces stand on the window's frame itself, not in its clip
 };
 
 // A combine window: a drop rule on its clip `in<K>_mc` plays it open; once
@@ -263,6 +266,9 @@ struct LevelData {
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
   std::vector<HideRule> hideRules;
+  // An open lock's check button shows its frame 2 when the view is shown
+  // again; false: frame 1, as before it opened.
+  bool openLockShowsOpen = true;
   // Further keys of the saved families ("i31_hit2", "puzzle72").
   std::vector<std::string> extraKeys;
 

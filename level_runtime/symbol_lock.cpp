@@ -149,7 +149,7 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
       setField(rec->params.stateVar, 1);
       enablefalse();
       std::weak_ptr<platform::DisplayObject> cref = c.ref();
-      viewAfter(rec->params.openDelayMs, [cref] { Part(cref).gotoAndPlay(3); });
+      viewAfter(rec->params.openDelayMs, [cref, from = rec->params.playFrom] { Part(cref).gotoAndPlay(from); });
     });
   }
 }

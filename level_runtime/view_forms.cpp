@@ -30,7 +30,7 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       return;
     case Form::Lock:
       armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
-      gameMc.find("lock1").gotoAndStop(v >= 1 ? 2 : 1);
+      gameMc.find("lock1").gotoAndStop(v >= 1 && data.openLockShowsOpen ? 2 : 1);
       break;
     case Form::Sequence: {
       auto s = data.sequences.find(n);
@@ -145,8 +145,8 @@ void Vgamecontainer::innerHandler(int k) {
     bool all = true;
     for (const auto& [part, need] : p->second.pieces) all = all && field(need.field) >= need.atLeast;
     if (all) setField(p->second.flag, 1);
-    Part clip = gameMc.find(clipName);
-    for (const auto& [part, need] : p->second.pieces) clip.find(part).setVisible(field(need.field) >= need.atLeast);
+    Part holder = p->second.onFrame ? gameMc : gameMc.find(clipName);
+    for (const auto& [part, need] : p->second.pieces) holder.find(part).setVisible(field(need.field) >= need.atLeast);
     return;
   }
   if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {

@@ -102,7 +102,7 @@ int SwapBoard::number(const Part& c) const { return cellNumber(c.name(), prefix_
 bool SwapBoard::solved() const {
   if (!board_) return false;
   for (int n = 1; n <= cells(); ++n)
-    if (cell(n).currentFrame() != goal_[n]) return false;
+    if (goal_[n] != 0 && cell(n).currentFrame() != goal_[n]) return false;
   return true;
 }
 

@@ -67,7 +67,8 @@ bool usable(const std::string& problem);
 // by a mechanic's state; its click and tween callbacks end with it.
 class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
  public:
-  // clickKey keys the cells' click listeners; goal is a frame per cell.
+  // clickKey keys the cells' click listeners; goal is a frame per cell (0:
+  // any frame).
   SwapBoard(std::string prefix, std::string clickKey, std::vector<int> goal);
 
   void deal(platform::Part board, BoardHooks hooks);

@@ -10,6 +10,28 @@ namespace puzzles {
 
 using platform::Part;
 
+namespace {
+
+// Every frame the goal names, as often as it names it, is on the start board;
+// with no open entry (0) the two hold the same frames.
+bool goalFits(const std::vector<int>& start, const std::vector<int>& goal) {
+  if (std::find(goal.begin() + 1, goal.end(), 0) == goal.end()) return samePieces(start, goal);
+  std::unordered_map<int, int> left;
+  for (size_t n = 1; n < start.size(); ++n) ++left[start[n]];
+  for (size_t n = 1; n < goal.size(); ++n)
+    if (goal[n] != 0 && --left[goal[n]] < 0) return false;
+  return true;
+}
+
+// The board shows the goal: every node the goal names holds its frame.
+bool goalMet(const std::vector<int>& board, const std::vector<int>& goal) {
+  for (size_t n = 1; n < goal.size(); ++n)
+    if (goal[n] != 0 && board[n] != goal[n]) return false;
+  return true;
+}
+
+}  // namespace
+
 BoardParts TokenSlideTables::artParts() const {
   return numberedParts(nodePrefix, nodes(), std::max({highestFrame(start), highestFrame(goal), emptyFrame}));
 }
@@ -18,7 +40,7 @@ std::string TokenSlideTables::problem() const {
   const size_t n = start.size();
   if (n < 3) return "token slide: no nodes";
   if (goal.size() != n || neighbours.size() != n) return "token slide: tables of different lengths";
-  if (!samePieces(start, goal)) return "token slide: start and goal hold different tokens";
+  if (!goalFits(start, goal)) return "token slide: the goal names tokens the start does not hold";
   if (oneWayLinks) {
     for (const auto& nb : neighbours)
       for (int b : nb)
@@ -182,6 +204,12 @@ struct Packing {
     fits = t.nodes() * bits <= 64;
   }
   int index(int frame) const { return static_cast<int>(std::find(frames.begin(), frames.end(), frame) - frames.begin()); }
+  // The goal's open entries (0) match any frame.
+  bool meets(std::uint64_t s, const std::vector<int>& goal) const {
+    for (size_t n = 1; n < goal.size(); ++n)
+      if (goal[n] != 0 && frames[static_cast<size_t>(at(s, static_cast<int>(n)))] != goal[n]) return false;
+    return true;
+  }
   std::uint64_t pack(const std::vector<int>& board) const {
     std::uint64_t s = 0;
     for (size_t n = 1; n < board.size(); ++n) s |= static_cast<std::uint64_t>(index(board[n])) << (bits * (n - 1));
@@ -202,7 +230,8 @@ class Bound {
   Bound(const TokenSlideTables& t, const Packing& p)
       : t_(t), p_(p), dist_(stepsBetween(t.neighbours)), memo_(p.frames.size()) {
     goals_.resize(p.frames.size());
-    for (int m = 1; m <= t.nodes(); ++m) goals_[p.index(t.goal[m])].push_back(m);
+    for (int m = 1; m <= t.nodes(); ++m)
+      if (t.goal[m] != 0) goals_[p.index(t.goal[m])].push_back(m);
   }
 
   int operator()(std::uint64_t s) {
@@ -221,7 +250,9 @@ class Bound {
   int steps(size_t k, int from, int to) const {
     return p_.frames[k] == t_.emptyFrame ? dist_[to][from] : dist_[from][to];
   }
-  // The cheapest way to send the nodes of `mask` to the goal nodes of kind k.
+  // The cheapest way to send nodes of `mask` to the goal nodes of kind k,
+  // one node each; where the goal names fewer nodes of the kind than the
+  // board holds (open entries), the nodes left over go nowhere.
   int matching(size_t k, std::uint64_t mask) {
     auto it = memo_[k].find(mask);
     if (it != memo_[k].end()) return it->second;
@@ -231,12 +262,12 @@ class Bound {
       if (mask >> (n - 1) & 1) from.push_back(n);
     std::vector<int> best(size_t{1} << g.size(), kNoWay);
     best[0] = 0;
-    for (size_t used = 0; used < best.size(); ++used) {
-      const auto j = static_cast<size_t>(std::popcount(used));
-      if (best[used] >= kNoWay || j >= from.size()) continue;
-      for (size_t i = 0; i < g.size(); ++i)
-        if (!(used >> i & 1)) best[used | size_t{1} << i] = std::min(best[used | size_t{1} << i], best[used] + steps(k, from[j], g[i]));
-    }
+    for (int f : from)
+      for (size_t used = best.size(); used-- > 0;) {
+        if (best[used] >= kNoWay) continue;
+        for (size_t i = 0; i < g.size(); ++i)
+          if (!(used >> i & 1)) best[used | size_t{1} << i] = std::min(best[used | size_t{1} << i], best[used] + steps(k, f, g[i]));
+      }
     return memo_[k][mask] = best.back();
   }
 
@@ -314,7 +345,7 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
     return std::nullopt;
   }
   const int empty = pack.index(t.emptyFrame);
-  const std::uint64_t start = pack.pack(t.start), goal = pack.pack(t.goal);
+  const std::uint64_t start = pack.pack(t.start);
   // into[a]: the nodes whose lists lead to a, for the way back.
   std::vector<std::vector<int>> into(t.neighbours.size());
   for (int m = 1; m <= t.nodes(); ++m)
@@ -341,11 +372,11 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
       open[f].pop_back();
       const int g = cost.get(b);
       if (static_cast<size_t>(g + bound(b)) != f) continue;  // met again more cheaply since
-      if (b == goal) {
+      if (pack.meets(b, t.goal)) {
         // Back from the goal through boards one move cheaper each: a token
         // on a came from an empty node m whose list names a.
         std::vector<std::pair<int, int>> path;
-        for (std::uint64_t cur = goal; cur != start;) {
+        for (std::uint64_t cur = b; cur != start;) {
           const int c = cost.get(cur);
           bool stepped = false;
           for (int a = 1; a <= t.nodes() && !stepped; ++a) {
@@ -430,8 +461,8 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
       g.neighbours.emplace_back();
       for (int b : t.neighbours[a]) g.neighbours.back().push_back(local[b]);
     }
-    if (g.start == g.goal) continue;
-    if (!samePieces(g.start, g.goal)) return std::nullopt;
+    if (goalMet(g.start, g.goal)) continue;
+    if (!goalFits(g.start, g.goal)) return std::nullopt;
     auto moves = searchGroup(g);
     if (!moves) return std::nullopt;
     for (auto [from, to] : *moves) path.emplace_back(nodes[from - 1], nodes[to - 1]);

@@ -14,7 +14,9 @@
 //   game.deal(boardClip, hooks);   // board shown or reset
 //
 // Tables are indexed by node from 1 (entry 0 unused), as the levels write
-// them; frames name the content (first kind, second kind, empty).
+// them; frames name the content (first kind, second kind, empty). A goal
+// entry 0 takes whatever stands there: a goal of one token on one node wins
+// wherever the others are.
 #include <functional>
 #include <memory>
 #include <optional>

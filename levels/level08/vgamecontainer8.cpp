@@ -34,13 +34,13 @@ void Vgamecontainer8::bindSceneCopy(int n, Part clip) {
 void Vgamecontainer8::bindDoor(Part clip) {
   if (!clip) return;
   std::weak_ptr<platform::DisplayObject> ref = clip.ref();
-  const int first = kDoorStages[0], second = kDoorStages[1];
-  clip.bindFrame(1, [this, ref, first] {
+  constexpr int first = kDoorStages[0], second = kDoorStages[1];
+  clip.bindFrame(1, [this, ref] {
     Part door(ref);
     door.stop();
     if (field("i35_hit") >= 1) door.gotoAndStop(first);
   });
-  clip.bindFrame(first, [this, ref, second] {
+  clip.bindFrame(first, [this, ref] {
     Part door(ref);
     door.stop();
     enabletrue();

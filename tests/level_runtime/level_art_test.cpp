@@ -195,6 +195,25 @@ TEST(LevelArt, WindowFormsGiveTheirClips) {
   }
 }
 
+// A pieces window whose pieces stand on its frame: no window clip, the
+// pieces placed on the frame and asked for there.
+TEST(LevelArt, APiecesWindowMayHoldItsPiecesOnItsFrame) {
+  LevelData d = smallLevel();
+  d.frames.windows = 2;
+  d.piecesWindows = {{2, {"puzzle40", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 2}}}, true}}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  EXPECT_EQ(part(*lib, "iner2", "in2_mc"), nullptr);
+  EXPECT_NE(part(*lib, "iner2", "i1"), nullptr);
+  EXPECT_NE(part(*lib, "iner2", "i2"), nullptr);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  art::SourceDoc doc = levelArtSource(d);
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"gameMc": {"screens": {"iner2": {"parts": {"i2": null}}}}}})"));
+  auto broken = compiled(doc);
+  ASSERT_TRUE(broken);
+  EXPECT_FALSE(art::validate(*broken, levelArtContract(d)).empty());
+}
+
 // A staged view's clip runs past its last rest, on the view and on a
 // scene's copy; art that stops at the rest is refused.
 TEST(LevelArt, AStagedClipRunsPastItsLastRest) {

@@ -234,6 +234,71 @@ TEST_F(LaterFormTest, TheSolverFindsFiftyEightMovesAndTheWinComesAfterTheRest) {
   EXPECT_EQ(game.selected(), 0) << "a won board takes no clicks";
 }
 
+// A goal that names one node only: the goal token there wins, wherever the
+// rest stand; a plain token there does not. Moves trade right after their
+// slide (no settle) and rest before the next click counts.
+TokenSlideTables oneTokenGoal() {
+  TokenSlideTables t;
+  t.start = {0, 1, 2, 3, 3, 3};
+  t.goal = {0, 0, 0, 0, 1, 0};
+  t.neighbours = {{}, {2}, {1, 3, 5}, {2, 4}, {3}, {2}};
+  t.moveMs = 200;
+  t.innerGlow = false;
+  t.pressSelectedDrops = true;
+  t.targetGlows = true;
+  t.restMs = 100;
+  return t;
+}
+
+TEST(TokenSlideOpenGoal, OnlyTheNamedTokenOnItsNodeWins) {
+  const auto moves = TokenSlide::solve(oneTokenGoal());
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(*moves, (std::vector<std::pair<int, int>>{{2, 5}, {1, 2}, {2, 3}, {3, 4}}));
+
+  puzzles_test::BoardFixture f(5, 3);
+  TokenSlide game(oneTokenGoal());
+  game.deal(f.board, f.hooks());
+  // The plain token walked onto node 4 first: not a win.
+  for (auto [from, to] : std::vector<std::pair<int, int>>{{2, 3}, {3, 4}}) {
+    f.click(from);
+    f.click(to);
+    f.p.frames().advance(250);
+    EXPECT_EQ(f.cell(to).currentFrame(), 2) << "traded right after the slide";
+    f.p.frames().advance(150);
+  }
+  EXPECT_FALSE(game.solved());
+  EXPECT_EQ(f.wins, 0);
+  game.reset();
+  for (auto [from, to] : *moves) {
+    f.click(from);
+    f.click(to);
+    f.settle();
+  }
+  EXPECT_EQ(f.cell(5).currentFrame(), 2) << "the plain token waits elsewhere";
+  EXPECT_EQ(f.wins, 1);
+}
+
+// An open goal on a board of two groups: a group the goal leaves open takes
+// no move; a group whose goal names a token takes its own.
+TEST(TokenSlideOpenGoal, EachGroupMeetsOnlyWhatTheGoalNamesInIt) {
+  const std::vector<std::pair<int, int>> first = {{2, 5}, {1, 2}, {2, 3}, {3, 4}};
+  struct Case {
+    int goalOnSeven;
+    std::vector<std::pair<int, int>> moves;
+  };
+  for (const Case& c : std::vector<Case>{{0, first}, {2, {{2, 5}, {1, 2}, {2, 3}, {3, 4}, {6, 7}}}}) {
+    SCOPED_TRACE(c.goalOnSeven);
+    TokenSlideTables t = oneTokenGoal();
+    t.start.insert(t.start.end(), {2, 3});
+    t.goal.insert(t.goal.end(), {0, c.goalOnSeven});
+    t.neighbours.insert(t.neighbours.end(), {{7}, {6}});
+    ASSERT_TRUE(t.problem().empty());
+    const auto moves = TokenSlide::solve(t);
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(*moves, c.moves);
+  }
+}
+
 // Three nodes linked one way round, 1 -> 2 -> 3 -> 1; one token, on node 1.
 TokenSlideTables oneWayRing() {
   TokenSlideTables t;
@@ -329,6 +394,12 @@ TEST(TokenSlideTables, BadTablesAreRefused) {
   t = firstLevelBoard();
   t.goal[1] = 1;
   EXPECT_FALSE(t.problem().empty());
+  TokenSlideTables open = oneTokenGoal();
+  open.goal[4] = 4;
+  EXPECT_FALSE(open.problem().empty()) << "a goal token the start lacks";
+  open.goal[4] = 2;
+  open.goal[1] = 2;
+  EXPECT_FALSE(open.problem().empty()) << "more plain tokens than the start holds";
   EXPECT_FALSE(TokenSlide::solve(t));
   puzzles_test::BoardFixture f(15, 3);
   TokenSlide game(t);

@@ -129,24 +129,6 @@ class LevelHostFixture : public ::testing::Test {
     runner.settle();
   }
 
-  // A tap on the part handled at once, through the hit test and the input
-  // lock, without the runner's wait for the clock.
-  void tapNow(const std::string& path) {
-    platform::Part part = gameMc.find(path);
-    ASSERT_TRUE(part) << path;
-    const platform::Point c = part.centreOnStage();
-    p.display().pointerDown(c);
-    p.display().pointerUp(c);
-  }
-  // An item pressed through the runner and let go over the target at once,
-  // without the runner's wait for the clock after the drop.
-  void dropNow(int item, const std::string& target) {
-    play("press inv/" + std::to_string(item) + "\n");
-    const platform::Point c = gameMc.find(target).centreOnStage();
-    p.display().pointerMove(c);
-    p.display().pointerUp(c);
-  }
-
   // Runs script lines; fails the test with the runner's report.
   void play(const std::string& script) {
     std::istringstream in(script);
@@ -171,6 +153,27 @@ class LevelHostFixture : public ::testing::Test {
       for (int k : s.objects) EXPECT_TRUE(gameMc.find("obj" + std::to_string(k)).visible()) << label << " obj" << k;
     }
   }
+  // One row of what the scenes hide: saved progress, the scene shown, what
+  // it hides and what it keeps.
+  struct SceneHides {
+    const char* name;
+    std::vector<std::pair<const char*, std::int64_t>> fields;
+    int scene;
+    std::vector<const char*> hidden, shown;
+  };
+  // Each row as a game continued on its scene.
+  void expectScenesHide(const std::vector<SceneHides>& cases) {
+    for (const SceneHides& c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::string label = "main" + std::to_string(c.scene);
+      platform::Object o{{"labelname", platform::Value(label)}};
+      for (const auto& [k, v] : c.fields) o[k] = platform::Value(v);
+      resume(std::move(o));
+      play("expect label level " + label + "\n");
+      for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
+      for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
+    }
+  }
   // Runs script lines that must fail; the runner's message.
   std::string fail(const std::string& script) {
     std::istringstream in(script);
@@ -179,6 +182,23 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
+  // A tap on the part handled at once, through the hit test and the input
+  // lock, without the runner's wait for the clock.
+  void tapNow(const std::string& path) {
+    platform::Part part = gameMc.find(path);
+    ASSERT_TRUE(part) << path;
+    const platform::Point c = part.centreOnStage();
+    p.display().pointerDown(c);
+    p.display().pointerUp(c);
+  }
+  // An item pressed through the runner and let go over the target at once,
+  // without the runner's wait for the clock after the drop.
+  void dropNow(int item, const std::string& target) {
+    play("press inv/" + std::to_string(item) + "\n");
+    const platform::Point c = gameMc.find(target).centreOnStage();
+    p.display().pointerMove(c);
+    p.display().pointerUp(c);
+  }
   // The clock run on in frame steps until input is on again (at most 2 s).
   void untilInputOn() {
     for (int i = 0; i < 48 && level->inputLocked(); ++i) wait(1000 / 24);

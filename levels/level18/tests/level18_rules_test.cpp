@@ -59,16 +59,8 @@ TEST_F(Level18, ANewGameShowsEveryHotspotAndSceneObjectWithMarkersHidden) {
   EXPECT_TRUE(level->sharedobj().data.find("puzzle1") == level->sharedobj().data.end()) << "no flag saved yet";
 }
 
-// One row: saved progress, the scene shown, what it hides and what it keeps.
-struct HideCase {
-  const char* name;
-  std::initializer_list<std::pair<const char*, std::int64_t>> fields;
-  int scene;
-  std::vector<const char*> hidden, shown;
-};
-
 TEST_F(Level18, ScenesHideWhatIsDone) {
-  const HideCase cases[] = {
+  expectScenesHide({
       {"the lock box open hides its note, the tablet stays", {{"puzzle2", 1}, {"puzzle4", 1}}, 1, {"zoom1"},
        {"zoom4"}},
       {"the tablet goes with its Clue paper", {{"puzzle4", 2}}, 1, {"zoom4"}, {}},
@@ -105,13 +97,7 @@ TEST_F(Level18, ScenesHideWhatIsDone) {
        {"zoom9", "zoom14", "zoom17", "zoom26", "zoom31", "zoom32", "zoom36", "zoom38", "zoom41"}, {}},
       {"the gate never goes", {{"puzzlein8", 1}, {"puzzle47", 1}, {"puzzle41", 2}, {"puzzle2", 1}}, 1, {"zoom1"},
        {"zoom42"}},
-  };
-  for (const HideCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    resume(c.fields, ("main" + std::to_string(c.scene)).c_str());
-    for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
-    for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
-  }
+  });
 }
 
 TEST_F(Level18Now, TheSceneHintMarksOnlyTheHotspotsStillShown) {
