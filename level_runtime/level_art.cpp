@@ -258,7 +258,7 @@ class Builder {
     for (const auto& [k, w] : d_.combineWindows) {
       ClipNeeds& c = clips_[num("in", k) + "_mc"];
       if (c.form.empty()) c.form = "use";
-      c.items.emplace_back(w.item.part, w.item.item);
+      if (w.item.item) c.items.emplace_back(w.item.part, w.item.item);
       if (!w.stages.empty()) {
         int last = 1;
         for (const auto& [frame, flag] : w.stages) last = std::max(last, frame);

@@ -198,7 +198,7 @@ void Vgamecontainer::stopin(int k) {
   auto c = data.combineWindows.find(k);
   if (c == data.combineWindows.end()) return;
   const ItemInside& it = c->second.item;
-  offerItem(clip.find(it.part), it);
+  if (it.item) offerItem(clip.find(it.part), it);
 }
 
 void Vgamecontainer::offerItem(Part obj, const ItemInside& it) {

@@ -100,7 +100,12 @@ Part SwapBoard::cell(int n) const { return board_.find(prefix_ + std::to_string(
 int SwapBoard::number(const Part& c) const { return cellNumber(c.name(), prefix_); }
 
 bool SwapBoard::solved() const {
-  if (!board_) return false;
+  if (!board_) {
+    if (frames_.size() != goal_.size()) return false;
+    for (int n = 1; n <= cells(); ++n)
+      if (frames_[n] != goal_[n]) return false;
+    return true;
+  }
   for (int n = 1; n <= cells(); ++n)
     if (goal_[n] != 0 && cell(n).currentFrame() != goal_[n]) return false;
   return true;
@@ -120,6 +125,8 @@ void SwapBoard::lay(const std::vector<int>& start, std::function<void(int)> onCl
   stage_ = 0;
   a_ = b_ = Part();
   home_.assign(cells() + 1, {0, 0});
+  frames_.assign(start.begin(), start.end());
+  frames_.resize(goal_.size(), 0);
   std::weak_ptr<SwapBoard> weak = weak_from_this();
   for (int n = 1; n <= cells(); ++n) {
     Part c = cell(n);
@@ -191,6 +198,10 @@ void SwapBoard::trade() {
   b_.setPosition(home_[b].first, home_[b].second);
   a_.gotoAndStop(frameB_);
   b_.gotoAndStop(frameA_);
+  if (a >= 1 && a < static_cast<int>(frames_.size()) && b >= 1 && b < static_cast<int>(frames_.size())) {
+    frames_[a] = frameB_;
+    frames_[b] = frameA_;
+  }
   a_ = b_ = Part();
   if (settled_) settled_();
   inputOn();
@@ -199,9 +210,13 @@ void SwapBoard::trade() {
 
 void SwapBoard::finish() {
   if (!live_ || !solved()) return;
+  stop();
+  if (hooks_.won) hooks_.won();
+}
+
+void SwapBoard::stop() {
   live_ = false;
   for (int k = 1; k <= cells(); ++k) cell(k).off(EventType::Click, clickKey_);
-  if (hooks_.won) hooks_.won();
 }
 
 }  // namespace puzzles

@@ -76,7 +76,9 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   int cells() const { return static_cast<int>(goal_.size()) - 1; }
   platform::Part cell(int n) const;
   int number(const platform::Part& cell) const;  // 0 for a part that is no cell
-  bool solved() const;                           // dealt and every cell on its goal frame
+  // Dealt and every cell on its goal frame; once the board is gone, by the
+  // frames the cells had when it went (a win test that outlives its window).
+  bool solved() const;
   bool live() const { return live_; }            // cells take clicks
   bool swapping() const { return stage_ != 0; }  // a move is under way
 
@@ -95,6 +97,8 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
             std::int64_t settleMs = 0, bool finishLater = false);
   // The win test: a solved board stops taking clicks and reports the win.
   void finish();
+  // The cells stop taking clicks, with no win told.
+  void stop();
 
  private:
   void halfDone();
@@ -114,6 +118,7 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   bool finishLater_ = false;
   int frameA_ = 0, frameB_ = 0;
   std::vector<std::pair<double, double>> home_;
+  std::vector<int> frames_;  // the cells' frames as laid and traded
 };
 
 }  // namespace puzzles

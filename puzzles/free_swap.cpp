@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <optional>
+#include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace puzzles {
 
 BoardParts FreeSwapTables::artParts() const {
   const int frames = std::max(highestFrame(start), highestFrame(goal));
-  if (rings.empty()) return numberedParts(tilePrefix, tileCount(), frames);
   BoardParts parts;
-  for (int k = 1; k <= tileCount(); ++k) parts.push_back({tileName(k), frames});
+  if (rings.empty()) parts = numberedParts(tilePrefix, tileCount(), frames);
+  for (int k = 1; !rings.empty() && k <= tileCount(); ++k) parts.push_back({tileName(k), frames});
+  // Markers in the order of their numbers, so runs of them read as one.
+  auto before = [](const std::string& x, const std::string& y) {
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
+  };
+  std::set<std::string, decltype(before)> markers(before);
+  for (const SwapPath& p : paths)
+    for (const auto* legs : {&p.legsA, &p.legsB}) markers.insert(legs->begin(), legs->end());
+  for (const std::string& m : markers) parts.push_back({m, 1});
   return parts;
 }
 
@@ -26,6 +37,12 @@ int FreeSwapTables::ringOf(int k) const {
   if (rings.empty()) return 0;
   const int per = std::max(1, tileCount() / static_cast<int>(rings.size()));
   return std::min((k - 1) / per, static_cast<int>(rings.size()) - 1);
+}
+
+const SwapPath* FreeSwapTables::pathOf(int a, int b) const {
+  for (const SwapPath& p : paths)
+    if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return &p;
+  return nullptr;
 }
 
 using platform::Part;
@@ -51,14 +68,17 @@ void FreeSwap::setUp(Part board, Part owner) {
   const bool sameBoard = board_.exists() && board.raw() == board_.raw();
   if (!sameBoard || !tables_.resetKeepsPick) {
     // The last exchange's win test runs now, on the frames it left, so that
-    // nothing still due touches the new deal; a win on a board gone is only
-    // reported. Then the old pick goes, with its glow.
+    // nothing still due touches the new deal, and input comes back as the
+    // step's end would give it; a win on a board gone is only reported.
+    // Then the old pick goes, with its glow.
+    const bool due = settle_.active() || drop_.active();
+    drop_.cancel();
     if (settle_.active()) {
       settle_.cancel();
       settle(sameBoard);
     }
+    if (due && hooks_.unlockInput) hooks_.unlockInput();
     if (sameBoard && solved_ && tables_.resetKeepsWin) return;
-    drop_.cancel();
     if (first_ && sameBoard) clearHighlights();
     first_ = second_ = 0;
     busy_ = false;
@@ -102,7 +122,7 @@ void FreeSwap::tap(int k) {
     highlight(k);
     return;
   }
-  if (second_) return;
+  if (second_ || (k == first_ && tables_.pickedAgainIgnored)) return;
   if (tables_.ringOf(k) != tables_.ringOf(first_)) {
     // Another ring's tile only drops the pick.
     first_ = 0;
@@ -114,6 +134,13 @@ void FreeSwap::tap(int k) {
   highlight(k);
   if (hooks_.lockInput) hooks_.lockInput();
   busy_ = true;
+  if (!swaps(first_, k) && tables_.refuseAtOnce) {
+    clearHighlights();
+    first_ = second_ = 0;
+    busy_ = false;
+    if (hooks_.unlockInput) hooks_.unlockInput();
+    return;
+  }
   if (!swaps(first_, k)) {
     // The same tile again, or one it may not swap with: the pick is dropped.
     platform::TweenSpec s;
@@ -130,6 +157,10 @@ void FreeSwap::tap(int k) {
         },
         owner_);
     return;
+  }
+  if (!tables_.paths.empty()) {
+    leg_ = 0;
+    return startLeg();
   }
   Part a = tile(first_), b = tile(second_);
   if (tables_.move == FreeSwapTables::Move::Turn) {
@@ -154,9 +185,32 @@ void FreeSwap::tap(int k) {
   }
 }
 
+// The next leg of the pair's path: each tile to its own marker of that leg.
+void FreeSwap::startLeg() {
+  const SwapPath* path = tables_.pathOf(first_, second_);
+  const bool firstIsA = path && path->a == first_;
+  const std::vector<std::string> none;
+  const auto& legsFirst = path ? (firstIsA ? path->legsA : path->legsB) : none;
+  const auto& legsSecond = path ? (firstIsA ? path->legsB : path->legsA) : none;
+  if (leg_ >= legsFirst.size() || leg_ >= legsSecond.size()) return swapDone();
+  for (auto [k, marker] : {std::pair{first_, legsFirst[leg_]}, std::pair{second_, legsSecond[leg_]}}) {
+    Part m = board_.find(marker);
+    platform::TweenSpec s;
+    s.x = m.x();
+    s.y = m.y();
+    s.durationMs = tables_.moveMs;
+    s.onComplete = [this] { moveDone(); };
+    clock_.tween(tile(k), s, owner_);
+  }
+}
+
 void FreeSwap::moveDone() {
   if (++moves_ < 2) return;
   moves_ = 0;
+  if (!tables_.paths.empty()) {
+    ++leg_;
+    return startLeg();
+  }
   for (int k : {first_, second_}) {
     platform::TweenSpec s;
     s.scaleX = s.scaleY = 1;
@@ -170,6 +224,10 @@ void FreeSwap::restDone() {
   clearHighlights();
   if (++rests_ < 2) return;
   rests_ = 0;
+  swapDone();
+}
+
+void FreeSwap::swapDone() {
   for (int k : {first_, second_}) {
     tile(k).setPosition(home_[k].x, home_[k].y);
     tile(k).setRotation(rest_[k]);
@@ -180,6 +238,7 @@ void FreeSwap::restDone() {
   if (hooks_.swapped) hooks_.swapped(first_, second_);
   clearHighlights();
   if (hooks_.unlockInput) hooks_.unlockInput();
+  if (!tables_.paths.empty()) return settle();
   settle_ = clock_.after(tables_.settleMs, [this] { settle(); }, owner_);
 }
 
@@ -282,6 +341,47 @@ std::vector<std::pair<int, int>> solveByNeighbours(const FreeSwapTables& t) {
 }
 
 }  // namespace
+
+std::vector<std::pair<int, int>> FreeSwap::fewest(const FreeSwapTables& t) {
+  const int n = static_cast<int>(t.start.size()) - 1;
+  if (n < 1 || n > 16 || t.goal.size() != t.start.size() || t.neighbours.size() != t.start.size() ||
+      !samePieces(t.start, t.goal))
+    return {};
+  auto pack = [n](const std::vector<int>& f) -> std::optional<std::uint64_t> {
+    std::uint64_t s = 0;
+    for (int k = 1; k <= n; ++k) {
+      if (f[k] < 0 || f[k] > 15) return std::nullopt;
+      s |= static_cast<std::uint64_t>(f[k]) << (4 * (k - 1));
+    }
+    return s;
+  };
+  const auto from = pack(t.start), to = pack(t.goal);
+  if (!from || !to) return {};
+  auto at = [](std::uint64_t s, int k) { return (s >> (4 * (k - 1))) & 15u; };
+  // Board -> the board before it and the swap (a, b) that led here.
+  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, std::uint16_t>> seen{{*from, {*from, 0}}};
+  std::deque<std::uint64_t> q{*from};
+  while (!q.empty() && !seen.count(*to)) {
+    const std::uint64_t s = q.front();
+    q.pop_front();
+    for (int a = 1; a <= n; ++a)
+      for (int b : t.neighbours[a]) {
+        if (b < 1 || b > n || at(s, a) == at(s, b)) continue;
+        const std::uint64_t d = (at(s, a) ^ at(s, b));
+        const std::uint64_t next = s ^ (d << (4 * (a - 1))) ^ (d << (4 * (b - 1)));
+        if (seen.emplace(next, std::pair{s, static_cast<std::uint16_t>(a * 32 + b)}).second) q.push_back(next);
+      }
+  }
+  std::vector<std::pair<int, int>> out;
+  if (!seen.count(*to)) return out;
+  for (std::uint64_t s = *to; s != *from;) {
+    const auto& [prev, move] = seen.at(s);
+    out.push_back({move / 32, move % 32});
+    s = prev;
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
 
 std::vector<std::pair<int, int>> FreeSwap::solve(const FreeSwapTables& t) {
   if (!t.neighbours.empty()) return solveByNeighbours(t);

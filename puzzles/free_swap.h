@@ -4,8 +4,9 @@
 // pictures exchanged. With neighbour lists (the adjacent swap) only a tile
 // listed for the first one swaps with it; any other second tap drops the
 // pick, as the first tile tapped again does. Solved when every tile shows
-// its goal picture. The
-// tiles keep their places; only the frames move, and the mechanic keeps its
+// its goal picture. With paths (the path swap) a linked pair travels its
+// link's legs, through marker parts of the board, before the pictures trade.
+// The tiles keep their places; only the frames move, and the mechanic keeps its
 // own copy of them, so the win test still holds when the board is gone.
 // With rings the tiles are `i1`..`i8`, `n1`..`n8` and so on: two tiles
 // swap only within their ring, and a tap on another ring's tile drops the
@@ -22,6 +23,13 @@
 #include "puzzles/board.h"
 
 namespace puzzles {
+
+// The way a linked pair travels: each tile through its own markers, one leg
+// after the other for both at once.
+struct SwapPath {
+  int a = 0, b = 0;
+  std::vector<std::string> legsA, legsB;  // marker parts of the board
+};
 
 struct FreeSwapTables {
   std::vector<int> start;  // index = tile; entry 0 unused
@@ -50,6 +58,14 @@ struct FreeSwapTables {
   // The win test in place of the goal pictures (optional), asked once each
   // exchange has settled.
   std::function<bool()> goalReached;
+  // The path swap: the legs of each linked pair (either way round), moveMs a
+  // leg; set, a swap has no rest and no settle after it.
+  std::vector<SwapPath> paths;
+  bool pickedAgainIgnored = false;  // a tap on the picked tile does nothing
+  bool refuseAtOnce = false;        // a pair that may not swap drops with no rest
+
+  // The path of tiles a and b, null when they have none.
+  const SwapPath* pathOf(int a, int b) const;
 
   int tileCount() const { return static_cast<int>(start.size()) - 1; }
   // Tile k's part name and its ring (0 without rings).
@@ -98,6 +114,9 @@ class FreeSwap {
   // the fewest swaps (two-cycles before anything else); with them a short
   // way, not always the shortest.
   static std::vector<std::pair<int, int>> solve(const FreeSwapTables& t);
+  // The fewest swaps by the neighbour lists, searched over every board (for
+  // boards of up to 16 tiles of 16 pictures); empty when none leads there.
+  static std::vector<std::pair<int, int>> fewest(const FreeSwapTables& t);
   // Whether a second tap on b swaps with a first tap on a.
   bool swaps(int a, int b) const;
 
@@ -106,6 +125,8 @@ class FreeSwap {
   void highlight(int k) const;
   void clearHighlights() const;
   void moveDone();
+  void startLeg();
+  void swapDone();
   void restDone();
   // The pick cleared and the win test made; on a board no longer shown a
   // win is only reported.
@@ -121,6 +142,7 @@ class FreeSwap {
   int first_ = 0, second_ = 0;
   bool busy_ = false, solved_ = false;
   int moves_ = 0, rests_ = 0;
+  size_t leg_ = 0;  // the path leg under way
   platform::TimerHandle settle_, drop_;
 };
 

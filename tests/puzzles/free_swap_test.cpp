@@ -263,6 +263,42 @@ TEST_F(AdjacentSwapTest, SolvedByPlayWithListedSwapsOnly) {
   EXPECT_EQ(frames(), chainBoard().goal);
 }
 
+// A reset that drops the pick: a first tile waiting for its second, or a
+// swap settling in its last 100 ms, is forgotten, glow and all.
+TEST(AdjacentSwapReset, DropsThePickWhenTheTablesSaySo) {
+  FreeSwapTables t = chainBoard();
+  t.resetKeepsPick = false;
+  struct Case {
+    const char* name;
+    std::vector<int> taps;
+    std::int64_t waitMs;
+  };
+  const Case cases[] = {
+      {"a first pick waiting", {8}, 0},
+      {"a swap settling", {8, 12}, 750},
+      {"a refused pick settling", {1, 2}, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DealtBoard d(17, 5, t);
+    for (int k : c.taps) d.f.click(k);
+    d.f.p.frames().advance(c.waitMs);
+    d.game.setUp(d.f.board, d.f.board);
+    EXPECT_EQ(d.game.selected(), 0);
+    EXPECT_FALSE(d.game.busy());
+    EXPECT_FALSE(d.f.locked);
+    for (int k = 1; k <= 17; ++k) EXPECT_EQ(d.f.cell(k).filterCount(), 0u) << "tile " << k;
+    EXPECT_EQ(d.frames(), t.start);
+    // The next tap is a first pick, and the one after it swaps with it.
+    d.f.click(9);
+    EXPECT_EQ(d.game.selected(), 9);
+    d.f.click(8);
+    d.f.p.frames().advance(1200);
+    EXPECT_EQ(d.f.cell(9).currentFrame(), t.start[8]);
+    EXPECT_EQ(d.f.cell(8).currentFrame(), t.start[9]);
+  }
+}
+
 TEST(AdjacentSwapSolve, NoWayAcrossABoardInPieces) {
   // Tiles 1-2 and 3-4 are two separate pairs; the pictures must change pairs.
   FreeSwapTables t;
@@ -485,6 +521,27 @@ TEST_F(RingSwapTest, AWinLeftBeforeItsTestCountsWhenDue) {
   p.frames().advance(200);
   EXPECT_EQ(wins, 1) << "the step is the level's: it runs on the frames the exchange left";
   EXPECT_EQ(earlier, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdjacentSwapFewest, AReversedChainTakesOneSwapPerPairOutOfOrder) {
+  FreeSwapTables t;
+  t.start = {0, 4, 3, 2, 1};
+  t.goal = {0, 1, 2, 3, 4};
+  t.neighbours = {{}, {2}, {1, 3}, {2, 4}, {3}};
+  const auto swaps = FreeSwap::fewest(t);
+  EXPECT_EQ(swaps.size(), 6u);
+  std::vector<int> f = t.start;
+  for (auto [a, b] : swaps) {
+    EXPECT_EQ(std::abs(a - b), 1) << "only linked tiles";
+    std::swap(f[a], f[b]);
+  }
+  EXPECT_EQ(f, t.goal);
+  t.neighbours = {{}, {2}, {1}, {4}, {3}};
+  EXPECT_TRUE(FreeSwap::fewest(t).empty()) << "no way across two pairs";
 }
 
 }  // namespace

@@ -409,3 +409,30 @@ TEST(TokenSlideTables, BadTablesAreRefused) {
 }
 
 }  // namespace
+
+// A win whose rest outlives the board (the level keeps the delay) still
+// counts, on the frames the nodes had when the board went.
+TEST(TokenSlideLeft, AWinningMoveCountsWhenTheBoardGoesDuringItsRest) {
+  TokenSlideTables t;
+  t.start = {0, 1, 3, 2};
+  t.goal = {0, 1, 2, 3};
+  t.neighbours = {{}, {2}, {1, 3}, {2}};
+  t.moveMs = 200;
+  t.restMs = 100;
+  puzzles_test::BoardFixture f{3, 3};
+  TokenSlide game{t};
+  puzzles::BoardHooks hooks = f.hooks();
+  platform::Part owner = f.p.display().root();
+  hooks.after = [&f, owner](std::int64_t ms, std::function<void()> fn) {
+    return f.p.clock().after(ms, std::move(fn), owner);
+  };
+  game.deal(f.board, std::move(hooks));
+  f.click(3);
+  f.click(2);
+  for (int i = 0; i < 100 && f.locked; ++i) f.p.frames().advance(10);
+  ASSERT_FALSE(f.locked);
+  EXPECT_EQ(f.wins, 0) << "resting";
+  f.board.removeFromParent();
+  f.p.frames().advance(150);
+  EXPECT_EQ(f.wins, 1);
+}

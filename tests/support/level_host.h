@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/level_verbs.h"
@@ -123,6 +124,20 @@ class LevelHostFixture : public ::testing::Test {
     enter();
     play("tap level/btnContinue\n");
   }
+  // The same with the fields as a table's row of pairs, which may repeat.
+  void resumeWith(const std::vector<std::pair<const char*, std::int64_t>>& fields, const std::string& label,
+                  const std::vector<int>& items = {}) {
+    std::map<std::string, std::int64_t> saved;
+    for (const auto& [k, v] : fields) saved[k] = v;
+    resume(label, saved, items);
+  }
+  // The items held, slot 1 first.
+  std::vector<int> inventory() const {
+    std::vector<int> held;
+    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots && level->placed(k); ++k)
+      held.push_back(level->slot(k).currentFrame());
+    return held;
+  }
   // Jumps straight to a label, as a resumed game or a level's own move does.
   void show(const std::string& label) {
     gameMc.gotoAndStop(label);
@@ -182,8 +197,9 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
-  // A tap on the part handled at once, through the hit test and the input
-  // lock, without the runner's wait for the clock.
+  // A tap on a part of the art (a path below gameMc) handled at once,
+  // through the hit test and the input lock, without the runner's wait for
+  // the clock.
   void tapNow(const std::string& path) {
     platform::Part part = gameMc.find(path);
     ASSERT_TRUE(part) << path;

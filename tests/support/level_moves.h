@@ -27,6 +27,20 @@ inline std::string pressAll(int view, const std::vector<int>& order) {
 inline std::string drop(int item, const std::string& target) {
   return "drag inv/" + std::to_string(item) + " level/" + target + "\n";
 }
+// Items dropped one by one on view n's clip.
+inline std::string drops(int view, const std::vector<int>& items) {
+  std::string s;
+  for (int item : items) s += drop(item, "zm" + std::to_string(view) + "_mc");
+  return s;
+}
+// View n's clip as the runner names it.
+inline std::string zm(int view) { return "level/zm" + std::to_string(view) + "_mc"; }
+// Ring clicks as taps on the buttons of board w.
+inline std::string turns(int w, const std::vector<int>& clicks) {
+  std::string s;
+  for (int k : clicks) s += "tap level/puzz" + std::to_string(w) + "/n" + std::to_string(k) + "\n";
+  return s;
+}
 inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
 inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
 // An item standing on the frame itself.

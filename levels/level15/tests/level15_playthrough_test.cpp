@@ -98,7 +98,7 @@ TEST(Level15Tables, ItemNamesAsShown) {
 
 TEST_F(Level15, TitleToCongratulationByPlayWithAResume) {
   startNewGame();
-  Walk w;
+  Walk w(levels::Vgamecontainer15::tables());
   play("expect label level main1\n" + firstHalf(w));
   // Left in the board's window and entered again: play resumes there, the
   // board dealt afresh.

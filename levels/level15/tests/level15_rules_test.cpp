@@ -6,20 +6,8 @@ namespace {
 
 using namespace level15_test;
 
-class Level15Saved : public Level15 {
- protected:
-  void resumeWith(const Fields& fields, const char* label, const std::vector<int>& items = {}) {
-    std::map<std::string, std::int64_t> saved;
-    for (auto [k, v] : fields) saved[k] = v;
-    resume(label, saved, items);
-  }
-  std::vector<int> inventory() const {
-    std::vector<int> held;
-    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots && level->placed(k); ++k)
-      held.push_back(level->slot(k).currentFrame());
-    return held;
-  }
-};
+// Tests that start from a saved game.
+class Level15Saved : public Level15 {};
 
 TEST_F(Level15, ANewGameShowsEveryHotspotAndPictureWithCopiesOnFrameOne) {
   startNewGame();
