@@ -260,6 +260,12 @@ class Builder {
       ClipNeeds& c = clips_[num("in", k) + "_mc"];
       if (c.form.empty()) c.form = "use";
       if (w.item.item) c.items.emplace_back(w.item.part, w.item.item);
+      if (!w.stages.empty()) {
+        int last = 1;
+        for (const auto& [frame, flag] : w.stages) last = std::max(last, frame);
+        c.minFrames = last + 1;
+        c.frames = std::max(c.minFrames, formInt("staged", "frames", last + 4));
+      }
     }
     for (int n = 1; n <= views_; ++n)
       if (isEntry(n)) {
@@ -736,7 +742,7 @@ class Builder {
     J& parts = screen(label);
     if (clips_.count(cls)) {
       parts[cls] = {{"symbol", cls}};
-      need(label, cls, K::Clip);
+      need(label, cls, K::Clip, clips_.at(cls).minFrames);
       clipContract(label, cls, cls);
     } else if (auto p = d_.piecesWindows.find(k); p != d_.piecesWindows.end() && p->second.onFrame) {
       for (const auto& piece : p->second.pieces) {

@@ -162,10 +162,14 @@ struct PiecesWindow {
 
 // A combine window: a drop rule on its clip `in<K>_mc` plays it open; once
 // `opened` is set the clip shows its last frame, which hands out `item`
-// (nothing for item 0).
+// (nothing for item 0). Stages after the opening rest as a staged view's
+// do: the clip stops on a stage's frame with input on until its drop has
+// set its flag, then shows the next stage's frame, after the last one its
+// last frame.
 struct CombineWindow {
   std::string opened;  // the drop's hit flag, "i17_hit"
   ItemInside item;
+  std::vector<std::pair<int, std::string>> stages{};  // rest frame, hit flag
 };
 
 // Table rows as a level writes them (the warnings flag designated

@@ -114,9 +114,12 @@ void Vgamecontainer::puzzle1Solved62(bool ok) {
 void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
   if (!claimWin(w)) return;
   setField(solvedFlag(w), 1);
-  auto leave = [this, w] {
+  const int showing = miniShowing_[slotOf(w)];
+  auto leave = [this, w, showing] {
     if (w == 61) {
-      if (gameMc.currentLabel() != "zoom61") return;
+      // Only the showing that was won leaves: a window left and shown again
+      // in the meantime stays.
+      if (gameMc.currentLabel() != "zoom61" || miniShowing_[slotOf(w)] != showing) return;
       enablefalse();
       gameMc.gotoAndStop(data.miniGame61.returnView);
     } else {

@@ -157,7 +157,8 @@ class Vgamecontainer : public LevelObject {
   virtual void puzzle1Solved61(bool ok = true);
   virtual void puzzle1Solved62(bool ok = true);
   // A level's own win: the solved flag, then after the delay the return view
-  // (61 only while its window shows, with input off; 62 whatever shows).
+  // (61 only while the showing of its window that was won lasts, with input
+  // off; 62 whatever shows).
   // One win per showing of the window, this or the skip, whichever is first.
   void miniGameWon(int w, std::int64_t delayMs = 0);
   // A board mechanic's hooks for window w: tweens and delays that end with the
@@ -243,7 +244,7 @@ class Vgamecontainer : public LevelObject {
   // An item inside a view or window: hidden once taken, else its pick-up armed.
   void offerItem(platform::Part obj, const ItemInside& it);
   // Stage i of a staged view's clip: rest there, or move on once its drop is done.
-  void stageRest(int n, size_t i, platform::Part clip);
+  void stageRest(const std::vector<std::pair<int, std::string>>& stages, size_t i, platform::Part clip);
   void publishHud();
   void wireHud();
   void btnPlayclickfun();

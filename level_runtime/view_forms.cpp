@@ -58,11 +58,10 @@ void Vgamecontainer::bindViewClip(int n, Part clip) {
   if (data.entries.count(n)) clip.bindFrame(3, [this, n, ref] { entryFrame3(n, Part(ref)); });
   const auto& stages = data.views.at(n).stages;
   for (size_t i = 1; i < stages.size(); ++i)
-    clip.bindFrame(stages[i].first, [this, n, i, ref] { stageRest(n, i, Part(ref)); });
+    clip.bindFrame(stages[i].first, [this, n, i, ref] { stageRest(data.views.at(n).stages, i, Part(ref)); });
 }
 
-void Vgamecontainer::stageRest(int n, size_t i, Part clip) {
-  const auto& stages = data.views.at(n).stages;
+void Vgamecontainer::stageRest(const std::vector<std::pair<int, std::string>>& stages, size_t i, Part clip) {
   clip.stop();
   enabletrue();
   if (i >= stages.size() || field(stages[i].second) < 1) return;
@@ -92,7 +91,7 @@ void Vgamecontainer::entryFrame3(int n, Part clip) {
 
 void Vgamecontainer::viewClipStart(int n, Part clip) {
   const ViewSpec& params = data.views.at(n);
-  if (params.form == Form::Staged) return stageRest(n, 0, clip);
+  if (params.form == Form::Staged) return stageRest(params.stages, 0, clip);
   clip.stop();
   if (field(params.stateVar) >= 1) {
     clip.gotoAndStop(data.entries.count(n) ? 3 : clip.totalFrames());
@@ -150,8 +149,15 @@ void Vgamecontainer::innerHandler(int k) {
     for (const auto& [part, need] : p->second.pieces) holder.find(part).setVisible(field(need.field) >= need.atLeast);
     return;
   }
-  if (data.combineWindows.count(k)) {
-    bindClip(gameMc.find(clipName), [this, k] { startin(k); }, [this, k] { stopin(k); });
+  if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {
+    Part clip = gameMc.find(clipName);
+    bindClip(clip, [this, k] { startin(k); }, [this, k] { stopin(k); });
+    // The opening is the first stage; later ones rest as a staged view's.
+    std::vector<std::pair<int, std::string>> stages{{1, c->second.opened}};
+    stages.insert(stages.end(), c->second.stages.begin(), c->second.stages.end());
+    std::weak_ptr<platform::DisplayObject> ref = clip.ref();
+    for (size_t i = 1; i < stages.size(); ++i)
+      clip.bindFrame(stages[i].first, [this, stages, i, ref] { stageRest(stages, i, Part(ref)); });
     return;
   }
   auto it = data.innerWindows.find(k);
@@ -175,7 +181,8 @@ void Vgamecontainer::startin(int k) {
   clip.stop();
   if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {
     // Shut until its item is dropped on it (a drop rule plays it open).
-    if (field(c->second.opened) >= 1) clip.gotoAndStop(clip.totalFrames());
+    const auto& later = c->second.stages;
+    if (field(c->second.opened) >= 1) clip.gotoAndStop(later.empty() ? clip.totalFrames() : later.front().first);
     return;
   }
   if (field(flag) >= 1)

@@ -11,8 +11,10 @@
 namespace puzzles {
 
 BoardParts FreeSwapTables::artParts() const {
-  BoardParts parts =
-      numberedParts(tilePrefix, static_cast<int>(start.size()) - 1, std::max(highestFrame(start), highestFrame(goal)));
+  const int frames = std::max(highestFrame(start), highestFrame(goal));
+  BoardParts parts;
+  if (rings.empty()) parts = numberedParts(tilePrefix, tileCount(), frames);
+  for (int k = 1; !rings.empty() && k <= tileCount(); ++k) parts.push_back({tileName(k), frames});
   // Markers in the order of their numbers, so runs of them read as one.
   auto before = [](const std::string& x, const std::string& y) {
     return x.size() != y.size() ? x.size() < y.size() : x < y;
@@ -22,6 +24,19 @@ BoardParts FreeSwapTables::artParts() const {
     for (const auto* legs : {&p.legsA, &p.legsB}) markers.insert(legs->begin(), legs->end());
   for (const std::string& m : markers) parts.push_back({m, 1});
   return parts;
+}
+
+std::string FreeSwapTables::tileName(int k) const {
+  if (rings.empty()) return tilePrefix + std::to_string(k);
+  const int per = std::max(1, tileCount() / static_cast<int>(rings.size()));
+  const size_t r = std::min(static_cast<size_t>((k - 1) / per), rings.size() - 1);
+  return rings[r] + std::to_string(k - static_cast<int>(r) * per);
+}
+
+int FreeSwapTables::ringOf(int k) const {
+  if (rings.empty()) return 0;
+  const int per = std::max(1, tileCount() / static_cast<int>(rings.size()));
+  return std::min((k - 1) / per, static_cast<int>(rings.size()) - 1);
 }
 
 const SwapPath* FreeSwapTables::pathOf(int a, int b) const {
@@ -39,7 +54,7 @@ FreeSwap::FreeSwap(platform::Clock& clock, FreeSwapTables tables, FreeSwapHooks 
   frames_ = tables_.start;
 }
 
-Part FreeSwap::tile(int k) const { return board_.find(tables_.tilePrefix + std::to_string(k)); }
+Part FreeSwap::tile(int k) const { return board_.find(tables_.tileName(k)); }
 
 int FreeSwap::frameOf(int k) const { return k >= 1 && k <= tileCount() ? frames_[k] : 0; }
 
@@ -52,15 +67,18 @@ bool FreeSwap::matchesGoal() const {
 void FreeSwap::setUp(Part board, Part owner) {
   const bool sameBoard = board_.exists() && board.raw() == board_.raw();
   if (!sameBoard || !tables_.resetKeepsPick) {
-    // A swap that was settling settles now, so its win still counts, and
-    // gives input back as its end would; then the old selection goes, with
-    // its glow.
-    const bool settling = settle_.active();
-    if (settling) {
+    // The last exchange's win test runs now, on the frames it left, so that
+    // nothing still due touches the new deal, and input comes back as the
+    // step's end would give it; a win on a board gone is only reported.
+    // Then the old pick goes, with its glow.
+    const bool due = settle_.active() || drop_.active();
+    drop_.cancel();
+    if (settle_.active()) {
       settle_.cancel();
-      settle();
-      if (hooks_.unlockInput) hooks_.unlockInput();
+      settle(sameBoard);
     }
+    if (due && hooks_.unlockInput) hooks_.unlockInput();
+    if (sameBoard && solved_ && tables_.resetKeepsWin) return;
     if (first_ && sameBoard) clearHighlights();
     first_ = second_ = 0;
     busy_ = false;
@@ -71,12 +89,14 @@ void FreeSwap::setUp(Part board, Part owner) {
   solved_ = false;
   frames_ = tables_.start;
   home_.assign(frames_.size(), {});
+  rest_.assign(frames_.size(), 0);
   for (int k = 1; k <= tileCount(); ++k) {
     Part t = tile(k);
     t.setButtonMode(true);
     t.on(platform::EventType::Click, "freeSwap", [this, k](platform::Event&) { tap(k); });
     t.gotoAndStop(frames_[k]);
     home_[k] = {t.x(), t.y()};
+    rest_[k] = t.rotation();
   }
   if (first_) highlight(first_);
 }
@@ -103,6 +123,13 @@ void FreeSwap::tap(int k) {
     return;
   }
   if (second_ || (k == first_ && tables_.pickedAgainIgnored)) return;
+  if (tables_.ringOf(k) != tables_.ringOf(first_)) {
+    // Another ring's tile only drops the pick.
+    first_ = 0;
+    clearHighlights();
+    if (hooks_.unlockInput) hooks_.unlockInput();
+    return;
+  }
   second_ = k;
   highlight(k);
   if (hooks_.lockInput) hooks_.lockInput();
@@ -121,7 +148,7 @@ void FreeSwap::tap(int k) {
     s.durationMs = tables_.restMs;
     clock_.tween(tile(k), s, owner_);
     clearHighlights();
-    settle_ = clock_.after(
+    drop_ = clock_.after(
         tables_.settleMs,
         [this] {
           first_ = second_ = 0;
@@ -136,6 +163,17 @@ void FreeSwap::tap(int k) {
     return startLeg();
   }
   Part a = tile(first_), b = tile(second_);
+  if (tables_.move == FreeSwapTables::Move::Turn) {
+    const double ra = a.rotation(), rb = b.rotation();
+    for (auto [t, to] : {std::pair{a, rb}, std::pair{b, ra}}) {
+      platform::TweenSpec s;
+      s.rotation = to;
+      s.durationMs = tables_.moveMs;
+      s.onComplete = [this] { moveDone(); };
+      clock_.tween(t, s, owner_);
+    }
+    return;
+  }
   const platform::Point pa{a.x(), a.y()}, pb{b.x(), b.y()};
   for (auto [t, to] : {std::pair{a, pb}, std::pair{b, pa}}) {
     platform::TweenSpec s;
@@ -190,7 +228,10 @@ void FreeSwap::restDone() {
 }
 
 void FreeSwap::swapDone() {
-  for (int k : {first_, second_}) tile(k).setPosition(home_[k].x, home_[k].y);
+  for (int k : {first_, second_}) {
+    tile(k).setPosition(home_[k].x, home_[k].y);
+    tile(k).setRotation(rest_[k]);
+  }
   std::swap(frames_[first_], frames_[second_]);
   tile(first_).gotoAndStop(frames_[first_]);
   tile(second_).gotoAndStop(frames_[second_]);
@@ -201,7 +242,7 @@ void FreeSwap::swapDone() {
   settle_ = clock_.after(tables_.settleMs, [this] { settle(); }, owner_);
 }
 
-void FreeSwap::settle() {
+void FreeSwap::settle(bool shown) {
   first_ = second_ = 0;
   busy_ = false;
   if (solved_ || !(tables_.goalReached ? tables_.goalReached() : matchesGoal())) return;
@@ -210,6 +251,7 @@ void FreeSwap::settle() {
     tile(k).setButtonMode(false);
     tile(k).off(platform::EventType::Click, "freeSwap");
   }
+  if (!shown && hooks_.solvedEarlier) return hooks_.solvedEarlier();
   if (hooks_.solved) hooks_.solved();
 }
 
@@ -350,10 +392,11 @@ std::vector<std::pair<int, int>> FreeSwap::solve(const FreeSwapTables& t) {
   for (int k = 1; k <= n; ++k) {
     if (f[k] == t.goal[k]) continue;
     int pick = 0;
+    auto mate = [&](int j) { return t.ringOf(j) == t.ringOf(k) && f[j] == t.goal[k]; };
     for (int j = k + 1; j <= n && !pick; ++j)
-      if (f[j] == t.goal[k] && t.goal[j] == f[k]) pick = j;
+      if (mate(j) && t.goal[j] == f[k]) pick = j;
     for (int j = k + 1; j <= n && !pick; ++j)
-      if (f[j] == t.goal[k] && f[j] != t.goal[j]) pick = j;
+      if (mate(j) && f[j] != t.goal[j]) pick = j;
     if (!pick) return {};
     std::swap(f[k], f[pick]);
     out.push_back({k, pick});

@@ -8,6 +8,9 @@
 // link's legs, through marker parts of the board, before the pictures trade.
 // The tiles keep their places; only the frames move, and the mechanic keeps its
 // own copy of them, so the win test still holds when the board is gone.
+// With rings the tiles are `i1`..`i8`, `n1`..`n8` and so on: two tiles
+// swap only within their ring, and a tap on another ring's tile drops the
+// pick at once.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,13 +38,23 @@ struct FreeSwapTables {
   // empty: any two tiles.
   std::vector<std::vector<int>> neighbours;
   std::string tilePrefix = "i";
-  std::int64_t moveMs = 500;    // the glide across
-  std::int64_t restMs = 500;    // the scale tween that follows
+  // Tile prefixes of the rings, the same count of tiles each, in table
+  // order ("i" tiles first); empty: one set of `tilePrefix` tiles.
+  std::vector<std::string> rings;
+  // How the two tiles move before they trade pictures: a glide to each
+  // other's place, or a turn to each other's rotation.
+  enum class Move { Glide, Turn };
+  Move move = Move::Glide;
+  std::int64_t moveMs = 500;    // the glide or turn
+  std::int64_t restMs = 500;    // the pause that follows
   std::int64_t settleMs = 100;  // busy after the input comes back
   platform::GlowFilter glow{0xFFFFFF, 1, 10, 10, 2, false};
   // Whether the reset (a set-up on the same board) keeps a picked tile
   // picked; false drops it, as a new showing does.
   bool resetKeepsPick = true;
+  // With resetKeepsPick false: a reset on a board already won (or won by
+  // the exchange still settling) leaves it as it is, not dealt again.
+  bool resetKeepsWin = false;
   // The win test in place of the goal pictures (optional), asked once each
   // exchange has settled.
   std::function<bool()> goalReached;
@@ -54,6 +67,11 @@ struct FreeSwapTables {
   // The path of tiles a and b, null when they have none.
   const SwapPath* pathOf(int a, int b) const;
 
+  int tileCount() const { return static_cast<int>(start.size()) - 1; }
+  // Tile k's part name and its ring (0 without rings).
+  std::string tileName(int k) const;
+  int ringOf(int k) const;
+
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
 };
@@ -63,6 +81,9 @@ struct FreeSwapHooks {
   std::function<void()> unlockInput;
   std::function<void()> solved;                   // the win test passed
   std::function<void(int, int)> swapped;          // tiles a, b exchanged (optional)
+  // A new board was dealt before the win test of the old one's last
+  // exchange, and that test passed (optional; else `solved`).
+  std::function<void()> solvedEarlier{};
 };
 
 class FreeSwap {
@@ -72,14 +93,15 @@ class FreeSwap {
   // Deals the start frames onto `board`'s tiles and arms them. On the same
   // board (the reset) a selection stays unless the tables say otherwise; a
   // new board (a new showing of the window) drops it, since its tile is no
-  // longer shown. Delays are owned by
-  // `owner` (tie them to the level, not the window, so a win settles after
-  // the window has gone).
+  // longer shown, and the win test still due from it runs at once (a win
+  // there goes to `solvedEarlier` where the hooks have one). Delays are
+  // owned by `owner` (tie them to the level, not the window, so a win
+  // settles after the window has gone).
   void setUp(platform::Part board, platform::Part owner);
   // A tap on tile k, as the tile's click does.
   void tap(int k);
 
-  int tileCount() const { return static_cast<int>(tables_.start.size()) - 1; }
+  int tileCount() const { return tables_.tileCount(); }
   int frameOf(int k) const;
   int selected() const { return first_; }
   bool busy() const { return busy_; }
@@ -87,9 +109,10 @@ class FreeSwap {
   bool matchesGoal() const;
   const FreeSwapTables& tables() const { return tables_; }
 
-  // Pairs of tiles whose swaps take the start to the goal; empty when the
-  // goal can't be reached. Without neighbour lists the fewest swaps (two-cycles
-  // before anything else); with them a short way, not always the shortest.
+  // Pairs of tiles whose swaps take the start to the goal, each pair within
+  // one ring; empty when the goal can't be reached. Without neighbour lists
+  // the fewest swaps (two-cycles before anything else); with them a short
+  // way, not always the shortest.
   static std::vector<std::pair<int, int>> solve(const FreeSwapTables& t);
   // The fewest swaps by the neighbour lists, searched over every board (for
   // boards of up to 16 tiles of 16 pictures); empty when none leads there.
@@ -105,7 +128,9 @@ class FreeSwap {
   void startLeg();
   void swapDone();
   void restDone();
-  void settle();
+  // The pick cleared and the win test made; on a board no longer shown a
+  // win is only reported.
+  void settle(bool shown = true);
 
   platform::Clock& clock_;
   FreeSwapTables tables_;
@@ -113,11 +138,12 @@ class FreeSwap {
   platform::Part board_, owner_;
   std::vector<int> frames_;
   std::vector<platform::Point> home_;
+  std::vector<double> rest_;  // rotations at the deal
   int first_ = 0, second_ = 0;
   bool busy_ = false, solved_ = false;
   int moves_ = 0, rests_ = 0;
   size_t leg_ = 0;  // the path leg under way
-  platform::TimerHandle settle_;
+  platform::TimerHandle settle_, drop_;
 };
 
 }  // namespace puzzles

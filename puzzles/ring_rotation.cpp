@@ -6,6 +6,7 @@
 #include <map>
 #include <queue>
 #include <tuple>
+#include <unordered_map>
 
 #include "puzzles/board.h"
 
@@ -230,8 +231,97 @@ std::vector<int> RingRotation::turned(const RingRotationTables& t, std::vector<i
   return f;
 }
 
+namespace {
+
+using Mask = std::uint64_t;
+
+// The cells 1..n that show `picture`, as bits.
+Mask maskOf(const std::vector<int>& frames, int picture, int n) {
+  Mask m = 0;
+  for (int c = 1; c <= n; ++c)
+    if (frames[c] == picture) m |= Mask{1} << c;
+  return m;
+}
+
+// A board of two pictures on fewer than 64 cells with one goal, as the
+// cells that show the second one: the start and the goal.
+std::optional<std::pair<Mask, Mask>> twoPictureMasks(const RingRotationTables& t) {
+  const int n = t.cells();
+  if (n >= 64 || !t.goalGroups.empty()) return std::nullopt;
+  const std::vector<int> start = t.startByCell();
+  const int first = t.goal[1];
+  int second = 0;
+  for (int c = 1; c <= n; ++c)
+    for (int f : {start[c], t.goal[c]}) {
+      if (f == first) continue;
+      if (second && f != second) return std::nullopt;
+      second = f;
+    }
+  if (!second) return std::nullopt;
+  return std::pair{maskOf(start, second, n), maskOf(t.goal, second, n)};
+}
+
+// Ring r's pictures one place on (or, undone, one place back).
+Mask turnMask(const std::vector<int>& r, Mask m, bool undo) {
+  Mask out = m;
+  for (size_t j = 0; j < r.size(); ++j) {
+    const int from = undo ? r[(j + 1) % r.size()] : r[j], to = undo ? r[j] : r[(j + 1) % r.size()];
+    out = (out & ~(Mask{1} << to)) | (((m >> from) & 1) << to);
+  }
+  return out;
+}
+
+// The two-sided search of solve() on masks: the same fewest clicks, with a
+// board a word instead of a list.
+std::optional<std::vector<int>> fewestByMasks(const RingRotationTables& t, Mask start, Mask goal, size_t maxStates) {
+  if (start == goal) return std::vector<int>{};
+  struct Step {
+    Mask towards = 0;
+    int click = 0;
+    int depth = 0;
+  };
+  std::unordered_map<Mask, Step> seen[2];
+  std::vector<Mask> front[2] = {{start}, {goal}};
+  seen[0][start] = {};
+  seen[1][goal] = {};
+  const int rings = static_cast<int>(t.rings.size());
+  while (!front[0].empty() && !front[1].empty() && seen[0].size() + seen[1].size() <= maxStates) {
+    const int side = front[0].size() <= front[1].size() ? 0 : 1;
+    std::vector<Mask> next;
+    std::optional<Mask> meet;
+    int best = 0;
+    for (Mask cur : front[side]) {
+      const int depth = seen[side][cur].depth + 1;
+      for (int k = 1; k <= rings; ++k) {
+        const Mask m = turnMask(t.rings[k - 1], cur, side == 1);
+        if (!seen[side].emplace(m, Step{cur, k, depth}).second) continue;
+        if (auto o = seen[1 - side].find(m); o != seen[1 - side].end() && (!meet || depth + o->second.depth < best)) {
+          meet = m;
+          best = depth + o->second.depth;
+        }
+        next.push_back(m);
+      }
+    }
+    if (meet) {
+      std::vector<int> clicks;
+      for (int s = 0; s < 2; ++s) {
+        std::vector<int> half;
+        for (Step st = seen[s].at(*meet); st.click; st = seen[s].at(st.towards)) half.push_back(st.click);
+        if (s == 0) std::reverse(half.begin(), half.end());
+        clicks.insert(clicks.end(), half.begin(), half.end());
+      }
+      return clicks;
+    }
+    front[side] = std::move(next);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t, size_t maxStates) {
   if (!t.problem().empty()) return std::nullopt;
+  if (auto masks = twoPictureMasks(t)) return fewestByMasks(t, masks->first, masks->second, maxStates);
   using Frames = std::vector<int>;
   // Two searches that meet half way: from the start by turns, from the goal
   // by turns undone; each level of one side is expanded whole, so the first
@@ -303,7 +393,6 @@ std::optional<std::vector<int>> RingRotation::solve(const RingRotationTables& t,
 std::optional<std::vector<int>> RingRotation::solveInGroups(const RingRotationTables& t) {
   const int n = t.cells();
   if (!t.problem().empty() || n >= 64 || !t.goalGroups.empty()) return std::nullopt;
-  using Mask = std::uint64_t;
   std::vector<int> frames = t.startByCell();
   std::vector<bool> filled(n + 1, false);
   std::vector<int> pictures;  // goal pictures by their first cell
@@ -312,29 +401,12 @@ std::optional<std::vector<int>> RingRotation::solveInGroups(const RingRotationTa
   std::vector<int> clicks;
   for (int picture : pictures) {
     // Only which cells show this picture matters; a ring moves those bits.
-    auto maskOf = [&](const std::vector<int>& f) {
-      Mask m = 0;
-      for (int c = 1; c <= n; ++c)
-        if (f[c] == picture) m |= Mask{1} << c;
-      return m;
-    };
-    Mask goal = 0;
-    for (int c = 1; c <= n; ++c)
-      if (t.goal[c] == picture) goal |= Mask{1} << c;
+    const Mask goal = maskOf(t.goal, picture, n);
     std::vector<int> free;
     for (size_t k = 0; k < t.rings.size(); ++k)
       if (std::none_of(t.rings[k].begin(), t.rings[k].end(), [&](int c) { return filled[c]; }))
         free.push_back(static_cast<int>(k) + 1);
-    auto turnMask = [&](Mask m, int k) {
-      const auto& r = t.rings[k - 1];
-      Mask out = m;
-      for (size_t j = 0; j < r.size(); ++j) {
-        const int from = r[j], to = r[(j + 1) % r.size()];
-        out = (out & ~(Mask{1} << to)) | (((m >> from) & 1) << to);
-      }
-      return out;
-    };
-    const Mask start = maskOf(frames);
+    const Mask start = maskOf(frames, picture, n);
     std::map<Mask, std::pair<Mask, int>> from{{start, {0, 0}}};
     std::deque<Mask> queue{start};
     bool found = start == goal;
@@ -342,7 +414,7 @@ std::optional<std::vector<int>> RingRotation::solveInGroups(const RingRotationTa
       const Mask cur = queue.front();
       queue.pop_front();
       for (int k : free) {
-        const Mask next = turnMask(cur, k);
+        const Mask next = turnMask(t.rings[k - 1], cur, false);
         if (!from.emplace(next, std::make_pair(cur, k)).second) continue;
         if (next == goal) {
           found = true;

@@ -77,6 +77,26 @@ TEST_F(MiniGame, Solved61AwayFromItsWindowOnlySetsTheFlag) {
   EXPECT_FALSE(level->inputLocked());
 }
 
+// A delayed win of window 61 returns from the showing it was won in only:
+// left and shown again before the delay ends, the window stays.
+TEST_F(MiniGame, ADelayedWin61LeavesOnlyTheShowingItWasWonIn) {
+  for (bool shownAgain : {false, true}) {
+    SCOPED_TRACE(shownAgain);
+    startNewGame();
+    show("zoom61");
+    level->miniGameWon(61, 500);
+    EXPECT_EQ(level->field("puzzle61"), 1);
+    if (shownAgain) {
+      // Without show(): it would wait the delay out.
+      gameMc.gotoAndStop("main2");
+      gameMc.gotoAndStop("zoom61");
+    }
+    wait(600);
+    EXPECT_EQ(gameMc.currentLabel(), shownAgain ? "zoom61" : "zoom3");
+    EXPECT_EQ(level->inputLocked(), !shownAgain);
+  }
+}
+
 TEST_F(MiniGame, ADelayedWinFromAnInnerWindowShowsItsSlotAndTheHudAgain) {
   startNewGame();
   level->data.miniGame62 = level_runtime::miniGame("main2", "zoom3");

@@ -259,6 +259,29 @@ TEST(LevelArt, BoardPartsInsideAPartArePlacedInIt) {
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
 }
 
+// A combine window that rests between two drops: its clip runs past the
+// rest to a last frame that holds the item, and the contract asks for a
+// clip that long.
+TEST(LevelArt, ACombineWindowWithARestRunsPastIt) {
+  LevelData d = smallLevel();
+  d.frames.windows = 3;
+  d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}, {{16, "i3_hit"}}}}};
+  d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc"), onFrame(itemUse("iner3", 3, "i3_hit", "in3_mc"), 16)};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* box = lib->find("in3_mc");
+  ASSERT_GE(box->frameCount, 17);
+  bool onLast = false;
+  for (const auto& p : box->placements) onLast = onLast || (p.name == "obj2" && p.first == box->frameCount);
+  EXPECT_TRUE(onLast);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  art::SourceDoc doc = levelArtSource(d);
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in3_mc": {"frames": 16, "parts": {"obj2": {"on": 16}, "clipTag": null}}}})"));
+  auto shortClip = compiled(doc);
+  ASSERT_TRUE(shortClip);
+  EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
+}
+
 // A tap-to-open window that hands out an item holds it on its clip's last
 // frame, and the contract asks for it there.
 TEST(LevelArt, ATapWindowsItemLiesOnItsLastFrame) {

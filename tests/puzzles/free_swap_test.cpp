@@ -1,6 +1,7 @@
 // The free swap: selection, the swap's timeline and exchange of frames,
 // deselection, reset and a new showing of the board, the win; and the third
-// level's board solved by play.
+// level's board solved by play. Then two rings of tiles that turn, whose
+// reset drops the pick and keeps a win.
 #include "puzzles/free_swap.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,22 @@ TEST_F(FreeSwapTest, ANewShowingDropsAStaleSelection) {
   EXPECT_EQ(second.find("i7").currentFrame(), 18);
 }
 
+// A pick cancelled on the old board, its 100 ms still due when the new one
+// shows: that step leaves the new board's first pick alone.
+TEST_F(FreeSwapTest, ACancelStillDueLeavesTheNewShowingsPick) {
+  f.click(7);
+  f.click(7);
+  auto other = f.lib->instantiate("board");
+  platform::Part second = f.p.display().root().addChild(other);
+  f.board.removeFromParent();
+  game.setUp(second, second);
+  platform::Part t = second.find("i9");
+  platform::Stage::dispatch(t, platform::EventType::Click, t.centreOnStage());
+  f.p.frames().advance(200);
+  EXPECT_EQ(game.selected(), 9);
+  EXPECT_FALSE(game.busy());
+}
+
 TEST_F(FreeSwapTest, SolvedByPlayInFifteenSwaps) {
   const auto moves = FreeSwap::solve(level3Board());
   ASSERT_EQ(moves.size(), 15u);
@@ -312,6 +329,219 @@ TEST(AdjacentSwapSolve, NoWayAcrossABoardInPieces) {
   EXPECT_TRUE(FreeSwap::solve(t).empty());
   t.goal = {0, 2, 1, 4, 3};
   EXPECT_EQ(FreeSwap::solve(t).size(), 2u);
+}
+
+// Two rings of eight tiles, "i" and "n", each tile at rest turned by 45
+// degrees more than the one before; pictures 8, 7, 6, 5, 3, 4, 2, 1 in
+// both rings, and the goal 1..8 in both.
+FreeSwapTables twoRings() {
+  FreeSwapTables t;
+  t.rings = {"i", "n"};
+  t.start = {0, 8, 7, 6, 5, 3, 4, 2, 1, 8, 7, 6, 5, 3, 4, 2, 1};
+  t.goal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};
+  t.move = FreeSwapTables::Move::Turn;
+  t.moveMs = 200;
+  t.restMs = 200;
+  t.resetKeepsPick = false;
+  t.resetKeepsWin = true;
+  return t;
+}
+
+struct RingSwapTest : ::testing::Test {
+  RingSwapTest() {
+    testing_support::LibraryBuilder b;
+    b.box("tile", 40, 40);
+    b.clip("tile", 8);
+    b.clip("board", 1);
+    for (const char* ring : {"i", "n"})
+      for (int k = 1; k <= 8; ++k)
+        b.place("board", ring + std::to_string(k), "tile", 1, 1, 50.0 * k, ring[0] == 'i' ? 100 : 200)
+            .transform.rotation = 45.0 * (k - 1);
+    lib = b.build();
+    board = show();
+  }
+  platform::Part show() {
+    auto o = lib->instantiate("board");
+    o->name = "board";
+    return p.display().root().addChild(o);
+  }
+  // The level stands in as the owner of the delays.
+  void SetUp() override { game.setUp(board, p.display().root()); }
+  void click(const std::string& name) {
+    platform::Part t = board.find(name);
+    platform::Stage::dispatch(t, platform::EventType::Click, t.centreOnStage());
+  }
+  void exchange(const std::string& a, const std::string& b) {
+    click(a);
+    click(b);
+    p.frames().advance(600);
+  }
+  puzzles::FreeSwapHooks hooks() {
+    puzzles::FreeSwapHooks h;
+    h.lockInput = [this] { locked = true; };
+    h.unlockInput = [this] { locked = false; };
+    h.solved = [this] { ++wins; };
+    h.solvedEarlier = [this] { ++earlier; };
+    return h;
+  }
+  // Every exchange of a solution but the last made; the last one's two
+  // tiles picked and left to run out to just before its win test.
+  void allButTheWinTest() {
+    const auto moves = FreeSwap::solve(twoRings());
+    for (size_t i = 0; i + 1 < moves.size(); ++i) exchange(names(moves[i].first), names(moves[i].second));
+    click(names(moves.back().first));
+    click(names(moves.back().second));
+    // Turned and paused: input comes back, the win test is 100 ms away.
+    for (int i = 0; i < 60 && locked; ++i) p.frames().advance(10);
+    ASSERT_FALSE(locked);
+    ASSERT_TRUE(game.busy());
+    ASSERT_EQ(wins, 0);
+  }
+  static std::string names(int k) { return twoRings().tileName(k); }
+
+  platform::HeadlessPlatform p;
+  std::shared_ptr<platform::SymbolLibrary> lib;
+  platform::Part board;
+  bool locked = false;
+  int wins = 0, earlier = 0;
+  FreeSwap game{p.clock(), twoRings(), hooks()};
+};
+
+TEST_F(RingSwapTest, TilesAreNamedByRingAndSwapOnlyWithinIt) {
+  EXPECT_EQ(names(1), "i1");
+  EXPECT_EQ(names(8), "i8");
+  EXPECT_EQ(names(9), "n1");
+  EXPECT_EQ(names(16), "n8");
+  std::vector<std::string> parts;
+  for (const auto& b : twoRings().artParts()) parts.push_back(b.name + ":" + std::to_string(b.frames));
+  EXPECT_EQ(parts.front(), "i1:8");
+  EXPECT_EQ(parts.back(), "n8:8");
+  EXPECT_EQ(parts.size(), 16u);
+  // A tile of the other ring drops the pick at once: no lock, no wait, and
+  // the tile is not picked.
+  click("i1");
+  click("n8");
+  EXPECT_FALSE(locked);
+  EXPECT_FALSE(game.busy());
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_EQ(board.find("i1").filterCount() + board.find("n8").filterCount(), 0u);
+  EXPECT_EQ(board.find("i1").currentFrame(), 8);
+  click("n8");
+  EXPECT_EQ(game.selected(), 16) << "the next tap picks";
+  exchange("n8", "n8");  // cancelled
+  exchange("n1", "n8");
+  EXPECT_EQ(board.find("n1").currentFrame(), 1);
+  EXPECT_EQ(board.find("n8").currentFrame(), 8);
+  EXPECT_EQ(board.find("i1").currentFrame(), 8) << "the other ring untouched";
+}
+
+TEST_F(RingSwapTest, AnExchangeTurnsTheTilesPausesThenTradesPicturesAtRest) {
+  platform::Part a = board.find("i2"), b = board.find("i7");
+  const double xa = a.x();
+  click("i2");
+  click("i7");
+  EXPECT_TRUE(locked);
+  p.frames().advance(100);
+  EXPECT_GT(a.rotation(), 45.0) << "i2 turns towards i7's 270 degrees";
+  EXPECT_LT(b.rotation(), 270.0);
+  EXPECT_EQ(a.x(), xa) << "a turn, not a glide";
+  p.frames().advance(150);
+  EXPECT_EQ(a.rotation(), 270.0);
+  EXPECT_EQ(b.rotation(), 45.0);
+  EXPECT_EQ(a.currentFrame(), 7) << "pictures trade after the pause";
+  EXPECT_TRUE(locked);
+  p.frames().advance(200);  // 0.45 s
+  EXPECT_FALSE(locked);
+  EXPECT_EQ(a.rotation(), 45.0);
+  EXPECT_EQ(b.rotation(), 270.0);
+  EXPECT_EQ(a.currentFrame(), 2);
+  EXPECT_EQ(b.currentFrame(), 7);
+  EXPECT_EQ(a.filterCount() + b.filterCount(), 0u);
+  EXPECT_TRUE(game.busy()) << "tiles take no tap for another 100 ms";
+  click("i3");
+  EXPECT_EQ(board.find("i3").filterCount(), 0u);
+  p.frames().advance(100);
+  click("i3");
+  EXPECT_EQ(game.selected(), 3);
+}
+
+TEST_F(RingSwapTest, EachRingTakesFiveExchangesAndOneRingAloneWinsNothing) {
+  const auto moves = FreeSwap::solve(twoRings());
+  ASSERT_EQ(moves.size(), 10u);
+  for (auto [x, y] : moves) EXPECT_EQ(twoRings().ringOf(x), twoRings().ringOf(y)) << x << " " << y;
+  EXPECT_EQ(moves.front(), std::make_pair(1, 8));
+  for (size_t i = 0; i < moves.size(); ++i) {
+    if (i == 5) {
+      for (int k = 1; k <= 8; ++k) EXPECT_EQ(board.find("i" + std::to_string(k)).currentFrame(), k);
+    }
+    EXPECT_EQ(wins, 0) << "won early at exchange " << i;
+    exchange(names(moves[i].first), names(moves[i].second));
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(earlier, 0);
+  EXPECT_TRUE(game.solved());
+}
+
+// Every deal starts from nothing: a reset drops the pick and its glow, and
+// a step still due from before acts on nothing shown.
+TEST_F(RingSwapTest, AResetDropsThePickAndTheStepsStillDue) {
+  click("i4");
+  game.setUp(board, p.display().root());
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_EQ(board.find("i4").filterCount(), 0u);
+  // A reset in the 100 ms after an exchange: the pick made after it stays.
+  click("i1");
+  click("i8");
+  for (int i = 0; i < 60 && locked; ++i) p.frames().advance(10);
+  ASSERT_FALSE(locked);
+  ASSERT_TRUE(game.busy());
+  game.setUp(board, p.display().root());
+  EXPECT_FALSE(game.busy());
+  EXPECT_EQ(board.find("i1").currentFrame(), 8) << "the start again";
+  click("i2");
+  p.frames().advance(200);
+  EXPECT_EQ(game.selected(), 2) << "the old step cleared nothing";
+  EXPECT_GT(board.find("i2").filterCount(), 0u);
+  EXPECT_EQ(wins + earlier, 0);
+}
+
+// Reset within the 100 ms after the winning exchange: the win stands on
+// the board that shows, and the board is not dealt again.
+TEST_F(RingSwapTest, AResetJustAfterTheWinningExchangeKeepsTheWin) {
+  allButTheWinTest();
+  game.setUp(board, p.display().root());
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(game.solved());
+  EXPECT_EQ(board.find("i1").currentFrame(), 1) << "the won board stays";
+  game.setUp(board, p.display().root());
+  click("i1");
+  EXPECT_EQ(game.selected(), 0) << "a won board takes no taps";
+  p.frames().advance(500);
+  EXPECT_EQ(wins, 1);
+}
+
+// Shown again within the 100 ms: the old board's win is only reported, and
+// the new board starts with no pick that the old step could clear.
+TEST_F(RingSwapTest, AWinOnABoardGoneIsOnlyReported) {
+  allButTheWinTest();
+  board.removeFromParent();
+  board = show();
+  game.setUp(board, p.display().root());
+  EXPECT_EQ(earlier, 1);
+  EXPECT_EQ(wins, 0);
+  EXPECT_FALSE(game.solved()) << "the new board is dealt";
+  EXPECT_EQ(board.find("i1").currentFrame(), 8);
+  click("n3");
+  p.frames().advance(200);
+  EXPECT_EQ(game.selected(), 11);
+}
+
+TEST_F(RingSwapTest, AWinLeftBeforeItsTestCountsWhenDue) {
+  allButTheWinTest();
+  board.removeFromParent();
+  p.frames().advance(200);
+  EXPECT_EQ(wins, 1) << "the step is the level's: it runs on the frames the exchange left";
+  EXPECT_EQ(earlier, 0);
 }
 
 }  // namespace

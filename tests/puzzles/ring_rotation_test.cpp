@@ -2,7 +2,9 @@
 // tweens on a virtual clock, with level 2's tables as the fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "platform/display/stage.h"
 #include "platform/headless/headless_platform.h"
@@ -242,6 +244,79 @@ TEST(RingRotationRule, ABoardTooLargeToSearchWholeIsSolvedShort) {
   ASSERT_TRUE(two);
   EXPECT_TRUE(reaches(levelTwo(), *two));
   EXPECT_GE(two->size(), kShortest.size());
+}
+
+// Every click from the start, one click more each round, until the goal:
+// the fewest clicks by brute force, for boards small enough.
+size_t fewestByTrying(const RingRotationTables& t) {
+  std::vector<std::vector<int>> round{t.startByCell()};
+  std::set<std::vector<int>> seen(round.begin(), round.end());
+  for (size_t clicks = 0; !round.empty(); ++clicks) {
+    std::vector<std::vector<int>> next;
+    for (const auto& f : round) {
+      if (std::equal(f.begin() + 1, f.end(), t.goal.begin() + 1)) return clicks;
+      for (int k = 1; k <= static_cast<int>(t.rings.size()); ++k) {
+        auto after = RingRotation::turned(t, f, k);
+        if (seen.insert(after).second) next.push_back(std::move(after));
+      }
+    }
+    round = std::move(next);
+  }
+  return 0;
+}
+
+// Two wheels of `a` and `b` cells that share cell 1 and cell `sharedAt`,
+// with `between` cells of the second wheel from the one to the other; the
+// cells of the second picture in the start and the goal.
+RingRotationTables twoWheels(int a, int b, int sharedAt, int between, const std::vector<int>& startTwos,
+                             const std::vector<int>& goalTwos) {
+  RingRotationTables t;
+  std::vector<int> w0, w1{1};
+  for (int c = 1; c <= a; ++c) w0.push_back(c);
+  const int n = a + b - 2;
+  for (int c = a + 1; c <= a + between; ++c) w1.push_back(c);
+  w1.push_back(sharedAt);
+  for (int c = a + between + 1; c <= n; ++c) w1.push_back(c);
+  t.rings = {w0, w1};
+  t.goal.assign(n + 1, 1);
+  t.goal[0] = 0;
+  for (int c : goalTwos) t.goal[c] = 2;
+  for (int c = 1; c <= n; ++c) {
+    t.order.push_back(c);
+    t.start.push_back(std::count(startTwos.begin(), startTwos.end(), c) ? 2 : 1);
+  }
+  return t;
+}
+
+// Boards of two pictures are searched as the set of cells of one of them:
+// still the fewest clicks, on boards the list search cannot finish.
+TEST(RingRotationRule, TwoPictureBoardsStillGetTheFewestClicks) {
+  const auto small = twoWheels(8, 6, 4, 2, {2, 3, 7}, {9, 10, 11});
+  ASSERT_TRUE(small.problem().empty()) << small.problem();
+  ASSERT_EQ(small.rings[1].size(), 6u);
+  auto path = RingRotation::solve(small);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(reaches(small, *path));
+  EXPECT_EQ(path->size(), fewestByTrying(small));
+  EXPECT_GT(path->size(), 2u);
+  // 34 cells: wheels of 20 and 16 sharing cells 1 and 5, ten cells of the
+  // second picture to gather between them on the small wheel.
+  const auto big = twoWheels(20, 16, 5, 10, {2, 5, 8, 11, 15, 18, 21, 25, 28, 32},
+                             {21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+  ASSERT_EQ(big.rings[1], (std::vector<int>{1, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 5, 31, 32, 33, 34}));
+  path = RingRotation::solve(big);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(reaches(big, *path));
+  EXPECT_EQ(path->size(), 36u);
+  EXPECT_EQ(std::count(path->begin(), path->end(), 1), 19);
+  // Three pictures keep to the list search.
+  auto three = small;
+  three.goal[1] = 3;
+  three.start[0] = 3;
+  ASSERT_TRUE(three.problem().empty());
+  path = RingRotation::solve(three);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->size(), fewestByTrying(three));
 }
 
 TEST(RingRotationTables, BadTablesAreNamed) {

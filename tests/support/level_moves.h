@@ -55,5 +55,11 @@ inline std::string window(int item, const std::string& inside = "") {
   return "press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + inside + "tap level/closeBtn\n";
 }
 inline const std::string back = "tap level/downbtn\n";
+// The ring rotation's turn buttons n<k> of mini-game `game` tapped in this order.
+inline std::string ringTurns(const std::vector<int>& buttons, int game = 62) {
+  std::string s;
+  for (int b : buttons) s += "tap level/puzz" + std::to_string(game) + "/n" + std::to_string(b) + "\n";
+  return s;
+}
 
 }  // namespace testing_support::level_moves

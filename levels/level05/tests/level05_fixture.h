@@ -40,15 +40,10 @@ inline std::string presses(int view, const std::vector<int>& order) {
   for (int b : order) s += "tap level/zm" + std::to_string(view) + "_mc/q" + std::to_string(b) + "\n";
   return s;
 }
-// Taps on the nodes of the gap slide or the buttons of the ring rotation.
+// Taps on the nodes of the gap slide (the ring rotation's: ringTurns).
 inline std::string gapMoves(const std::vector<int>& nodes) {
   std::string s;
   for (int n : nodes) s += "tap level/puzz61/i" + std::to_string(n) + "\n";
-  return s;
-}
-inline std::string ringTurns(const std::vector<int>& buttons) {
-  std::string s;
-  for (int b : buttons) s += "tap level/puzz62/n" + std::to_string(b) + "\n";
   return s;
 }
 

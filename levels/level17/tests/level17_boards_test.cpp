@@ -47,11 +47,11 @@ TEST_F(Level17Boards, TheRingsTurnTheirThreeCellsAndReset) {
   play("expect label level zoom61\nexpect visible level/skip_btn\nexpect visible level/reset_btn\n");
   EXPECT_EQ(ring(), kRingStart);
   EXPECT_FALSE(level->ring().solved());
-  play(ringTurns({3}));
+  play(ringTurns({3}, 61));
   EXPECT_EQ(ring(), (std::vector<int>{5, 1, 2, 3, 4}));
-  play(ringTurns({3, 3}));
+  play(ringTurns({3, 3}, 61));
   EXPECT_EQ(ring(), kRingStart) << "three turns of one ring come back";
-  play(ringTurns({1, 2}) + "tap level/reset_btn\n");
+  play(ringTurns({1, 2}, 61) + "tap level/reset_btn\n");
   EXPECT_EQ(ring(), kRingStart);
   // A turn keeps input off for its half second, and the buttons still work after a reset.
   touch("puzz61/n2");
@@ -65,7 +65,7 @@ TEST_F(Level17Boards, TheRingsTurnTheirThreeCellsAndReset) {
   play(back + "expect label level main4\nexpect frame level/zm24_mc 3\n" + zoom(24) + "expect label level zoom61\n");
   EXPECT_EQ(ring(), kRingStart);
   // Solved by play: the view at once, input off until its clip has played.
-  play(ringTurns({1, 2, 2}) + "expect label level zoom24\nexpect field puzzle61 1\nexpect field puzzle44 1\n" +
+  play(ringTurns({1, 2, 2}, 61) + "expect label level zoom24\nexpect field puzzle61 1\nexpect field puzzle44 1\n" +
        take(24, 19) + take(24, 20) + "expect field puzzle24 2\nexpect field puzzle45 1\n");
 }
 

@@ -36,12 +36,6 @@ class Level17 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
 
 // An item lying directly in the view.
 inline std::string takeHere(int item) { return "tap level/obj" + std::to_string(item) + "\n"; }
-// Ring buttons of mini-game 61.
-inline std::string ringTurns(const std::vector<int>& buttons) {
-  std::string s;
-  for (int b : buttons) s += "tap level/puzz61/n" + std::to_string(b) + "\n";
-  return s;
-}
 // Moves of mini-game 62: the piece's cell, then the direction.
 inline std::string walks(const std::vector<puzzles::PathMove>& moves) {
   std::string s;

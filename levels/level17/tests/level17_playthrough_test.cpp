@@ -10,7 +10,7 @@ using levels::Vgamecontainer17;
 
 std::string ringByPlay() {
   auto clicks = puzzles::RingRotation::solve(Vgamecontainer17::ringTables());
-  return clicks ? ringTurns(*clicks) : "";
+  return clicks ? ringTurns(*clicks, 61) : "";
 }
 
 // The loose items, clue views and the first locks and tools of every room,
