@@ -210,9 +210,13 @@ void SwapBoard::trade() {
 
 void SwapBoard::finish() {
   if (!live_ || !solved()) return;
+  stop();
+  if (hooks_.won) hooks_.won();
+}
+
+void SwapBoard::stop() {
   live_ = false;
   for (int k = 1; k <= cells(); ++k) cell(k).off(EventType::Click, clickKey_);
-  if (hooks_.won) hooks_.won();
 }
 
 }  // namespace puzzles

@@ -97,6 +97,8 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
             std::int64_t settleMs = 0, bool finishLater = false);
   // The win test: a solved board stops taking clicks and reports the win.
   void finish();
+  // The cells stop taking clicks, with no win told.
+  void stop();
 
  private:
   void halfDone();
