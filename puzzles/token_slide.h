@@ -43,6 +43,7 @@ struct TokenSlideTables {
   bool targetGlows = false;
   std::int64_t settleMs = 0;  // both nodes tween to full size after the slide
   std::int64_t restMs = 0;    // after a move or a refusal, before the next click counts
+  std::int64_t refuseMs = -1;  // a refusal's own rest; -1: restMs
 
   int nodes() const { return static_cast<int>(start.size()) - 1; }
   std::string problem() const;  // empty when the tables make a board
@@ -61,6 +62,8 @@ class TokenSlide {
   void reset();
   // The move rule for a click on node n.
   void click(int n);
+  // The nodes stop taking clicks and a selection goes (a board won by other means).
+  void stop();
 
   int selected() const;  // node of the selected token, 0 for none
   bool moving() const;   // a move or a refusal is under way, its rest included
@@ -76,7 +79,7 @@ class TokenSlide {
  private:
   struct State;
   void cancel();
-  void rest(std::function<void(State&)> then);
+  void rest(std::function<void(State&)> then, std::int64_t ms);
   std::shared_ptr<State> s_;
 };
 
