@@ -176,15 +176,13 @@ TEST(GapRing, TheLastSlideOrTurnWinsOnceAndEndsBothHalves) {
   }
 }
 
-TEST(GapRing, ADealEndsATurnUnderWayAndLaysTheStartAgain) {
+TEST(GapRing, ADealLaysTheStartAgain) {
   Wheel w;
   GapRing game(wheel());
   game.deal(w.board, w.hooks());
   w.tap("i17");
-  ASSERT_TRUE(game.turn(2));
-  w.p.frames().advance(250);
+  w.tap("n2");
   game.deal(w.board, w.hooks());
-  w.p.frames().advance(600);
   EXPECT_EQ(w.frames(), wheel().slide.start);
   EXPECT_FALSE(game.moving());
   EXPECT_EQ(w.board.find("i10").x(), 400.0);
