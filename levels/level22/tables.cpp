@@ -195,7 +195,7 @@ puzzles::TokenRingTables Vgamecontainer22::tokenRingTables() {
   s.start = {0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 11, 11};  // puzz61arr1
   s.goal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11};   // puzz61z1finarray
   // puzz61adjarr: the ring 1..10 closed on itself, pocket 11 by cell 1, pocket 12 by cell 6.
-  s.neighbours = {{},      {10, 2, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 6, 12}, {5, 7},
+  s.neighbours = {{},      {10, 2, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7, 12},
                   {6, 8},  {7, 9},      {8, 10}, {9, 1}, {1},  {6}};
   s.emptyFrame = 11;
   s.moveMs = 200;

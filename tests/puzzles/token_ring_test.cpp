@@ -23,7 +23,7 @@ TokenRingTables ringOfTen(std::vector<int> start = {0, 10, 9, 8, 7, 6, 5, 4, 3, 
   TokenRingTables t;
   t.slide.start = std::move(start);
   t.slide.goal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11};
-  t.slide.neighbours = {{}, {10, 2, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 6, 12}, {5, 7},
+  t.slide.neighbours = {{}, {10, 2, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7, 12},
                         {6, 8}, {7, 9}, {8, 10}, {9, 1}, {1}, {6}};
   t.slide.emptyFrame = 11;
   t.slide.moveMs = 200;
