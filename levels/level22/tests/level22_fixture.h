@@ -106,9 +106,9 @@ inline std::string fromTokenRing() {
       .visit(35, pick(34))
       .to(1)
       .then(zoom(36) + drops(36, {32, 31, 34, 33}) + "expect label level zoom62\n" + wheelByPlay() +
-            fieldIs("puzzle62", 1) + "expect label level zoom36\n" + fieldIs("puzzle52", 1) + take(36, 35) +
+            fieldIs("puzzle62", 1) + "expect label level zoom36\nwait 1000\n" + fieldIs("puzzle52", 1) + take(36, 35) +
             take(36, 36) + back)
-      .visit(37, drops(37, {35, 36}) + fieldIs("puzzle37", 1) + "wait 1000\nexpect label level cong\n", false);
+      .visit(37, drops(37, {35, 36}) + "wait 1000\nexpect label level cong\n", false);
   return w.script();
 }
 

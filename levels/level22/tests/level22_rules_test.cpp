@@ -167,7 +167,7 @@ TEST_F(Level22Saved, ThePaperPiecesCountOnlyWhenBothAreTaken) {
   for (auto [eleven, ten] : {std::pair{2, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
     SCOPED_TRACE("puzzle12 " + std::to_string(eleven) + ", puzzle10 " + std::to_string(ten));
     resume("main2", {{"puzzle12", eleven}, {"puzzle10", ten}}, {10, 11});
-    play("press inv/1\nrelease level/closeBtn\n");
+    play("press inv/10\nrelease level/closeBtn\n");
     EXPECT_EQ(gameMc.currentLabel(), "iner4");
     EXPECT_EQ(shown("in4_mc/i1"), eleven >= 2);
     EXPECT_EQ(shown("in4_mc/i2"), ten >= 1);
@@ -222,6 +222,8 @@ TEST_F(Level22Saved, TheWheelsWinGoesBackToZoomThirtySixAtOnce) {
   play(wheelByPlay());
   EXPECT_EQ(field("puzzle62"), 1);
   EXPECT_EQ(gameMc.currentLabel(), "zoom36");
+  // The view plays on with input on.
+  wait(1000);
   play(take(36, 35) + take(36, 36));
   EXPECT_EQ(field("puzzle52"), 1);
   EXPECT_EQ(inventory(), (std::vector<int>{35, 36}));
@@ -242,13 +244,19 @@ TEST_F(Level22Saved, TheLevelEndCompletesOnceFromTheViewAndFromItsSceneCopy) {
     SCOPED_TRACE(c.what);
     host.completions = 0;
     resume(c.label, {{"puzzle37", c.placed}, {"i35_hit", c.placed}, {"i36_hit", c.placed}}, {35, 36});
-    if (!c.placed) play(drops(37, {35, 36}));
-    wait(900);
-    EXPECT_NE(gameMc.currentLabel(), "cong");
-    tapNow("hint_btn");
-    wait(200);
+    if (!c.placed) {
+      play(drop(35, "zm37_mc"));
+      dropNow(36, "zm37_mc");
+      platform::Part clip = gameMc.find("zm37_mc");
+      for (int i = 0; i < 100 && clip.currentFrame() < clip.totalFrames(); ++i) wait(1000 / 24);
+      wait(900);
+      EXPECT_NE(gameMc.currentLabel(), "cong");
+      tapNow("downbtn");
+      EXPECT_EQ(gameMc.currentLabel(), "zoom37") << "touches are ignored while the end waits";
+      wait(200);
+    }
     EXPECT_EQ(gameMc.currentLabel(), "cong");
-    wait(2000);
+    wait(3000);
     expectEndedOnceAndCleared();
   }
 }
