@@ -7,17 +7,7 @@ namespace puzzles {
 using platform::Part;
 
 RingRotationTables TokenRingTables::turnTables() const {
-  RingRotationTables r;
-  r.rings = rings;
-  r.cellPrefix = slide.nodePrefix;
-  r.buttonPrefix = buttonPrefix;
-  r.moveMs = turnMs;
-  r.goal = slide.goal;
-  for (int n = 1; n <= slide.nodes(); ++n) {
-    r.order.push_back(n);
-    r.start.push_back(slide.start[n]);
-  }
-  return r;
+  return ringsOnCells(rings, slide.start, slide.goal, slide.nodePrefix, buttonPrefix, turnMs);
 }
 
 std::string TokenRingTables::problem() const {
@@ -37,7 +27,6 @@ struct TokenRing::State {
   bool valid = false;
   TokenSlide slide;
   RingRotation ring;
-  bool won = false;
   explicit State(TokenRingTables tables) : t(std::move(tables)), slide(t.slide), ring(t.turnTables()) {}
 };
 
@@ -56,19 +45,15 @@ bool TokenRing::solved() const { return s_->valid && s_->slide.solved(); }
 void TokenRing::deal(Part board, BoardHooks hooks) {
   State& s = *s_;
   if (!s.valid) return;
-  s.won = false;
   // Either half may reach the goal; the win is told once and both halves
   // stop with it.
   std::weak_ptr<State> weak = s_;
-  auto won = hooks.won;
-  hooks.won = [weak, won] {
-    auto st = weak.lock();
-    if (!st || st->won) return;
-    st->won = true;
-    st->slide.stop();
-    st->ring.stop();
-    if (won) won();
-  };
+  hooks = winOnce(std::move(hooks), [weak] {
+    if (auto st = weak.lock()) {
+      st->slide.stop();
+      st->ring.stop();
+    }
+  });
   s.ring.deal(board, hooks);
   s.slide.deal(board, std::move(hooks));
 }
