@@ -100,7 +100,7 @@ void Vgamecontainer::closeInnerWindow(bool withSound) {
     slot(k).setVisible(true);
   if (withSound) playsound("arrowsnd");
   if (data.ruleBranches != RuleBranches::None) applyUsedItemRule();
-  if (withSound) playsound("arrowsnd");
+  if (withSound && data.closeSoundsTwice) playsound("arrowsnd");
   if (!lastFrame.empty() && gameMc.hasLabel(lastFrame)) gameMc.gotoAndStop(lastFrame);
 }
 
@@ -194,6 +194,7 @@ void Vgamecontainer::dropTests(const Part& s) {
     placed_[k] = false;
     setField(r.hitFlag, 1);
     target.find(r.subClip).setVisible(true);
+    for (const auto& [part, frame] : r.marks) target.find(part).gotoAndStop(frame);
     rearrange();
     for (const std::string& f : r.fillSet)
       if (field(f) < 1) return;

@@ -26,11 +26,7 @@ TokenRingTables ringOfTen(std::vector<int> start = {0, 10, 9, 8, 7, 6, 5, 4, 3, 
   t.slide.neighbours = {{}, {10, 2, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7, 12},
                         {6, 8}, {7, 9}, {8, 10}, {9, 1}, {1}, {6}};
   t.slide.emptyFrame = 11;
-  t.slide.moveMs = 200;
-  t.slide.pressSelectedDrops = true;
-  t.slide.targetGlows = true;
-  t.slide.settleMs = 200;
-  t.slide.restMs = 100;
+  t.slide.useLaterForm();
   t.slide.refuseMs = 120;
   t.rings = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {11, 12}};
   return t;
