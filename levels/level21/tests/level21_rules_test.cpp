@@ -34,12 +34,6 @@ class Level21Saved : public Level21 {
     p.display().pointerDown(part.centreOnStage());
   }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
-    const std::int64_t start = p.clock().now();
-    while (!done() && p.clock().now() - start < maxMs) wait(10);
-    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
-    return p.clock().now() - start;
-  }
   // Nine sets found by play, the tenth's three tiles picked without waiting for its test.
   void tenthSetPicked() {
     const auto sets = puzzles::SetMatch::solve(Vgamecontainer21::matchTables());
