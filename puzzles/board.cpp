@@ -8,6 +8,17 @@
 
 namespace puzzles {
 
+BoardHooks winOnce(BoardHooks hooks, std::function<void()> stopBoth) {
+  auto told = std::make_shared<bool>(false);
+  hooks.won = [told, won = std::move(hooks.won), stopBoth = std::move(stopBoth)] {
+    if (*told) return;
+    *told = true;
+    if (stopBoth) stopBoth();
+    if (won) won();
+  };
+  return hooks;
+}
+
 BoardParts numberedParts(const std::string& prefix, int count, int frames) {
   BoardParts parts;
   for (int n = 1; n <= count; ++n) parts.push_back({prefix + std::to_string(n), frames});

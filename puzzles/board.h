@@ -39,6 +39,10 @@ struct BoardHooks {
   std::function<platform::TimerHandle(std::int64_t, std::function<void()>)> after;
 };
 
+// Hooks for two mechanics dealt on one board: the first win of either is
+// told once, after stopBoth() has stopped them both.
+BoardHooks winOnce(BoardHooks hooks, std::function<void()> stopBoth);
+
 // The number after the cell prefix in a part's name ("i12" -> 12), 0 if none.
 int cellNumber(const std::string& name, const std::string& prefix);
 

@@ -10,17 +10,7 @@ namespace puzzles {
 using platform::Part;
 
 RingRotationTables GapRingTables::turnTables() const {
-  RingRotationTables r;
-  r.rings = rings;
-  r.cellPrefix = slide.cellPrefix;
-  r.buttonPrefix = buttonPrefix;
-  r.moveMs = slide.moveMs;
-  r.goal = slide.goal;
-  for (int n = 1; n <= slide.cells(); ++n) {
-    r.order.push_back(n);
-    r.start.push_back(slide.start[n]);
-  }
-  return r;
+  return ringsOnCells(rings, slide.start, slide.goal, slide.cellPrefix, buttonPrefix, slide.moveMs);
 }
 
 std::string GapRingTables::problem() const {
@@ -40,7 +30,6 @@ struct GapRing::State {
   bool valid = false;
   GapSlide slide;
   RingRotation ring;
-  bool won = false;
   State(GapRingTables tables) : t(std::move(tables)), slide(t.slide), ring(t.turnTables()) {}
 };
 
@@ -58,19 +47,15 @@ bool GapRing::solved() const { return s_->valid && s_->slide.solved(); }
 void GapRing::deal(Part board, BoardHooks hooks) {
   State& s = *s_;
   if (!s.valid) return;
-  s.won = false;
-  // Either half may reach the goal; the win is told once, and the other
-  // half stops taking clicks with it.
+  // Either half may reach the goal; the win is told once and both halves
+  // stop with it.
   std::weak_ptr<State> weak = s_;
-  auto won = hooks.won;
-  hooks.won = [weak, won] {
-    auto st = weak.lock();
-    if (!st || st->won) return;
-    st->won = true;
-    st->slide.stop();
-    st->ring.stop();
-    if (won) won();
-  };
+  hooks = winOnce(std::move(hooks), [weak] {
+    if (auto st = weak.lock()) {
+      st->slide.stop();
+      st->ring.stop();
+    }
+  });
   s.ring.deal(board, hooks);
   s.slide.deal(board, std::move(hooks));
 }

@@ -93,6 +93,22 @@ std::vector<int> RingRotationTables::startByCell() const {
   return f;
 }
 
+RingRotationTables ringsOnCells(std::vector<std::vector<int>> rings, const std::vector<int>& start,
+                                std::vector<int> goal, std::string cellPrefix, std::string buttonPrefix,
+                                std::int64_t moveMs) {
+  RingRotationTables r;
+  r.rings = std::move(rings);
+  r.cellPrefix = std::move(cellPrefix);
+  r.buttonPrefix = std::move(buttonPrefix);
+  r.moveMs = moveMs;
+  r.goal = std::move(goal);
+  for (size_t n = 1; n < start.size(); ++n) {
+    r.order.push_back(static_cast<int>(n));
+    r.start.push_back(start[n]);
+  }
+  return r;
+}
+
 struct RingRotation::State {
   RingRotationTables t;
   Part board;

@@ -47,6 +47,12 @@ struct RingRotationTables {
   BoardParts artParts() const;
 };
 
+// The ring half of a board whose cells also slide: cells 1..n in order,
+// with the slide's start and goal (entry 0 unused).
+RingRotationTables ringsOnCells(std::vector<std::vector<int>> rings, const std::vector<int>& start,
+                                std::vector<int> goal, std::string cellPrefix, std::string buttonPrefix,
+                                std::int64_t moveMs);
+
 class RingRotation {
  public:
   explicit RingRotation(RingRotationTables tables);

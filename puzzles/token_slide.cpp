@@ -160,11 +160,19 @@ void TokenSlide::restart(bool keepPick) {
 
 void TokenSlide::cancel() { s_->cancel(); }
 
-void TokenSlide::rest(std::function<void(State&)> then) {
+void TokenSlide::stop() {
+  State& s = *s_;
+  if (!s.valid || !s.nodes->dealt()) return;
+  s.restTimer.cancel();
+  s.cancel();
+  s.nodes->stop();
+}
+
+void TokenSlide::rest(std::function<void(State&)> then, std::int64_t ms) {
   State& s = *s_;
   if (!s.after) return then(s);
   std::weak_ptr<State> weak = s_;
-  s.restTimer = s.after(s.t.restMs, [weak, then = std::move(then)] {
+  s.restTimer = s.after(ms, [weak, then = std::move(then)] {
     if (auto st = weak.lock()) then(*st);
   });
 }
@@ -233,10 +241,12 @@ void TokenSlide::click(int n) {
     // Refused: the glows go at once, input comes back after the rest.
     s.nodes->inputOff();
     s.unglow();
-    rest([](State& st) {
-      st.cancel();
-      st.nodes->inputOn();
-    });
+    rest(
+        [](State& st) {
+          st.cancel();
+          st.nodes->inputOn();
+        },
+        s.t.refuseMs >= 0 ? s.t.refuseMs : s.t.restMs);
     return;
   }
   if (s.t.restMs <= 0) {
@@ -251,10 +261,12 @@ void TokenSlide::click(int n) {
       s.temp, c, s.t.moveMs,
       [this, weak] {
         if (auto st = weak.lock()) st->unglow();
-        rest([](State& st) {
-          st.cancel();
-          st.nodes->finish();
-        });
+        rest(
+            [](State& st) {
+              st.cancel();
+              st.nodes->finish();
+            },
+            s_->t.restMs);
       },
       s.t.settleMs, true);
 }

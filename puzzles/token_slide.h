@@ -47,6 +47,7 @@ struct TokenSlideTables {
   bool targetGlows = false;
   std::int64_t settleMs = 0;  // both nodes tween to full size after the slide
   std::int64_t restMs = 0;    // after a move or a refusal, before the next click counts
+  std::int64_t refuseMs = -1;  // a refusal's own rest; -1: restMs
   // Every empty node is linked to every token; `neighbours` may stay empty.
   bool anyEmpty = false;
   // Won on totals instead of `goal`: the nodes form rows of
@@ -83,6 +84,8 @@ class TokenSlide {
   void reset();
   // The move rule for a click on node n.
   void click(int n);
+  // The nodes stop taking clicks and a selection goes (a board won by other means).
+  void stop();
 
   int selected() const;  // node of the selected token, 0 for none
   bool moving() const;   // a move or a refusal is under way, its rest included
@@ -101,7 +104,7 @@ class TokenSlide {
   struct State;
   void restart(bool keepPick);
   void cancel();
-  void rest(std::function<void(State&)> then);
+  void rest(std::function<void(State&)> then, std::int64_t ms);
   std::shared_ptr<State> s_;
 };
 
