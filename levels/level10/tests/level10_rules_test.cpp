@@ -24,14 +24,6 @@ class Level10Saved : public Level10 {
     for (auto [k, v] : fields) o[k] = Value(v);
     resume(o);
   }
-  // A pointer press and release handled at once, through the hit test and
-  // the input lock, without the runner's wait for the clock.
-  void tapNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().pointerDown(part.centreOnStage());
-    p.display().pointerUp(part.centreOnStage());
-  }
   // View n shown again, as its hotspot would (which may be hidden by now).
   void reshow(int n) {
     show("main1");
@@ -44,8 +36,8 @@ class Level10Saved : public Level10 {
     std::string s;
     for (size_t i = 0; i + 1 < sets.size(); ++i) s += tile(sets[i][0]) + tile(sets[i][1]);
     play(s);
-    tapNow("level/puzz62/" + sets.back()[0]);
-    tapNow("level/puzz62/" + sets.back()[1]);
+    tapNow("puzz62/" + sets.back()[0]);
+    tapNow("puzz62/" + sets.back()[1]);
   }
   size_t glowing() {
     size_t g = 0;
@@ -164,7 +156,7 @@ TEST_F(Level10Saved, ScenesHideWhatIsDone) {
 
 TEST_F(Level10Saved, ASceneHintFlashesTheMarkersOfTheHotspotsStillShown) {
   at("main4", {{"puzzle1", 1}});
-  tapNow("level/hint_btn");
+  tapNow("hint_btn");
   EXPECT_FALSE(gameMc.find("hzoom1/mc").visible()) << "zoom1 is done";
   EXPECT_TRUE(gameMc.find("hzoom40/mc").visible());
   wait(1100);
@@ -302,7 +294,7 @@ TEST_F(Level10Saved, EachSequenceSolvesOnItsOrderOnceItsGateHolds) {
     std::vector<int> most(c.order.begin(), c.order.end() - 1);
     play("expect visible level/hint_btn\n" + pressAll(c.view, most));
     EXPECT_EQ(frameOf("loadMc1"), 2 * static_cast<int>(most.size()));
-    tapNow("level/zm" + v + "_mc/q" + std::to_string(c.order.back()));
+    tapNow("zm" + v + "_mc/q" + std::to_string(c.order.back()));
     EXPECT_EQ(field(flag), 1);
     EXPECT_EQ(frameOf("loadMc1"), 2 * static_cast<int>(c.order.size()));
     EXPECT_TRUE(level->inputLocked());
@@ -417,7 +409,7 @@ TEST_F(Level10Saved, ClueWindowsSetTheirFlagAndTapWindowsOpenOnATap) {
     // Closed before the tap: nothing set, the next visit shows it shut again.
     play(window(item) + fieldIs(flag, 0));
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\nexpect frame level/" + clip + " 1\n");
-    tapNow("level/" + clip);
+    tapNow("" + clip);
     EXPECT_EQ(field(flag), 1) << "set at the tap";
     EXPECT_TRUE(level->inputLocked()) << "until the clip's last frame";
     play("wait 1000\n");
@@ -472,7 +464,7 @@ TEST_F(Level10Saved, ViewTwentyFourLeadsIntoTheTokenSlideUntilItIsSolved) {
   EXPECT_EQ(frameOf("puzz61/i4"), 1) << "laid out afresh";
   // Skipped: back to view 24 with input off until its reveal ends, then
   // its two items.
-  tapNow("level/skip_btn");
+  tapNow("skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom24");
   EXPECT_EQ(field("puzzle61"), 1);
   EXPECT_EQ(field("puzzle53"), 1);
@@ -490,7 +482,7 @@ TEST_F(Level10Saved, ViewFortyLeadsIntoTheSetMatchUntilItIsSolved) {
   play(drop(36, "zm40_mc") + fieldIs("puzzle40", 1) + label("zoom62") + tile("N1"));
   play(back + label("main4") + "expect frame level/zm40_mc 3\n" + zoom(40) + label("zoom62") +
        "expect frame level/puzz62/N1 1\n");
-  tapNow("level/skip_btn");
+  tapNow("skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom40");
   EXPECT_EQ(field("puzzle62"), 1);
   EXPECT_EQ(field("puzzle56"), 1);
@@ -539,12 +531,12 @@ TEST_F(Level10Saved, TokensFollowTheRowOfTheCellTheyLeave) {
 // token or the selected one again only cancels.
 TEST_F(Level10Saved, ATokenSlidesInFourTenthsOfASecondAndAnotherTokenOnlyCancels) {
   at("zoom61", {{"puzzle24", 1}});
-  tapNow("level/puzz61/i4");
-  tapNow("level/puzz61/i5");
+  tapNow("puzz61/i4");
+  tapNow("puzz61/i5");
   EXPECT_TRUE(level->inputLocked());
   EXPECT_LE(waitUntil([&] { return !level->inputLocked(); }), 150);
-  tapNow("level/puzz61/i4");
-  tapNow("level/puzz61/i1");
+  tapNow("puzz61/i4");
+  tapNow("puzz61/i1");
   EXPECT_EQ(glowing(), 2u) << "the token and its target";
   EXPECT_GE(waitUntil([&] { return !level->inputLocked(); }), 400);
   EXPECT_EQ(frameOf("puzz61/i1"), 1);
@@ -588,15 +580,15 @@ TEST_F(Level10Saved, TheTokenSlideWonReturnsToViewTwentyFourWithInputOff) {
     std::string s;
     for (size_t i = 0; i + 1 < moves.size(); ++i) s += slide(moves[i].first, moves[i].second);
     play(s);
-    tapNow("level/puzz61/i" + std::to_string(moves.back().first));
-    tapNow("level/puzz61/i" + std::to_string(moves.back().second));
+    tapNow("puzz61/i" + std::to_string(moves.back().first));
+    tapNow("puzz61/i" + std::to_string(moves.back().second));
     waitUntil([&] { return level->tokens().solved() && !level->inputLocked(); });
     EXPECT_EQ(field("puzzle61"), 0) << "not before the move's rest";
     wait(150);
     EXPECT_EQ(field("puzzle61"), 1);
     ASSERT_EQ(gameMc.currentLabel(), "zoom61");
     if (leaves) {
-      tapNow("level/downbtn");
+      tapNow("downbtn");
       wait(600);
       EXPECT_EQ(gameMc.currentLabel(), "main2");
       continue;
@@ -612,9 +604,9 @@ TEST_F(Level10Saved, TheTokenSlideWonReturnsToViewTwentyFourWithInputOff) {
 
 TEST_F(Level10Saved, APairVanishesASecondAfterItsPickAndAnythingElseTurnsBack) {
   at("zoom62", {{"puzzle40", 1}});
-  tapNow("level/puzz62/N3");
-  tapNow("level/puzz62/S3");
-  tapNow("level/puzz62/N4");
+  tapNow("puzz62/N3");
+  tapNow("puzz62/S3");
+  tapNow("puzz62/N4");
   EXPECT_EQ(frameOf("puzz62/N4"), 1) << "a third tile during the test does nothing";
   wait(950);
   EXPECT_TRUE(gameMc.find("puzz62/N3").visible());
@@ -648,20 +640,20 @@ TEST_F(Level10Saved, APickOrATestPendingAtTheSetUpIsDropped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     at("zoom62", {{"puzzle40", 1}});
-    for (const std::string& t : c.picks) tapNow("level/puzz62/" + t);
+    for (const std::string& t : c.picks) tapNow("puzz62/" + t);
     wait(300);
     if (c.reenter) {
-      tapNow("level/downbtn");
-      tapNow("level/zoom40");
+      tapNow("downbtn");
+      tapNow("zoom40");
       ASSERT_EQ(gameMc.currentLabel(), "zoom62");
     } else {
-      tapNow("level/reset_btn");
+      tapNow("reset_btn");
     }
     EXPECT_EQ(level->match().picked(), 0);
     // A new pick is tested a second after its own pick, not when the old
     // test would have been due.
-    tapNow("level/puzz62/N3");
-    tapNow("level/puzz62/S3");
+    tapNow("puzz62/N3");
+    tapNow("puzz62/S3");
     wait(800);
     EXPECT_EQ(level->match().found(), 0);
     EXPECT_TRUE(gameMc.find("puzz62/N3").visible());
@@ -691,7 +683,7 @@ TEST_F(Level10Saved, TheTenthPairsTestGoesToViewFortyFromWhereverTheLevelShows) 
     at("zoom62", {{"puzzle40", 1}}, {21});
     tenthPairPicked();
     const std::string m = meanwhile;
-    if (m != "nothing") tapNow("level/downbtn");
+    if (m != "nothing") tapNow("downbtn");
     if (m == "window") {
       pressNow("inv/21");
       ASSERT_EQ(gameMc.currentLabel(), "iner7");
@@ -730,7 +722,7 @@ TEST_F(Level10Saved, TheKeyOpensTheExitAndTheLevelEndsASecondLater) {
     o["saved"] = Value(std::string("saved"));
     writeSave(o);
     enter();
-    tapNow("level/btnContinue");
+    tapNow("btnContinue");
     EXPECT_TRUE(level->inputLocked());
     const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; });
     EXPECT_GE(took, 1000);

@@ -22,12 +22,6 @@ class Level21Saved : public Level21 {
     for (auto [k, v] : fields) o[k] = Value(v);
     resume(o);
   }
-  void tapNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().pointerDown(part.centreOnStage());
-    p.display().pointerUp(part.centreOnStage());
-  }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   // Nine sets found by play, the tenth's three tiles picked without waiting for its test.
   void tenthSetPicked() {
@@ -36,7 +30,7 @@ class Level21Saved : public Level21 {
     for (size_t i = 0; i + 1 < sets.size(); ++i)
       for (const std::string& t : sets[i]) s += tile(t);
     play(s);
-    for (const std::string& t : sets.back()) tapNow("level/puzz62/" + t);
+    for (const std::string& t : sets.back()) tapNow("puzz62/" + t);
   }
 };
 
@@ -216,8 +210,8 @@ TEST_F(Level21Saved, TheWheelSlidesBesideTheGapAndTurnsItsRings) {
 
 TEST_F(Level21Saved, ASetVanishesATenthOfASecondAfterItsThirdPickAndAnythingElseTurnsBack) {
   at("zoom62", {{"puzzle46", 1}});
-  for (const char* t : {"M3", "S3", "N3"}) tapNow(std::string("level/puzz62/") + t);
-  tapNow("level/puzz62/M4");
+  for (const char* t : {"M3", "S3", "N3"}) tapNow(std::string("puzz62/") + t);
+  tapNow("puzz62/M4");
   EXPECT_EQ(frameOf("puzz62/M4"), 1) << "a fourth tile during the test does nothing";
   wait(60);
   EXPECT_TRUE(gameMc.find("puzz62/M3").visible()) << "not before a tenth of a second";
@@ -243,13 +237,13 @@ TEST_F(Level21Saved, APickOrATestPendingAtTheSetUpIsDropped) {
                         Case{"a set, the window left and entered again", {"M1", "N1", "S1"}, true}}) {
     SCOPED_TRACE(c.name);
     at("zoom62", {{"puzzle46", 1}});
-    for (const std::string& t : c.picks) tapNow("level/puzz62/" + t);
+    for (const std::string& t : c.picks) tapNow("puzz62/" + t);
     if (c.reenter) {
-      tapNow("level/downbtn");
-      tapNow("level/zoom46");
+      tapNow("downbtn");
+      tapNow("zoom46");
       ASSERT_EQ(gameMc.currentLabel(), "zoom62");
     } else {
-      tapNow("level/reset_btn");
+      tapNow("reset_btn");
     }
     wait(300);
     EXPECT_EQ(level->match().picked(), 0);
@@ -274,10 +268,10 @@ TEST_F(Level21Saved, TheTenthSetsTestGoesToViewFortySixOnceFromWhereverTheLevelS
     platform::Part board = gameMc.find("puzz62");
     platform::Part lastTile = gameMc.find("puzz62/" + puzzles::SetMatch::solve(Vgamecontainer21::matchTables()).back()[0]);
     if (m == "skip") {
-      tapNow("level/skip_btn");
+      tapNow("skip_btn");
       ASSERT_EQ(gameMc.currentLabel(), "zoom46");
     } else {
-      tapNow("level/downbtn");
+      tapNow("downbtn");
       if (m == "window") {
         pressNow("inv/35");
         ASSERT_EQ(gameMc.currentLabel(), "iner7");
@@ -318,7 +312,7 @@ TEST_F(Level21Saved, AfterTheClosingAnimationStartedMainFourEndsTheLevelToo) {
     o["saved"] = Value(std::string("saved"));
     writeSave(o);
     enter();
-    tapNow("level/btnContinue");
+    tapNow("btnContinue");
     EXPECT_TRUE(level->inputLocked());
     const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; });
     EXPECT_GE(took, 900);
