@@ -108,11 +108,11 @@ void TokenSlide::reset() {
 
 void TokenSlide::cancel() { s_->cancel(); }
 
-void TokenSlide::rest(std::function<void(State&)> then) {
+void TokenSlide::rest(std::int64_t ms, std::function<void(State&)> then) {
   State& s = *s_;
   if (!s.after) return then(s);
   std::weak_ptr<State> weak = s_;
-  s.restTimer = s.after(s.t.restMs, [weak, then = std::move(then)] {
+  s.restTimer = s.after(ms, [weak, then = std::move(then)] {
     if (auto st = weak.lock()) then(*st);
   });
 }
@@ -153,7 +153,8 @@ void TokenSlide::click(int n) {
   s.second = c;
   if (s.t.targetGlows) c.setGlow(whiteGlow(s.t.innerGlow));
   if (!linked) {
-    if (s.t.restMs <= 0) {
+    const std::int64_t refuse = s.t.refuseMs < 0 ? s.t.restMs : s.t.refuseMs;
+    if (refuse <= 0) {
       cancel();
       s.nodes->inputOn();
       return;
@@ -161,7 +162,7 @@ void TokenSlide::click(int n) {
     // Refused: the glows go at once, input comes back after the rest.
     s.nodes->inputOff();
     s.unglow();
-    rest([](State& st) {
+    rest(refuse, [](State& st) {
       st.cancel();
       st.nodes->inputOn();
     });
@@ -180,7 +181,7 @@ void TokenSlide::click(int n) {
       s.temp, c, s.t.moveMs,
       [this, weak] {
         if (auto st = weak.lock()) st->unglow();
-        rest([](State& st) {
+        rest(s_->t.restMs, [](State& st) {
           st.cancel();
           st.nodes->finish();
         });

@@ -43,6 +43,7 @@ struct TokenSlideTables {
   bool targetGlows = false;
   std::int64_t settleMs = 0;  // both nodes tween to full size after the slide
   std::int64_t restMs = 0;    // after a move or a refusal, before the next click counts
+  std::int64_t refuseMs = -1;  // a refusal's own rest; below 0 it is restMs
 
   int nodes() const { return static_cast<int>(start.size()) - 1; }
   std::string problem() const;  // empty when the tables make a board
@@ -76,7 +77,7 @@ class TokenSlide {
  private:
   struct State;
   void cancel();
-  void rest(std::function<void(State&)> then);
+  void rest(std::int64_t ms, std::function<void(State&)> then);
   std::shared_ptr<State> s_;
 };
 
