@@ -248,6 +248,7 @@ class Builder {
         ClipNeeds& c = clips_[num("in", k) + "_mc"];
         c.form = "window";
         c.a1 = true;
+        if (auto w = d_.windowItems.find(k); w != d_.windowItems.end()) c.items.emplace_back(w->second.part, w->second.item);
       }
     for (const auto& [k, w] : d_.piecesWindows) {
       if (w.onFrame) continue;  // its pieces are the window's own parts
@@ -461,8 +462,12 @@ class Builder {
     }
     const std::pair<int, int> hotspot = spots <= 6 ? std::pair{96, 48} : spots <= 10 ? std::pair{80, 40} : std::pair{60, 32};
     int x = 8;
+    const auto arrows = d_.sceneArrows.find(s);
     for (int o = 1; o <= scenes_; ++o) {
       if (o == s) continue;
+      if (arrows != d_.sceneArrows.end() &&
+          std::find(arrows->second.begin(), arrows->second.end(), o) == arrows->second.end())
+        continue;
       parts[num("main", o)] = {{"size", {76, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
                                {"label", "Room " + std::to_string(o)}, {"at", {x, 5}}};
       need(label, num("main", o));

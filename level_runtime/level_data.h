@@ -38,6 +38,9 @@ struct DropRule {
   std::string subClip;       // "i3"
   std::vector<std::string> fillSet;
   std::string fillFlag;
+  // Parts below the target that go to a frame as the item is placed (a
+  // letter that lights beside its slot); none by default.
+  std::vector<std::pair<std::string, int>> marks;
 };
 
 // Items that leave the inventory once a condition holds.
@@ -208,6 +211,10 @@ inline DropRule keepSlot(DropRule r) {
   r.keepSlot = true;
   return r;
 }
+inline DropRule marking(DropRule r, std::string part, int frame) {
+  r.marks.emplace_back(std::move(part), frame);
+  return r;
+}
 
 inline ViewSpec view(ViewSpec::Form form, std::string stateVar, std::string hintPrerequisite = "",
                      std::vector<ItemInside> items = {}, std::vector<int> clueItems = {}) {
@@ -252,6 +259,9 @@ struct LevelData {
   std::vector<DropRule> dropRules;
   std::vector<UsedItemEntry> usedItemRule;
   RuleBranches ruleBranches = RuleBranches::Both;
+  // An inner window's close button sounds twice (two plays, the used-item
+  // rule between them); a level whose close sounds once says false.
+  bool closeSoundsTwice = true;
   std::map<std::string, std::string> backScene;  // "zoom3" -> "main1"
   std::map<int, LockSpec> locks;            // zoom view -> lock
   std::map<int, SequenceSpec> sequences;    // zoom view -> sequence
@@ -262,10 +272,15 @@ struct LevelData {
   std::map<int, std::string> windowFlags;   // K -> window K's flag, where it is not "puzzlein<K>"
   std::map<int, PiecesWindow> piecesWindows;    // K -> pieces (before innerWindows)
   std::map<int, CombineWindow> combineWindows;  // K -> combine (before innerWindows)
+  // K -> the item a tap-to-open window K hands out on its clip's last frame.
+  std::map<int, ItemInside> windowItems;
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too
   std::vector<HideRule> hideRules;
+  // Scene -> the scenes its arrows lead to; a scene not named here has an
+  // arrow to every other scene.
+  std::map<int, std::vector<int>> sceneArrows;
   // An open lock's check button shows its frame 2 when the view is shown
   // again; false: frame 1, as before it opened.
   bool openLockShowsOpen = true;

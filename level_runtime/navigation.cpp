@@ -100,7 +100,7 @@ void Vgamecontainer::closeInnerWindow(bool withSound) {
     slot(k).setVisible(true);
   if (withSound) playsound("arrowsnd");
   if (data.ruleBranches != RuleBranches::None) applyUsedItemRule();
-  if (withSound) playsound("arrowsnd");
+  if (withSound && data.closeSoundsTwice) playsound("arrowsnd");
   if (!lastFrame.empty() && gameMc.hasLabel(lastFrame)) gameMc.gotoAndStop(lastFrame);
 }
 
@@ -127,6 +127,17 @@ void Vgamecontainer::downFun(Event& e) {
   mouseOver(s);
   globalMc = s;
   clicked = true;
+  // A release away from the level's art (or under an input lock) never
+  // reaches upFun: the press still ends with the pointer's release.
+  pressWatch_ = clock().onEnterFrame(
+      [this] {
+        if (!clicked) return pressWatch_.cancel();
+        if (stage().pressed().exists()) return;
+        Event up;
+        up.type = platform::EventType::Release;
+        upFun(up);
+      },
+      gameMc);
   s.parent().setChildIndex(s, s.parent().numChildren() - 1);
   const std::string strName = s.prop("strName").asText();
   int item = 0;
@@ -147,6 +158,7 @@ void Vgamecontainer::downFun(Event& e) {
 }
 
 void Vgamecontainer::upFun(Event&) {
+  pressWatch_.cancel();
   if (!clicked) return;
   hud("txtObject").setText("");
   Part s = globalMc;
@@ -182,6 +194,7 @@ void Vgamecontainer::dropTests(const Part& s) {
     placed_[k] = false;
     setField(r.hitFlag, 1);
     target.find(r.subClip).setVisible(true);
+    for (const auto& [part, frame] : r.marks) target.find(part).gotoAndStop(frame);
     rearrange();
     for (const std::string& f : r.fillSet)
       if (field(f) < 1) return;

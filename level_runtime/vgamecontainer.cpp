@@ -218,6 +218,7 @@ void Vgamecontainer::removel() {
   hud("pausebut").off(platform::EventType::Press, "pauseGame");
   gameMc.off(platform::EventType::Release, "upFun");
   gameMc.off(platform::EventType::Click, "zoomFun");
+  pressWatch_.cancel();
 }
 
 void Vgamecontainer::levelEnd(std::int64_t delayMs) {

@@ -271,6 +271,7 @@ class Vgamecontainer : public LevelObject {
   std::unique_ptr<platform::ScrollBar> mcScrollbar_;
   platform::TimerHandle id_;
   platform::TimerHandle scrollTween_;
+  platform::TimerHandle pressWatch_;  // ends a press whose release upFun never hears
   platform::Part viewToken_;
   platform::Part indication_;
   bool placed_[kSlots + 1] = {};

@@ -188,6 +188,7 @@ void Vgamecontainer::stopin(int k) {
   Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
   clip.stop();
   enabletrue();
+  if (auto w = data.windowItems.find(k); w != data.windowItems.end()) offerItem(clip.find(w->second.part), w->second);
   auto c = data.combineWindows.find(k);
   if (c == data.combineWindows.end()) return;
   const ItemInside& it = c->second.item;

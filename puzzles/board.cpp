@@ -100,14 +100,17 @@ Part SwapBoard::cell(int n) const { return board_.find(prefix_ + std::to_string(
 int SwapBoard::number(const Part& c) const { return cellNumber(c.name(), prefix_); }
 
 bool SwapBoard::solved() const {
-  if (!board_) {
-    if (frames_.size() != goal_.size()) return false;
-    for (int n = 1; n <= cells(); ++n)
-      if (frames_[n] != goal_[n]) return false;
-    return true;
+  std::vector<int> frames(goal_.size(), 0);
+  if (board_) {
+    for (int n = 1; n <= cells(); ++n) frames[n] = cell(n).currentFrame();
+  } else if (frames_.size() == goal_.size()) {
+    frames = frames_;
+  } else {
+    return false;  // never laid
   }
+  if (goalTest_) return goalTest_(frames);
   for (int n = 1; n <= cells(); ++n)
-    if (goal_[n] != 0 && cell(n).currentFrame() != goal_[n]) return false;
+    if (goal_[n] != 0 && frames[n] != goal_[n]) return false;
   return true;
 }
 
@@ -210,9 +213,13 @@ void SwapBoard::trade() {
 
 void SwapBoard::finish() {
   if (!live_ || !solved()) return;
+  stop();
+  if (hooks_.won) hooks_.won();
+}
+
+void SwapBoard::stop() {
   live_ = false;
   for (int k = 1; k <= cells(); ++k) cell(k).off(EventType::Click, clickKey_);
-  if (hooks_.won) hooks_.won();
 }
 
 }  // namespace puzzles

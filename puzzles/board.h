@@ -79,6 +79,10 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   // Dealt and every cell on its goal frame; once the board is gone, by the
   // frames the cells had when it went (a win test that outlives its window).
   bool solved() const;
+  // A goal other than a frame per cell: the board's own test of its cells'
+  // frames (by cell, entry 0 unused).
+  void setGoalTest(std::function<bool(const std::vector<int>&)> test) { goalTest_ = std::move(test); }
+  platform::Part board() const { return board_; }
   bool live() const { return live_; }            // cells take clicks
   bool swapping() const { return stage_ != 0; }  // a move is under way
 
@@ -97,6 +101,8 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
             std::int64_t settleMs = 0, bool finishLater = false);
   // The win test: a solved board stops taking clicks and reports the win.
   void finish();
+  // The cells stop taking clicks, with no win told.
+  void stop();
 
  private:
   void halfDone();
@@ -104,6 +110,7 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
 
   std::string prefix_, clickKey_;
   std::vector<int> goal_;
+  std::function<bool(const std::vector<int>&)> goalTest_;
   platform::Part board_;
   BoardHooks hooks_;
   std::function<void(int)> onClick_;

@@ -65,6 +65,8 @@ void GapSlide::reset() {
   for (int n = 1; n <= s.t.cells(); ++n) cell(n).setProp("num", platform::Value(static_cast<std::int64_t>(n)));
 }
 
+void GapSlide::stop() { s_->cells->stop(); }
+
 bool GapSlide::click(int n) {
   State& s = *s_;
   if (!s.valid || !s.cells->live() || n < 1 || n > s.t.cells() || moving()) return false;

@@ -51,6 +51,8 @@ class GapSlide {
   void reset();
   // The move rule for a click on cell n; true when a move started.
   bool click(int n);
+  // The cells stop taking clicks (a board won by other means).
+  void stop();
 
   bool moving() const;
   bool solved() const;  // the board's frames against the goal

@@ -78,7 +78,10 @@ struct PathWalk::State {
     for (int k = 1; k <= t.cells(); ++k) {
       cell(k).off(EventType::Press, "pathCell");
       cell(k).setButtonMode(false);
+      if (t.winClearsGlows) cell(k).clearFilters();
     }
+    if (t.winClearsGlows)
+      for (int d = 1; d <= t.directions; ++d) control(d).clearFilters();
     live = false;
     if (hooks.won) hooks.won();
   }
@@ -159,6 +162,7 @@ void PathWalk::deal(Part board, BoardHooks hooks) {
   for (int k = 1; k <= s.t.cells(); ++k) {
     Part c = s.cell(k);
     c.gotoAndStop(s.t.start[k]);
+    if (s.t.dealClearsGlows) c.clearFilters();
     c.setButtonMode(true);
     c.off(EventType::Press, "pathCell");
     c.on(EventType::Press, "pathCell", [weak, k](Event&) {

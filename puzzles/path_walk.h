@@ -37,6 +37,10 @@ struct PathWalkTables {
   std::int64_t waitMs = 300;                          // from the direction press to the first step
   std::vector<std::int64_t> stepMs{300, 300, 300, 200};  // between steps, per direction (1 first)
   platform::GlowFilter glow{0xFF0000, 1, 6, 6, 2, true};
+  // A deal also puts out the cells' glows (the controls keep theirs).
+  bool dealClearsGlows = false;
+  // The win puts out every glow, the cells' and the controls'.
+  bool winClearsGlows = false;
 
   int cells() const { return static_cast<int>(start.size()) - 1; }
   // Empty when the tables make a board; else what is wrong with them.
@@ -66,7 +70,8 @@ class PathWalk {
 
   // Set-up and reset: start frames, no piece selected, a press reaction on
   // every cell (one however often this runs). A move under way ends without
-  // another step. The glows stay until the next selection or direction press.
+  // another step. The glows stay until the next selection or direction press
+  // (the cells' go with the deal under dealClearsGlows).
   void deal(platform::Part board, BoardHooks hooks);
   // Presses as the cells and controls deliver them; true when taken.
   bool pressCell(int k);

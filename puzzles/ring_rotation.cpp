@@ -210,6 +210,12 @@ void RingRotation::deal(Part board, BoardHooks hooks, Buttons buttons) {
 
 bool RingRotation::click(int k) { return State::click(s_, k); }
 
+void RingRotation::stop() {
+  if (!s_->valid || !s_->board) return;
+  s_->disarm();
+  s_->live = false;
+}
+
 bool RingRotation::turning() const { return s_->ring != 0; }
 bool RingRotation::solved() const { return s_->valid && s_->board && s_->solved(); }
 Part RingRotation::cell(int n) const { return s_->cell(n); }

@@ -61,6 +61,8 @@ class RingRotation {
   void deal(platform::Part board, BoardHooks hooks, Buttons buttons = Buttons::Live);
   // A click on ring button k (1-based); true when a turn started.
   bool click(int k);
+  // The buttons stop taking clicks (a board won by other means).
+  void stop();
 
   bool turning() const;
   bool solved() const;

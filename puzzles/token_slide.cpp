@@ -39,8 +39,21 @@ BoardParts TokenSlideTables::artParts() const {
 std::string TokenSlideTables::problem() const {
   const size_t n = start.size();
   if (n < 3) return "token slide: no nodes";
-  if (goal.size() != n || neighbours.size() != n) return "token slide: tables of different lengths";
-  if (!goalFits(start, goal)) return "token slide: the goal names tokens the start does not hold";
+  if ((!byTotals() && goal.size() != n) || (!anyEmpty && neighbours.size() != n))
+    return "token slide: tables of different lengths";
+  if (byTotals()) {
+    if (rowTotals.empty() || rowTotals.size() * columnTotals.size() != n - 1)
+      return "token slide: the rows and columns of the totals do not cover the nodes";
+    int rows = 0, columns = 0, counted = 0;
+    for (int r : rowTotals) rows += r;
+    for (int c : columnTotals) columns += c;
+    for (size_t k = 1; k < n; ++k) counted += countOf(start[k]);
+    if (rows != columns) return "token slide: the row and the column totals add up differently";
+    if (counted != rows) return "token slide: the tokens never add up to the totals";
+  } else if (!goalFits(start, goal)) {
+    return "token slide: the goal names tokens the start does not hold";
+  }
+  if (anyEmpty) return {};
   if (oneWayLinks) {
     for (const auto& nb : neighbours)
       for (int b : nb)
@@ -49,6 +62,30 @@ std::string TokenSlideTables::problem() const {
     return "token slide: neighbour lists are not symmetric";
   }
   return {};
+}
+
+void TokenSlideTables::useLaterForm() {
+  moveMs = 200;
+  innerGlow = false;
+  pressSelectedDrops = true;
+  targetGlows = true;
+  settleMs = 200;
+  restMs = 100;
+}
+
+int TokenSlideTables::countOf(int frame) const {
+  return frame >= 1 && static_cast<size_t>(frame) < counts.size() ? counts[frame] : 0;
+}
+
+bool TokenSlideTables::meetsTotals(const std::vector<int>& frames) const {
+  const size_t columns = columnTotals.size();
+  if (columns == 0 || frames.size() != rowTotals.size() * columns + 1) return false;
+  std::vector<int> rows(rowTotals.size(), 0), cols(columns, 0);
+  for (size_t k = 1; k < frames.size(); ++k) {
+    rows[(k - 1) / columns] += countOf(frames[k]);
+    cols[(k - 1) % columns] += countOf(frames[k]);
+  }
+  return rows == rowTotals && cols == columnTotals;
 }
 
 struct TokenSlide::State {
@@ -77,7 +114,11 @@ struct TokenSlide::State {
 TokenSlide::TokenSlide(TokenSlideTables tables) : s_(std::make_shared<State>()) {
   s_->t = std::move(tables);
   s_->valid = usable(s_->t.problem());
-  s_->nodes = std::make_shared<SwapBoard>(s_->t.nodePrefix, "puzz61fun2", s_->t.goal);
+  const TokenSlideTables& t = s_->t;
+  // A board won on totals has no goal frames: its cells are the start's.
+  s_->nodes = std::make_shared<SwapBoard>(t.nodePrefix, "puzz61fun2", t.byTotals() ? t.start : t.goal);
+  if (t.byTotals())
+    s_->nodes->setGoalTest([t](const std::vector<int>& frames) { return t.meetsTotals(frames); });
 }
 
 TokenSlide::~TokenSlide() { s_->restTimer.cancel(); }
@@ -90,20 +131,31 @@ bool TokenSlide::moving() const { return s_->second.exists(); }
 bool TokenSlide::solved() const { return s_->valid && s_->nodes->solved(); }
 
 void TokenSlide::deal(Part board, BoardHooks hooks) {
+  // The same board clip dealt again is a reset of it; another one is a new
+  // showing of the board, and a selection on the old one goes with it.
+  const bool again = s_->nodes->dealt() && s_->nodes->board() == board;
   s_->after = hooks.after;
   s_->nodes->deal(board, std::move(hooks));
-  reset();
+  restart(again && s_->t.resetKeepsPick);
 }
 
-void TokenSlide::reset() {
+void TokenSlide::reset() { restart(s_->t.resetKeepsPick); }
+
+void TokenSlide::restart(bool keepPick) {
   State& s = *s_;
   if (!s.valid || !s.nodes->dealt()) return;
   // A rest still running belongs to the board being replaced.
   s.restTimer.cancel();
   s.select.assign(s.t.nodes() + 1, false);
-  // A pending selection goes with the old board (lay unlights every node).
+  // A selection may stay, a move's pair in its rest never does (lay
+  // unlights every node; a kept selection is lit again).
+  const Part kept = keepPick && !s.second ? s.temp : Part();
   s.temp = s.second = Part();
   s.nodes->lay(s.t.start, [this](int n) { click(n); });
+  if (kept) {
+    s.temp = kept;
+    kept.setGlow(whiteGlow(s.t.innerGlow));
+  }
 }
 
 void TokenSlide::cancel() { s_->cancel(); }
@@ -147,9 +199,29 @@ void TokenSlide::click(int n) {
     s.nodes->inputOn();
     return;
   }
+  std::weak_ptr<State> weak = s_;
+  if (c == s.temp) {
+    // The selection itself, emptied by a reset that kept it: a move of
+    // nothing, which only drops the selection after the move's time.
+    s.second = c;
+    s.nodes->inputOff();
+    s.unglow();
+    auto drop = [weak] {
+      if (auto st = weak.lock()) {
+        st->cancel();
+        st->nodes->inputOn();
+      }
+    };
+    if (!s.after) return drop();
+    s.restTimer = s.after(s.t.moveMs + s.t.restMs, drop);
+    return;
+  }
   const int from = s.nodes->number(s.temp);
-  const auto& nb = s.t.neighbours[from];
-  const bool linked = std::find(nb.begin(), nb.end(), n) != nb.end();
+  bool linked = s.t.anyEmpty;
+  if (!linked) {
+    const auto& nb = s.t.neighbours[from];
+    linked = std::find(nb.begin(), nb.end(), n) != nb.end();
+  }
   s.second = c;
   if (s.t.targetGlows) c.setGlow(whiteGlow(s.t.innerGlow));
   if (!linked) {
@@ -168,7 +240,6 @@ void TokenSlide::click(int n) {
     });
     return;
   }
-  std::weak_ptr<State> weak = s_;
   if (s.t.restMs <= 0) {
     s.nodes->swap(s.temp, c, s.t.moveMs, [weak] {
       if (auto st = weak.lock()) st->cancel();
@@ -338,6 +409,89 @@ class CostTable {
   size_t used_ = 0;
 };
 
+// The tables with every empty node linked to every token spelt out as lists.
+TokenSlideTables linksSpelt(const TokenSlideTables& tables) {
+  TokenSlideTables t = tables;
+  if (!t.anyEmpty) return t;
+  t.neighbours.assign(t.start.size(), {});
+  for (int a = 1; a <= t.nodes(); ++a)
+    for (int b = 1; b <= t.nodes(); ++b)
+      if (a != b) t.neighbours[a].push_back(b);
+  return t;
+}
+
+// A board won on totals whose tokens go to any empty node and count one
+// each: every token that stays is a move saved, so the fewest moves keep as
+// many tokens in place as an arrangement meeting the totals allows. That
+// arrangement is the cheapest flow from the rows through the cells to the
+// columns, a cell of a start token costing -1; the other tokens then move
+// one each into the cells it fills.
+std::optional<std::vector<std::pair<int, int>>> totalsMoves(const TokenSlideTables& t) {
+  auto token = [&](int n) { return t.start[n] != t.emptyFrame; };
+  bool countsOne = t.anyEmpty;
+  for (int n = 1; n <= t.nodes(); ++n) countsOne = countsOne && t.countOf(t.start[n]) == (token(n) ? 1 : 0);
+  if (!countsOne) {
+    platform::logLine("token slide: totals are searched only for tokens that go anywhere and count one");
+    return std::nullopt;
+  }
+  struct Arc {
+    int to, room, cost;
+  };
+  const int rows = static_cast<int>(t.rowTotals.size()), cols = static_cast<int>(t.columnTotals.size());
+  const int source = 0, sink = rows + cols + 1;
+  std::vector<Arc> arcs;
+  std::vector<std::vector<int>> out(sink + 1);
+  auto link = [&](int a, int b, int room, int cost) {
+    out[a].push_back(static_cast<int>(arcs.size()));
+    arcs.push_back({b, room, cost});
+    out[b].push_back(static_cast<int>(arcs.size()));
+    arcs.push_back({a, 0, -cost});
+  };
+  std::vector<int> cellArc(t.start.size(), 0);
+  for (int r = 0; r < rows; ++r) link(source, 1 + r, t.rowTotals[r], 0);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int n = r * cols + c + 1;
+      cellArc[n] = static_cast<int>(arcs.size());
+      link(1 + r, 1 + rows + c, 1, token(n) ? -1 : 0);
+    }
+  for (int c = 0; c < cols; ++c) link(1 + rows + c, sink, t.columnTotals[c], 0);
+  int need = 0;
+  for (int r : t.rowTotals) need += r;
+  // One cheapest path at a time (Bellman-Ford: the costs go below zero).
+  for (int flow = 0; flow < need; ++flow) {
+    std::vector<int> dist(sink + 1, kNoWay), via(sink + 1, -1);
+    dist[source] = 0;
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int v = 0; v <= sink; ++v)
+        for (int a : out[v])
+          if (dist[v] < kNoWay && arcs[a].room > 0 && dist[v] + arcs[a].cost < dist[arcs[a].to]) {
+            dist[arcs[a].to] = dist[v] + arcs[a].cost;
+            via[arcs[a].to] = a;
+            changed = true;
+          }
+    }
+    if (dist[sink] >= kNoWay) {
+      platform::logLine("token slide: no arrangement meets the totals");
+      return std::nullopt;
+    }
+    for (int v = sink; v != source; v = arcs[via[v] ^ 1].to) {
+      arcs[via[v]].room -= 1;
+      arcs[via[v] ^ 1].room += 1;
+    }
+  }
+  std::vector<int> leave, arrive;
+  for (int n = 1; n <= t.nodes(); ++n) {
+    const bool filled = arcs[cellArc[n]].room == 0;
+    if (token(n) && !filled) leave.push_back(n);
+    if (!token(n) && filled) arrive.push_back(n);
+  }
+  std::vector<std::pair<int, int>> path;
+  for (size_t i = 0; i < leave.size() && i < arrive.size(); ++i) path.emplace_back(leave[i], arrive[i]);
+  return path;
+}
+
 // The fewest moves for a board whose nodes are one group.
 std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t) {
   const Packing pack(t);
@@ -444,8 +598,10 @@ std::vector<std::vector<int>> groupsOf(const TokenSlideTables& t) {
 
 }  // namespace
 
-std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& t) {
-  if (!t.problem().empty()) return std::nullopt;
+std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& tables) {
+  if (!tables.problem().empty()) return std::nullopt;
+  if (tables.byTotals()) return totalsMoves(tables);
+  const TokenSlideTables t = linksSpelt(tables);
   // Moves in different groups never meet, so the fewest for the board are
   // the fewest for each group, one group after the other.
   std::vector<std::pair<int, int>> path;

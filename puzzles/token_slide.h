@@ -10,6 +10,10 @@
 // trade, and after a move or a refusal the nodes rest a while before they
 // take clicks again (a refusal keeps input off for that rest).
 //
+// The row/column totals form (level 6) lets a token go to any empty node and
+// wins once every row and column of the grid holds its number of tokens,
+// whichever tokens they are; its reset keeps a selected token selected.
+//
 //   puzzles::TokenSlide game(levelTables());
 //   game.deal(boardClip, hooks);   // board shown or reset
 //
@@ -44,8 +48,26 @@ struct TokenSlideTables {
   std::int64_t settleMs = 0;  // both nodes tween to full size after the slide
   std::int64_t restMs = 0;    // after a move or a refusal, before the next click counts
   std::int64_t refuseMs = -1;  // a refusal's own rest; below 0 it is restMs
+  // Every empty node is linked to every token; `neighbours` may stay empty.
+  bool anyEmpty = false;
+  // Won on totals instead of `goal`: the nodes form rows of
+  // columnTotals.size() nodes, node 1 first; a node counts counts[its frame]
+  // (entry 0 unused, frames past the end count 0), and every row and every
+  // column must add up to its total.
+  std::vector<int> counts, rowTotals, columnTotals;
+  // A reset keeps a selected token selected, glow and all (on the same
+  // board clip: a deal on a new showing of the board drops it).
+  bool resetKeepsPick = false;
 
+  // The form of the later levels: a 0.2 s slide, a 0.2 s settle and 0.1 s
+  // of rest, outer glows with the target lit, and any token pressed while
+  // one is selected only drops the selection.
+  void useLaterForm();
   int nodes() const { return static_cast<int>(start.size()) - 1; }
+  bool byTotals() const { return !rowTotals.empty() || !columnTotals.empty(); }
+  int countOf(int frame) const;
+  // Frames by node (entry 0 unused) meet every row and column total.
+  bool meetsTotals(const std::vector<int>& frames) const;
   std::string problem() const;  // empty when the tables make a board
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
@@ -71,11 +93,14 @@ class TokenSlide {
 
   // Fewest moves (from, to) from the start to the goal; nullopt if none, or
   // if the state of one of the board's groups (nodes no token can leave)
-  // does not fit the search's 64 bits. Each group is searched on its own.
+  // does not fit the search's 64 bits. Each group is searched on its own. A
+  // board won on totals is solved when its tokens move freely and each
+  // counts one.
   static std::optional<std::vector<std::pair<int, int>>> solve(const TokenSlideTables& t);
 
  private:
   struct State;
+  void restart(bool keepPick);
   void cancel();
   void rest(std::int64_t ms, std::function<void(State&)> then);
   std::shared_ptr<State> s_;

@@ -235,12 +235,7 @@ puzzles::TokenSlideTables Vgamecontainer4::tokenTables() {
                   {4, 11}, {9},  {8, 6, 13, 10}, {9, 11}, {7, 14, 10, 12}, {11}, {9, 16},
                   {11, 18}, {16}, {15, 13, 17},  {16, 18}, {17, 19, 14},    {18}};  // puzz62adjarr
   t.emptyFrame = 4;
-  t.moveMs = 200;
-  t.innerGlow = false;
-  t.pressSelectedDrops = true;
-  t.targetGlows = true;
-  t.settleMs = 200;
-  t.restMs = 100;
+  t.useLaterForm();
   return t;
 }
 

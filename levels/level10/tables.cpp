@@ -209,12 +209,7 @@ puzzles::TokenSlideTables Vgamecontainer10::tokenTables() {
                   {23},     {25, 31}, {26, 31, 32}, {29, 30}, {30, 34},         {26},         {32}};
   t.oneWayLinks = true;
   t.emptyFrame = 9;
-  t.moveMs = 200;
-  t.innerGlow = false;
-  t.pressSelectedDrops = true;
-  t.targetGlows = true;
-  t.settleMs = 200;
-  t.restMs = 100;
+  t.useLaterForm();
   return t;
 }
 

@@ -217,12 +217,7 @@ puzzles::TokenSlideTables Vgamecontainer14::tokenTables() {
   t.neighbours = {{},      {2, 8},   {1, 3},   {2, 4},   {3, 5},   {4, 6},   {5, 7},  {6, 15},
                   {9, 1},  {8, 10},  {9, 11},  {10, 12}, {11, 13}, {12, 14}, {13, 15}, {7, 14}};
   t.emptyFrame = 15;
-  t.moveMs = 200;
-  t.innerGlow = false;
-  t.pressSelectedDrops = true;
-  t.targetGlows = true;
-  t.settleMs = 200;
-  t.restMs = 100;
+  t.useLaterForm();
   return t;
 }
 

@@ -259,4 +259,45 @@ TEST(LevelArt, BoardPartsInsideAPartArePlacedInIt) {
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
 }
 
+// A tap-to-open window that hands out an item holds it on its clip's last
+// frame, and the contract asks for it there.
+TEST(LevelArt, ATapWindowsItemLiesOnItsLastFrame) {
+  LevelData d = smallLevel();
+  d.windowItems = {{1, {"obj3", 3, "puzzlein1", 2}}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  const platform::Symbol* box = lib->find("in1_mc");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->frameOfLabel("a1"), 2);
+  bool onLast = false;
+  for (const auto& p : box->placements) onLast = onLast || (p.name == "obj3" && p.last == box->frameCount);
+  EXPECT_TRUE(onLast);
+  art::SourceDoc doc = levelArtSource(d);
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"parts": {"obj3": null}}}})"));
+  auto broken = compiled(doc);
+  ASSERT_TRUE(broken);
+  EXPECT_FALSE(art::validate(*broken, levelArtContract(d)).empty());
+}
+
+// A scene's arrows lead only to the scenes the tables name for it; the
+// others keep an arrow to every other scene.
+TEST(LevelArt, AScenesArrowsLeadWhereTheTablesSay) {
+  LevelData d = smallLevel();
+  d.frames.scenes = 3;
+  d.sceneArrows = {{1, {}}, {2, {3}}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  struct Case {
+    const char* on;
+    const char* arrow;
+    bool there;
+  };
+  for (const Case& c : std::vector<Case>{{"main1", "main2", false}, {"main1", "main3", false},
+                                         {"main2", "main1", false}, {"main2", "main3", true},
+                                         {"main3", "main1", true}, {"main3", "main2", true}})
+    EXPECT_EQ(part(*lib, c.on, c.arrow) != nullptr, c.there) << c.on << " " << c.arrow;
+}
+
 }  // namespace

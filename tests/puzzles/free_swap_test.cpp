@@ -130,6 +130,27 @@ TEST(FreeSwapReset, MayDropThePick) {
   EXPECT_FALSE(d.f.locked);
 }
 
+// Reset in the 100 ms after a swap, while the tiles wait: the old settle
+// would drop the pick made after it.
+TEST(FreeSwapReset, DroppingThePickWhileASwapSettlesLeavesTheNextPickAlone) {
+  FreeSwapTables t = level3Board();
+  t.resetKeepsPick = false;
+  DealtBoard d(18, 18, t);
+  auto& f = d.f;
+  auto& game = d.game;
+  f.click(1);
+  f.click(3);
+  f.p.frames().advance(1050);
+  ASSERT_TRUE(game.busy());
+  ASSERT_FALSE(f.locked);
+  game.setUp(f.board, f.board);
+  EXPECT_FALSE(game.busy());
+  EXPECT_EQ(d.frames(), level3Board().start);
+  f.click(4);
+  f.p.frames().advance(200);
+  EXPECT_EQ(game.selected(), 4);
+}
+
 TEST_F(FreeSwapTest, ANewShowingDropsAStaleSelection) {
   f.click(7);
   auto other = f.lib->instantiate("board");

@@ -302,4 +302,36 @@ TEST_F(PathBoard, TheWinComesOnceWhenTheLastMoveStops) {
   EXPECT_FALSE(game.pressCell(5));
 }
 
+// Where the glows stay: by default until the next selection or direction
+// press; a board whose tables say so puts out the cells' glows at a deal
+// (the controls keep theirs) and every glow at the win.
+TEST_F(PathBoard, DealsAndTheWinPutOutTheGlowsWhereTheTablesSaySo) {
+  for (const bool clears : {false, true}) {
+    SCOPED_TRACE(clears);
+    PathWalkTables t = fourByFour();
+    t.dealClearsGlows = t.winClearsGlows = clears;
+    PathWalk game(p.clock(), t);
+    game.deal(board, hooks());
+    move(14, kUp);
+    wait(2000);
+    ASSERT_EQ(board.find("q10").filterCount(), 1u);
+    game.deal(board, hooks());
+    EXPECT_EQ(board.find("q6").filterCount(), clears ? 0u : 1u) << "the piece's last cell";
+    EXPECT_EQ(board.find("q10").filterCount(), clears ? 0u : 1u) << "a cell walked over";
+    EXPECT_EQ(board.find("h1").filterCount(), 1u) << "the control pressed last";
+    // Played to the win: the cells walked over and the last control.
+    auto path = PathWalk::solve(t, PathWalk::reach(board, t));
+    ASSERT_TRUE(path);
+    for (const PathMove& m : *path) {
+      move(m.cell, m.dir);
+      wait(2000);
+    }
+    ASSERT_TRUE(game.solved());
+    size_t lit = 0;
+    for (int k = 1; k <= 16; ++k) lit += board.find("q" + std::to_string(k)).filterCount();
+    for (int d = 1; d <= 4; ++d) lit += board.find("h" + std::to_string(d)).filterCount();
+    EXPECT_EQ(lit == 0, clears) << lit << " glows left";
+  }
+}
+
 }  // namespace

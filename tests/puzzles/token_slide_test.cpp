@@ -1,6 +1,8 @@
 // The token slide: selection, cancelling, a move along a link, the win and
 // reset; the first level's board solved by play; the later form (a settle
-// and a rest after each move) on the fourth level's board; the solver.
+// and a rest after each move) on the fourth level's board; the row/column
+// totals form (free moves, a win on totals, a reset that keeps the
+// selection); the solvers.
 #include "puzzles/token_slide.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +36,24 @@ TokenSlideTables laterForm() {
                   {4, 11},    {9},     {8, 6, 13, 10}, {9, 11},   {7, 14, 10, 12}, {11}, {9, 16},
                   {11, 18},   {16},    {15, 13, 17},   {16, 18},  {17, 19, 14},    {18}};
   t.emptyFrame = 4;
-  t.moveMs = 200;
-  t.innerGlow = false;
-  t.pressSelectedDrops = true;
-  t.targetGlows = true;
-  t.settleMs = 200;
-  t.restMs = 100;
+  t.useLaterForm();
+  return t;
+}
+
+// Three rows of four: six tokens (frame 1) in nodes 1 to 6, frame 2 empty;
+// the rows must hold 1, 2 and 3 tokens, the columns 2, 1, 1 and 2. The
+// later form's timing, any empty node open to any token.
+TokenSlideTables totalsForm() {
+  TokenSlideTables t = laterForm();
+  t.start = {0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2};
+  t.goal.clear();
+  t.neighbours.clear();
+  t.emptyFrame = 2;
+  t.anyEmpty = true;
+  t.counts = {0, 1, 0};
+  t.rowTotals = {1, 2, 3};
+  t.columnTotals = {2, 1, 1, 2};
+  t.resetKeepsPick = true;
   return t;
 }
 
@@ -62,6 +76,8 @@ struct SlideTest : ::testing::Test {
   void selectionRules(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       game.reset();
+      // A reset that keeps the selection: a tap on its token drops it.
+      if (game.selected()) f.click(game.selected());
       for (int n : c.clicks) f.click(n);
       EXPECT_EQ(game.selected(), c.selected) << c.what;
       EXPECT_EQ(glowing(), c.selected ? 1u : 0u) << c.what;
@@ -74,6 +90,7 @@ struct SlideTest : ::testing::Test {
 };
 using TokenSlideTest = SlideTest<firstLevelBoard, 15, 3>;
 using LaterFormTest = SlideTest<laterForm, 19, 4>;
+using TotalsFormTest = SlideTest<totalsForm, 12, 2>;
 
 TEST_F(TokenSlideTest, SelectionRules) {
   selectionRules({
@@ -232,6 +249,134 @@ TEST_F(LaterFormTest, TheSolverFindsFiftyEightMovesAndTheWinComesAfterTheRest) {
   EXPECT_EQ(f.wins, 1);
   f.click(1);
   EXPECT_EQ(game.selected(), 0) << "a won board takes no clicks";
+}
+
+TEST_F(TotalsFormTest, SelectionRules) {
+  selectionRules({
+      {"a token selects", {1}, 1},
+      {"the selected token again drops it", {1, 1}, 0},
+      {"another token only drops the selection", {1, 2}, 0},
+      {"an empty node with nothing selected does nothing", {12}, 0},
+  });
+}
+
+// No links: a token goes to any empty node, however far, with the later
+// form's slide, settle and rest; the win counts rows and columns, whichever
+// tokens make them up, and only once the last move has rested.
+TEST_F(TotalsFormTest, TokensGoAnywhereAndAnyArrangementMeetingTheTotalsWins) {
+  // Four moves where three would do: not the solver's arrangement.
+  const std::vector<std::pair<int, int>> moves = {{5, 8}, {2, 9}, {3, 11}, {4, 12}};
+  for (auto [from, to] : moves) {
+    f.click(from);
+    f.click(to);
+    ASSERT_TRUE(game.moving()) << from << " -> " << to;
+    f.p.frames().advance(450);
+    EXPECT_EQ(f.cell(to).currentFrame(), 1);
+    EXPECT_EQ(f.cell(from).currentFrame(), 2);
+    EXPECT_EQ(f.wins, 0) << "not before the rest";
+    f.p.frames().advance(150);
+  }
+  // Tokens in 1, 6, 8, 9, 11, 12: rows 1, 2, 3; columns 2, 1, 1, 2: won.
+  EXPECT_TRUE(game.solved());
+  EXPECT_EQ(f.wins, 1);
+  f.click(1);
+  EXPECT_EQ(game.selected(), 0) << "a won board takes no clicks";
+}
+
+TEST_F(TotalsFormTest, TheSolverKeepsAllTheTokensItCan) {
+  const auto moves = TokenSlide::solve(totalsForm());
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(moves->size(), 3u) << "rows 1 and 2 start with six tokens and keep three";
+  for (auto [from, to] : *moves) {
+    f.click(from);
+    f.click(to);
+    ASSERT_TRUE(game.moving()) << from << " -> " << to;
+    f.settle();
+  }
+  EXPECT_EQ(f.wins, 1);
+  // A board whose totals no arrangement meets has no solution.
+  TokenSlideTables t = totalsForm();
+  t.rowTotals = {4, 1, 1};
+  t.columnTotals = {3, 3, 0, 0};
+  ASSERT_TRUE(t.problem().empty());
+  EXPECT_FALSE(TokenSlide::solve(t)) << "a full row 1 puts a token in every column";
+}
+
+// A reset deals the start again but keeps a selection; dealt on a new
+// showing of the board, the selection goes with the board it was made on.
+TEST_F(TotalsFormTest, AResetKeepsTheSelectionAndANewShowingDropsIt) {
+  f.click(1);
+  f.click(12);
+  f.settle();
+  f.click(12);
+  ASSERT_EQ(game.selected(), 12);
+  game.deal(f.board, f.hooks());  // the reset button deals the same board
+  EXPECT_EQ(game.selected(), 12);
+  EXPECT_EQ(f.cell(12).filterCount(), 1u) << "it keeps its glow";
+  EXPECT_EQ(f.cell(12).currentFrame(), 2) << "emptied by the reset";
+  EXPECT_EQ(f.cell(1).currentFrame(), 1);
+  f.click(1);
+  EXPECT_EQ(game.selected(), 0) << "a tap on a token drops the kept selection";
+  // A kept selection on a node that holds a token moves as usual.
+  f.click(1);
+  game.reset();
+  EXPECT_EQ(game.selected(), 1);
+  f.click(9);
+  f.settle();
+  EXPECT_EQ(f.cell(9).currentFrame(), 1);
+  EXPECT_EQ(f.cell(1).currentFrame(), 2);
+  // A new showing: the old board's selection is not carried over, even
+  // while the old board is still there.
+  f.click(2);
+  ASSERT_EQ(game.selected(), 2);
+  const platform::Part old = f.board;
+  f.board = f.p.display().root().addChild(f.lib->instantiate("board"));
+  game.deal(f.board, f.hooks());
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_EQ(glowing(), 0u);
+  EXPECT_EQ(old.find("i2").filterCount(), 1u) << "the old board is left as it was";
+}
+
+// A reset that empties the selected node: a tap on another empty node moves
+// nothing (two empty nodes trade), a tap on the node itself drops the
+// selection once a move's time has passed, with input off until then, and
+// a tap on a token drops it at once.
+TEST_F(TotalsFormTest, ASelectionEmptiedByAResetMovesNothing) {
+  auto selectEmptied = [&] {
+    game.reset();
+    f.click(1);
+    f.click(12);
+    f.settle();
+    f.click(12);
+    game.reset();
+    ASSERT_EQ(game.selected(), 12);
+    ASSERT_EQ(f.cell(12).currentFrame(), 2);
+  };
+  selectEmptied();
+  f.click(12);
+  EXPECT_TRUE(f.locked);
+  EXPECT_EQ(glowing(), 0u);
+  f.p.frames().advance(250);
+  EXPECT_TRUE(f.locked);
+  f.p.frames().advance(100);
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_FALSE(game.moving());
+  for (int n = 1; n <= 12; ++n) EXPECT_EQ(f.cell(n).currentFrame(), totalsForm().start[n]) << n;
+
+  selectEmptied();
+  f.click(11);
+  EXPECT_TRUE(game.moving());
+  f.settle();
+  EXPECT_EQ(f.cell(11).currentFrame(), 2);
+  EXPECT_EQ(f.cell(12).currentFrame(), 2);
+  EXPECT_EQ(game.selected(), 0);
+
+  selectEmptied();
+  f.click(3);
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_EQ(glowing(), 0u);
 }
 
 // A goal that names one node only: the goal token there wins, wherever the
@@ -406,6 +551,29 @@ TEST(TokenSlideTables, BadTablesAreRefused) {
   game.deal(f.board, f.hooks());
   f.click(5);
   EXPECT_EQ(game.selected(), 0);
+}
+
+TEST(TokenSlideTables, BadTotalsAreRefused) {
+  struct Case {
+    const char* what;
+    std::vector<int> rows, columns, counts;
+    bool anyEmpty;
+  };
+  const Case cases[] = {
+      {"rows and columns cover eleven nodes", {1, 2, 3}, {2, 1, 3}, {0, 1, 0}, true},
+      {"rows add up to six, columns to seven", {1, 2, 3}, {2, 1, 2, 2}, {0, 1, 0}, true},
+      {"six tokens that count two each", {1, 2, 3}, {2, 1, 1, 2}, {0, 2, 0}, true},
+      {"no links and no lists", {1, 2, 3}, {2, 1, 1, 2}, {0, 1, 0}, false},
+  };
+  for (const Case& c : cases) {
+    TokenSlideTables t = totalsForm();
+    t.rowTotals = c.rows;
+    t.columnTotals = c.columns;
+    t.counts = c.counts;
+    t.anyEmpty = c.anyEmpty;
+    EXPECT_FALSE(t.problem().empty()) << c.what;
+    EXPECT_FALSE(TokenSlide::solve(t)) << c.what;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -14,22 +15,33 @@
 
 namespace testing_support {
 
-// Level n's package, built once per test binary.
-inline std::shared_ptr<platform::SymbolLibrary> levelLibrary(int n) {
-  static std::map<int, std::shared_ptr<platform::SymbolLibrary>> built;
-  if (auto it = built.find(n); it != built.end()) return it->second;
+// Level n's package as the build makes it, or with its source changed by
+// `edit` first (art the build would never make: a scene copy lacking a part).
+inline std::shared_ptr<platform::SymbolLibrary> buildLevelLibrary(
+    int n, const std::function<void(art::SourceDoc&)>& edit = {}) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "assets/level%02d", n);
   auto package = levels::buildLevelPackage(n, sourceRoot() / folder);
   EXPECT_TRUE(package.contents) << (package.errors.empty() ? "" : package.errors.front());
-  std::shared_ptr<platform::SymbolLibrary> lib;
-  if (package.contents) {
-    auto bytes = art::writePackage(*package.contents);
-    auto loaded = bytes ? art::loadPackage(std::span<const std::uint8_t>(*bytes)) : art::LoadResult{};
-    EXPECT_TRUE(loaded.library);
-    lib = loaded.library;
+  if (package.contents && edit) {
+    art::SourceDoc doc = package.source;
+    edit(doc);
+    auto out = art::compileSourceDoc(doc, {});
+    EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
+    package.contents = std::move(out.contents);
   }
-  return built[n] = lib;
+  if (!package.contents) return nullptr;
+  auto bytes = art::writePackage(*package.contents);
+  auto loaded = bytes ? art::loadPackage(std::span<const std::uint8_t>(*bytes)) : art::LoadResult{};
+  EXPECT_TRUE(loaded.library);
+  return loaded.library;
+}
+
+// Level n's package, built once per test binary.
+inline std::shared_ptr<platform::SymbolLibrary> levelLibrary(int n) {
+  static std::map<int, std::shared_ptr<platform::SymbolLibrary>> built;
+  if (auto it = built.find(n); it != built.end()) return it->second;
+  return built[n] = buildLevelLibrary(n);
 }
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@
 #include "art/loader.h"
 #include "art/source.h"
 #include "level_runtime/level_save.h"
+#include "level_runtime/vgamecontainer.h"
+#include "platform/display/stage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/storage/storage.h"
 #include "tests/level_runtime/fakes.h"
@@ -197,6 +200,47 @@ class LevelHostFixture : public ::testing::Test {
     return r.message;
   }
   void wait(std::int64_t ms) { p.frames().advance(ms); }
+  // The clock moved on a frame at a time until the condition holds; the
+  // time it took.
+  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
+    const std::int64_t start = p.clock().now();
+    while (!done() && p.clock().now() - start < maxMs) wait(10);
+    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
+    return p.clock().now() - start;
+  }
+  // A press and release at a part's centre through the real input queue and
+  // hit test, with one frame of the clock: what a tap does while something
+  // runs. pressWithAFrame is the press alone. Paths as the runner's
+  // ("level/...", "inv/<item>").
+  void tapWithAFrame(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
+    p.frames().step();
+  }
+  void pressWithAFrame(const std::string& path) {
+    platform::Part part = runner.resolve(path);
+    ASSERT_TRUE(part) << path;
+    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
+    p.frames().step();
+  }
+  // An event straight on a part, the clock left alone: what happens before
+  // a delay or a tween has run.
+  void touch(const std::string& path, platform::EventType type = platform::EventType::Click) {
+    platform::Part t = gameMc.find(path);
+    ASSERT_TRUE(t) << path;
+    platform::Stage::dispatch(t, type, t.centreOnStage());
+  }
+  // The sounds played since the mark, all of them or of one name.
+  void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }
+  int soundsSince() { return static_cast<int>(p.recordingAudio().played().size() - soundsBefore_); }
+  int playedSince(const std::string& sound) {
+    const auto& all = p.recordingAudio().played();
+    int n = 0;
+    for (size_t i = soundsBefore_; i < all.size(); ++i) n += all[i].className == sound;
+    return n;
+  }
   // A tap on a part of the art (a path below gameMc) handled at once,
   // through the hit test and the input lock, without the runner's wait for
   // the clock.
@@ -253,6 +297,7 @@ class LevelHostFixture : public ::testing::Test {
 
  private:
   std::string saveName_;
+  size_t soundsBefore_ = 0;
 };
 
 }  // namespace testing_support

@@ -41,7 +41,7 @@ struct Rules : Level01Fixture {
     soundsBefore = p.recordingAudio().played().size();
   }
   // The items the inventory holds, in slot order.
-  std::vector<int> held() {
+  std::vector<int> inventory() {
     std::vector<int> v;
     for (int k = 1; k <= 34; ++k)
       if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
@@ -165,7 +165,7 @@ TEST_F(LockRules, ASolvedLockViewShowsItsOpenStateAndNoDialTurns) {
   const Part clip = part("zm3_mc");
   EXPECT_EQ(clip.currentFrame(), clip.totalFrames());
   EXPECT_FALSE(part("zm3_mc/obj2").visible());
-  EXPECT_TRUE(held().empty());
+  EXPECT_TRUE(inventory().empty());
 }
 
 // Views 10 and 31 derive their lock's prerequisite when their clip starts,
@@ -220,7 +220,7 @@ TEST_F(LockRules, HoldingBothCluesWithoutOpeningTheirWindowKeepsZoom10Shut) {
   play("tap level/lock1\n");
   EXPECT_EQ(field("puzzlein1"), 0);
   EXPECT_EQ(field("puzzle10"), 0);
-  EXPECT_EQ(held(), (std::vector<int>{4, 5})) << "the clues are used up only by the opened view";
+  EXPECT_EQ(inventory(), (std::vector<int>{4, 5})) << "the clues are used up only by the opened view";
 }
 
 // ---- Button sequences
@@ -393,15 +393,15 @@ TEST_F(Rules, ANewGameShowsEverySceneAsDrawn) {
 TEST_F(Rules, SceneCopiesHandOutOnlyTheirOwnItemsOnce) {
   resume("main1", {{"puzzle2", 1}, {"puzzle3", 1}, {"puzzle6", 1}, {"puzzle7", 1}});
   touch("zm7_mc/obj4");
-  EXPECT_EQ(held(), (std::vector<int>{4}));
+  EXPECT_EQ(inventory(), (std::vector<int>{4}));
   EXPECT_EQ(field("puzzle7"), 2);
   EXPECT_EQ(field("puzzle3"), 1) << "the other copy's flag is untouched";
   touch("zm7_mc/obj4");
   touch("zm3_mc/obj2");
-  EXPECT_EQ(held(), (std::vector<int>{4, 2}));
+  EXPECT_EQ(inventory(), (std::vector<int>{4, 2}));
   EXPECT_EQ(field("puzzle3"), 2);
   touch("zm3_mc/obj2");
-  EXPECT_EQ(held(), (std::vector<int>{4, 2})) << "taken once";
+  EXPECT_EQ(inventory(), (std::vector<int>{4, 2})) << "taken once";
   play("tap level/zoom3\n");
   EXPECT_FALSE(part("zm3_mc/obj2").visible()) << "the view knows it was taken on the scene";
 }
@@ -424,12 +424,12 @@ TEST_F(Rules, ACopyWithTwoItemsGivesEachOnceInEitherOrder) {
     SCOPED_TRACE(c.first);
     resume(c.scene, c.fields);
     touch(c.first);
-    EXPECT_EQ(held(), std::vector<int>{c.items[0]});
+    EXPECT_EQ(inventory(), std::vector<int>{c.items[0]});
     EXPECT_EQ(field(c.after[0].first), c.after[0].second);
     EXPECT_EQ(field(c.after[1].first), 1) << "the other item is still to take";
     touch(c.first);
     touch(c.second);
-    EXPECT_EQ(held(), c.items);
+    EXPECT_EQ(inventory(), c.items);
     EXPECT_EQ(field(c.after[1].first), c.after[1].second);
   }
 }
@@ -451,7 +451,7 @@ TEST_F(Rules, AnOpenedViewUsesUpItsCluesEvenFromTheSceneCopy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     resume(c.where, c.fields, c.before);
-    EXPECT_EQ(held(), c.after);
+    EXPECT_EQ(inventory(), c.after);
   }
 }
 
@@ -489,7 +489,7 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
     const Part s = level->slot(2);
     const double x = s.x(), y = s.y();
     play("drag inv/" + str(c.item) + " level/" + c.target + "\n");
-    EXPECT_EQ(held(), (std::vector<int>{36, c.item, 2}));
+    EXPECT_EQ(inventory(), (std::vector<int>{36, c.item, 2}));
     EXPECT_TRUE(s.visible());
     EXPECT_EQ(s.x(), x);
     EXPECT_EQ(s.y(), y);
@@ -516,7 +516,7 @@ TEST_F(Rules, AnItemUseTakesTheItemAndPlaysTheTarget) {
     SCOPED_TRACE(c.view);
     resume(c.view, {}, {36, c.item, 2});
     play("drag inv/" + str(c.item) + " level/" + c.target + "\n");
-    EXPECT_EQ(held(), (std::vector<int>{36, 2}));
+    EXPECT_EQ(inventory(), (std::vector<int>{36, 2}));
     EXPECT_EQ(field("i" + str(c.item) + "_hit"), 1);
     const Part t = part(c.target);
     EXPECT_EQ(t.currentFrame(), t.totalFrames());
@@ -548,12 +548,12 @@ TEST_F(Rules, FiveDistinctPumpkinsFillTheirOwnPlacesOverTwoVisits) {
   }
   play("tap level/downbtn\ntap level/zoom13\n");
   check("on return");
-  EXPECT_EQ(held(), (std::vector<int>{6, 2, 1}));
+  EXPECT_EQ(inventory(), (std::vector<int>{6, 2, 1}));
   play("drag inv/6 level/zm13_mc\ndrag inv/2 level/zm13_mc\n");
   EXPECT_EQ(field("puzzle13"), 0) << "four of five";
   play("drag inv/1 level/zm13_mc\n");
   EXPECT_EQ(field("puzzle13"), 1);
-  EXPECT_TRUE(held().empty());
+  EXPECT_TRUE(inventory().empty());
   EXPECT_TRUE(part("zm13_mc/obj10").visible());
   EXPECT_TRUE(part("zm13_mc/obj11").visible());
 }
@@ -569,7 +569,7 @@ TEST_F(Rules, AnInspectItemOpensItsWindowAndNeverDrags) {
   play("tap level/closeBtn\n");
   EXPECT_EQ(gameMc.currentLabel(), "main2");
   EXPECT_TRUE(level->slot(2).visible());
-  EXPECT_EQ(held(), (std::vector<int>{1, 5}));
+  EXPECT_EQ(inventory(), (std::vector<int>{1, 5}));
 }
 
 // ---- Clue windows
@@ -608,7 +608,7 @@ TEST_F(Rules, APiecesWindowCompletesOnlyWithEveryPieceFound) {
     }
     play("tap level/closeBtn\n");
     EXPECT_EQ(gameMc.currentLabel(), "main2");
-    EXPECT_EQ(held(), std::vector<int>{c.item});
+    EXPECT_EQ(inventory(), std::vector<int>{c.item});
   }
 }
 
@@ -657,7 +657,7 @@ TEST_F(Rules, AGameSavedInAWindowResumesOnTheViewItWasOpenedFrom) {
   enter();
   play("tap level/btnContinue\n");
   EXPECT_EQ(gameMc.currentLabel(), "zoom10");
-  EXPECT_EQ(held(), (std::vector<int>{5}));
+  EXPECT_EQ(inventory(), (std::vector<int>{5}));
   EXPECT_TRUE(level->slot(1).visible());
 }
 
@@ -716,7 +716,7 @@ TEST_F(MiniGameRules, SkippedOrSolvedTheTokenSlideEndsOnZoom25Once) {
     runner.settle();
     EXPECT_EQ(gameMc.currentLabel(), "zoom25");
     play("tap level/zm25_mc/obj21\n");
-    EXPECT_EQ(held(), (std::vector<int>{21}));
+    EXPECT_EQ(inventory(), (std::vector<int>{21}));
     EXPECT_EQ(field("puzzle25"), 2);
   }
 }
@@ -792,12 +792,12 @@ TEST_F(Rules, AResumedGameRestoresItsLabelInventoryAndItemNames) {
       "tap level/zoom1\ntap level/obj1\ntap level/downbtn\n"
       "tap level/zoom38\ntap level/obj36\ntap level/downbtn\n"
       "tap level/main2\ntap level/zoom8\ntap level/obj5\ntap level/downbtn\n");
-  ASSERT_EQ(held(), (std::vector<int>{1, 36, 5}));
+  ASSERT_EQ(inventory(), (std::vector<int>{1, 36, 5}));
   leave();
   enter();
   play("tap level/btnContinue\n");
   EXPECT_EQ(gameMc.currentLabel(), "main2");
-  EXPECT_EQ(held(), (std::vector<int>{1, 36, 5}));
+  EXPECT_EQ(inventory(), (std::vector<int>{1, 36, 5}));
   EXPECT_FALSE(part("zoom8").visible());
   EXPECT_FALSE(part("obj5").visible());
   struct Name {
@@ -815,7 +815,7 @@ TEST_F(Rules, AResumedGameRestoresItsLabelInventoryAndItemNames) {
     play("release inv/" + str(n.item) + "\n");
     EXPECT_EQ(level->hud("txtObject").text(), "");
   }
-  EXPECT_EQ(held(), (std::vector<int>{1, 36, 5}));
+  EXPECT_EQ(inventory(), (std::vector<int>{1, 36, 5}));
 }
 
 TEST_F(Rules, EffectsFollowTheMusicSwitchAtTheStartOfPlay) {

@@ -11,30 +11,7 @@ using platform::Value;
 
 class Level4Saved : public Level4 {
  protected:
-  // A pointer press and release on a part, handled at once and without
-  // waiting out what it starts.
-  void tapNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.display().post(platform::Stage::PointerKind::Up, part.centreOnStage());
-    p.frames().step();
-  }
-  void pressNow(const std::string& path) {
-    platform::Part part = runner.resolve(path);
-    ASSERT_TRUE(part) << path;
-    p.display().post(platform::Stage::PointerKind::Down, part.centreOnStage());
-    p.frames().step();
-  }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  // The clock moved on a frame at a time until the condition holds; the
-  // time it took.
-  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 2000) {
-    const std::int64_t start = p.clock().now();
-    while (!done() && p.clock().now() - start < maxMs) wait(10);
-    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
-    return p.clock().now() - start;
-  }
   // Board frames set by hand, as a position reached by play would show them.
   void lay(const std::string& board, const std::vector<int>& frames) {
     for (size_t n = 1; n < frames.size(); ++n)
@@ -263,7 +240,7 @@ TEST_F(Level4Saved, ACompletedSequenceOpensAfterThreeHundredMsAndStaysSolved) {
     resume(o);
     std::vector<int> allButLast(c.order.begin(), c.order.end() - 1);
     play(pressAll(c.view, allButLast));
-    tapNow("level/" + clip + "/q" + std::to_string(c.order.back()));
+    tapWithAFrame("level/" + clip + "/q" + std::to_string(c.order.back()));
     const int full = 2 * static_cast<int>(c.order.size());
     EXPECT_EQ(frameOf("loadMc1"), full);
     EXPECT_EQ(field("puzzle" + v), 1);
@@ -289,9 +266,9 @@ TEST_F(Level4Saved, EachPressedButtonComesUpAHundredMsAfterItsOwnPress) {
   resume(progress({{"puzzlein7", 1}}, "zoom39"));
   // The clock runs a frame (1/24 s) at a time: the times below leave a frame
   // between each return and the look at it.
-  tapNow("level/zm39_mc/q1");
+  tapWithAFrame("level/zm39_mc/q1");
   wait(60);
-  tapNow("level/zm39_mc/q2");
+  tapWithAFrame("level/zm39_mc/q2");
   EXPECT_EQ(frameOf("zm39_mc/q1"), 2);
   EXPECT_EQ(frameOf("zm39_mc/q2"), 2);
   wait(90);
@@ -321,15 +298,15 @@ TEST_F(Level4Saved, SequenceCopiesOnTheScenesPressButCountNothing) {
     for (auto [k, val] : c.gate) o[k] = Value(val);
     resume(o);
     ASSERT_FALSE(gameMc.find("loadMc1")) << "the scene has no progress clip";
-    tapNow(copy + "2");
+    tapWithAFrame(copy + "2");
     EXPECT_EQ(frameOf("zm" + v + "_mc/q2"), 2) << "the copy's button goes down";
     play("wait 200\n" + pressAll(c.view, c.order) + "expect field puzzle" + v + " 0\n");
     EXPECT_FALSE(level->inputLocked());
     // Pressed, then the scene left at once for the view.
-    tapNow(copy + "1");
-    tapNow("level/zoom" + v);
+    tapWithAFrame(copy + "1");
+    tapWithAFrame("level/zoom" + v);
     ASSERT_EQ(gameMc.currentLabel(), "zoom" + v);
-    tapNow(copy + "2");
+    tapWithAFrame(copy + "2");
     wait(125);
     EXPECT_EQ(frameOf("zm" + v + "_mc/q1"), 1);
     EXPECT_EQ(frameOf("loadMc1"), 2) << "the view's own press counted";
@@ -426,12 +403,12 @@ TEST_F(Level4Saved, InAnInnerWindowAnInspectItemOpensNothingButOtherItemsDrag) {
        "press inv/1\nrelease level/closeBtn\nexpect label level iner2\nexpect visible inv/1\n");
   EXPECT_EQ(gameMc.find("mcContent/mcContainer/i2").x(), level->posXarray[2]) << "no drag";
   platform::Part key = level->slot(3);
-  pressNow("inv/5");
+  pressWithAFrame("inv/5");
   p.display().post(platform::Stage::PointerKind::Move, {300, 200});
   p.frames().step();
   EXPECT_NE(key.x(), level->posXarray[3]) << "the Key follows the pointer";
   // A second finger on another slot during the drag is ignored.
-  pressNow("inv/9");
+  pressWithAFrame("inv/9");
   EXPECT_EQ(level->globalMc.name(), "i3");
 }
 
@@ -517,9 +494,9 @@ TEST_F(Level4Saved, ARingButtonMovesItsLineOneCellOn) {
     SCOPED_TRACE("n" + std::to_string(c.button));
     resume(progress({{"puzzle28", 1}}, "zoom61"));
     for (size_t j = 0; j < c.cells.size(); ++j) EXPECT_EQ(frameOf("puzz61/i" + std::to_string(c.cells[j])), c.before[j]);
-    tapNow("level/puzz61/n" + std::to_string(c.button));
+    tapWithAFrame("level/puzz61/n" + std::to_string(c.button));
     EXPECT_TRUE(level->inputLocked());
-    tapNow("level/reset_btn");
+    tapWithAFrame("level/reset_btn");
     EXPECT_EQ(frameOf("puzz61/i" + std::to_string(c.cells[0])), c.before[0]) << "nothing reacts during the move";
     play("wait 600\n");
     for (size_t j = 0; j < c.cells.size(); ++j) EXPECT_EQ(frameOf("puzz61/i" + std::to_string(c.cells[j])), c.after[j]);
@@ -542,7 +519,7 @@ TEST_F(Level4Saved, TheRingRotationWonReturnsToItsViewWithInputOff) {
   // One press of n5 from the goal: row 1 shows 2, 3, 4, 1.
   std::vector<int> goal{0, 2, 3, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   lay("puzz61", goal);
-  tapNow("level/puzz61/n5");
+  tapWithAFrame("level/puzz61/n5");
   waitUntil([&] { return gameMc.currentLabel() == "zoom28"; });
   EXPECT_EQ(field("puzzle61"), 1);
   EXPECT_EQ(field("puzzle52"), 1);
@@ -559,7 +536,7 @@ TEST_F(Level4Saved, TheRingRotationWonReturnsToItsViewWithInputOff) {
 TEST_F(Level4Saved, TheRingRotationSkippedReturnsWithInputOff) {
   resume(progress({{"puzzle28", 1}}, "zoom61"));
   play("expect visible level/hint_btn\ntap level/hint_btn\nexpect frame level/hint_btn 2\n");
-  tapNow("level/skip_btn");
+  tapWithAFrame("level/skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom28");
   EXPECT_EQ(field("puzzle61"), 1);
   EXPECT_TRUE(level->inputLocked());
@@ -572,8 +549,8 @@ TEST_F(Level4Saved, TokensMoveOnlyAlongLinksIntoEmptyNodes) {
   // Node 2 (an Owl) into node 1, its empty neighbour.
   play("tap level/puzz62/i2\ntap level/puzz62/i1\nexpect frame level/puzz62/i1 3\nexpect frame level/puzz62/i2 4\n");
   // Node 3 (a Cat) and node 5, empty but not linked to it: refused.
-  tapNow("level/puzz62/i3");
-  tapNow("level/puzz62/i5");
+  tapWithAFrame("level/puzz62/i3");
+  tapWithAFrame("level/puzz62/i5");
   EXPECT_TRUE(level->inputLocked());
   EXPECT_EQ(gameMc.find("puzz62/i3").raw()->filters.size(), 0u) << "the glows go at once";
   wait(50);
@@ -608,21 +585,21 @@ TEST_F(Level4Saved, TheRestAfterAMoveLeavesANewBoardAlone) {
   for (bool reenter : {false, true}) {
     SCOPED_TRACE(reenter ? "a new entry" : "a reset");
     resume(progress({{"puzzle44", 1}}, "zoom62"));
-    tapNow("level/puzz62/i2");
-    tapNow("level/puzz62/i1");
+    tapWithAFrame("level/puzz62/i2");
+    tapWithAFrame("level/puzz62/i1");
     const std::int64_t took = waitUntil([&] { return !level->inputLocked(); });
     EXPECT_GE(took, 400) << "0.2 s of slide and 0.2 s of settle";
     ASSERT_EQ(frameOf("puzz62/i1"), 3);
     ASSERT_TRUE(level->tokens().moving()) << "resting";
     if (reenter) {
-      tapNow("level/downbtn");
-      tapNow("level/zoom44");
+      tapWithAFrame("level/downbtn");
+      tapWithAFrame("level/zoom44");
       ASSERT_EQ(gameMc.currentLabel(), "zoom62");
     } else {
-      tapNow("level/reset_btn");
+      tapWithAFrame("level/reset_btn");
     }
     EXPECT_EQ(frameOf("puzz62/i1"), 4) << "the start layout";
-    tapNow("level/puzz62/i4");
+    tapWithAFrame("level/puzz62/i4");
     wait(250);
     EXPECT_EQ(level->tokens().selected(), 4) << "the old rest dropped nothing";
     play("tap level/puzz62/i5\nexpect frame level/puzz62/i5 1\n");
@@ -638,17 +615,17 @@ TEST_F(Level4Saved, TheTokenSlideWinReturnsWhateverIsPressedMeanwhile) {
     SCOPED_TRACE(meanwhile);
     resume(progress({{"puzzle44", 1}}, "zoom62", {9}));
     lay("puzz62", oneMoveLeft);
-    tapNow("level/puzz62/i7");
-    tapNow("level/puzz62/i4");
+    tapWithAFrame("level/puzz62/i7");
+    tapWithAFrame("level/puzz62/i4");
     const std::int64_t took = waitUntil([&] { return field("puzzle62") == 1; });
     EXPECT_GE(took, 500) << "the win counts after the rest";
     ASSERT_TRUE(level->tokens().solved());
     EXPECT_EQ(gameMc.currentLabel(), "zoom62") << "the flag is kept even if the app stops now";
     const std::string m = meanwhile;
-    if (m == "back") tapNow("level/downbtn");
-    if (m == "reset") tapNow("level/reset_btn");
+    if (m == "back") tapWithAFrame("level/downbtn");
+    if (m == "reset") tapWithAFrame("level/reset_btn");
     if (m == "window") {
-      pressNow("inv/9");
+      pressWithAFrame("inv/9");
       ASSERT_EQ(gameMc.currentLabel(), "iner2");
     }
     wait(400);
@@ -666,7 +643,7 @@ TEST_F(Level4Saved, TheTokenSlideWinReturnsWhateverIsPressedMeanwhile) {
 TEST_F(Level4Saved, TheTokenSlideSkippedReturnsAtOnceWithInputOn) {
   resume(progress({{"puzzle44", 1}}, "main3"));
   play("expect frame level/zm44_mc 3\n" + zoom(44) + "expect label level zoom62\n");
-  tapNow("level/skip_btn");
+  tapWithAFrame("level/skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom44");
   EXPECT_EQ(field("puzzle62"), 1);
   EXPECT_FALSE(level->inputLocked()) << "the view plays on with input on";
@@ -690,7 +667,7 @@ TEST_F(Level4Saved, TheKeyOpensTheDoorAndTheLevelEndsASecondLater) {
     leave();
     writeSave(progress({{"i40_hit", 1}}, at));
     enter();
-    tapNow("level/btnContinue");
+    tapWithAFrame("level/btnContinue");
     EXPECT_TRUE(level->inputLocked());
     const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; });
     EXPECT_GE(took, 1000);

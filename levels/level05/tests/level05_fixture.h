@@ -19,31 +19,9 @@ class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5>
   Level5() : LevelHostFixture(testing_support::levelLibrary(5), 5) {}
   explicit Level5(std::shared_ptr<platform::SymbolLibrary> levelArt) : LevelHostFixture(std::move(levelArt), 5) {}
 
-  // The items the inventory holds, in slot order.
-  std::vector<int> held() const {
-    std::vector<int> v;
-    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots; ++k)
-      if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
-    return v;
-  }
   int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
   int lastFrame(const std::string& path) const { return gameMc.find(path).totalFrames(); }
   bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
-  // An event straight on a part, the clock left alone: what happens before
-  // a delay or a tween has run.
-  void touch(const std::string& path, platform::EventType type = platform::EventType::Click) {
-    platform::Part t = gameMc.find(path);
-    ASSERT_TRUE(t) << path;
-    platform::Stage::dispatch(t, type, t.centreOnStage());
-  }
-  // A tap at a part's centre through the real input queue and hit test, with
-  // one frame of the clock: what a player's tap does while something runs.
-  void tapWithAFrame(const std::string& path) {
-    const platform::Point at = runner.resolve(path).centreOnStage();
-    p.display().post(platform::Stage::PointerKind::Down, at);
-    p.display().post(platform::Stage::PointerKind::Up, at);
-    p.frames().step();
-  }
   // A drag from one part to another, through the real input queue but
   // with only a frame of the clock between its steps.
   void dragNow(const std::string& from, const std::string& to) {
@@ -54,17 +32,6 @@ class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5>
       p.frames().step();
     }
   }
-  // Sounds played since the mark.
-  void markSounds() { soundsBefore_ = p.recordingAudio().played().size(); }
-  int playedSince(const std::string& sound) {
-    const auto& all = p.recordingAudio().played();
-    int n = 0;
-    for (size_t i = soundsBefore_; i < all.size(); ++i) n += all[i].className == sound;
-    return n;
-  }
-
- private:
-  size_t soundsBefore_ = 0;
 };
 
 // The buttons of a sequence view pressed in this order.

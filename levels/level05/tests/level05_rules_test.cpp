@@ -147,7 +147,7 @@ TEST_F(Level5, InsideAWindowAnInspectItemOpensNothingAndADragComesBack) {
        "drag inv/30 level/closeBtn\nexpect label level iner9\nexpect visible inv/30\n");
   EXPECT_FALSE(level->mcGamePlayUI.find("bar").visible());
   play("tap level/closeBtn\nexpect label level main4\n");
-  EXPECT_EQ(held(), (std::vector<int>{35, 36, 30}));
+  EXPECT_EQ(inventory(), (std::vector<int>{35, 36, 30}));
   EXPECT_EQ(playedSince("arrowsnd"), 2) << "the close button sounds twice";
 }
 
@@ -237,7 +237,7 @@ TEST_F(Level5, LocksOpenOnlyOnTheirAnswerWithTheirClueAndGiveTheirItems) {
     resume("zoom" + str(c.view), c.clues, items);
     play(openLock(c.view, c.answer) + "expect field " + flag + " 1\nexpect frame level/lock1 2\n");
     EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
-    EXPECT_EQ(held(), std::vector<int>{2}) << "the clue item is used up";
+    EXPECT_EQ(inventory(), std::vector<int>{2}) << "the clue item is used up";
     for (int g : c.gives) play(take(c.view, g));
     EXPECT_EQ(field(flag), 2);
     // Entered again: open, nothing armed, nothing more to take.
@@ -326,7 +326,7 @@ TEST_F(Level5, ASolvedSequencePlaysAfterAPauseUsesItsClueAndGivesItsItem) {
     runner.settle();
     EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
     EXPECT_FALSE(level->inputLocked());
-    EXPECT_EQ(held(), std::vector<int>{2});
+    EXPECT_EQ(inventory(), std::vector<int>{2});
     play(take(c.view, c.gives) + "expect field puzzle" + str(c.view) + " 2\n");
     resume("zoom" + str(c.view), {{c.gate, 1}, {"puzzle" + str(c.view), 2}});
     EXPECT_EQ(frame("loadMc1"), lastFrame("loadMc1"));
@@ -377,7 +377,7 @@ TEST_F(Level5, ItemUsesTakeOnlyTheirItemAndOpenTheirView) {
     resume("zoom" + str(c.view), {}, {c.item, other});
     play(drop(other, mc(c.view)) + "expect visible inv/" + str(other) + "\n" + drop(c.item, mc(c.view)) + "expect field i" +
          str(c.item) + "_hit 1\nexpect field inputLocked false\n");
-    EXPECT_EQ(held(), std::vector<int>{other}) << "the row closes up";
+    EXPECT_EQ(inventory(), std::vector<int>{other}) << "the row closes up";
     EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
     for (int g : c.gives) play(take(c.view, g) + "expect visible inv/" + str(g) + "\n");
   }
@@ -429,15 +429,15 @@ TEST_F(Level5, SlotFillsShowEachPlacedItemAndCompleteInAnyOrder) {
 TEST_F(Level5, UsedItemsGoAtTheStartAndOnLeavingAViewOrAWindow) {
   // Saved before zoom view 31 was left: the Symbols are gone on Continue.
   resume("zoom31", {{"puzzle31", 1}}, {2, 36, 37, 38, 39});
-  EXPECT_EQ(held(), std::vector<int>{2});
+  EXPECT_EQ(inventory(), std::vector<int>{2});
   play(back + zoom(31) + back);
-  EXPECT_EQ(held(), std::vector<int>{2}) << "nothing more to take";
+  EXPECT_EQ(inventory(), std::vector<int>{2}) << "nothing more to take";
   // The paper of window 9 goes once both Liquids are in the door, not before.
   resume("zoom40", {{"i34_hit", 1}}, {35, 31});
   play(back);
-  EXPECT_EQ(held(), (std::vector<int>{35, 31}));
+  EXPECT_EQ(inventory(), (std::vector<int>{35, 31}));
   resume("zoom40", {{"i34_hit", 1}, {"i31_hit", 1}}, {35, 2});
-  EXPECT_EQ(held(), std::vector<int>{2});
+  EXPECT_EQ(inventory(), std::vector<int>{2});
 }
 
 // ---- The door
@@ -486,7 +486,7 @@ TEST_F(Level5, TheDoorTakesEachLiquidOnlyAtItsStage) {
        "expect label level zoom41\n" + drop(31, mc(41)) + "expect field i31_hit 0\n" + drop(34, mc(41)) +
        "expect field i34_hit 1\n");
   EXPECT_EQ(frame(mc(41)), Vgamecontainer5::kDoorOneLiquid);
-  EXPECT_EQ(held(), (std::vector<int>{31, 35}));
+  EXPECT_EQ(inventory(), (std::vector<int>{31, 35}));
   // The last Liquid: the door plays to its end, then a second passes with no
   // input before "cong".
   dragNow("inv/31", "level/zm41_mc");
@@ -494,7 +494,7 @@ TEST_F(Level5, TheDoorTakesEachLiquidOnlyAtItsStage) {
   wait(400);
   EXPECT_EQ(frame(mc(41)), lastFrame(mc(41)));
   EXPECT_TRUE(level->inputLocked());
-  EXPECT_EQ(held(), std::vector<int>{35}) << "the paper stays to the end";
+  EXPECT_EQ(inventory(), std::vector<int>{35}) << "the paper stays to the end";
   EXPECT_EQ(gameMc.currentLabel(), "zoom41");
   wait(700);
   play("expect label level cong\n");

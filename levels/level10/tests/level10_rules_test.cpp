@@ -44,13 +44,6 @@ class Level10Saved : public Level10 {
     show("zoom" + std::to_string(n));
   }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  // The clock run on a frame at a time until the condition holds; the time it took.
-  std::int64_t waitUntil(const std::function<bool()>& done, std::int64_t maxMs = 3000) {
-    const std::int64_t start = p.clock().now();
-    while (!done() && p.clock().now() - start < maxMs) wait(10);
-    EXPECT_TRUE(done()) << "not within " << maxMs << " ms";
-    return p.clock().now() - start;
-  }
   // Nine pairs found by play, the tenth picked without waiting for its test.
   void tenthPairPicked() {
     const auto sets = puzzles::SetMatch::solve(Vgamecontainer10::matchTables());

@@ -282,7 +282,9 @@ TEST_F(Level14Saved, AWinningTokenMoveCountsWhenTheWindowIsLeftDuringItsRest) {
     for (int t = 0; t < 300 && level->inputLocked(); ++t) wait(10);
     EXPECT_FALSE(level->inputLocked());
     EXPECT_EQ(gameMc.currentLabel(), leave ? "main3" : "zoom21");
-    if (!leave) EXPECT_EQ(field("puzzle51"), 1);
+    if (!leave) {
+      EXPECT_EQ(field("puzzle51"), 1);
+    }
   }
 }
 
@@ -305,8 +307,8 @@ TEST_F(Level14Saved, ThePathSwapTakesEighteenSwapsAtLeast) {
 TEST_F(Level14Saved, APairTravelsItsLinksTwoLegsThenTradesPictures) {
   resume("zoom62", {{"puzzle41", 1}, {"puzzle56", 1}});
   auto at = [&](const std::string& part) {
-    platform::Part p = gameMc.find("puzz62/" + part);
-    return std::pair{p.x(), p.y()};
+    platform::Part piece = gameMc.find("puzz62/" + part);
+    return std::pair{piece.x(), piece.y()};
   };
   const auto home5 = at("a5"), home9 = at("a9");
   for (auto [first, second] : {std::pair{5, 9}, std::pair{9, 5}}) {

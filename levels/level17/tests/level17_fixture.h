@@ -21,20 +21,6 @@ class Level17 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
 
   int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
   bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
-  // The items the inventory holds, in slot order.
-  std::vector<int> held() const {
-    std::vector<int> v;
-    for (int k = 1; k <= level_runtime::Vgamecontainer::kSlots; ++k)
-      if (level->placed(k)) v.push_back(level->slot(k).currentFrame());
-    return v;
-  }
-  // An event straight on a part, the clock left alone: what happens before
-  // a delay or a tween has run.
-  void touch(const std::string& path, platform::EventType type = platform::EventType::Click) {
-    platform::Part t = gameMc.find(path);
-    ASSERT_TRUE(t) << path;
-    platform::Stage::dispatch(t, type, t.centreOnStage());
-  }
   // A drag of an item onto a part through the real input queue, with only a
   // frame of the clock between its steps.
   void dragNow(int item, const std::string& to) {

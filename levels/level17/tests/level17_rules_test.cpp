@@ -29,7 +29,7 @@ TEST_F(Level17, ANewGameShowsEveryHotspotAndPictureWithMarkersHidden) {
     }
     for (int k : objs.at(n)) EXPECT_TRUE(shown("obj" + std::to_string(k))) << "obj" << k;
   }
-  EXPECT_TRUE(held().empty());
+  EXPECT_TRUE(inventory().empty());
 }
 
 // One row: saved progress, the scene shown, what it hides and what it keeps.
@@ -318,7 +318,7 @@ TEST_F(Level17, SlotFillsTakeTheirItemsInAnyOrderOverSeveralVisits) {
   wait(50);
   EXPECT_GT(frame("zm17_mc"), 1);
   play("wait 1000\n" + take(17, 14) + "expect field puzzle17 2\n");
-  EXPECT_EQ(held(), (std::vector<int>{14}));
+  EXPECT_EQ(inventory(), (std::vector<int>{14}));
 }
 
 TEST_F(Level17, ItemNamesRepeatButOnlyTheIdCounts) {
@@ -377,7 +377,7 @@ TEST_F(Level17, TheStickTakesTheSickleHeadThenTheRope) {
        "tap level/in7_mc/obj40\nexpect field puzzlein7 1\nexpect visible inv/40\n");
   EXPECT_FALSE(shown("mcContent/mcContainer/i1")) << "the Stick, still in its window";
   play("tap level/closeBtn\nexpect hidden inv/27\n");
-  EXPECT_EQ(held(), (std::vector<int>{40}));
+  EXPECT_EQ(inventory(), (std::vector<int>{40}));
   // Both stages done but the Sickle not taken: straight to the end, offered.
   resume("main2", {{"i26_hit", 1}, {"i25_hit", 1}}, {27});
   play("press inv/27\nrelease level/closeBtn\nexpect visible level/in7_mc/obj40\n");
@@ -394,19 +394,19 @@ TEST_F(Level17, TheShovelHeadGoesOnItsHandleAndTheHandleGoesWithTheShovel) {
   // An inspect item pressed in the window only shows its name.
   play("press inv/8\nexpect text level/txtObject Symbol\nrelease level/closeBtn\nexpect label level iner5\n");
   play("tap level/in5_mc/obj39\nexpect field puzzlein5 1\ntap level/closeBtn\nexpect label level zoom25\n");
-  EXPECT_EQ(held(), (std::vector<int>{8, 39}));
+  EXPECT_EQ(inventory(), (std::vector<int>{8, 39}));
   // Later: the window shows its end, the Shovel gone.
   resume("main1", {{"i20_hit", 1}, {"puzzlein5", 1}}, {21});
-  EXPECT_TRUE(held().empty()) << "used up at the start of play";
+  EXPECT_TRUE(inventory().empty()) << "used up at the start of play";
 }
 
 TEST_F(Level17, UsedItemsLeaveAtTheStartOfPlayAndOnEveryWayBack) {
   // Saved with the Sickle taken but the Stick still held.
   resume("zoom31", {{"puzzlein7", 1}}, {25, 27, 40});
-  EXPECT_EQ(held(), (std::vector<int>{25, 40}));
+  EXPECT_EQ(inventory(), (std::vector<int>{25, 40}));
   // The rule once nothing is left to use up changes nothing.
   play(back + "expect label level main3\n");
-  EXPECT_EQ(held(), (std::vector<int>{25, 40}));
+  EXPECT_EQ(inventory(), (std::vector<int>{25, 40}));
 }
 
 TEST_F(Level17, TheCluePiecesWindowShowsThePiecesHeldAndGivesTheCodeWithBoth) {
@@ -446,7 +446,7 @@ TEST_F(Level17, ASceneWithSeveralRewardsArmedHandsOutEachAsItsOwn) {
       SCOPED_TRACE(r.item);
       play(take(r.clip, r.item) + "expect field " + r.flag + " " + std::to_string(r.to) + "\n");
       items.push_back(r.item);
-      EXPECT_EQ(held(), items);
+      EXPECT_EQ(inventory(), items);
     }
   }
 }
@@ -470,7 +470,7 @@ TEST_F(Level17, TheFinalLockEndsTheLevelASecondAfterItsClip) {
   };
   continueAt("zoom42");
   EXPECT_EQ(gameMc.currentLabel(), "zoom42");
-  EXPECT_TRUE(held().empty()) << "both Clue Pieces used up";
+  EXPECT_TRUE(inventory().empty()) << "both Clue Pieces used up";
   EXPECT_TRUE(level->inputLocked());
   wait(900);
   EXPECT_EQ(gameMc.currentLabel(), "zoom42");
@@ -486,7 +486,7 @@ TEST_F(Level17, TheFinalLockEndsTheLevelASecondAfterItsClip) {
 TEST_F(Level17, TheFinalLockWaitsForBothCluePiecesSeenTogether) {
   resume("zoom42", {}, {19, 37});
   play("expect hidden level/hint_btn\n" + openLock(42, {7, 2}) + "expect field puzzle42 0\nexpect label level zoom42\n");
-  EXPECT_EQ(held(), (std::vector<int>{19, 37}));
+  EXPECT_EQ(inventory(), (std::vector<int>{19, 37}));
 }
 
 }  // namespace
