@@ -18,10 +18,12 @@ class Blocks : public Level20 {
     resumeWith(kAtBlocks, "zoom61");
     ASSERT_EQ(gameMc.currentLabel(), "zoom61");
   }
-  std::vector<platform::Point> places() {
-    std::vector<platform::Point> at;
-    for (int k = 1; k <= 8; ++k) at.push_back({gameMc.find("mc36/i" + std::to_string(k)).x(),
-                                               gameMc.find("mc36/i" + std::to_string(k)).y()});
+  std::vector<std::pair<double, double>> places() {
+    std::vector<std::pair<double, double>> at;
+    for (int k = 1; k <= 8; ++k) {
+      platform::Part b = gameMc.find("mc36/i" + std::to_string(k));
+      at.emplace_back(b.x(), b.y());
+    }
     return at;
   }
   void solveToWin() {
@@ -57,7 +59,8 @@ TEST_F(Blocks, TheKeyStopsAtItsFirstStepOverTheExitAndTheWindowReturnsLater) {
   EXPECT_TRUE(key.hitTest(gameMc.find("mc36/hit")));
   // Its wall lies further: the slide ended with the win.
   EXPECT_FALSE(key.hitTest(gameMc.find("mc36/h2")));
-  EXPECT_LT(key.x() + key.width(), gameMc.find("mc36/h2").x() - 5);
+  const platform::Rect at = key.bounds(), wall = gameMc.find("mc36/h2").bounds();
+  EXPECT_LT(at.x + at.width, wall.x - 5);
   EXPECT_FALSE(level->blocks().sliding());
   play("wait 500\nexpect label level zoom21\n");
   EXPECT_EQ(field("puzzle61"), 1);
