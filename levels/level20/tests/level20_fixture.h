@@ -27,7 +27,8 @@ inline std::string slideBlock(int block, int direction) {
          "\nwait 2000\n";
 }
 // The recorded solution of the board as the art lays it out.
-inline const std::vector<std::pair<int, int>> kBlockMoves = {{4, 4}, {2, 1}, {5, 4}, {3, 3}, {1, 2}};
+// (The key's own slide right comes last.)
+inline const std::vector<std::pair<int, int>> kBlockMoves = {{2, 3}, {3, 1}, {1, 2}};
 inline std::string blocksByPlay() {
   std::string s;
   for (auto [b, d] : kBlockMoves) s += slideBlock(b, d);

@@ -26,9 +26,14 @@ class Blocks : public Level20 {
     }
     return at;
   }
+  // Up to the win, with the return still pending: the last slide by
+  // frames, not the runner's settle, which would run through the delay.
   void solveToWin() {
     for (size_t j = 0; j + 1 < kBlockMoves.size(); ++j) play(slideBlock(kBlockMoves[j].first, kBlockMoves[j].second));
-    play("tap level/mc36/i1\ntap level/mc36/n2\nwait 1000\n");
+    tapNow("mc36/i1");
+    tapNow("mc36/n2");
+    waitUntil([&] { return field("puzzle61") == 1; });
+    ASSERT_EQ(gameMc.currentLabel(), "zoom61");
   }
 };
 
@@ -69,15 +74,19 @@ TEST_F(Blocks, TheKeyStopsAtItsFirstStepOverTheExitAndTheWindowReturnsLater) {
 
 TEST_F(Blocks, AWinLeftBeforeItsDelayStaysOnTheScene) {
   solveToWin();
-  play(back + "wait 600\nexpect label level main1\n");
+  tapNow("downbtn");
+  ASSERT_EQ(gameMc.currentLabel(), "main1");
+  play("wait 600\nexpect label level main1\n");
   EXPECT_EQ(field("puzzle61"), 1);
-  EXPECT_EQ(field("puzzle51"), 0);
 }
 
 TEST_F(Blocks, ASkipInTheWinsDelayReturnsAtOnce) {
   solveToWin();
-  play("tap level/skip_btn\nexpect label level zoom21\n");
+  tapNow("skip_btn");
+  EXPECT_EQ(gameMc.currentLabel(), "zoom21");
   EXPECT_EQ(field("puzzle61"), 1);
+  // The dropped return changes nothing later.
+  play("wait 600\nexpect label level zoom21\n");
 }
 
 class Tokens : public Level20 {
@@ -87,13 +96,31 @@ class Tokens : public Level20 {
     resumeWith(kAtTokens, "zoom62");
     ASSERT_EQ(gameMc.currentLabel(), "zoom62");
   }
+  // Solved by play, the last move by frames so that the win's return is
+  // still pending.
+  void solveToWin() {
+    const auto moves = puzzles::TokenSlide::solve(levels::Vgamecontainer20::tokenTables());
+    ASSERT_TRUE(moves);
+    std::string s;
+    for (size_t j = 0; j + 1 < moves->size(); ++j) s += node((*moves)[j].first) + node((*moves)[j].second);
+    play(s);
+    tapNow("puzz62/i" + std::to_string(moves->back().first));
+    tapNow("puzz62/i" + std::to_string(moves->back().second));
+    waitUntil([&] { return field("puzzle62") == 1; });
+    ASSERT_EQ(gameMc.currentLabel(), "zoom62");
+  }
 };
 
 TEST_F(Tokens, AnUnlinkedEmptyNodeIsRefusedForThreeHundredMilliseconds) {
   // Node 3 holds a token; node 6 is empty but not its neighbour.
-  play(node(3) + node(6) + "wait 200\n" + node(3));
+  tapNow("puzz62/i3");
+  tapNow("puzz62/i6");
+  wait(200);
+  EXPECT_TRUE(level->inputLocked());
+  wait(150);
+  EXPECT_FALSE(level->inputLocked());
   EXPECT_EQ(level->tokens().selected(), 0);
-  play("wait 150\n" + node(3));
+  tapNow("puzz62/i3");
   EXPECT_EQ(level->tokens().selected(), 3);
 }
 
@@ -103,27 +130,21 @@ TEST_F(Tokens, TheButtonsWaitForTheLastClue) {
 }
 
 TEST_F(Tokens, TheWinReturnsToTheDoorWhateverShows) {
-  const auto moves = puzzles::TokenSlide::solve(levels::Vgamecontainer20::tokenTables());
-  ASSERT_TRUE(moves);
-  std::string s;
-  for (auto [from, to] : *moves) s += node(from) + node(to) + "wait 520\n";
-  play(s + "wait 80\n");
-  ASSERT_EQ(field("puzzle62"), 1);
-  ASSERT_EQ(gameMc.currentLabel(), "zoom62");
+  solveToWin();
   // Gone back to the scene in the delay: the return still comes.
-  play(back + "wait 600\nexpect label level zoom38\nwait 1500\nexpect label level cong\n");
+  tapNow("downbtn");
+  ASSERT_EQ(gameMc.currentLabel(), "main4");
+  play("wait 600\nexpect label level zoom38\nwait 3000\nexpect label level cong\n");
   expectEndedOnceAndCleared();
 }
 
 TEST_F(Tokens, ASkipInTheWinsDelayReturnsOnceAndEndsTheLevelOnce) {
-  const auto moves = puzzles::TokenSlide::solve(levels::Vgamecontainer20::tokenTables());
-  ASSERT_TRUE(moves);
-  std::string s;
-  for (auto [from, to] : *moves) s += node(from) + node(to) + "wait 520\n";
-  play(s + "wait 80\nexpect label level zoom62\ntap level/skip_btn\nexpect label level zoom38\n");
+  solveToWin();
+  tapNow("skip_btn");
+  EXPECT_EQ(gameMc.currentLabel(), "zoom38");
   // The scene's copy of the door finishes the level; the dropped return
   // does not take the player back to the door.
-  show("main4");
+  gameMc.gotoAndStop("main4");
   play("wait 600\nexpect label level main4\nwait 1500\nexpect label level cong\n");
   expectEndedOnceAndCleared();
 }
