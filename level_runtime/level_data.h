@@ -113,6 +113,9 @@ struct MiniGameSpec {
   std::string clip;              // default "puzz61" / "puzz62"
   int hintFun = 0;               // 0: 61 / 62
   bool refreshCoins = true;
+  // A skip while a win's delayed return is pending returns at once, and the
+  // pending return is dropped.
+  bool skipCutsWinDelay = false;
   // The board clip's parts the mechanic drives (its tables' artParts()).
   puzzles::BoardParts board;
 };

@@ -82,7 +82,19 @@ void Vgamecontainer::startpuzz(int w) {
 void Vgamecontainer::resetfun(int w) { w == 61 ? strt61() : strt62(); }
 
 void Vgamecontainer::skipfun(int w) {
-  if (wonThisShowing(w)) return;
+  if (wonThisShowing(w)) {
+    platform::TimerHandle& pending = winLeave_[slotOf(w)];
+    if (!specOf(data, w).skipCutsWinDelay || !pending.active()) return;
+    pending.cancel();
+    enabletrue();
+    gameMc.find("skip_btn").setVisible(false);
+    gameMc.find("reset_btn").setVisible(false);
+    auto leave = std::move(winLeaveFn_[slotOf(w)]);
+    winLeaveFn_[slotOf(w)] = nullptr;
+    if (leave) leave();
+    updateCoins();
+    return;
+  }
   w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true);
 }
 
@@ -128,7 +140,8 @@ void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
   };
   if (delayMs <= 0) return leave();
   // Tied to the level, not the window: the return is due whatever shows then.
-  clock().after(delayMs, leave, gameMc);
+  winLeaveFn_[slotOf(w)] = leave;
+  winLeave_[slotOf(w)] = clock().after(delayMs, leave, gameMc);
 }
 
 puzzles::BoardHooks Vgamecontainer::boardHooks(int w, std::int64_t winDelayMs) {

@@ -282,6 +282,9 @@ class Vgamecontainer : public LevelObject {
   // Mini-game windows 61 and 62: showings so far, and the one won in.
   int miniShowing_[2] = {0, 0};
   int miniWonIn_[2] = {-1, -1};
+  // A won game's delayed return, while pending.
+  platform::TimerHandle winLeave_[2];
+  std::function<void()> winLeaveFn_[2];
 };
 
 }  // namespace level_runtime

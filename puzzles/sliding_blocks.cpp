@@ -99,6 +99,7 @@ struct SlidingBlocks::State {
     }
     if (!wonTaken && block(t.keyBlock).hitTest(board.find(t.exit))) {
       wonTaken = true;
+      if (t.winEndsSlide && dir != 0) stopSlide();
       disarm();
       if (hooks.won) hooks.won();
     }

@@ -30,6 +30,9 @@ struct SlidingBlocksTables {
   std::vector<std::string> walls[4] = {{"h1"}, {"h2", "h5", "h6"}, {"h3"}, {"h4"}};
   std::string exit = "f1";
   double stepPx = 5;
+  // The key block stops at its first step over the exit; false lets the
+  // slide run on to its wall.
+  bool winEndsSlide = false;
   platform::GlowFilter glow;
 
   std::string problem() const;

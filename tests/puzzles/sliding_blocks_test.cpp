@@ -61,13 +61,13 @@ class BlocksBoard : public ::testing::Test {
     // Stands for the window's showing: removing it ends the per-frame step.
     owner = p.display().root().addChild(platform::Container::create());
   }
-  void deal() {
+  void deal(const puzzles::SlidingBlocksTables& t = tables()) {
     puzzles::SlidingHooks h;
     h.enterFrame = [this](std::function<void()> fn) { return p.clock().onEnterFrame(std::move(fn), owner); };
     h.inputOff = [this] { locked = true; };
     h.inputOn = [this] { locked = false; };
     h.won = [this] { ++wins; };
-    game = std::make_unique<SlidingBlocks>(tables());
+    game = std::make_unique<SlidingBlocks>(t);
     game->deal(board, std::move(h));
   }
   static puzzles::SlidingBlocksTables tables() {
@@ -114,6 +114,32 @@ TEST_F(BlocksBoard, StartLayoutIsSolvedByTheRecordedMoves) {
   EXPECT_FALSE(board.find("i4").hasListener(platform::EventType::Press, "slideSelect"));
   EXPECT_FALSE(board.find("n2").hasListener(platform::EventType::Press, "slideNav"));
   EXPECT_FALSE(game->press(D::Left));
+}
+
+// By default the winning slide runs on to its wall; with winEndsSlide it
+// stops on its first step over the exit. Either way: one win, input back.
+TEST_F(BlocksBoard, TheWinningSlideEndsAtItsWallOrAtTheExit) {
+  double runOn = 0;
+  for (bool ends : {false, true}) {
+    build(kLayout, true);
+    wins = 0;
+    puzzles::SlidingBlocksTables t = tables();
+    t.keyBlock = 4;
+    t.winEndsSlide = ends;
+    deal(t);
+    for (auto [b, d] : kSolution) slide(b, d);
+    EXPECT_EQ(wins, 1) << ends;
+    EXPECT_FALSE(game->sliding()) << ends;
+    EXPECT_FALSE(locked) << ends;
+    const platform::Rect key = game->block(4).bounds(), exit = board.find("f1").bounds();
+    EXPECT_TRUE(key.intersects(exit)) << ends;
+    if (!ends) {
+      runOn = key.x;
+    } else {
+      EXPECT_LT(key.x, runOn) << "stopped short of the wall";
+      EXPECT_LT(key.x + key.width - exit.x, 2 * 5.0) << "within a step of the exit's edge";
+    }
+  }
 }
 
 TEST_F(BlocksBoard, DirectionWithNothingSelectedMovesNothing) {

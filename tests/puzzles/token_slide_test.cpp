@@ -92,6 +92,14 @@ using TokenSlideTest = SlideTest<firstLevelBoard, 15, 3>;
 using LaterFormTest = SlideTest<laterForm, 19, 4>;
 using TotalsFormTest = SlideTest<totalsForm, 12, 2>;
 
+// The later form with a refusal that rests longer than a move.
+TokenSlideTables longRefusal() {
+  TokenSlideTables t = laterForm();
+  t.refuseMs = 300;
+  return t;
+}
+using LongRefusalTest = SlideTest<longRefusal, 19, 4>;
+
 TEST_F(TokenSlideTest, SelectionRules) {
   selectionRules({
       {"a token selects", {5}, 5},
@@ -211,6 +219,30 @@ TEST_F(LaterFormTest, AnEmptyNodeOffTheLinksIsRefusedWithInputOffForTheRest) {
   EXPECT_FALSE(game.moving());
   EXPECT_EQ(f.cell(3).currentFrame(), 2);
   EXPECT_EQ(f.cell(5).currentFrame(), 4);
+}
+
+// A refusal's own rest: input stays off past the move's 100 ms; a move
+// keeps its own rest.
+TEST_F(LongRefusalTest, ARefusalRestsForItsOwnTime) {
+  f.click(3);
+  f.click(5);
+  f.p.frames().advance(250);
+  EXPECT_TRUE(f.locked) << "still refused after a move's rest";
+  f.click(3);
+  EXPECT_EQ(game.selected(), 0);
+  f.p.frames().advance(100);  // a frame (1/24 s) at a time
+  EXPECT_FALSE(f.locked);
+  f.click(3);
+  EXPECT_EQ(game.selected(), 3);
+  f.click(3);
+  f.click(2);
+  f.click(1);
+  f.p.frames().advance(450);
+  f.click(3);
+  EXPECT_EQ(game.selected(), 0) << "a move rests 100 ms";
+  f.p.frames().advance(150);
+  f.click(3);
+  EXPECT_EQ(game.selected(), 3);
 }
 
 // A reset in the rest after a move: the rest's end must not drop what is
