@@ -149,14 +149,14 @@ struct TwinRings::State {
       const double now = rings[r].rotation();
       target = now + std::remainder(angleAfter(r, quarters[r] + 1) - now, 360.0);
       std::weak_ptr<State> weak = self;
-      platform::TweenSpec spec;
-      spec.rotation = target;
-      spec.durationMs = t.turnMs;
-      spec.onComplete = [weak] {
+      platform::TweenSpec turn;
+      turn.rotation = target;
+      turn.durationMs = t.turnMs;
+      turn.onComplete = [weak] {
         if (auto s = weak.lock()) s->turnEnd(s);
       };
       if (hooks.tween)
-        tween = hooks.tween(rings[r], std::move(spec));
+        tween = hooks.tween(rings[r], std::move(turn));
       else
         turnEnd(self);
       return;
