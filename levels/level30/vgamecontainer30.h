@@ -28,9 +28,6 @@ class Vgamecontainer30 : public level_runtime::Vgamecontainer {
   // The frame the Scroll's and the Lighter's window clips rest on once open.
   static constexpr int kOpenRest = 5;
 
-  const puzzles::TokenSlide& tokens() const { return tokens_; }
-  const puzzles::ArrowMove& arrows() const { return arrows_; }
-
  protected:
   void viewHandler(int n) override;
   void bindSceneCopy(int n, platform::Part clip) override;
