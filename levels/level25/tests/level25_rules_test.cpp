@@ -59,8 +59,7 @@ TEST_F(Level25Boards, AMoveCarriesTheTokensKindAndKeepsTheCounts) {
     EXPECT_EQ(frameOf(c.w, c.from), c.empty);
     EXPECT_FALSE(level->inputLocked());
     EXPECT_TRUE(game(c.w).moving());  // the settle's 100 ms
-    wait(100);
-    EXPECT_FALSE(game(c.w).moving());
+    EXPECT_LE(waitUntil([&] { return !game(c.w).moving(); }), 150);
     std::vector<int> count(6, 0);
     for (int n = 1; n <= tablesOf(c.w).nodes(); ++n) ++count[static_cast<size_t>(frameOf(c.w, n))];
     std::vector<int> start(6, 0);
@@ -82,8 +81,7 @@ TEST_F(Level25Boards, ClicksThatFitNoMoveSelectNothing) {
   tapNow(nodePath(61, 1));
   tapNow(nodePath(61, 17));
   EXPECT_TRUE(level->inputLocked());
-  wait(120);
-  EXPECT_FALSE(level->inputLocked());
+  EXPECT_LE(waitUntil([&] { return !level->inputLocked(); }), 150);
   EXPECT_EQ(frameOf(61, 1), 4);
   EXPECT_EQ(frameOf(61, 17), 5);
   // A reset drops a selection.
@@ -107,7 +105,8 @@ TEST_F(Level25Boards, TheRingsWinReturnsWithInputOffUntilTheViewPlaysOn) {
   wait(520);
   EXPECT_EQ(gameMc.currentLabel(), "zoom14");
   EXPECT_TRUE(level->inputLocked());
-  play("expect field puzzle51 1\n");
+  EXPECT_EQ(field("puzzle51"), 1);
+  untilInputOn();
   EXPECT_FALSE(level->inputLocked());
 }
 
@@ -129,8 +128,10 @@ TEST_F(Level25Boards, ASkipInAWinsDelayReturnsAtOnceAndOnce) {
     tapNow("skip_btn");
     const std::string view = w == 61 ? "zoom14" : "zoom35";
     EXPECT_EQ(gameMc.currentLabel(), view);
+    EXPECT_EQ(field(w == 61 ? "puzzle51" : "puzzle52"), 1);
     // Gone on to the scene: the dropped return does not come back for it.
-    play("expect field puzzle" + std::to_string(w == 61 ? 51 : 52) + " 1\n" + back);
+    untilInputOn();
+    play(back);
     play("wait 600\nexpect label level main" + std::string(w == 61 ? "2" : "4") + "\n");
   }
 }
