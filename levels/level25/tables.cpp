@@ -6,20 +6,6 @@ namespace levels {
 
 using namespace level_runtime;
 
-namespace {
-
-// A slot fill whose sub-clip i<k> shows item k of the list, by the hit
-// flags given (item 13's flag in zoom view 24 is "i13_hit1").
-void fillWith(LevelData& d, int n, const std::vector<std::pair<int, std::string>>& items, const char* flag) {
-  std::vector<std::string> hits;
-  for (const auto& item : items) hits.push_back(item.second);
-  const std::string view = "zoom" + std::to_string(n), target = "zm" + std::to_string(n) + "_mc";
-  for (size_t k = 0; k < items.size(); ++k)
-    d.dropRules.push_back(slotFill(view, items[k].first, hits[k], target, "i" + std::to_string(k + 1), hits, flag));
-}
-
-}  // namespace
-
 LevelData Vgamecontainer25::tables() {
   LevelData d;
   d.number = 25;
@@ -126,7 +112,14 @@ LevelData Vgamecontainer25::tables() {
   d.dropRules.push_back(itemUse("zoom16", 15, "i15_hit", "zm16_mc"));
   fillRules(d, "zoom20", "zm20_mc", {16, 17}, "puzzle20");
   d.dropRules.push_back(itemUse("zoom23", 20, "i20_hit", "zm23_mc"));
-  fillWith(d, 24, {{13, "i13_hit1"}, {18, "i18_hit"}, {21, "i21_hit"}, {22, "i22_hit"}}, "puzzle24");
+  fillRules(d, "zoom24", "zm24_mc", {13, 18, 21, 22}, "puzzle24");
+  // Item 13 keeps a flag of its own on the bone rack.
+  for (size_t k = d.dropRules.size() - 4; k < d.dropRules.size(); ++k) {
+    DropRule& r = d.dropRules[k];
+    if (r.hitFlag == "i13_hit") r.hitFlag = "i13_hit1";
+    for (std::string& f : r.fillSet)
+      if (f == "i13_hit") f = "i13_hit1";
+  }
   d.dropRules.push_back(itemUse("zoom29", 26, "i26_hit", "zm29_mc"));
   d.dropRules.push_back(itemUse("zoom33", 28, "i28_hit", "zm33_mc"));
   d.dropRules.push_back(itemUse("iner6", 29, "i29_hit", "in6_mc"));
