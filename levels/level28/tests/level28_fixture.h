@@ -34,6 +34,9 @@ class Level28 : public testing_support::LevelHostFixture<levels::Vgamecontainer2
     enter();
     touch("btnContinue", platform::EventType::Press);
   }
+  // The token slide solved by play, its winning move handled at once so
+  // that the return to zoom view 40 is still pending.
+  void winTokensNow();
   // Frames of the ring rotation's twenty tiles, by tile (entry 0 unused).
   std::vector<int> tiles() const {
     std::vector<int> v{0};
@@ -56,6 +59,16 @@ inline std::string tokensButTheLast() {
   std::string s;
   for (size_t j = 0; j + 1 < moves.size(); ++j) s += node(moves[j].first) + node(moves[j].second);
   return s;
+}
+
+inline void Level28::winTokensNow() {
+  const auto moves = tokenMoves();
+  ASSERT_FALSE(moves.empty());
+  play(tokensButTheLast());
+  tapNow("puzz62/i" + std::to_string(moves.back().first));
+  tapNow("puzz62/i" + std::to_string(moves.back().second));
+  waitUntil([&] { return field("puzzle62") == 1; });
+  ASSERT_EQ(gameMc.currentLabel(), "zoom62");
 }
 
 // Progress at the two windows' doors: every piece placed.

@@ -82,13 +82,7 @@ TEST_F(Level28, TitleToCongratulationByPlayWithAResumeAndASkipAfterTheWinningMov
   EXPECT_TRUE(inventory().empty());
   // The token slide by play; its winning move handled at once, then the
   // skip while the return is still pending.
-  const auto moves = tokenMoves();
-  ASSERT_FALSE(moves.empty());
-  play(tokensButTheLast());
-  tapNow("puzz62/i" + std::to_string(moves.back().first));
-  tapNow("puzz62/i" + std::to_string(moves.back().second));
-  waitUntil([&] { return field("puzzle62") == 1; });
-  ASSERT_EQ(gameMc.currentLabel(), "zoom62");
+  winTokensNow();
   tapNow("skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom40");
   play("wait 600\nwait 3000\nexpect label level cong\n");

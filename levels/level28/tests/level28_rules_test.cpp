@@ -92,17 +92,6 @@ class Level28Tokens : public Level28 {
     resumeWith(kAtTokens, "zoom62");
     ASSERT_EQ(gameMc.currentLabel(), "zoom62");
   }
-  // Solved by play, the winning move handled at once so that the return is
-  // still pending.
-  void solveToWin() {
-    const auto moves = tokenMoves();
-    ASSERT_FALSE(moves.empty());
-    play(tokensButTheLast());
-    tapNow("puzz62/i" + std::to_string(moves.back().first));
-    tapNow("puzz62/i" + std::to_string(moves.back().second));
-    waitUntil([&] { return field("puzzle62") == 1; });
-    ASSERT_EQ(gameMc.currentLabel(), "zoom62");
-  }
 };
 
 TEST_F(Level28Tokens, TheWinReturnsToZoomView40HalfASecondLaterWhateverShowsAndEndsTheLevelOnce) {
@@ -120,7 +109,7 @@ TEST_F(Level28Tokens, TheWinReturnsToZoomView40HalfASecondLaterWhateverShowsAndE
     SCOPED_TRACE(c.name);
     startNewGame();
     resumeWith(kAtTokens, "zoom62");
-    solveToWin();
+    winTokensNow();
     const std::int64_t won = p.clock().now();
     if (!c.meanwhile.empty()) tapNow(c.meanwhile);
     EXPECT_EQ(gameMc.currentLabel(), c.shows);
@@ -134,7 +123,7 @@ TEST_F(Level28Tokens, TheWinReturnsToZoomView40HalfASecondLaterWhateverShowsAndE
 }
 
 TEST_F(Level28Tokens, NodesTakeNoClickAfterTheWinningMove) {
-  solveToWin();
+  winTokensNow();
   const int before = frame("puzz62/i2");
   tapNow("puzz62/i2");
   EXPECT_EQ(level->tokens().selected(), 0);
