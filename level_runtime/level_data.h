@@ -76,6 +76,8 @@ struct SequenceSpec {
   Condition alsoNeeds{};
   // Solved, the clip plays on from this frame to its last.
   int playFrom = 3;
+  // How long a pressed button shows its frame 2.
+  int pressedMs = 100;
 };
 
 // A loose item inside a view clip (or on the view frame), handed out by a

@@ -130,7 +130,7 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
       if (btnName.size() > 1) std::from_chars(btnName.data() + 1, btnName.data() + btnName.size(), num);
       btn.gotoAndStop(2);
       std::weak_ptr<platform::DisplayObject> bref = btn.ref();
-      viewAfter(100, [bref] { Part(bref).gotoAndStop(1); });
+      viewAfter(rec->params.pressedMs, [bref] { Part(bref).gotoAndStop(1); });
       Part load(rec->loadMc), c(rec->clip);
       if (!load || !c) return;
       const auto& order = rec->params.order;
