@@ -21,24 +21,6 @@ SequenceSpec presses(int buttons, std::vector<int> order, const char* flag, cons
   return s;
 }
 
-// The four things each slot fill takes, i1..i4 of its clip in this order.
-const std::vector<std::pair<int, std::vector<int>>> kFills = {
-    {3, {1, 2, 4, 5}},       // hammers
-    {13, {7, 9, 11, 12}},    // symbols, before mini-game 61
-    {23, {15, 17, 20, 22}},  // crowns
-    {28, {25, 26, 27, 28}},  // fruits
-    {34, {29, 30, 32, 33}},  // stones
-    {37, {21, 23, 34, 36}},  // symbols, before mini-game 62
-};
-
-std::vector<std::pair<std::string, std::string>> partsOf(int view) {
-  std::vector<std::pair<std::string, std::string>> parts;
-  for (const auto& [n, items] : kFills)
-    if (n == view)
-      for (size_t j = 0; j < items.size(); ++j) parts.emplace_back("i" + std::to_string(j + 1), hitFlag(items[j]));
-  return parts;
-}
-
 }  // namespace
 
 LevelData Vgamecontainer31::tables() {
@@ -65,7 +47,7 @@ LevelData Vgamecontainer31::tables() {
   d.views = {
       {1, pickUpView(1, "puzzle1")},
       {2, tapView("puzzle2", {take(2, "puzzle2", 2)})},
-      {3, slotFillView("puzzle3", partsOf(3), {take(3, "puzzle3", 2)})},
+      {3, slotFillView("puzzle3", fillParts({1, 2, 4, 5}), {take(3, "puzzle3", 2)})},
       {4, pickUpView(4, "puzzle4")},
       {5, pickUpView(5, "puzzle5")},
       {6, lockView("puzzle6", "", {take(6, "puzzle6", 2)}, {3})},
@@ -75,7 +57,7 @@ LevelData Vgamecontainer31::tables() {
       {10, lockView("puzzle9", "i8_hit", {take(9, "puzzle9", 2), take(10, "puzzle10")})},
       {11, itemUseView(10, {take(11, "puzzle11")})},
       {12, pickUpView(12, "puzzle12")},
-      {13, slotFillView("puzzle13", partsOf(13), {take(13, "puzzle13", 2)})},
+      {13, slotFillView("puzzle13", fillParts({7, 9, 11, 12}), {take(13, "puzzle13", 2)})},
       {14, itemUseView(13, {take(14, "puzzle14")})},
       {15, sequenceView("puzzle15", "puzzle50", {take(15, "puzzle15", 2)}, {14})},
       {16, pickUpView(16, "puzzle16")},
@@ -85,22 +67,22 @@ LevelData Vgamecontainer31::tables() {
       {20, lockView("puzzle20", "puzzle51", {take(20, "puzzle20", 2), take(21, "puzzle21")}, {18, 19})},
       {21, clueView("puzzle43")},
       {22, lockView("puzzle22", "puzzle43", {take(22, "puzzle22", 2)})},
-      {23, slotFillView("puzzle23", partsOf(23), {take(23, "puzzle23", 2)})},
+      {23, slotFillView("puzzle23", fillParts({15, 17, 20, 22}), {take(23, "puzzle23", 2)})},
       {24, clueView("puzzle44")},
       {25, lockView("puzzle24", "puzzle44", {take(24, "puzzle24", 2)})},
       // The Scissor's two cuts, each with its own hit flag.
       {26, itemUseView(kScissor, {take(25, "puzzle25"), take(26, "puzzle26")})},
       {27, secondCut},
-      {28, slotFillView("puzzle41", partsOf(28))},
+      {28, slotFillView("puzzle41", fillParts({25, 26, 27, 28}))},
       {29, sequenceView("puzzle29", "puzzle41", {take(29, "puzzle29", 2)})},
       {30, clueView("puzzle45")},
       {31, lockView("puzzle30", "puzzle45", {take(30, "puzzle30", 2), take(31, "puzzle31")})},
       {32, sequenceView("puzzle32", "puzzle52", {take(32, "puzzle32", 2)}, {31})},
       {33, pickUpView(33, "puzzle33")},
-      {34, slotFillView("puzzle34", partsOf(34), {take(34, "puzzle34", 2), take(35, "puzzle35")})},
+      {34, slotFillView("puzzle34", fillParts({29, 30, 32, 33}), {take(34, "puzzle34", 2), take(35, "puzzle35")})},
       {35, sequenceView("puzzle60", "puzzle53", {}, {35})},
       {36, lockView("puzzle36", "puzzle60", {take(36, "puzzle36", 2)})},
-      {37, slotFillView("puzzle37", partsOf(37), {take(37, "puzzle37", 2)})},
+      {37, slotFillView("puzzle37", fillParts({21, 23, 34, 36}), {take(37, "puzzle37", 2)})},
       // The last lock: its opened clip ends the level (the handlers).
       {38, lockView("puzzle47", "", {}, {37})},
       {39, clueView("puzzle48")},
@@ -144,16 +126,14 @@ LevelData Vgamecontainer31::tables() {
       keepSlot(itemUse("zoom26", kScissor, "i24_hit", "zm26_mc")),
       keepSlot(itemUse("zoom27", kScissor, "i24_hit1", "zm27_mc")),
   };
-  const std::map<int, const char*> fillFlags = {{3, "puzzle3"},   {13, "puzzle13"}, {23, "puzzle23"},
-                                                {28, "puzzle41"}, {34, "puzzle34"}, {37, "puzzle37"}};
-  for (const auto& [n, items] : kFills) {
-    std::vector<std::string> hits;
-    for (int item : items) hits.push_back(hitFlag(item));
-    const std::string view = "zoom" + std::to_string(n), target = "zm" + std::to_string(n) + "_mc";
-    for (size_t j = 0; j < items.size(); ++j)
-      d.dropRules.push_back(
-          slotFill(view, items[j], hits[j], target, "i" + std::to_string(j + 1), hits, fillFlags.at(n)));
-  }
+  // The six slot fills: hammers, symbols before mini-game 61, crowns,
+  // fruits, stones, symbols before mini-game 62.
+  fillRules(d, "zoom3", "zm3_mc", {1, 2, 4, 5}, "puzzle3");
+  fillRules(d, "zoom13", "zm13_mc", {7, 9, 11, 12}, "puzzle13");
+  fillRules(d, "zoom23", "zm23_mc", {15, 17, 20, 22}, "puzzle23");
+  fillRules(d, "zoom28", "zm28_mc", {25, 26, 27, 28}, "puzzle41");
+  fillRules(d, "zoom34", "zm34_mc", {29, 30, 32, 33}, "puzzle34");
+  fillRules(d, "zoom37", "zm37_mc", {21, 23, 34, 36}, "puzzle37");
   // The clue items go once the puzzle they clue is solved: at the start of
   // play and as an inner window closes, not on a view's back button.
   d.usedItemRule = {{{{"puzzle6", 1}}, {3}},   {{{"puzzle15", 1}}, {14}}, {{{"puzzle20", 1}}, {18, 19}},
