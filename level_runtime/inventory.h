@@ -14,7 +14,8 @@ struct SlotState {
 };
 
 // One pass from slot 1 (slots[0] is slot 1): the items behind a free slot move
-// one slot towards slot 1; a hidden item stays hidden and `lastobj` follows it.
+// one slot towards slot 1; a hidden item stays hidden, and `lastobj` follows
+// it when it is the slot `lastobj` names.
 void compactSlots(std::vector<SlotState>& slots, std::string& lastobj);
 
 }  // namespace level_runtime

@@ -42,6 +42,9 @@ TEST(Compaction, Table) {
       {"A.C..", "AC...", "", ""},                 // B used from A B C
       {"AB...", "AB...", "", ""},                 // the last item used: nothing moves
       {"A.c..", "Ac...", "i3", "i2"},             // C's window open: it moves hidden, lastobj follows
+      {".cb..", "cb...", "i2", "i1"},             // C's window open, B hidden mid-use behind it: lastobj stays C's
+      {"A.c..", "Ac...", "", ""},                 // a tool hidden mid-use is no inspected slot
+      {"A.c.e", "Ac..e", "i5", "i5"},             // a window open on a slot that stays
       {".BCD.", "BCD..", "", ""},                 // the first item used
       {"....", "....", "", ""},                   // empty
   };
