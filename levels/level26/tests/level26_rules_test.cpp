@@ -220,13 +220,34 @@ TEST_F(Rows, ALinkNodeTakesNothingWhenEmptyAndARowEndMovesOnlyAlongItsRow) {
 }
 
 TEST_F(Rows, TheWinGoesToTheLastDoorWhateverShowsAndEndsTheLevelOnce) {
-  solveToWin();
-  tapNow("downbtn");
-  ASSERT_EQ(gameMc.currentLabel(), "main4");
-  play("wait 600\nexpect label level zoom40\n");
-  EXPECT_EQ(field("puzzle49"), 1);
-  play("wait 3000\nexpect label level cong\n");
-  expectEndedOnceAndCleared();
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+    const char* shows;
+  };
+  const std::vector<Case> cases = {
+      {"back on the scene", [&] { tapNow("downbtn"); }, "main4"},
+      // A CluePaper still held opens its window over the board.
+      {"an inner window over the board",
+       [&] {
+         pressNow("inv/28");
+         p.display().pointerUp(gameMc.find("closeBtn").centreOnStage());
+       },
+       "iner5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.completions = 0;
+    resumeWith(kAtRows, "zoom40", {28});
+    ASSERT_EQ(gameMc.currentLabel(), "zoom62");
+    solveToWin();
+    c.leave();
+    ASSERT_EQ(gameMc.currentLabel(), c.shows);
+    play("wait 600\nexpect label level zoom40\nexpect visible inv/28\n");
+    EXPECT_EQ(field("puzzle49"), 1);
+    play("wait 3000\nexpect label level cong\n");
+    expectEndedOnceAndCleared();
+  }
 }
 
 TEST_F(Rows, ASkipInTheWinsDelayGoesToTheLastDoorOnceAndEndsTheLevelOnce) {
