@@ -503,8 +503,10 @@ std::optional<std::vector<std::pair<int, int>>> totalsMoves(const TokenSlideTabl
   return path;
 }
 
-// The fewest moves for a board whose nodes are one group.
-std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t) {
+// The fewest moves for a board whose nodes are one group; with a weight
+// above 1 the bound counts that many times over, which finds a short way
+// (not always the fewest) through boards far too large to search whole.
+std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t, int weight) {
   const Packing pack(t);
   if (!pack.fits) {
     platform::logLine("token slide: the board is too large to search");
@@ -522,7 +524,7 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
   // equals; a board's entry keeps its cheapest known cost.
   CostTable cost;
   cost.lower(start, 0);
-  std::vector<std::vector<std::uint64_t>> open(static_cast<size_t>(bound(start)) + 1);
+  std::vector<std::vector<std::uint64_t>> open(static_cast<size_t>(weight * bound(start)) + 1);
   open.back().push_back(start);
   auto moves = [&](std::uint64_t b, auto&& fn) {
     for (int a = 1; a <= t.nodes(); ++a) {
@@ -537,27 +539,35 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
       const std::uint64_t b = open[f].back();
       open[f].pop_back();
       const int g = cost.get(b);
-      if (static_cast<size_t>(g + bound(b)) != f) continue;  // met again more cheaply since
+      // Met again more cheaply since; a weighted search only expands such a
+      // board once more, to no harm.
+      if (weight == 1 && static_cast<size_t>(g + bound(b)) != f) continue;
       if (pack.meets(b, t.goal)) {
-        // Back from the goal through boards one move cheaper each: a token
-        // on a came from an empty node m whose list names a.
+        // Back from the goal, each step to the cheapest board one move
+        // before: a token on a came from an empty node m whose list names a.
+        // The board that first reached a board cost less, and costs only
+        // fall, so there always is a cheaper one, down to the start.
         std::vector<std::pair<int, int>> path;
         for (std::uint64_t cur = b; cur != start;) {
-          const int c = cost.get(cur);
-          bool stepped = false;
-          for (int a = 1; a <= t.nodes() && !stepped; ++a) {
+          int c = cost.get(cur);
+          std::uint64_t back = cur;
+          std::pair<int, int> step;
+          for (int a = 1; a <= t.nodes(); ++a) {
             const int k = pack.at(cur, a);
             if (k == empty) continue;
             for (int m : into[a]) {
               if (pack.at(cur, m) != empty) continue;
               const std::uint64_t prev = pack.with(pack.with(cur, a, empty), m, k);
-              if (cost.get(prev) != c - 1) continue;
-              path.emplace_back(m, a);
-              cur = prev;
-              stepped = true;
-              break;
+              const int pc = cost.get(prev);
+              if (pc < 0 || pc >= c) continue;
+              c = pc;
+              back = prev;
+              step = {m, a};
             }
           }
+          if (back == cur) return std::nullopt;  // cannot happen: see above
+          path.push_back(step);
+          cur = back;
         }
         std::reverse(path.begin(), path.end());
         return path;
@@ -565,7 +575,9 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
       moves(b, [&](std::uint64_t next) {
         const int h = bound(next);
         if (h >= kNoWay || !cost.lower(next, g + 1)) return;  // a token that can no longer reach a goal
-        const size_t nf = static_cast<size_t>(g + 1 + h);
+        // A weighted bound may fall faster than the cost grows: such a
+        // board waits in the current weight, not in one already done.
+        const size_t nf = std::max(f, static_cast<size_t>(g + 1 + weight * h));
         if (nf >= open.size()) open.resize(nf + 1);
         open[nf].push_back(next);
       });
@@ -607,9 +619,7 @@ std::vector<std::vector<int>> groupsOf(const TokenSlideTables& t) {
   return groups;
 }
 
-}  // namespace
-
-std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& tables) {
+std::optional<std::vector<std::pair<int, int>>> searchBoard(const TokenSlideTables& tables, int weight) {
   if (!tables.problem().empty()) return std::nullopt;
   if (tables.byTotals()) return totalsMoves(tables);
   const TokenSlideTables t = linksSpelt(tables);
@@ -631,11 +641,21 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
     }
     if (goalMet(g.start, g.goal)) continue;
     if (!goalFits(g.start, g.goal)) return std::nullopt;
-    auto moves = searchGroup(g);
+    auto moves = searchGroup(g, weight);
     if (!moves) return std::nullopt;
     for (auto [from, to] : *moves) path.emplace_back(nodes[from - 1], nodes[to - 1]);
   }
   return path;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& tables) {
+  return searchBoard(tables, 1);
+}
+
+std::optional<std::vector<std::pair<int, int>>> TokenSlide::solveShort(const TokenSlideTables& tables, int weight) {
+  return searchBoard(tables, std::max(weight, 1));
 }
 
 }  // namespace puzzles

@@ -2,7 +2,7 @@
 // reset; the first level's board solved by play; the later form (a settle
 // and a rest after each move) on the fourth level's board; the row/column
 // totals form (free moves, a win on totals, a reset that keeps the
-// selection); the solvers.
+// selection); the solvers, the fewest moves and a short way.
 #include "puzzles/token_slide.h"
 
 #include <gtest/gtest.h>
@@ -519,6 +519,51 @@ TEST(TokenSlideOneWay, TheSolverMovesOnlyAlongTheLinksAsListed) {
   const auto moves = TokenSlide::solve(oneWayRing());
   ASSERT_TRUE(moves);
   EXPECT_EQ(*moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
+}
+
+// Each move takes a token along one of its node's links into an empty
+// node, and the last leaves every node on its goal frame.
+bool reachesGoal(const TokenSlideTables& t, const std::vector<std::pair<int, int>>& moves) {
+  std::vector<int> frames = t.start;
+  for (auto [from, to] : moves) {
+    const auto& nb = t.neighbours[from];
+    if (frames[from] == t.emptyFrame || frames[to] != t.emptyFrame) return false;
+    if (std::find(nb.begin(), nb.end(), to) == nb.end()) return false;
+    std::swap(frames[from], frames[to]);
+  }
+  return frames == t.goal;
+}
+
+// A 4 by 4 grid whose rows trade kinds, two empty nodes hanging off it:
+// some ten billion boards, far past the fewest-moves search.
+TokenSlideTables hangingGrid() {
+  TokenSlideTables t;
+  t.start = {0, 4, 4, 4, 4, 3, 3, 3, 3, 1, 1, 1, 1, 2, 2, 2, 2, 5, 5};
+  t.goal = {0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5};
+  t.neighbours = {{},           {5, 2},      {1, 3, 6},        {17, 7, 2, 4}, {3, 8},        {1, 9, 6},
+                  {5, 7, 2, 10}, {3, 11, 6, 8}, {4, 12, 7},     {5, 13, 10},   {9, 11, 6, 14}, {10, 12, 7, 15},
+                  {8, 16, 11},  {9, 14},     {13, 15, 10, 18}, {14, 16, 11},  {15, 12},      {3},
+                  {14}};
+  t.emptyFrame = 5;
+  return t;
+}
+
+// The weighted search gives a way the board takes: on a board the exact
+// search solves, no shorter than the fewest; on one it cannot, a way at all.
+TEST(TokenSlideShort, FindsAWayTheBoardTakes) {
+  const auto fewest = TokenSlide::solve(laterForm());
+  ASSERT_TRUE(fewest);
+  for (int weight : {1, 2, 3}) {
+    SCOPED_TRACE(weight);
+    const auto moves = TokenSlide::solveShort(laterForm(), weight);
+    ASSERT_TRUE(moves);
+    EXPECT_TRUE(reachesGoal(laterForm(), *moves));
+    if (weight == 1) EXPECT_EQ(moves->size(), fewest->size());
+    EXPECT_GE(moves->size(), fewest->size());
+  }
+  const auto grid = TokenSlide::solveShort(hangingGrid());
+  ASSERT_TRUE(grid);
+  EXPECT_TRUE(reachesGoal(hangingGrid(), *grid));
 }
 
 // A line of twelve nodes, each linked to the next both ways, five tokens of
