@@ -636,3 +636,67 @@ TEST(TokenSlideLeft, AWinningMoveCountsWhenTheBoardGoesDuringItsRest) {
   f.p.frames().advance(150);
   EXPECT_EQ(f.wins, 1);
 }
+
+// The board left in the rest of its winning move and shown again before
+// that rest is over: the new deal first ends the rest on the board that
+// went, so the win counts once and the new board is laid from the start.
+TEST(TokenSlideLeft, ANewDealEndsTheRestOfTheBoardThatWentFirst) {
+  TokenSlideTables t;
+  t.start = {0, 1, 3, 2};
+  t.goal = {0, 1, 2, 3};
+  t.neighbours = {{}, {2}, {1, 3}, {2}};
+  t.moveMs = 200;
+  t.restMs = 100;
+  puzzles_test::BoardFixture f{3, 3};
+  TokenSlide game{t};
+  platform::Part owner = f.p.display().root();
+  auto hooks = [&] {
+    puzzles::BoardHooks h = f.hooks();
+    h.after = [&f, owner](std::int64_t ms, std::function<void()> fn) {
+      return f.p.clock().after(ms, std::move(fn), owner);
+    };
+    return h;
+  };
+  game.deal(f.board, hooks());
+  f.click(3);
+  f.click(2);
+  for (int i = 0; i < 100 && f.locked; ++i) f.p.frames().advance(10);
+  ASSERT_FALSE(f.locked);
+  f.board.removeFromParent();
+  auto again = f.lib->instantiate("board");
+  again->name = "board";
+  f.board = f.p.display().root().addChild(again);
+  game.deal(f.board, hooks());
+  EXPECT_EQ(f.wins, 1);
+  EXPECT_EQ(f.cell(2).currentFrame(), 3) << "laid from the start";
+  EXPECT_FALSE(game.solved());
+  f.p.frames().advance(200);
+  EXPECT_EQ(f.wins, 1);
+}
+
+// With emptiedPickDrops a selection that a reset emptied drops at once when
+// it is tapped again, with input left on and no move of nothing.
+TEST(TokenSlideKeptPick, AnEmptiedSelectionTappedAgainDropsAtOnce) {
+  TokenSlideTables t = laterForm();
+  t.resetKeepsPick = true;
+  t.emptiedPickDrops = true;
+  puzzles_test::BoardFixture f{19, 4};
+  TokenSlide game{t};
+  game.deal(f.board, f.hooks());
+  auto selectEmptied = [&] {
+    game.reset();
+    f.click(2);
+    f.click(1);
+    f.settle();
+    f.click(1);
+    game.reset();
+    ASSERT_EQ(game.selected(), 1);
+    ASSERT_EQ(f.cell(1).currentFrame(), 4);
+  };
+  selectEmptied();
+  f.click(1);
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_FALSE(game.moving());
+  EXPECT_EQ(f.cell(1).raw()->filters.size(), 0u);
+}
