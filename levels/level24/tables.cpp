@@ -77,11 +77,16 @@ LevelData Vgamecontainer24::tables() {
   };
   // Dial answers, dial 1 first.
   d.locks = {
-      {3, {{1, 4, 6, 2, 5, 2, 3}, "puzzle3", "puzzlein10"}},  {6, {{5, 3, 4, 1, 2}, "puzzle6", "puzzlein1"}},
-      {9, {{5, 3, 2, 4}, "puzzle9", "puzzle56"}},            {12, {{3, 4, 5, 2}, "puzzle12", "puzzle11"}},
-      {15, {{1, 3, 6, 4}, "puzzle15", "puzzlein3"}},         {17, {{5, 4, 3, 2, 1}, "puzzle17", "puzzle16"}},
-      {25, {{2, 3, 4, 4}, "puzzle25", "puzzle57"}},          {27, {{1, 1, 2, 4, 4, 2, 4, 4, 3}, "puzzle27", "puzzle26"}},
-      {33, {{4, 1, 2, 6, 5, 3}, "puzzle33", "puzzlein5"}},   {38, {{3, 6}, "puzzle38", "puzzlein7"}},
+      {3, {{1, 4, 6, 2, 5, 2, 3}, "puzzle3", "puzzlein10"}},
+      {6, {{5, 3, 4, 1, 2}, "puzzle6", "puzzlein1"}},
+      {9, {{5, 3, 2, 4}, "puzzle9", "puzzle56"}},
+      {12, {{3, 4, 5, 2}, "puzzle12", "puzzle11"}},
+      {15, {{1, 3, 6, 4}, "puzzle15", "puzzlein3"}},
+      {17, {{5, 4, 3, 2, 1}, "puzzle17", "puzzle16"}},
+      {25, {{2, 3, 4, 4}, "puzzle25", "puzzle57"}},
+      {27, {{1, 1, 2, 4, 4, 2, 4, 4, 3}, "puzzle27", "puzzle26"}},
+      {33, {{4, 1, 2, 6, 5, 3}, "puzzle33", "puzzlein5"}},
+      {38, {{3, 6}, "puzzle38", "puzzlein7"}},
   };
   // Buttons q1..qn, press order.
   d.sequences = {
