@@ -369,21 +369,25 @@ TEST_F(TotalsFormTest, AResetKeepsTheSelectionAndANewShowingDropsIt) {
   EXPECT_EQ(old.find("i2").filterCount(), 1u) << "the old board is left as it was";
 }
 
+// A token moved from one node to another, selected there, and the board
+// reset under it: the selection kept on a node the start leaves empty.
+void selectEmptiedByAReset(TokenSlide& game, puzzles_test::BoardFixture& f, int from, int to, int empty) {
+  game.reset();
+  f.click(from);
+  f.click(to);
+  f.settle();
+  f.click(to);
+  game.reset();
+  ASSERT_EQ(game.selected(), to);
+  ASSERT_EQ(f.cell(to).currentFrame(), empty);
+}
+
 // A reset that empties the selected node: a tap on another empty node moves
 // nothing (two empty nodes trade), a tap on the node itself drops the
 // selection once a move's time has passed, with input off until then, and
 // a tap on a token drops it at once.
 TEST_F(TotalsFormTest, ASelectionEmptiedByAResetMovesNothing) {
-  auto selectEmptied = [&] {
-    game.reset();
-    f.click(1);
-    f.click(12);
-    f.settle();
-    f.click(12);
-    game.reset();
-    ASSERT_EQ(game.selected(), 12);
-    ASSERT_EQ(f.cell(12).currentFrame(), 2);
-  };
+  auto selectEmptied = [&] { selectEmptiedByAReset(game, f, 1, 12, 2); };
   selectEmptied();
   f.click(12);
   EXPECT_TRUE(f.locked);
@@ -683,17 +687,7 @@ TEST(TokenSlideKeptPick, AnEmptiedSelectionTappedAgainDropsAtOnce) {
   puzzles_test::BoardFixture f{19, 4};
   TokenSlide game{t};
   game.deal(f.board, f.hooks());
-  auto selectEmptied = [&] {
-    game.reset();
-    f.click(2);
-    f.click(1);
-    f.settle();
-    f.click(1);
-    game.reset();
-    ASSERT_EQ(game.selected(), 1);
-    ASSERT_EQ(f.cell(1).currentFrame(), 4);
-  };
-  selectEmptied();
+  selectEmptiedByAReset(game, f, 2, 1, 4);
   f.click(1);
   EXPECT_FALSE(f.locked);
   EXPECT_EQ(game.selected(), 0);
