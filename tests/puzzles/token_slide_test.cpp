@@ -614,68 +614,63 @@ TEST(TokenSlideTables, BadTotalsAreRefused) {
 
 }  // namespace
 
+// Three nodes, one move from the goal, whose delays the level owns (they
+// outlive the board), dealt and moved into their winning rest.
+struct LeftBoard {
+  puzzles_test::BoardFixture f{3, 3};
+  TokenSlide game{tables()};
+  static TokenSlideTables tables() {
+    TokenSlideTables t;
+    t.start = {0, 1, 3, 2};
+    t.goal = {0, 1, 2, 3};
+    t.neighbours = {{}, {2}, {1, 3}, {2}};
+    t.moveMs = 200;
+    t.restMs = 100;
+    return t;
+  }
+  puzzles::BoardHooks hooks() {
+    puzzles::BoardHooks h = f.hooks();
+    platform::Part owner = f.p.display().root();
+    h.after = [this, owner](std::int64_t ms, std::function<void()> fn) {
+      return f.p.clock().after(ms, std::move(fn), owner);
+    };
+    return h;
+  }
+  LeftBoard() {
+    game.deal(f.board, hooks());
+    f.click(3);
+    f.click(2);
+    for (int i = 0; i < 100 && f.locked; ++i) f.p.frames().advance(10);
+  }
+};
+
 // A win whose rest outlives the board (the level keeps the delay) still
 // counts, on the frames the nodes had when the board went.
 TEST(TokenSlideLeft, AWinningMoveCountsWhenTheBoardGoesDuringItsRest) {
-  TokenSlideTables t;
-  t.start = {0, 1, 3, 2};
-  t.goal = {0, 1, 2, 3};
-  t.neighbours = {{}, {2}, {1, 3}, {2}};
-  t.moveMs = 200;
-  t.restMs = 100;
-  puzzles_test::BoardFixture f{3, 3};
-  TokenSlide game{t};
-  puzzles::BoardHooks hooks = f.hooks();
-  platform::Part owner = f.p.display().root();
-  hooks.after = [&f, owner](std::int64_t ms, std::function<void()> fn) {
-    return f.p.clock().after(ms, std::move(fn), owner);
-  };
-  game.deal(f.board, std::move(hooks));
-  f.click(3);
-  f.click(2);
-  for (int i = 0; i < 100 && f.locked; ++i) f.p.frames().advance(10);
-  ASSERT_FALSE(f.locked);
-  EXPECT_EQ(f.wins, 0) << "resting";
-  f.board.removeFromParent();
-  f.p.frames().advance(150);
-  EXPECT_EQ(f.wins, 1);
+  LeftBoard b;
+  ASSERT_FALSE(b.f.locked);
+  EXPECT_EQ(b.f.wins, 0) << "resting";
+  b.f.board.removeFromParent();
+  b.f.p.frames().advance(150);
+  EXPECT_EQ(b.f.wins, 1);
 }
 
 // The board left in the rest of its winning move and shown again before
 // that rest is over: the new deal first ends the rest on the board that
 // went, so the win counts once and the new board is laid from the start.
 TEST(TokenSlideLeft, ANewDealEndsTheRestOfTheBoardThatWentFirst) {
-  TokenSlideTables t;
-  t.start = {0, 1, 3, 2};
-  t.goal = {0, 1, 2, 3};
-  t.neighbours = {{}, {2}, {1, 3}, {2}};
-  t.moveMs = 200;
-  t.restMs = 100;
-  puzzles_test::BoardFixture f{3, 3};
-  TokenSlide game{t};
-  platform::Part owner = f.p.display().root();
-  auto hooks = [&] {
-    puzzles::BoardHooks h = f.hooks();
-    h.after = [&f, owner](std::int64_t ms, std::function<void()> fn) {
-      return f.p.clock().after(ms, std::move(fn), owner);
-    };
-    return h;
-  };
-  game.deal(f.board, hooks());
-  f.click(3);
-  f.click(2);
-  for (int i = 0; i < 100 && f.locked; ++i) f.p.frames().advance(10);
-  ASSERT_FALSE(f.locked);
-  f.board.removeFromParent();
-  auto again = f.lib->instantiate("board");
+  LeftBoard b;
+  ASSERT_FALSE(b.f.locked);
+  b.f.board.removeFromParent();
+  auto again = b.f.lib->instantiate("board");
   again->name = "board";
-  f.board = f.p.display().root().addChild(again);
-  game.deal(f.board, hooks());
-  EXPECT_EQ(f.wins, 1);
-  EXPECT_EQ(f.cell(2).currentFrame(), 3) << "laid from the start";
-  EXPECT_FALSE(game.solved());
-  f.p.frames().advance(200);
-  EXPECT_EQ(f.wins, 1);
+  b.f.board = b.f.p.display().root().addChild(again);
+  b.game.deal(b.f.board, b.hooks());
+  EXPECT_EQ(b.f.wins, 1);
+  EXPECT_EQ(b.f.cell(2).currentFrame(), 3) << "laid from the start";
+  EXPECT_FALSE(b.game.solved());
+  b.f.p.frames().advance(200);
+  EXPECT_EQ(b.f.wins, 1);
 }
 
 // With emptiedPickDrops a selection that a reset emptied drops at once when
