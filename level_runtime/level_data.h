@@ -41,6 +41,8 @@ struct DropRule {
   // Parts below the target that go to a frame as the item is placed (a
   // letter that lights beside its slot); none by default.
   std::vector<std::pair<std::string, int>> marks;
+  // Fill: the frame the full target plays on from.
+  int playFrom = 2;
 };
 
 // Items that leave the inventory once a condition holds.
@@ -215,6 +217,10 @@ inline DropRule flagOnly(DropRule r) {
 }
 inline DropRule keepSlot(DropRule r) {
   r.keepSlot = true;
+  return r;
+}
+inline DropRule playsFrom(DropRule r, int frame) {
+  r.playFrom = frame;
   return r;
 }
 inline DropRule marking(DropRule r, std::string part, int frame) {

@@ -207,7 +207,7 @@ void Vgamecontainer::dropTests(const Part& s) {
     }
     std::weak_ptr<platform::DisplayObject> t = target.ref();
     // Owned by the target: a target that is gone plays nothing.
-    clock().after(10, [t] { Part(t).gotoAndPlay(2); }, target);
+    clock().after(10, [t, from = r.playFrom] { Part(t).gotoAndPlay(from); }, target);
     return;
   }
 }

@@ -96,6 +96,7 @@ struct TokenSlide::State {
   std::vector<bool> select;
   std::function<platform::TimerHandle(std::int64_t, std::function<void()>)> after;
   platform::TimerHandle restTimer;
+  std::function<void(State&)> restThen;  // what the running rest ends with
 
   void unglow() {
     for (const Part& p : {temp, second})
@@ -134,6 +135,13 @@ void TokenSlide::deal(Part board, BoardHooks hooks) {
   // The same board clip dealt again is a reset of it; another one is a new
   // showing of the board, and a selection on the old one goes with it.
   const bool again = s_->nodes->dealt() && s_->nodes->board() == board;
+  // A rest that outlived its board (delays owned by the level) ends now, on
+  // the frames that board was left with, before the new board is laid: a
+  // winning move made just before the window went still counts.
+  if (!again && s_->restTimer.active()) {
+    s_->restTimer.cancel();
+    if (auto then = std::move(s_->restThen)) then(*s_);
+  }
   s_->after = hooks.after;
   s_->nodes->deal(board, std::move(hooks));
   restart(again && s_->t.resetKeepsPick);
@@ -146,6 +154,7 @@ void TokenSlide::restart(bool keepPick) {
   if (!s.valid || !s.nodes->dealt()) return;
   // A rest still running belongs to the board being replaced.
   s.restTimer.cancel();
+  s.restThen = nullptr;
   s.select.assign(s.t.nodes() + 1, false);
   // A selection may stay, a move's pair in its rest never does (lay
   // unlights every node; a kept selection is lit again).
@@ -172,8 +181,12 @@ void TokenSlide::rest(std::function<void(State&)> then, std::int64_t ms) {
   State& s = *s_;
   if (!s.after) return then(s);
   std::weak_ptr<State> weak = s_;
+  s.restThen = then;
   s.restTimer = s.after(ms, [weak, then = std::move(then)] {
-    if (auto st = weak.lock()) then(*st);
+    if (auto st = weak.lock()) {
+      st->restThen = nullptr;
+      then(*st);
+    }
   });
 }
 
@@ -208,6 +221,12 @@ void TokenSlide::click(int n) {
     return;
   }
   std::weak_ptr<State> weak = s_;
+  if (c == s.temp && s.t.emptiedPickDrops) {
+    s.select[n] = false;
+    cancel();
+    s.nodes->inputOn();
+    return;
+  }
   if (c == s.temp) {
     // The selection itself, emptied by a reset that kept it: a move of
     // nothing, which only drops the selection after the move's time.
@@ -221,6 +240,7 @@ void TokenSlide::click(int n) {
       }
     };
     if (!s.after) return drop();
+    s.restThen = nullptr;
     s.restTimer = s.after(s.t.moveMs + s.t.restMs, drop);
     return;
   }

@@ -58,6 +58,10 @@ struct TokenSlideTables {
   // A reset keeps a selected token selected, glow and all (on the same
   // board clip: a deal on a new showing of the board drops it).
   bool resetKeepsPick = false;
+  // With it: the kept selection, emptied by the reset, pressed again drops
+  // at once with input on (false: a move of nothing, dropped after the
+  // move's time).
+  bool emptiedPickDrops = false;
 
   // The form of the later levels: a 0.2 s slide, a 0.2 s settle and 0.1 s
   // of rest, outer glows with the target lit, and any token pressed while

@@ -369,21 +369,25 @@ TEST_F(TotalsFormTest, AResetKeepsTheSelectionAndANewShowingDropsIt) {
   EXPECT_EQ(old.find("i2").filterCount(), 1u) << "the old board is left as it was";
 }
 
+// A token moved from one node to another, selected there, and the board
+// reset under it: the selection kept on a node the start leaves empty.
+void selectEmptiedByAReset(TokenSlide& game, puzzles_test::BoardFixture& f, int from, int to, int empty) {
+  game.reset();
+  f.click(from);
+  f.click(to);
+  f.settle();
+  f.click(to);
+  game.reset();
+  ASSERT_EQ(game.selected(), to);
+  ASSERT_EQ(f.cell(to).currentFrame(), empty);
+}
+
 // A reset that empties the selected node: a tap on another empty node moves
 // nothing (two empty nodes trade), a tap on the node itself drops the
 // selection once a move's time has passed, with input off until then, and
 // a tap on a token drops it at once.
 TEST_F(TotalsFormTest, ASelectionEmptiedByAResetMovesNothing) {
-  auto selectEmptied = [&] {
-    game.reset();
-    f.click(1);
-    f.click(12);
-    f.settle();
-    f.click(12);
-    game.reset();
-    ASSERT_EQ(game.selected(), 12);
-    ASSERT_EQ(f.cell(12).currentFrame(), 2);
-  };
+  auto selectEmptied = [&] { selectEmptiedByAReset(game, f, 1, 12, 2); };
   selectEmptied();
   f.click(12);
   EXPECT_TRUE(f.locked);
@@ -655,29 +659,78 @@ TEST(TokenSlideTables, BadTotalsAreRefused) {
 
 }  // namespace
 
+// Three nodes, one move from the goal, whose delays the level owns (they
+// outlive the board), dealt and moved into their winning rest.
+struct LeftBoard {
+  puzzles_test::BoardFixture f{3, 3};
+  TokenSlide game{tables()};
+  static TokenSlideTables tables() {
+    TokenSlideTables t;
+    t.start = {0, 1, 3, 2};
+    t.goal = {0, 1, 2, 3};
+    t.neighbours = {{}, {2}, {1, 3}, {2}};
+    t.moveMs = 200;
+    t.restMs = 100;
+    return t;
+  }
+  puzzles::BoardHooks hooks() {
+    puzzles::BoardHooks h = f.hooks();
+    platform::Part owner = f.p.display().root();
+    h.after = [this, owner](std::int64_t ms, std::function<void()> fn) {
+      return f.p.clock().after(ms, std::move(fn), owner);
+    };
+    return h;
+  }
+  LeftBoard() {
+    game.deal(f.board, hooks());
+    f.click(3);
+    f.click(2);
+    for (int i = 0; i < 100 && f.locked; ++i) f.p.frames().advance(10);
+  }
+};
+
 // A win whose rest outlives the board (the level keeps the delay) still
 // counts, on the frames the nodes had when the board went.
 TEST(TokenSlideLeft, AWinningMoveCountsWhenTheBoardGoesDuringItsRest) {
-  TokenSlideTables t;
-  t.start = {0, 1, 3, 2};
-  t.goal = {0, 1, 2, 3};
-  t.neighbours = {{}, {2}, {1, 3}, {2}};
-  t.moveMs = 200;
-  t.restMs = 100;
-  puzzles_test::BoardFixture f{3, 3};
+  LeftBoard b;
+  ASSERT_FALSE(b.f.locked);
+  EXPECT_EQ(b.f.wins, 0) << "resting";
+  b.f.board.removeFromParent();
+  b.f.p.frames().advance(150);
+  EXPECT_EQ(b.f.wins, 1);
+}
+
+// The board left in the rest of its winning move and shown again before
+// that rest is over: the new deal first ends the rest on the board that
+// went, so the win counts once and the new board is laid from the start.
+TEST(TokenSlideLeft, ANewDealEndsTheRestOfTheBoardThatWentFirst) {
+  LeftBoard b;
+  ASSERT_FALSE(b.f.locked);
+  b.f.board.removeFromParent();
+  auto again = b.f.lib->instantiate("board");
+  again->name = "board";
+  b.f.board = b.f.p.display().root().addChild(again);
+  b.game.deal(b.f.board, b.hooks());
+  EXPECT_EQ(b.f.wins, 1);
+  EXPECT_EQ(b.f.cell(2).currentFrame(), 3) << "laid from the start";
+  EXPECT_FALSE(b.game.solved());
+  b.f.p.frames().advance(200);
+  EXPECT_EQ(b.f.wins, 1);
+}
+
+// With emptiedPickDrops a selection that a reset emptied drops at once when
+// it is tapped again, with input left on and no move of nothing.
+TEST(TokenSlideKeptPick, AnEmptiedSelectionTappedAgainDropsAtOnce) {
+  TokenSlideTables t = laterForm();
+  t.resetKeepsPick = true;
+  t.emptiedPickDrops = true;
+  puzzles_test::BoardFixture f{19, 4};
   TokenSlide game{t};
-  puzzles::BoardHooks hooks = f.hooks();
-  platform::Part owner = f.p.display().root();
-  hooks.after = [&f, owner](std::int64_t ms, std::function<void()> fn) {
-    return f.p.clock().after(ms, std::move(fn), owner);
-  };
-  game.deal(f.board, std::move(hooks));
-  f.click(3);
-  f.click(2);
-  for (int i = 0; i < 100 && f.locked; ++i) f.p.frames().advance(10);
-  ASSERT_FALSE(f.locked);
-  EXPECT_EQ(f.wins, 0) << "resting";
-  f.board.removeFromParent();
-  f.p.frames().advance(150);
-  EXPECT_EQ(f.wins, 1);
+  game.deal(f.board, f.hooks());
+  selectEmptiedByAReset(game, f, 2, 1, 4);
+  f.click(1);
+  EXPECT_FALSE(f.locked);
+  EXPECT_EQ(game.selected(), 0);
+  EXPECT_FALSE(game.moving());
+  EXPECT_EQ(f.cell(1).raw()->filters.size(), 0u);
 }
