@@ -132,6 +132,8 @@ LevelData Vgamecontainer19::tables() {
                     {6, InnerForm::Wiring}, {7, InnerForm::Wiring}, {8, InnerForm::Wiring},
                     {9, InnerForm::Wiring}, {10, InnerForm::Clue},  {11, InnerForm::Clue}};
   d.windowItems = {{4, take(39, "puzzlein4", 2)}};
+  // The Clue's window, tapped open, waits for the Nest.
+  d.windowStages = {{3, {{kNestFrame, "i13_hit"}}}};
   d.piecesWindows = {{5, {"puzzlein5", {{"i1", {"puzzle47", 1}}, {"i2", {"puzzle32", 2}}}}}};
   d.combineWindows = {{1, {"i5_hit", take(40, "puzzlein1")}}};
 

@@ -3,8 +3,7 @@
 // dials in "zoom61" (entered from zoom view 15) and a silhouette drag of
 // nine pieces in "zoom62" (entered from zoom view 38); the three Eyes in the
 // door of zoom view 45 end the level. Most of it runs from the tables
-// (tables.cpp); the handlers here are the window of the Nest, the two
-// boards and the level end.
+// (tables.cpp); the handlers here are the two boards and the level end.
 #include "level_runtime/vgamecontainer.h"
 #include "puzzles/linked_dials.h"
 #include "puzzles/silhouette_drag.h"
@@ -29,8 +28,6 @@ class Vgamecontainer19 : public level_runtime::Vgamecontainer {
   puzzles::SilhouetteDrag& silhouettes() { return silhouettes_; }
 
  protected:
-  void innerHandler(int k) override;
-  void startin(int k) override;
   void viewClipDone(int n) override;
   void strt61() override;
   void strt62() override;

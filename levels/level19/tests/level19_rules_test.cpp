@@ -354,18 +354,32 @@ TEST_F(Level19Silhouettes, AResetPutsEveryPieceHomeAndTheOutlinesFaint) {
   EXPECT_TRUE(level->silhouettes().placed(1));
 }
 
-TEST_F(Level19Silhouettes, TheWinReturnsAHundredMillisecondsLaterThroughAnOpenWindow) {
-  solveToWin();
-  // An inner window opened in the delay: the return closes it safely.
-  pressNow("inv/30");
-  ASSERT_EQ(gameMc.currentLabel(), "iner6");
-  const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "zoom38"; });
-  EXPECT_LT(took, levels::Vgamecontainer19::kSilhouetteWinDelayMs + 100);
-  EXPECT_FALSE(level->clicked);
-  for (int item : inventory()) EXPECT_TRUE(runner.resolve("inv/" + std::to_string(item)).visible()) << item;
-  for (const char* n : {"mcNewGameInfotxt", "mcNewGameInfo", "bar"})
-    EXPECT_TRUE(level->mcGamePlayUI.find(n).visible()) << n;
-  EXPECT_EQ(field("puzzle52"), 1);
+TEST_F(Level19Silhouettes, TheWinReturnsAHundredMillisecondsLaterWhateverShows) {
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    const char* shows;  // before the return
+  };
+  const std::vector<Case> cases = {
+      {"the window's back button", [this] { tapNow("downbtn"); }, "main2"},
+      // An inner window opened in the delay, its item still pressed: the
+      // return closes it safely.
+      {"an inner window", [this] { pressNow("inv/30"); }, "iner6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resumeWith(kAtSilhouettes, "zoom62", {30, 35});
+    solveToWin();
+    c.meanwhile();
+    ASSERT_EQ(gameMc.currentLabel(), c.shows);
+    const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "zoom38"; });
+    EXPECT_LT(took, levels::Vgamecontainer19::kSilhouetteWinDelayMs + 100);
+    EXPECT_FALSE(level->clicked);
+    for (int item : inventory()) EXPECT_TRUE(runner.resolve("inv/" + std::to_string(item)).visible()) << item;
+    for (const char* n : {"mcNewGameInfotxt", "mcNewGameInfo", "bar"})
+      EXPECT_TRUE(level->mcGamePlayUI.find(n).visible()) << n;
+    EXPECT_EQ(field("puzzle52"), 1);
+  }
 }
 
 TEST_F(Level19Silhouettes, ASkipInTheWinsDelayMovesOnlyOnce) {
