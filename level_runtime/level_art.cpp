@@ -249,6 +249,12 @@ class Builder {
         c.form = "window";
         c.a1 = true;
         if (auto w = d_.windowItems.find(k); w != d_.windowItems.end()) c.items.emplace_back(w->second.part, w->second.item);
+        if (auto st = d_.windowStages.find(k); st != d_.windowStages.end() && !st->second.empty()) {
+          int last = 1;
+          for (const auto& [frame, flag] : st->second) last = std::max(last, frame);
+          c.minFrames = last + 1;
+          c.frames = std::max(c.minFrames, formInt("staged", "frames", last + 4));
+        }
       }
     for (const auto& [k, w] : d_.piecesWindows) {
       if (w.onFrame) continue;  // its pieces are the window's own parts

@@ -307,6 +307,11 @@ struct LevelData {
   std::map<int, CombineWindow> combineWindows;  // K -> combine (before innerWindows)
   // K -> the item a tap-to-open window K hands out on its clip's last frame.
   std::map<int, ItemInside> windowItems;
+  // K -> the stages a tap-to-open window K's opening rests on, as a staged
+  // view's (rest frame, hit flag): the clip stops there with input on until
+  // the drop has set the flag, then shows the next stage's frame, after the
+  // last its last frame. Opened before, it starts from its first stage.
+  std::map<int, std::vector<std::pair<int, std::string>>> windowStages;
   MiniGameSpec miniGame61, miniGame62;
   ArtFrames frames;
   std::map<int, std::vector<int>> sceneCopies;  // scene -> views whose clip stands on it too

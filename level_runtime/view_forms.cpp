@@ -168,10 +168,16 @@ void Vgamecontainer::innerHandler(int k) {
     case InnerForm::Clue:
       setField(data.windowFlag(k), 1);
       return;
-    case InnerForm::Wiring:
-      bindClip(
-          gameMc.find("in" + std::to_string(k) + "_mc"), [this, k] { startin(k); }, [this, k] { stopin(k); });
+    case InnerForm::Wiring: {
+      Part clip = gameMc.find("in" + std::to_string(k) + "_mc");
+      bindClip(clip, [this, k] { startin(k); }, [this, k] { stopin(k); });
+      auto st = data.windowStages.find(k);
+      if (st == data.windowStages.end()) return;
+      std::weak_ptr<platform::DisplayObject> ref = clip.ref();
+      for (size_t i = 0; i < st->second.size(); ++i)
+        clip.bindFrame(st->second[i].first, [this, k, i, ref] { stageRest(data.windowStages.at(k), i, Part(ref)); });
       return;
+    }
   }
 }
 
@@ -185,9 +191,12 @@ void Vgamecontainer::startin(int k) {
     if (field(c->second.opened) >= 1) clip.gotoAndStop(later.empty() ? clip.totalFrames() : later.front().first);
     return;
   }
-  if (field(flag) >= 1)
-    clip.gotoAndStop(clip.totalFrames());
-  else
+  if (field(flag) >= 1) {
+    // Opened before: on from its first rest, if it has any.
+    auto st = data.windowStages.find(k);
+    clip.gotoAndStop(st == data.windowStages.end() || st->second.empty() ? clip.totalFrames()
+                                                                           : st->second.front().first);
+  } else
     Click_Movefun(clip, flag, "a1", "slide", field(flag));
 }
 

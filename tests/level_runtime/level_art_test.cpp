@@ -282,6 +282,25 @@ TEST(LevelArt, ACombineWindowWithARestRunsPastIt) {
   EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
 }
 
+// A tap-to-open window whose opening rests for a drop runs past the rest,
+// and the contract asks for a clip that long.
+TEST(LevelArt, ATapWindowWithARestRunsPastIt) {
+  LevelData d = smallLevel();
+  d.windowStages = {{1, {{10, "i3_hit"}}}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* box = lib->find("in1_mc");
+  ASSERT_NE(box, nullptr);
+  EXPECT_GE(box->frameCount, 11);
+  EXPECT_EQ(box->frameOfLabel("a1"), 2);
+  EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
+  art::SourceDoc doc = levelArtSource(d);
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"frames": 10, "parts": {"clipTag": null}}}})"));
+  auto shortClip = compiled(doc);
+  ASSERT_TRUE(shortClip);
+  EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
+}
+
 // A tap-to-open window that hands out an item holds it on its clip's last
 // frame, and the contract asks for it there.
 TEST(LevelArt, ATapWindowsItemLiesOnItsLastFrame) {
