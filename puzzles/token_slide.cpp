@@ -418,6 +418,9 @@ class CostTable {
   std::vector<std::uint64_t> keys_;
   std::vector<std::uint16_t> costs_;
   size_t used_ = 0;
+
+ public:
+  size_t size() const { return used_; }
 };
 
 // The tables with every empty node linked to every token spelt out as lists.
@@ -503,8 +506,11 @@ std::optional<std::vector<std::pair<int, int>>> totalsMoves(const TokenSlideTabl
   return path;
 }
 
-// The fewest moves for a board whose nodes are one group.
-std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t) {
+// The moves for a board whose nodes are one group: the fewest with weight
+// 1; a heavier weight on the bound goes for the goal sooner, at the price of
+// a longer way. Gives up past maxBoards boards met (0: no limit).
+std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t, int weight = 1,
+                                                            size_t maxBoards = 0) {
   const Packing pack(t);
   if (!pack.fits) {
     platform::logLine("token slide: the board is too large to search");
@@ -522,7 +528,7 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
   // equals; a board's entry keeps its cheapest known cost.
   CostTable cost;
   cost.lower(start, 0);
-  std::vector<std::vector<std::uint64_t>> open(static_cast<size_t>(bound(start)) + 1);
+  std::vector<std::vector<std::uint64_t>> open(static_cast<size_t>(weight * bound(start)) + 1);
   open.back().push_back(start);
   auto moves = [&](std::uint64_t b, auto&& fn) {
     for (int a = 1; a <= t.nodes(); ++a) {
@@ -537,27 +543,36 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
       const std::uint64_t b = open[f].back();
       open[f].pop_back();
       const int g = cost.get(b);
-      if (static_cast<size_t>(g + bound(b)) != f) continue;  // met again more cheaply since
+      // Met again more cheaply since; a heavier bound may bring a board
+      // below the weight at hand, and it waits in this one.
+      const size_t key = static_cast<size_t>(g + weight * bound(b));
+      if (weight == 1 ? key != f : key > f) continue;
       if (pack.meets(b, t.goal)) {
-        // Back from the goal through boards one move cheaper each: a token
-        // on a came from an empty node m whose list names a.
+        // Back from the goal, each time to the cheapest board a move before:
+        // a token on a came from an empty node m whose list names a. The
+        // board a board was first met from only got cheaper since, so one
+        // is always cheaper than the board itself.
         std::vector<std::pair<int, int>> path;
         for (std::uint64_t cur = b; cur != start;) {
-          const int c = cost.get(cur);
-          bool stepped = false;
-          for (int a = 1; a <= t.nodes() && !stepped; ++a) {
+          int c = cost.get(cur);
+          std::uint64_t best = cur;
+          std::pair<int, int> step;
+          for (int a = 1; a <= t.nodes(); ++a) {
             const int k = pack.at(cur, a);
             if (k == empty) continue;
             for (int m : into[a]) {
               if (pack.at(cur, m) != empty) continue;
               const std::uint64_t prev = pack.with(pack.with(cur, a, empty), m, k);
-              if (cost.get(prev) != c - 1) continue;
-              path.emplace_back(m, a);
-              cur = prev;
-              stepped = true;
-              break;
+              const int pc = cost.get(prev);
+              if (pc < 0 || pc >= c) continue;
+              c = pc;
+              best = prev;
+              step = {m, a};
             }
           }
+          if (best == cur) return std::nullopt;  // cannot happen: see above
+          path.push_back(step);
+          cur = best;
         }
         std::reverse(path.begin(), path.end());
         return path;
@@ -565,12 +580,16 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
       moves(b, [&](std::uint64_t next) {
         const int h = bound(next);
         if (h >= kNoWay || !cost.lower(next, g + 1)) return;  // a token that can no longer reach a goal
-        const size_t nf = static_cast<size_t>(g + 1 + h);
+        const size_t nf = std::max(f, static_cast<size_t>(g + 1 + weight * h));
         if (nf >= open.size()) open.resize(nf + 1);
         open[nf].push_back(next);
       });
     }
     std::vector<std::uint64_t>().swap(open[f]);  // done with this weight
+    if (maxBoards && cost.size() > maxBoards) {
+      platform::logLine("token slide: no way found within the search's limit");
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
@@ -609,12 +628,14 @@ std::vector<std::vector<int>> groupsOf(const TokenSlideTables& t) {
 
 }  // namespace
 
-std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& tables) {
-  if (!tables.problem().empty()) return std::nullopt;
-  if (tables.byTotals()) return totalsMoves(tables);
+namespace {
+
+// Moves in different groups never meet, so the board's moves are each
+// group's, one group after the other (the fewest for the board when each
+// group's are).
+std::optional<std::vector<std::pair<int, int>>> byGroups(const TokenSlideTables& tables, int weight,
+                                                         size_t maxBoards) {
   const TokenSlideTables t = linksSpelt(tables);
-  // Moves in different groups never meet, so the fewest for the board are
-  // the fewest for each group, one group after the other.
   std::vector<std::pair<int, int>> path;
   for (const std::vector<int>& nodes : groupsOf(t)) {
     TokenSlideTables g = t;
@@ -631,11 +652,26 @@ std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSli
     }
     if (goalMet(g.start, g.goal)) continue;
     if (!goalFits(g.start, g.goal)) return std::nullopt;
-    auto moves = searchGroup(g);
+    auto moves = searchGroup(g, weight, maxBoards);
     if (!moves) return std::nullopt;
     for (auto [from, to] : *moves) path.emplace_back(nodes[from - 1], nodes[to - 1]);
   }
   return path;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& tables) {
+  if (!tables.problem().empty()) return std::nullopt;
+  if (tables.byTotals()) return totalsMoves(tables);
+  return byGroups(tables, 1, 0);
+}
+
+std::optional<std::vector<std::pair<int, int>>> TokenSlide::solveShort(const TokenSlideTables& tables,
+                                                                       size_t maxBoards, int lead) {
+  if (!tables.problem().empty()) return std::nullopt;
+  if (tables.byTotals()) return totalsMoves(tables);
+  return byGroups(tables, std::max(1, lead), maxBoards);
 }
 
 }  // namespace puzzles

@@ -171,6 +171,34 @@ TEST(TokenSlideSolver, FindsTheFewestMovesOfTheFirstLevel) {
   EXPECT_EQ(moves->size(), kRecordedSolution.size());
 }
 
+// Moves replayed on the tables alone: each from a token to an empty node its
+// list names; true when they end on the goal.
+bool reachesGoal(const TokenSlideTables& t, const std::vector<std::pair<int, int>>& moves) {
+  std::vector<int> b = t.start;
+  for (auto [from, to] : moves) {
+    const auto& next = t.neighbours[static_cast<size_t>(from)];
+    if (b[from] == t.emptyFrame || b[to] != t.emptyFrame || std::find(next.begin(), next.end(), to) == next.end())
+      return false;
+    std::swap(b[from], b[to]);
+  }
+  return b == t.goal;
+}
+
+// A heavier lead finds a longer way sooner; a lead of one is the fewest.
+TEST(TokenSlideSolver, AShortWayIsLegalAndNoShorterThanTheFewest) {
+  const TokenSlideTables t = firstLevelBoard();
+  for (int lead : {1, 2, 4}) {
+    const auto moves = TokenSlide::solveShort(t, 4'000'000, lead);
+    ASSERT_TRUE(moves) << lead;
+    EXPECT_TRUE(reachesGoal(t, *moves)) << lead;
+    if (lead == 1) {
+      EXPECT_EQ(moves->size(), kRecordedSolution.size());
+    }
+    EXPECT_GE(moves->size(), kRecordedSolution.size()) << lead;
+  }
+  EXPECT_FALSE(TokenSlide::solveShort(t, 10, 1)) << "gives up past its limit";
+}
+
 TEST_F(LaterFormTest, SelectionRules) {
   selectionRules({
       {"a token selects", {2}, 2},
