@@ -9,9 +9,13 @@ namespace levels {
 Vgamecontainer29::Vgamecontainer29() : Vgamecontainer(tables()), kinds_(kindsTables()), tree_(treeTables()) {}
 
 void Vgamecontainer29::viewClipDone(int n) {
+  if (n != 34) return;
   // The final animation has ended, in the view or on scene 3's copy; the
-  // base ends the level once, whichever reaches it first.
-  if (n == 34) levelEnd(1000);
+  // base ends the level once, whichever reaches it first. A later end (the
+  // win's jump to the door while the copy's end is due) has just turned
+  // input on in the clip's stop script: off again until "cong".
+  levelEnd(1000);
+  enablefalse();
 }
 
 // A deal lays the start frames unlit, so a reset never leaves a glow on a

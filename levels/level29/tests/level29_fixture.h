@@ -15,11 +15,6 @@ namespace level29_test {
 using namespace testing_support::level_moves;
 using Fields = std::vector<std::pair<const char*, std::int64_t>>;
 
-class Level29 : public testing_support::LevelHostFixture<levels::Vgamecontainer29> {
- protected:
-  Level29() : LevelHostFixture(testing_support::levelLibrary(29), 29) {}
-};
-
 // A click on node n of board w; a move takes 0.4 s and a rest.
 inline std::string node(int w, int n) { return "tap level/puzz" + std::to_string(w) + "/i" + std::to_string(n) + "\n"; }
 
@@ -58,6 +53,22 @@ inline std::string byPlay(int w, bool butLast = false) {
     s += node(w, moves[j].first) + node(w, moves[j].second) + "wait 520\n";
   return s;
 }
+
+class Level29 : public testing_support::LevelHostFixture<levels::Vgamecontainer29> {
+ protected:
+  Level29() : LevelHostFixture(testing_support::levelLibrary(29), 29) {}
+  // Board w solved by play, the last move handled at once so that the
+  // win's return is still pending.
+  void playToWin(int w) {
+    const std::string board = "puzz" + std::to_string(w) + "/i", label = "zoom" + std::to_string(w);
+    play(byPlay(w, true));
+    const auto last = solution(w).back();
+    tapNow(board + std::to_string(last.first));
+    tapNow(board + std::to_string(last.second));
+    waitUntil([&] { return field("puzzle" + std::to_string(w)) == 1; });
+    ASSERT_EQ(gameMc.currentLabel(), label);
+  }
+};
 
 // Fields of a game that stands at each board's entry, every piece placed.
 inline const Fields kAtKinds = {{"puzzle16", 1}, {"i5_hit", 1}, {"i9_hit", 1}, {"i10_hit", 1}, {"i14_hit", 1}};

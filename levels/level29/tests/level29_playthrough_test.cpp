@@ -92,12 +92,7 @@ TEST_F(Level29, ASkipRightAfterTheLastWinningMovePaysOnce) {
   startNewGame();
   resumeWith(kAtTree, "zoom62");
   ASSERT_EQ(gameMc.currentLabel(), "zoom62");
-  play(byPlay(62, true));
-  const auto last = solution(62).back();
-  tapNow("puzz62/i" + std::to_string(last.first));
-  tapNow("puzz62/i" + std::to_string(last.second));
-  waitUntil([&] { return field("puzzle62") == 1; });
-  ASSERT_EQ(gameMc.currentLabel(), "zoom62");
+  playToWin(62);
   tapNow("skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom34");
   EXPECT_EQ(field("puzzle51"), 1);

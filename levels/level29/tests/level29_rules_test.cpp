@@ -154,14 +154,6 @@ class Level29Kinds : public Level29 {
     resumeWith(kAtKinds, "zoom61");
     ASSERT_EQ(gameMc.currentLabel(), "zoom61");
   }
-  void solveToWin() {
-    play(byPlay(61, true));
-    const auto last = solution(61).back();
-    tapNow("puzz61/i" + std::to_string(last.first));
-    tapNow("puzz61/i" + std::to_string(last.second));
-    waitUntil([&] { return field("puzzle61") == 1; });
-    ASSERT_EQ(gameMc.currentLabel(), "zoom61");
-  }
 };
 
 size_t glowing(platform::Part board, int nodes) {
@@ -186,7 +178,7 @@ TEST_F(Level29Kinds, AResetLeavesNoTokenLooksSelected) {
 }
 
 TEST_F(Level29Kinds, TheWinReturnsToTheFrameHalfASecondLaterAndPlaysItOn) {
-  solveToWin();
+  playToWin(61);
   wait(400);
   EXPECT_EQ(gameMc.currentLabel(), "zoom61");
   play("wait 200\nexpect label level zoom16\n");
@@ -198,7 +190,7 @@ TEST_F(Level29Kinds, TheWinReturnsToTheFrameHalfASecondLaterAndPlaysItOn) {
 }
 
 TEST_F(Level29Kinds, AWinLeftBeforeItsReturnStaysWhereThePlayerWent) {
-  solveToWin();
+  playToWin(61);
   tapNow("downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main2");
   play("wait 600\nexpect label level main2\n");
@@ -228,20 +220,12 @@ class Level29Tree : public Level29 {
     resumeWith(kAtTree, "zoom62");
     ASSERT_EQ(gameMc.currentLabel(), "zoom62");
   }
-  void solveToWin() {
-    play(byPlay(62, true));
-    const auto last = solution(62).back();
-    tapNow("puzz62/i" + std::to_string(last.first));
-    tapNow("puzz62/i" + std::to_string(last.second));
-    waitUntil([&] { return field("puzzle62") == 1; });
-    ASSERT_EQ(gameMc.currentLabel(), "zoom62");
-  }
 };
 
 // Gone back to the scene in the win's delay: the jump to the door still
 // comes, its last animation plays with input on and the level ends once.
 TEST_F(Level29Tree, TheWinGoesToTheDoorWhateverShows) {
-  solveToWin();
+  playToWin(62);
   tapNow("downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main3");
   wait(600);
@@ -256,7 +240,7 @@ TEST_F(Level29Tree, TheWinGoesToTheDoorWhateverShows) {
 
 TEST_F(Level29Tree, TheWinGoesToTheDoorFromAnOpenInnerWindow) {
   resumeWith(kAtTree, "zoom62", {1});
-  solveToWin();
+  playToWin(62);
   // The Clue pressed and still held when the jump comes.
   pressNow("inv/1");
   ASSERT_EQ(gameMc.currentLabel(), "iner1");
