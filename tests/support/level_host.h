@@ -118,14 +118,9 @@ class LevelHostFixture : public ::testing::Test {
   // and these items held (slot 1 first), and continued from its title.
   void resume(const std::string& label, const std::map<std::string, std::int64_t>& fields = {},
               const std::vector<int>& items = {}) {
-    leave();  // its own save would overwrite the one written here
-    platform::Object o{{"saved", platform::Value(std::string("saved"))}, {"labelname", platform::Value(label)}};
+    platform::Object o = savedProgress({}, label.c_str(), items);
     for (const auto& [k, v] : fields) o[k] = platform::Value(v);
-    for (size_t i = 0; i < items.size(); ++i)
-      o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
-    writeSave(std::move(o));
-    enter();
-    play("tap level/btnContinue\n");
+    resume(std::move(o));
   }
   // The same with the fields as a table's row of pairs, which may repeat.
   void resumeWith(const std::vector<std::pair<const char*, std::int64_t>>& fields, const std::string& label,

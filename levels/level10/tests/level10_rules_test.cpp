@@ -20,9 +20,7 @@ class Level10Saved : public Level10 {
   // A saved game at `label` with these fields and items (slot 1 first), continued.
   void at(const char* label, std::vector<std::pair<const char*, std::int64_t>> fields = {},
           std::vector<int> items = {}) {
-    Object o = savedProgress({}, label, std::move(items));
-    for (auto [k, v] : fields) o[k] = Value(v);
-    resume(o);
+    resumeWith(fields, label, items);
   }
   // View n shown again, as its hotspot would (which may be hidden by now).
   void reshow(int n) {

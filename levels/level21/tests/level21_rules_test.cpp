@@ -18,9 +18,7 @@ class Level21Saved : public Level21 {
  protected:
   void at(const char* label, std::vector<std::pair<const char*, std::int64_t>> fields = {},
           std::vector<int> items = {}) {
-    Object o = savedProgress({}, label, std::move(items));
-    for (auto [k, v] : fields) o[k] = Value(v);
-    resume(o);
+    resumeWith(fields, label, items);
   }
   int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   // Nine sets found by play, the tenth's three tiles picked without waiting for its test.
