@@ -438,6 +438,9 @@ class CostTable {
   std::vector<std::uint64_t> keys_;
   std::vector<std::uint16_t> costs_;
   size_t used_ = 0;
+
+ public:
+  size_t size() const { return used_; }
 };
 
 // The tables with every empty node linked to every token spelt out as lists.
@@ -523,10 +526,11 @@ std::optional<std::vector<std::pair<int, int>>> totalsMoves(const TokenSlideTabl
   return path;
 }
 
-// The fewest moves for a board whose nodes are one group; with a weight
-// above 1 the bound counts that many times over, which finds a short way
-// (not always the fewest) through boards far too large to search whole.
-std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t, int weight) {
+// The moves for a board whose nodes are one group: the fewest with weight
+// 1; a heavier weight on the bound goes for the goal sooner, at the price of
+// a longer way. Gives up past maxBoards boards met (0: no limit).
+std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTables& t, int weight = 1,
+                                                            size_t maxBoards = 0) {
   const Packing pack(t);
   if (!pack.fits) {
     platform::logLine("token slide: the board is too large to search");
@@ -559,18 +563,19 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
       const std::uint64_t b = open[f].back();
       open[f].pop_back();
       const int g = cost.get(b);
-      // Met again more cheaply since; a weighted search only expands such a
-      // board once more, to no harm.
-      if (weight == 1 && static_cast<size_t>(g + bound(b)) != f) continue;
+      // Met again more cheaply since; a heavier bound may bring a board
+      // below the weight at hand, and it waits in this one.
+      const size_t key = static_cast<size_t>(g + weight * bound(b));
+      if (weight == 1 ? key != f : key > f) continue;
       if (pack.meets(b, t.goal)) {
-        // Back from the goal, each step to the cheapest board one move
-        // before: a token on a came from an empty node m whose list names a.
-        // The board that first reached a board cost less, and costs only
-        // fall, so there always is a cheaper one, down to the start.
+        // Back from the goal, each time to the cheapest board a move before:
+        // a token on a came from an empty node m whose list names a. The
+        // board a board was first met from only got cheaper since, so one
+        // is always cheaper than the board itself.
         std::vector<std::pair<int, int>> path;
         for (std::uint64_t cur = b; cur != start;) {
           int c = cost.get(cur);
-          std::uint64_t back = cur;
+          std::uint64_t best = cur;
           std::pair<int, int> step;
           for (int a = 1; a <= t.nodes(); ++a) {
             const int k = pack.at(cur, a);
@@ -581,13 +586,13 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
               const int pc = cost.get(prev);
               if (pc < 0 || pc >= c) continue;
               c = pc;
-              back = prev;
+              best = prev;
               step = {m, a};
             }
           }
-          if (back == cur) return std::nullopt;  // cannot happen: see above
+          if (best == cur) return std::nullopt;  // cannot happen: see above
           path.push_back(step);
-          cur = back;
+          cur = best;
         }
         std::reverse(path.begin(), path.end());
         return path;
@@ -595,14 +600,16 @@ std::optional<std::vector<std::pair<int, int>>> searchGroup(const TokenSlideTabl
       moves(b, [&](std::uint64_t next) {
         const int h = bound(next);
         if (h >= kNoWay || !cost.lower(next, g + 1)) return;  // a token that can no longer reach a goal
-        // A weighted bound may fall faster than the cost grows: such a
-        // board waits in the current weight, not in one already done.
         const size_t nf = std::max(f, static_cast<size_t>(g + 1 + weight * h));
         if (nf >= open.size()) open.resize(nf + 1);
         open[nf].push_back(next);
       });
     }
     std::vector<std::uint64_t>().swap(open[f]);  // done with this weight
+    if (maxBoards && cost.size() > maxBoards) {
+      platform::logLine("token slide: no way found within the search's limit");
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
@@ -639,12 +646,12 @@ std::vector<std::vector<int>> groupsOf(const TokenSlideTables& t) {
   return groups;
 }
 
-std::optional<std::vector<std::pair<int, int>>> searchBoard(const TokenSlideTables& tables, int weight) {
-  if (!tables.problem().empty()) return std::nullopt;
-  if (tables.byTotals()) return totalsMoves(tables);
+// Moves in different groups never meet, so the board's moves are each
+// group's, one group after the other (the fewest for the board when each
+// group's are).
+std::optional<std::vector<std::pair<int, int>>> byGroups(const TokenSlideTables& tables, int weight,
+                                                         size_t maxBoards) {
   const TokenSlideTables t = linksSpelt(tables);
-  // Moves in different groups never meet, so the fewest for the board are
-  // the fewest for each group, one group after the other.
   std::vector<std::pair<int, int>> path;
   for (const std::vector<int>& nodes : groupsOf(t)) {
     TokenSlideTables g = t;
@@ -661,7 +668,7 @@ std::optional<std::vector<std::pair<int, int>>> searchBoard(const TokenSlideTabl
     }
     if (goalMet(g.start, g.goal)) continue;
     if (!goalFits(g.start, g.goal)) return std::nullopt;
-    auto moves = searchGroup(g, weight);
+    auto moves = searchGroup(g, weight, maxBoards);
     if (!moves) return std::nullopt;
     for (auto [from, to] : *moves) path.emplace_back(nodes[from - 1], nodes[to - 1]);
   }
@@ -671,11 +678,16 @@ std::optional<std::vector<std::pair<int, int>>> searchBoard(const TokenSlideTabl
 }  // namespace
 
 std::optional<std::vector<std::pair<int, int>>> TokenSlide::solve(const TokenSlideTables& tables) {
-  return searchBoard(tables, 1);
+  if (!tables.problem().empty()) return std::nullopt;
+  if (tables.byTotals()) return totalsMoves(tables);
+  return byGroups(tables, 1, 0);
 }
 
-std::optional<std::vector<std::pair<int, int>>> TokenSlide::solveShort(const TokenSlideTables& tables, int weight) {
-  return searchBoard(tables, std::max(weight, 1));
+std::optional<std::vector<std::pair<int, int>>> TokenSlide::solveShort(const TokenSlideTables& tables,
+                                                                       size_t maxBoards, int lead) {
+  if (!tables.problem().empty()) return std::nullopt;
+  if (tables.byTotals()) return totalsMoves(tables);
+  return byGroups(tables, std::max(1, lead), maxBoards);
 }
 
 }  // namespace puzzles

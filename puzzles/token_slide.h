@@ -103,9 +103,11 @@ class TokenSlide {
   // board won on totals is solved when its tokens move freely and each
   // counts one.
   static std::optional<std::vector<std::pair<int, int>>> solve(const TokenSlideTables& t);
-  // A short way, not always the fewest, for boards too large for solve:
-  // the search counts its bound `weight` times over (1 is solve).
-  static std::optional<std::vector<std::pair<int, int>>> solveShort(const TokenSlideTables& t, int weight = 3);
+  // A short way, not always the fewest, for boards too large for solve():
+  // a move still to go weighs `lead` moves, and the search gives up past
+  // maxBoards boards.
+  static std::optional<std::vector<std::pair<int, int>>> solveShort(const TokenSlideTables& t,
+                                                                    size_t maxBoards = 4'000'000, int lead = 3);
 
  private:
   struct State;

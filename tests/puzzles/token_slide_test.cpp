@@ -171,6 +171,34 @@ TEST(TokenSlideSolver, FindsTheFewestMovesOfTheFirstLevel) {
   EXPECT_EQ(moves->size(), kRecordedSolution.size());
 }
 
+// Moves replayed on the tables alone: each from a token to an empty node its
+// list names; true when they end on the goal.
+bool reachesGoal(const TokenSlideTables& t, const std::vector<std::pair<int, int>>& moves) {
+  std::vector<int> b = t.start;
+  for (auto [from, to] : moves) {
+    const auto& next = t.neighbours[static_cast<size_t>(from)];
+    if (b[from] == t.emptyFrame || b[to] != t.emptyFrame || std::find(next.begin(), next.end(), to) == next.end())
+      return false;
+    std::swap(b[from], b[to]);
+  }
+  return b == t.goal;
+}
+
+// A heavier lead finds a longer way sooner; a lead of one is the fewest.
+TEST(TokenSlideSolver, AShortWayIsLegalAndNoShorterThanTheFewest) {
+  const TokenSlideTables t = firstLevelBoard();
+  for (int lead : {1, 2, 4}) {
+    const auto moves = TokenSlide::solveShort(t, 4'000'000, lead);
+    ASSERT_TRUE(moves) << lead;
+    EXPECT_TRUE(reachesGoal(t, *moves)) << lead;
+    if (lead == 1) {
+      EXPECT_EQ(moves->size(), kRecordedSolution.size());
+    }
+    EXPECT_GE(moves->size(), kRecordedSolution.size()) << lead;
+  }
+  EXPECT_FALSE(TokenSlide::solveShort(t, 10, 1)) << "gives up past its limit";
+}
+
 TEST_F(LaterFormTest, SelectionRules) {
   selectionRules({
       {"a token selects", {2}, 2},
@@ -525,19 +553,6 @@ TEST(TokenSlideOneWay, TheSolverMovesOnlyAlongTheLinksAsListed) {
   EXPECT_EQ(*moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
 }
 
-// Each move takes a token along one of its node's links into an empty
-// node, and the last leaves every node on its goal frame.
-bool reachesGoal(const TokenSlideTables& t, const std::vector<std::pair<int, int>>& moves) {
-  std::vector<int> frames = t.start;
-  for (auto [from, to] : moves) {
-    const auto& nb = t.neighbours[from];
-    if (frames[from] == t.emptyFrame || frames[to] != t.emptyFrame) return false;
-    if (std::find(nb.begin(), nb.end(), to) == nb.end()) return false;
-    std::swap(frames[from], frames[to]);
-  }
-  return frames == t.goal;
-}
-
 // A 4 by 4 grid whose rows trade kinds, two empty nodes hanging off it:
 // some ten billion boards, far past the fewest-moves search.
 TokenSlideTables hangingGrid() {
@@ -559,7 +574,7 @@ TEST(TokenSlideShort, FindsAWayTheBoardTakes) {
   ASSERT_TRUE(fewest);
   for (int weight : {1, 2, 3}) {
     SCOPED_TRACE(weight);
-    const auto moves = TokenSlide::solveShort(laterForm(), weight);
+    const auto moves = TokenSlide::solveShort(laterForm(), 4'000'000, weight);
     ASSERT_TRUE(moves);
     EXPECT_TRUE(reachesGoal(laterForm(), *moves));
     if (weight == 1) EXPECT_EQ(moves->size(), fewest->size());
