@@ -154,6 +154,12 @@ puzzles::BoardHooks Vgamecontainer::boardHooks(int w, std::int64_t winDelayMs) {
   return h;
 }
 
+std::function<platform::TimerHandle(std::int64_t, std::function<void()>)> Vgamecontainer::levelAfter() {
+  return [this](std::int64_t ms, std::function<void()> fn) {
+    return shell().platform().clock().after(ms, std::move(fn), gameMc);
+  };
+}
+
 puzzles::FreeSwapHooks Vgamecontainer::freeSwapHooks(int w, std::int64_t winDelayMs) {
   puzzles::FreeSwapHooks h;
   h.lockInput = [this] { enablefalse(); };

@@ -165,6 +165,9 @@ class Vgamecontainer : public LevelObject {
   // window's showing, the input lock, and the win as miniGameWon(w, winDelayMs).
   puzzles::BoardHooks boardHooks(int w, std::int64_t winDelayMs = 0);
   puzzles::FreeSwapHooks freeSwapHooks(int w, std::int64_t winDelayMs = 0);
+  // Delays that belong to the level rather than the window's showing (a
+  // board's `after`): a step due when the window is left still runs.
+  std::function<platform::TimerHandle(std::int64_t, std::function<void()>)> levelAfter();
   platform::Part puzz61, puzz62;
 
   // ---- Navigation

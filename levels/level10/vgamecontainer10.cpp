@@ -18,9 +18,7 @@ void Vgamecontainer10::strt62() {
   puzzles::BoardHooks hooks = boardHooks(62);
   // A pair's test is due a second after its pick wherever the level shows
   // by then: the tenth still wins after the player has left the window.
-  hooks.after = [this](std::int64_t ms, std::function<void()> fn) {
-    return shell().platform().clock().after(ms, std::move(fn), gameMc);
-  };
+  hooks.after = levelAfter();
   match_.deal(puzz62, std::move(hooks));
 }
 

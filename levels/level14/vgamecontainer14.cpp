@@ -68,11 +68,7 @@ void Vgamecontainer14::strt61() {
   puzzles::BoardHooks hooks = boardHooks(61, kWinDelayMs);
   // The rest after a move belongs to the level: a winning move still counts
   // when the player leaves the window during it.
-  platform::Clock& clock = shell().platform().clock();
-  Part owner = gameMc;
-  hooks.after = [&clock, owner](std::int64_t ms, std::function<void()> fn) {
-    return clock.after(ms, std::move(fn), owner);
-  };
+  hooks.after = levelAfter();
   tokens_.deal(puzz61, std::move(hooks));
 }
 

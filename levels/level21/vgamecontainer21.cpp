@@ -19,9 +19,7 @@ void Vgamecontainer21::strt62() {
   // A set's test is due 100 ms after its third pick wherever the level
   // shows by then: the tenth still wins after the player has left the
   // window. A new deal (reset, next showing) drops it.
-  hooks.after = [this](std::int64_t ms, std::function<void()> fn) {
-    return shell().platform().clock().after(ms, std::move(fn), gameMc);
-  };
+  hooks.after = levelAfter();
   match_.deal(puzz62, std::move(hooks));
 }
 

@@ -33,11 +33,7 @@ void Vgamecontainer24::strt62() {
   puzzles::BoardHooks hooks = boardHooks(62, kWinDelayMs);
   // The rest after a move belongs to the level: a winning move still counts
   // when the player leaves the window during it.
-  platform::Clock& clock = shell().platform().clock();
-  platform::Part owner = gameMc;
-  hooks.after = [&clock, owner](std::int64_t ms, std::function<void()> fn) {
-    return clock.after(ms, std::move(fn), owner);
-  };
+  hooks.after = levelAfter();
   tokens_.deal(puzz62, std::move(hooks));
 }
 

@@ -31,9 +31,7 @@ void Vgamecontainer26::viewClipDone(int n) {
 // whatever shows.
 puzzles::BoardHooks Vgamecontainer26::tokenHooks(int w) {
   puzzles::BoardHooks hooks = boardHooks(w, kWinDelayMs);
-  hooks.after = [this](std::int64_t ms, std::function<void()> fn) {
-    return shell().platform().clock().after(ms, std::move(fn), gameMc);
-  };
+  hooks.after = levelAfter();
   return hooks;
 }
 
