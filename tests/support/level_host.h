@@ -28,6 +28,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/storage/storage.h"
 #include "tests/level_runtime/fakes.h"
+#include "tests/support/level_moves.h"
 
 namespace testing_support {
 
@@ -147,6 +148,30 @@ class LevelHostFixture : public ::testing::Test {
     std::istringstream in(script);
     auto r = runner.run(in);
     ASSERT_TRUE(r.ok) << r.report();
+  }
+  int frameOf(const std::string& path) const { return gameMc.find(path).currentFrame(); }
+  int lastFrameOf(const std::string& path) const { return gameMc.find(path).totalFrames(); }
+  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
+  // A lock view that opens only with its clue seen and its whole answer:
+  // shut without the clue (its hint button hidden), shut on a wrong last
+  // dial, open with both, the lock on frame 2.
+  void expectLockNeedsClueAndAnswer(int view, const std::vector<int>& answer, const std::string& clue) {
+    const std::string v = "zoom" + std::to_string(view), flag = "puzzle" + std::to_string(view);
+    SCOPED_TRACE(v);
+    resume(v);
+    play(level_moves::openLock(view, answer));
+    EXPECT_EQ(field(flag), 0) << "shut without its clue";
+    EXPECT_FALSE(shown("hint_btn"));
+    resume(v, {{clue, 1}});
+    EXPECT_TRUE(shown("hint_btn"));
+    std::vector<int> wrong = answer;
+    wrong.back() = wrong.back() == 1 ? 2 : 1;
+    play(level_moves::openLock(view, wrong));
+    EXPECT_EQ(field(flag), 0) << "shut on a wrong dial";
+    resume(v, {{clue, 1}});
+    play(level_moves::openLock(view, answer));
+    EXPECT_EQ(field(flag), 1);
+    EXPECT_EQ(frameOf("lock1"), 2);
   }
   // What scene n shows, for each scene: the hotspots `zoomK` and the scene's
   // pictures `objK` are shown, the hotspots' markers hidden.

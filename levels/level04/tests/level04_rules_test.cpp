@@ -11,7 +11,6 @@ using platform::Value;
 
 class Level4Saved : public Level4 {
  protected:
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   // Board frames set by hand, as a position reached by play would show them.
   void lay(const std::string& board, const std::vector<int>& frames) {
     for (size_t n = 1; n < frames.size(); ++n)

@@ -53,12 +53,12 @@ TEST_F(Level5, ASolvedGamesFollowUpPlaysOnceFromItsViewOrItsScene) {
     resume("zoom" + str(c.view), {{c.filled, 1}, {solved, 1}});
     play("expect field " + std::string(c.follow) + " 1\nwait 500\n" + take(c.view, c.gives));
     resume("zoom" + str(c.view), {{c.filled, 2}, {solved, 1}, {c.follow, 1}});
-    EXPECT_EQ(frame(clip), lastFrame(clip));
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
     EXPECT_FALSE(shown(clip + "/obj" + str(c.gives)));
     // From the scene's copy, which plays the follow-up as well.
     resume("main" + str(c.scene), {{c.filled, 1}, {solved, 1}});
     play("expect field " + std::string(c.follow) + " 1\nwait 500\n");
-    EXPECT_EQ(frame(clip), lastFrame(clip));
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
   }
 }
 

@@ -19,9 +19,6 @@ class Level5 : public testing_support::LevelHostFixture<levels::Vgamecontainer5>
   Level5() : LevelHostFixture(testing_support::levelLibrary(5), 5) {}
   explicit Level5(std::shared_ptr<platform::SymbolLibrary> levelArt) : LevelHostFixture(std::move(levelArt), 5) {}
 
-  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
-  int lastFrame(const std::string& path) const { return gameMc.find(path).totalFrames(); }
-  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
   // A drag from one part to another, through the real input queue but
   // with only a frame of the clock between its steps.
   void dragNow(const std::string& from, const std::string& to) {

@@ -56,7 +56,7 @@ TEST_F(Level5, ANewGameShowsEveryHotspotAndTheHintLightsTheirMarkersForASecond) 
     }
   }
   play(scene(1));
-  EXPECT_EQ(frame(mc(41)), 1) << "the door's copy is shut";
+  EXPECT_EQ(frameOf(mc(41)), 1) << "the door's copy is shut";
   touch("hint_btn");
   for (int z : scenes[0].second) EXPECT_TRUE(shown("hzoom" + str(z) + "/mc")) << "marker " << z;
   wait(1100);
@@ -167,7 +167,7 @@ TEST_F(Level5, TapWindowsOpenOnceAndStayOpen) {
     const std::string clip = "in" + str(k) + "_mc";
     resume("main3", {}, {item});
     play("press inv/" + str(item) + "\nrelease level/closeBtn\n");
-    EXPECT_EQ(frame(clip), 1);
+    EXPECT_EQ(frameOf(clip), 1);
     markSounds();
     touch(clip);
     EXPECT_TRUE(level->inputLocked());
@@ -175,10 +175,10 @@ TEST_F(Level5, TapWindowsOpenOnceAndStayOpen) {
     tapWithAFrame("level/" + clip);  // during the animation
     runner.settle();
     EXPECT_EQ(playedSince("slide"), 1);
-    EXPECT_EQ(frame(clip), lastFrame(clip));
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
     EXPECT_FALSE(level->inputLocked());
     play("tap level/closeBtn\npress inv/" + str(item) + "\nrelease level/closeBtn\n");
-    EXPECT_EQ(frame(clip), lastFrame(clip));
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
     EXPECT_FALSE(level->inputLocked());
   }
 }
@@ -236,7 +236,7 @@ TEST_F(Level5, LocksOpenOnlyOnTheirAnswerWithTheirClueAndGiveTheirItems) {
     play("expect visible level/hint_btn\n" + openLock(c.view, wrong) + "expect field " + flag + " 0\n");
     resume("zoom" + str(c.view), c.clues, items);
     play(openLock(c.view, c.answer) + "expect field " + flag + " 1\nexpect frame level/lock1 2\n");
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     EXPECT_EQ(inventory(), std::vector<int>{2}) << "the clue item is used up";
     for (int g : c.gives) play(take(c.view, g));
     EXPECT_EQ(field(flag), 2);
@@ -245,7 +245,7 @@ TEST_F(Level5, LocksOpenOnlyOnTheirAnswerWithTheirClueAndGiveTheirItems) {
     done[flag] = 2;
     resume("zoom" + str(c.view), done);
     play("expect frame level/lock1 2\n");
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     EXPECT_FALSE(shown(mc(c.view) + "/obj" + str(c.gives[0])));
     EXPECT_FALSE(gameMc.find(mc(c.view) + "/q1").hasListener(EventType::Click, "clk_fun"));
   }
@@ -287,7 +287,7 @@ TEST_F(Level5, SequencesReactOnlyOnceTheirClueIsKnown) {
     SCOPED_TRACE("zoom" + str(c.view));
     resume("zoom" + str(c.view));
     touch(mc(c.view) + "/q1", EventType::Press);
-    EXPECT_EQ(frame(mc(c.view) + "/q1"), 1) << "a dead button does not even go down";
+    EXPECT_EQ(frameOf(mc(c.view) + "/q1"), 1) << "a dead button does not even go down";
     play(presses(c.view, c.order) + "expect field puzzle" + str(c.view) + " 0\nexpect hidden level/hint_btn\n");
   }
 }
@@ -318,19 +318,19 @@ TEST_F(Level5, ASolvedSequencePlaysAfterAPauseUsesItsClueAndGivesItsItem) {
     resume("zoom" + str(c.view), {{c.gate, 1}}, items);
     play(presses(c.view, {c.order.begin(), c.order.end() - 1}));
     touch(mc(c.view) + "/q" + str(c.order.back()), EventType::Press);
-    EXPECT_EQ(frame("loadMc1"), lastFrame("loadMc1"));
+    EXPECT_EQ(frameOf("loadMc1"), lastFrameOf("loadMc1"));
     EXPECT_EQ(field("puzzle" + str(c.view)), 1);
     EXPECT_TRUE(level->inputLocked());
     wait(250);
-    EXPECT_EQ(frame(mc(c.view)), 1) << "the solved clip waits 300 ms";
+    EXPECT_EQ(frameOf(mc(c.view)), 1) << "the solved clip waits 300 ms";
     runner.settle();
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     EXPECT_FALSE(level->inputLocked());
     EXPECT_EQ(inventory(), std::vector<int>{2});
     play(take(c.view, c.gives) + "expect field puzzle" + str(c.view) + " 2\n");
     resume("zoom" + str(c.view), {{c.gate, 1}, {"puzzle" + str(c.view), 2}});
-    EXPECT_EQ(frame("loadMc1"), lastFrame("loadMc1"));
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf("loadMc1"), lastFrameOf("loadMc1"));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     EXPECT_FALSE(shown(mc(c.view) + "/obj" + str(c.gives)));
   }
 }
@@ -346,13 +346,13 @@ TEST_F(Level5, APressedButtonsReturnEndsWithItsView) {
   touch("zoom2");
   wait(10);
   ASSERT_EQ(gameMc.currentLabel(), "zoom2");
-  ASSERT_EQ(frame("zm2_mc/q2"), 1);
+  ASSERT_EQ(frameOf("zm2_mc/q2"), 1);
   touch("zm2_mc/q2", EventType::Press);
   wait(70);  // past the first press's 100 ms, short of this one's
-  EXPECT_EQ(frame("zm2_mc/q2"), 2);
-  EXPECT_EQ(frame("loadMc1"), 2) << "the press before leaving is not counted";
+  EXPECT_EQ(frameOf("zm2_mc/q2"), 2);
+  EXPECT_EQ(frameOf("loadMc1"), 2) << "the press before leaving is not counted";
   wait(80);
-  EXPECT_EQ(frame("zm2_mc/q2"), 1);
+  EXPECT_EQ(frameOf("zm2_mc/q2"), 1);
   // The copy on main1 is armed too; left at once, its return does nothing.
   play(back);
   touch("zm2_mc/q1", EventType::Press);
@@ -378,7 +378,7 @@ TEST_F(Level5, ItemUsesTakeOnlyTheirItemAndOpenTheirView) {
     play(drop(other, mc(c.view)) + "expect visible inv/" + str(other) + "\n" + drop(c.item, mc(c.view)) + "expect field i" +
          str(c.item) + "_hit 1\nexpect field inputLocked false\n");
     EXPECT_EQ(inventory(), std::vector<int>{other}) << "the row closes up";
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     for (int g : c.gives) play(take(c.view, g) + "expect visible inv/" + str(g) + "\n");
   }
   // Half taken: the other item alone is still there.
@@ -417,7 +417,7 @@ TEST_F(Level5, SlotFillsShowEachPlacedItemAndCompleteInAnyOrder) {
       play(std::string("expect label level ") + c.next + "\n");
       continue;
     }
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     for (int g : c.gives) play(take(c.view, g) + "expect visible inv/" + str(g) + "\n");
   }
   resume("zoom16", {}, {8});
@@ -453,16 +453,16 @@ TEST_F(Level5, TheDoorAndItsCopyShowTheStageReached) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frame);
     resume("zoom41", c.fields);
-    EXPECT_EQ(frame(mc(41)), c.frame);
+    EXPECT_EQ(frameOf(mc(41)), c.frame);
     EXPECT_FALSE(level->inputLocked());
     play(back + "expect label level main1\n");
-    EXPECT_EQ(frame(mc(41)), c.frame);
+    EXPECT_EQ(frameOf(mc(41)), c.frame);
   }
   // The copy never ends the level; the view does at once, without a tap.
   resume("main1", {{"puzzle41", 1}, {"i34_hit", 1}, {"i31_hit", 1}});
   wait(2000);
   play("expect label level main1\n");
-  EXPECT_EQ(frame(mc(41)), Vgamecontainer5::kDoorOneLiquid);
+  EXPECT_EQ(frameOf(mc(41)), Vgamecontainer5::kDoorOneLiquid);
   resume("zoom41", {{"puzzle41", 1}, {"i34_hit", 1}, {"i31_hit", 1}});
   play("expect label level cong\n");
   EXPECT_EQ(host.completions, 1);
@@ -472,10 +472,10 @@ TEST_F(Level5, TheDoorsCopyOnTheSceneOpensItselfButTakesNoLiquid) {
   resume("main1", {{"puzzlein9", 1}}, {34});
   markSounds();
   play("tap level/zm41_mc\nexpect label level main1\nexpect field puzzle41 1\nexpect field inputLocked false\n");
-  EXPECT_EQ(frame(mc(41)), Vgamecontainer5::kDoorOpen);
+  EXPECT_EQ(frameOf(mc(41)), Vgamecontainer5::kDoorOpen);
   EXPECT_EQ(playedSince("slide"), 1);
   play(drop(34, "zm41_mc") + "expect field i34_hit 0\nexpect visible inv/34\n");
-  EXPECT_EQ(frame(mc(41)), Vgamecontainer5::kDoorOpen);
+  EXPECT_EQ(frameOf(mc(41)), Vgamecontainer5::kDoorOpen);
   play(zoom(41) + "expect frame level/zm41_mc " + str(Vgamecontainer5::kDoorOpen) + "\n");
 }
 
@@ -485,14 +485,14 @@ TEST_F(Level5, TheDoorTakesEachLiquidOnlyAtItsStage) {
        "expect field i34_hit 0\n" + drop(31, mc(41)) + "expect field i31_hit 0\n" + window(35) +
        "expect label level zoom41\n" + drop(31, mc(41)) + "expect field i31_hit 0\n" + drop(34, mc(41)) +
        "expect field i34_hit 1\n");
-  EXPECT_EQ(frame(mc(41)), Vgamecontainer5::kDoorOneLiquid);
+  EXPECT_EQ(frameOf(mc(41)), Vgamecontainer5::kDoorOneLiquid);
   EXPECT_EQ(inventory(), (std::vector<int>{31, 35}));
   // The last Liquid: the door plays to its end, then a second passes with no
   // input before "cong".
   dragNow("inv/31", "level/zm41_mc");
   EXPECT_EQ(field("i31_hit"), 1);
   wait(400);
-  EXPECT_EQ(frame(mc(41)), lastFrame(mc(41)));
+  EXPECT_EQ(frameOf(mc(41)), lastFrameOf(mc(41)));
   EXPECT_TRUE(level->inputLocked());
   EXPECT_EQ(inventory(), std::vector<int>{35}) << "the paper stays to the end";
   EXPECT_EQ(gameMc.currentLabel(), "zoom41");

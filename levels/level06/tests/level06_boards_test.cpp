@@ -31,7 +31,7 @@ TEST_F(Level6, OnlyThePuzzleBoxItselfOpensTheTotalsBoard) {
   play("expect label level main1\nexpect frame level/zm23_mc 3\n" + zoom(23) + "expect label level zoom61\n");
   EXPECT_FALSE(level->inputLocked()) << "the board's start turns input on";
   // At the start the rows hold 8, 8, 8, 0, 0, 0 bats: never won on entry.
-  for (int n = 1; n <= 48; ++n) EXPECT_EQ(frame("puzz61/i" + str(n)), n <= 24 ? 1 : 2) << n;
+  for (int n = 1; n <= 48; ++n) EXPECT_EQ(frameOf("puzz61/i" + str(n)), n <= 24 ? 1 : 2) << n;
   EXPECT_FALSE(level->totals().solved());
   play(back + "expect label level main1\n" + zoom(23) + "expect label level zoom61\n");
 }
@@ -55,7 +55,7 @@ TEST_F(Level6, TheExampleArrangementWinsAndTheBoxPlaysOn) {
   play(back + "expect hidden level/zoom23\n");
   // From then on the box shows its end at once, emptied.
   resume("zoom23", {{"puzzle23", 2}, {"puzzle61", 1}, {"puzzle51", 1}});
-  EXPECT_EQ(frame(mc(23)), lastFrame(mc(23)));
+  EXPECT_EQ(frameOf(mc(23)), lastFrameOf(mc(23)));
   EXPECT_FALSE(shown(mc(23) + "/obj21"));
 }
 
@@ -99,8 +99,8 @@ TEST_F(Level6, APickStaysThroughAResetAndGoesWithTheWindow) {
   play(totalsMoves({{1, 30}}) + "tap level/puzz61/i30\ntap level/reset_btn\n");
   EXPECT_EQ(level->totals().selected(), 30);
   EXPECT_TRUE(lit(gameMc.find("puzz61/i30")));
-  EXPECT_EQ(frame("puzz61/i30"), 2) << "emptied by the reset";
-  EXPECT_EQ(frame("puzz61/i1"), 1);
+  EXPECT_EQ(frameOf("puzz61/i30"), 2) << "emptied by the reset";
+  EXPECT_EQ(frameOf("puzz61/i1"), 1);
   // A tap on a bat drops the kept pick; the next picks it.
   play("tap level/puzz61/i5\n");
   EXPECT_EQ(level->totals().selected(), 0);

@@ -43,9 +43,6 @@ class Level6 : public testing_support::LevelHostFixture<Vgamecontainer6> {
  protected:
   Level6() : LevelHostFixture(testing_support::levelLibrary(6), 6) {}
 
-  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
-  int lastFrame(const std::string& path) const { return gameMc.find(path).totalFrames(); }
-  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
 
   // Board cells set by hand, as a position reached by play would show them.
   void lay(const std::string& board, const std::vector<int>& frames) {

@@ -31,7 +31,7 @@ TEST_F(Level6, ANewGameShowsEveryHotspotAndPictureWithTheCopiesShut) {
       {4, {30, 32, 34, 36, 38}}};
   for (const auto& [s, views] : copies) {
     play(scene(s));
-    for (int v : views) EXPECT_EQ(frame(mc(v)), 1) << "main" << s << "'s copy of " << mc(v);
+    for (int v : views) EXPECT_EQ(frameOf(mc(v)), 1) << "main" << s << "'s copy of " << mc(v);
   }
 }
 
@@ -211,12 +211,12 @@ TEST_F(Level6, EachSkullFillsItsOwnSlotAndLightsItsLetter) {
       const auto [sub, letter] = parts.at(order[j]);
       EXPECT_EQ(field("i" + str(order[j]) + "_hit"), 1);
       EXPECT_TRUE(shown(mc(11) + "/" + sub)) << sub;
-      EXPECT_EQ(frame(mc(11) + "/zm11_mc2/" + letter), 2) << letter;
+      EXPECT_EQ(frameOf(mc(11) + "/zm11_mc2/" + letter), 2) << letter;
     }
     // The fourth only sets the flag: no animation, input on.
     EXPECT_EQ(field("puzzle11"), 1);
     EXPECT_FALSE(level->inputLocked());
-    EXPECT_EQ(frame(mc(11)), 1);
+    EXPECT_EQ(frameOf(mc(11)), 1);
   }
 }
 
@@ -227,7 +227,7 @@ TEST_F(Level6, ThreeSkullsShowButLeaveTheCabinetShut) {
       {"i1", "Ansb", true}, {"i2", "Anso", true}, {"i3", "Ansn", false}, {"i4", "Anse", true}};
   for (auto [sub, letter, placed] : slots) {
     EXPECT_EQ(shown(mc(11) + "/" + sub), placed) << sub;
-    EXPECT_EQ(frame(mc(11) + "/zm11_mc2/" + letter), placed ? 2 : 1) << letter;
+    EXPECT_EQ(frameOf(mc(11) + "/zm11_mc2/" + letter), placed ? 2 : 1) << letter;
   }
   EXPECT_EQ(field("puzzle11"), 0);
   Fields atTheCabinet = three;
@@ -255,7 +255,7 @@ TEST_F(Level6, ViewEightsButtonsWaitForTheClueWindowAndTurnTheirDialsRound) {
   resume("zoom8", {{"puzzlein3", 1}});
   play("expect visible level/hint_btn\ntap level/zm8_mc/q2 x3\nexpect frame level/zm8_mc/a2 4\n");
   EXPECT_TRUE(gameMc.find("zm8_mc/q2").raw()->buttonMode);
-  const int last = lastFrame("zm8_mc/a1");
+  const int last = lastFrameOf("zm8_mc/a1");
   play("tap level/zm8_mc/q1 x" + str(last - 1) + "\nexpect frame level/zm8_mc/a1 " + str(last) +
        "\ntap level/zm8_mc/q1\nexpect frame level/zm8_mc/a1 1\n");
   // View 34's turn before its note is seen.
@@ -293,7 +293,7 @@ TEST_F(Level6Dials, ADialLockOpensOnItsFramesOnceItsClueIsSeenWithoutASound) {
     play(turnDials(mc(c.view), opening));
     tapWithAFrame("level/lock1");
     EXPECT_EQ(field(flag), 1);
-    EXPECT_EQ(frame("lock1"), 2);
+    EXPECT_EQ(frameOf("lock1"), 2);
     EXPECT_TRUE(level->inputLocked());
     EXPECT_TRUE(gameMc.find(mc(c.view)).playing());
     EXPECT_EQ(soundsSince(), 0) << "no sound";
@@ -311,14 +311,14 @@ TEST_F(Level6Dials, APressOnAnOpenDialLockChangesNothing) {
     Fields f = c.gate;
     f["puzzle" + str(c.view)] = 2;
     resume("zoom" + str(c.view), f);
-    ASSERT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    ASSERT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     ASSERT_TRUE(gameMc.find("lock1").hasListener(EventType::Press, "Chckans"));
     setDials(c.view, opening);
     tapWithAFrame("level/lock1");
     EXPECT_EQ(field("puzzle" + str(c.view)), 2);
     EXPECT_FALSE(level->inputLocked());
     EXPECT_FALSE(gameMc.find(mc(c.view)).playing());
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     EXPECT_FALSE(shown(mc(c.view) + "/obj" + str(c.first))) << "taken, not offered again";
     EXPECT_TRUE(shown(mc(c.view) + "/obj" + str(c.second)));
   }
@@ -382,15 +382,15 @@ TEST_F(Level6, ACompletedSequenceOpensAfterThreeHundredMsAndStaysSolved) {
     play(pressAll(c.view, std::vector<int>(c.order.begin(), c.order.end() - 1)));
     tapWithAFrame("level/" + mc(c.view) + "/q" + str(c.order.back()));
     const int full = 2 * static_cast<int>(c.order.size());
-    EXPECT_EQ(frame("loadMc1"), full);
+    EXPECT_EQ(frameOf("loadMc1"), full);
     EXPECT_EQ(field("puzzle" + str(c.view)), 1);
     EXPECT_TRUE(level->inputLocked());
-    const std::int64_t took = waitUntil([&] { return frame(mc(c.view)) != 1; });
+    const std::int64_t took = waitUntil([&] { return frameOf(mc(c.view)) != 1; });
     EXPECT_GE(took, 300);
     EXPECT_LE(took, 350);
     // Left before the item is taken: the next entry shows the end at once.
-    play("wait 1000\n" + back + zoom(c.view) + "expect frame level/loadMc1 " + str(lastFrame("loadMc1")) + "\n");
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    play("wait 1000\n" + back + zoom(c.view) + "expect frame level/loadMc1 " + str(lastFrameOf("loadMc1")) + "\n");
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     play(take(c.view, c.item) + "expect field puzzle" + str(c.view) + " 2\n");
   }
 }
@@ -451,7 +451,7 @@ TEST_F(Level6, AnItemUsePlaysItsTargetWhoseEndOffersTheNextItem) {
     EXPECT_EQ(level->slot(1).x(), level->posXarray[1]);
     play("wait 1000\n");
     EXPECT_FALSE(level->inputLocked());
-    EXPECT_EQ(frame(mc(c.view)), lastFrame(mc(c.view)));
+    EXPECT_EQ(frameOf(mc(c.view)), lastFrameOf(mc(c.view)));
     if (c.offered) play(take(c.view, c.offered) + "expect field " + c.flag + " 1\n");
   }
   // The wiped wall gates the four buttons' hint from their next showing on.
@@ -471,9 +471,9 @@ TEST_F(Level6, TheLastBroomStickTurnsInputOffAtOnceAndPlaysTheRackTenMsLater) {
   p.frames().step();
   EXPECT_EQ(field("puzzle15"), 1);
   EXPECT_TRUE(level->inputLocked());
-  EXPECT_EQ(frame(mc(15)), 1);
+  EXPECT_EQ(frameOf(mc(15)), 1);
   wait(50);
-  EXPECT_GE(frame(mc(15)), 2);
+  EXPECT_GE(frameOf(mc(15)), 2);
   play("wait 1000\n" + take(15, 14) + "expect field puzzle15 2\n");
 }
 
@@ -502,10 +502,10 @@ TEST_F(Level6, TheBladeOpensThePumpkinAndTheKeyTheBox) {
     EXPECT_EQ(level->slot(2).currentFrame(), c.container) << "moved down";
     EXPECT_FALSE(level->slot(2).visible()) << "and still hidden";
     play("wait 1000\n");
-    EXPECT_EQ(frame(clip), lastFrame(clip));
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
     play("tap level/closeBtn\nexpect visible inv/" + str(c.container) + "\n" + "press inv/" + str(c.container) +
          "\nrelease level/closeBtn\n");
-    EXPECT_EQ(frame(clip), lastFrame(clip)) << "open at once";
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip)) << "open at once";
     play("tap level/" + clip + "/obj" + str(c.inside) + "\nexpect field " + c.flag + " 1\ntap level/closeBtn\n");
     EXPECT_EQ(inventory(), (std::vector<int>{5, 4, c.inside}));
   }
@@ -524,7 +524,7 @@ TEST_F(Level6, ClueWindowsSetTheirFlagOnEveryEntryTapWindowsOpenOnce) {
     resume("main2", {}, {item});
     play(window(item) + "expect field puzzlein" + str(k) + " 0\n" + window(item, "tap level/" + clip + "\n") +
          "expect field puzzlein" + str(k) + " 1\npress inv/" + str(item) + "\nrelease level/closeBtn\n");
-    EXPECT_EQ(frame(clip), lastFrame(clip));
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
     EXPECT_FALSE(gameMc.find(clip).hasListener(EventType::Click, "Tapclip_clk_fun")) << "no further tap";
   }
 }

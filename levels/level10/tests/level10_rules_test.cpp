@@ -27,7 +27,6 @@ class Level10Saved : public Level10 {
     show("main1");
     show("zoom" + std::to_string(n));
   }
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   // Nine pairs found by play, the tenth picked without waiting for its test.
   void tenthPairPicked() {
     const auto sets = puzzles::SetMatch::solve(Vgamecontainer10::matchTables());

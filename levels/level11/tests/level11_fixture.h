@@ -31,8 +31,6 @@ class Level11 : public testing_support::LevelHostFixture<Vgamecontainer11> {
     resume(label, f, items);
   }
   // The frame a clip stands on and its last frame.
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  int lastFrameOf(const std::string& path) { return gameMc.find(path).totalFrames(); }
   // What the path connect's board touches, measured on a fresh copy of it.
   puzzles::PathContacts pathContacts() {
     platform::Part board = p.display().root().addChild(art->instantiate("puzz61"));

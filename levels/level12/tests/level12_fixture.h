@@ -26,8 +26,6 @@ class Level12 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
   Level12() : LevelHostFixture(testing_support::levelLibrary(12), 12) {}
   explicit Level12(std::shared_ptr<platform::SymbolLibrary> levelArt) : LevelHostFixture(std::move(levelArt), 12) {}
 
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  int lastFrameOf(const std::string& path) { return gameMc.find(path).totalFrames(); }
   // Board frames set by hand, as a position reached by play would show them.
   void lay(const std::string& board, const std::vector<int>& frames) {
     for (size_t n = 1; n < frames.size(); ++n) gameMc.find(board + "/i" + std::to_string(n)).gotoAndStop(frames[n]);

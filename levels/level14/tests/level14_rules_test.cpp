@@ -14,8 +14,6 @@ using platform::Value;
 
 class Level14Saved : public Level14 {
  protected:
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  bool shown(const std::string& path) { return gameMc.find(path).visible(); }
   // The slot showing item `item`, 0 for none.
   int slotOf(int item) {
     for (int k = 1; k <= 34; ++k) {
@@ -82,24 +80,7 @@ TEST_F(Level14Saved, LocksOpenOnlyWithTheirAnswerAndTheirClue) {
   const std::vector<Case> cases = {{2, {3, 7, 8, 4, 2, 6}, "puzzle1"},        {15, {6, 3, 5, 4, 7, 2}, "puzzle14"},
                                    {17, {8, 5, 3, 4, 8, 6, 9, 7}, "puzzlein6"}, {20, {3, 4, 6, 5, 2}, "puzzlein11"},
                                    {23, {1, 5, 2, 4, 3}, "puzzle22"},         {34, {2, 2, 3, 3, 4, 4, 1, 1}, "puzzle33"}};
-  for (const Case& c : cases) {
-    const std::string v = "zoom" + std::to_string(c.view), flag = "puzzle" + std::to_string(c.view);
-    SCOPED_TRACE(v);
-    resume(v);
-    play(openLock(c.view, c.answer));
-    EXPECT_EQ(field(flag), 0) << "shut without its clue";
-    EXPECT_FALSE(shown("hint_btn"));
-    resume(v, {{c.clue, 1}});
-    EXPECT_TRUE(shown("hint_btn"));
-    std::vector<int> wrong = c.answer;
-    wrong.back() = wrong.back() == 1 ? 2 : 1;
-    play(openLock(c.view, wrong));
-    EXPECT_EQ(field(flag), 0) << "shut on a wrong dial";
-    resume(v, {{c.clue, 1}});
-    play(openLock(c.view, c.answer));
-    EXPECT_EQ(field(flag), 1);
-    EXPECT_EQ(frameOf("lock1"), 2);
-  }
+  for (const Case& c : cases) expectLockNeedsClueAndAnswer(c.view, c.answer, c.clue);
 }
 
 TEST_F(Level14Saved, AWrongPressRestartsTheSequenceAndCountsForNothing) {

@@ -14,7 +14,7 @@ class Level17Boards : public Level17 {
  protected:
   std::vector<int> cells(const char* board, int n) const {
     std::vector<int> v;
-    for (int k = 1; k <= n; ++k) v.push_back(frame(std::string(board) + std::to_string(k)));
+    for (int k = 1; k <= n; ++k) v.push_back(frameOf(std::string(board) + std::to_string(k)));
     return v;
   }
   std::vector<int> ring() const { return cells("puzz61/i", 5); }
@@ -108,9 +108,9 @@ TEST_F(Level17Boards, EntriesWaitOnTheirScenesAndSendTheViewIntoTheWindow) {
     resume(scene, {{"puzzle" + v, 1}, {"puzzle" + std::to_string(c.game), 1}});
     play("wait 1000\nexpect field " + std::string(c.follow) + " 1\n");
     const std::string clip = "zm" + v + "_mc";
-    EXPECT_EQ(frame(clip), gameMc.find(clip).totalFrames());
+    EXPECT_EQ(frameOf(clip), gameMc.find(clip).totalFrames());
     resume("zoom" + v, {{"puzzle" + v, 2}, {"puzzle" + std::to_string(c.game), 1}, {c.follow, 1}, {"puzzle45", 1}});
-    EXPECT_EQ(frame(clip), gameMc.find(clip).totalFrames());
+    EXPECT_EQ(frameOf(clip), gameMc.find(clip).totalFrames());
     EXPECT_EQ(gameMc.currentLabel(), "zoom" + v);
   }
 }
@@ -131,10 +131,10 @@ TEST_F(Level17Boards, APieceWalksUntilBlockedAndStaysSelected) {
   EXPECT_EQ(level->pathWalk()->selected(), 13);
   EXPECT_FALSE(level->inputLocked());
   play("tap level/puzz62/h1\nexpect frame level/puzz62/q13 1\n");
-  EXPECT_EQ(frame("puzz62/q1"), 5) << "and back up, the way now free";
+  EXPECT_EQ(frameOf("puzz62/q1"), 5) << "and back up, the way now free";
   // Blocked at once: nothing moves, the win is tested and fails.
   play(walks({{2, 1}}));
-  EXPECT_EQ(frame("puzz62/q2"), 2);
+  EXPECT_EQ(frameOf("puzz62/q2"), 2);
   EXPECT_EQ(field("puzzle62"), 0);
   EXPECT_EQ(gameMc.find("puzz62/q2").filterCount(), 1u) << "the selected piece glows";
   EXPECT_EQ(gameMc.find("puzz62/q1").filterCount(), 0u) << "a new selection takes the old glows";
@@ -153,8 +153,8 @@ TEST_F(Level17Boards, OneMoveAtATimeAndNoneAfterAResetOrALeave) {
   wait(100);
   touch("puzz62/h4", EventType::Press);
   wait(3000);
-  EXPECT_EQ(frame("puzz62/q13"), 5);
-  EXPECT_EQ(frame("puzz62/q14"), 4) << "Green still where it was";
+  EXPECT_EQ(frameOf("puzz62/q13"), 5);
+  EXPECT_EQ(frameOf("puzz62/q14"), 4) << "Green still where it was";
   // The reset in the wait: nothing walks on the new board.
   play("tap level/reset_btn\n");
   pressMove(1, 2);
@@ -170,7 +170,7 @@ TEST_F(Level17Boards, OneMoveAtATimeAndNoneAfterAResetOrALeave) {
   tapNow("level/downbtn");
   wait(3000);
   EXPECT_EQ(gameMc.currentLabel(), "zoom62");
-  EXPECT_EQ(frame("puzz62/q13"), 5);
+  EXPECT_EQ(frameOf("puzz62/q13"), 5);
   // Back in the wait: the level leaves the window and nothing walks later.
   play("tap level/reset_btn\n");
   pressMove(1, 2);

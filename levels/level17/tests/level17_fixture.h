@@ -19,8 +19,6 @@ class Level17 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
  protected:
   Level17() : LevelHostFixture(testing_support::levelLibrary(17), 17) {}
 
-  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
-  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
   // A drag of an item onto a part through the real input queue, with only a
   // frame of the clock between its steps.
   void dragNow(int item, const std::string& to) {

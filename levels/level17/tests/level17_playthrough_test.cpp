@@ -82,7 +82,7 @@ TEST_F(Level17, TitleToCongratulationByPlayWithAResume) {
   enter();
   play("tap level/btnContinue\nexpect label level zoom62\nexpect visible level/skip_btn\n");
   ASSERT_TRUE(level->pathWalk());
-  EXPECT_EQ(frame("puzz62/q1"), 5);
+  EXPECT_EQ(frameOf("puzz62/q1"), 5);
   EXPECT_EQ(field("puzzle41"), 1);
   auto moves = puzzles::PathWalk::solve(Vgamecontainer17::pathTables(),
                                         puzzles::PathWalk::reach(gameMc.find("puzz62"), Vgamecontainer17::pathTables()));

@@ -210,7 +210,7 @@ TEST_F(Level17, SequencesCountRightPressesAndOpenAfterTheLast) {
     // Without the prerequisite: the buttons ignore every press, no hint.
     resume(v, {}, clue);
     touch(clip + "/q1", EventType::Press);
-    EXPECT_EQ(frame(clip + "/q1"), 1);
+    EXPECT_EQ(frameOf(clip + "/q1"), 1);
     play("expect hidden level/hint_btn\n" + pressAll(c.view, c.order) + "expect field " + flag + " 0\n");
     resume(v, {{c.prerequisite, 1}}, clue);
     play("expect visible level/hint_btn\n");
@@ -228,8 +228,8 @@ TEST_F(Level17, SequencesCountRightPressesAndOpenAfterTheLast) {
     play(take(c.view, c.item) + "expect field " + flag + " 2\n");
     // Done: the progress full and the clip at its end on every entry.
     resume(v, {{flag, 2}});
-    EXPECT_EQ(frame("loadMc1"), gameMc.find("loadMc1").totalFrames());
-    EXPECT_EQ(frame(clip), gameMc.find(clip).totalFrames());
+    EXPECT_EQ(frameOf("loadMc1"), gameMc.find("loadMc1").totalFrames());
+    EXPECT_EQ(frameOf(clip), gameMc.find(clip).totalFrames());
   }
 }
 
@@ -247,12 +247,12 @@ TEST_F(Level17, TheLastPressPlaysTheClipThreeHundredMillisecondsLater) {
   play(pressAll(19, order));
   touch("zm19_mc/q1", EventType::Press);
   EXPECT_EQ(field("puzzle19"), 1);
-  EXPECT_EQ(frame("loadMc1"), 36);
+  EXPECT_EQ(frameOf("loadMc1"), 36);
   EXPECT_TRUE(level->inputLocked());
   wait(250);
-  EXPECT_EQ(frame("zm19_mc"), 1);
+  EXPECT_EQ(frameOf("zm19_mc"), 1);
   wait(100);
-  EXPECT_GE(frame("zm19_mc"), 3) << "plays from frame 3";
+  EXPECT_GE(frameOf("zm19_mc"), 3) << "plays from frame 3";
   wait(2000);
   EXPECT_FALSE(level->inputLocked());
   EXPECT_TRUE(shown("zm19_mc/obj15"));
@@ -316,7 +316,7 @@ TEST_F(Level17, SlotFillsTakeTheirItemsInAnyOrderOverSeveralVisits) {
   EXPECT_EQ(field("puzzle17"), 1);
   EXPECT_TRUE(level->inputLocked());
   wait(50);
-  EXPECT_GT(frame("zm17_mc"), 1);
+  EXPECT_GT(frameOf("zm17_mc"), 1);
   play("wait 1000\n" + take(17, 14) + "expect field puzzle17 2\n");
   EXPECT_EQ(inventory(), (std::vector<int>{14}));
 }
@@ -353,7 +353,7 @@ TEST_F(Level17, ClueWindowsSetTheirFlagsAndTapWindowsOpenOnce) {
     play(window(item, "expect frame level/" + clip + " 1\ntap level/" + clip + "\nexpect field " + flag + " 1\n") +
          "expect label level zoom3\n");
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\nexpect field inputLocked false\n");
-    EXPECT_EQ(frame(clip), gameMc.find(clip).totalFrames());
+    EXPECT_EQ(frameOf(clip), gameMc.find(clip).totalFrames());
     EXPECT_FALSE(gameMc.find(clip).hasListener(EventType::Click, "Tapclip_clk_fun"));
     play("tap level/closeBtn\nexpect visible inv/" + std::to_string(item) + "\n");
   }
@@ -381,7 +381,7 @@ TEST_F(Level17, TheStickTakesTheSickleHeadThenTheRope) {
   // Both stages done but the Sickle not taken: straight to the end, offered.
   resume("main2", {{"i26_hit", 1}, {"i25_hit", 1}}, {27});
   play("press inv/27\nrelease level/closeBtn\nexpect visible level/in7_mc/obj40\n");
-  EXPECT_EQ(frame("in7_mc"), gameMc.find("in7_mc").totalFrames());
+  EXPECT_EQ(frameOf("in7_mc"), gameMc.find("in7_mc").totalFrames());
 }
 
 TEST_F(Level17, TheShovelHeadGoesOnItsHandleAndTheHandleGoesWithTheShovel) {

@@ -20,7 +20,6 @@ class Level21Saved : public Level21 {
           std::vector<int> items = {}) {
     resumeWith(fields, label, items);
   }
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
   // Nine sets found by play, the tenth's three tiles picked without waiting for its test.
   void tenthSetPicked() {
     const auto sets = puzzles::SetMatch::solve(Vgamecontainer21::matchTables());

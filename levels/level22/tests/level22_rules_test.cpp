@@ -12,8 +12,6 @@ using namespace level22_test;
 
 class Level22Saved : public Level22 {
  protected:
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  bool shown(const std::string& path) { return gameMc.find(path).visible(); }
   std::vector<int> board61() {
     std::vector<int> f{0};
     for (int n = 1; n <= 12; ++n) f.push_back(frameOf("puzz61/i" + std::to_string(n)));
@@ -77,24 +75,7 @@ TEST_F(Level22Saved, LocksOpenOnlyWithTheirAnswerAndTheirClue) {
   const std::vector<Case> cases = {{2, {4, 3, 2, 5}, "puzzle1"},    {8, {3, 1, 2, 4}, "puzzlein3"},
                                    {27, {2, 4, 6, 8}, "puzzlein8"}, {30, {2, 3, 4, 1}, "puzzlein9"},
                                    {34, {1, 2, 1, 2, 1, 4, 3, 4, 3}, "puzzle33"}};
-  for (const Case& c : cases) {
-    const std::string v = "zoom" + std::to_string(c.view), flag = "puzzle" + std::to_string(c.view);
-    SCOPED_TRACE(v);
-    resume(v);
-    play(openLock(c.view, c.answer));
-    EXPECT_EQ(field(flag), 0) << "shut without its clue";
-    EXPECT_FALSE(shown("hint_btn"));
-    resume(v, {{c.clue, 1}});
-    EXPECT_TRUE(shown("hint_btn"));
-    std::vector<int> wrong = c.answer;
-    wrong.back() = wrong.back() == 1 ? 2 : 1;
-    play(openLock(c.view, wrong));
-    EXPECT_EQ(field(flag), 0) << "shut on a wrong dial";
-    resume(v, {{c.clue, 1}});
-    play(openLock(c.view, c.answer));
-    EXPECT_EQ(field(flag), 1);
-    EXPECT_EQ(frameOf("lock1"), 2);
-  }
+  for (const Case& c : cases) expectLockNeedsClueAndAnswer(c.view, c.answer, c.clue);
 }
 
 TEST_F(Level22Saved, TheJointClueOfZoomTwentyNeedsTheTappedWindowAndZoomNineteen) {

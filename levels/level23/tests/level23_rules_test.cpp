@@ -20,8 +20,6 @@ using Fields = std::map<std::string, std::int64_t>;
 
 class Level23Saved : public Level23 {
  protected:
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  bool shown(const std::string& path) { return gameMc.find(path).visible(); }
   std::vector<int> glowing() {
     std::vector<int> g;
     for (int k = 1; k <= 36; ++k)

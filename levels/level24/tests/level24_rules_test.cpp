@@ -15,8 +15,6 @@ using Fields = std::map<std::string, std::int64_t>;
 
 class Level24Saved : public Level24 {
  protected:
-  int frameOf(const std::string& path) { return gameMc.find(path).currentFrame(); }
-  bool shown(const std::string& path) { return gameMc.find(path).visible(); }
   bool glows(const std::string& path) { return gameMc.find(path).filterCount() > 0; }
   // The free swap's window with the four pieces placed.
   void inSwapWindow() {

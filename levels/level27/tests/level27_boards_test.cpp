@@ -14,7 +14,7 @@ class Level27Boards : public Level27 {
  protected:
   std::vector<int> cells(const char* board, int n) const {
     std::vector<int> v;
-    for (int k = 1; k <= n; ++k) v.push_back(frame(std::string(board) + std::to_string(k)));
+    for (int k = 1; k <= n; ++k) v.push_back(frameOf(std::string(board) + std::to_string(k)));
     return v;
   }
   std::vector<int> tiles() const { return cells("puzz61/i", 6); }
@@ -22,7 +22,7 @@ class Level27Boards : public Level27 {
   std::vector<int> blocks() const {
     std::vector<int> v;
     for (int k = 1; k <= 36; ++k)
-      if (frame("puzz62/q" + std::to_string(k)) != 1) v.push_back(k);
+      if (frameOf("puzz62/q" + std::to_string(k)) != 1) v.push_back(k);
     return v;
   }
   size_t glows(const std::string& prefix, int n) const {
@@ -92,7 +92,7 @@ TEST_F(Level27Boards, TheRingIsWonOnlyByThePressThatPutsEveryTileHome) {
   play("wait 2000\nexpect field puzzle51 1\nexpect field inputLocked false\n" + take(17, 9) +
        "expect field puzzle17 2\n");
   resume("zoom17", {{"puzzle17", 2}, {"puzzle61", 1}, {"puzzle51", 1}});
-  EXPECT_EQ(frame("zm17_mc"), lastFrame("zm17_mc"));
+  EXPECT_EQ(frameOf("zm17_mc"), lastFrameOf("zm17_mc"));
   EXPECT_FALSE(shown("zm17_mc/obj9"));
 }
 
@@ -143,7 +143,7 @@ TEST_F(Level27Boards, EntriesWaitOnTheirScenesAndSendTheViewIntoTheWindow) {
     EXPECT_EQ(field(c.follow), 0);
     resume(scene, {{"puzzle" + v, 1}, {"puzzle" + std::to_string(c.game), 1}, {"i1_hit", 1}});
     play("wait 1000\nexpect field " + std::string(c.follow) + " 1\n");
-    EXPECT_EQ(frame("zm" + v + "_mc"), lastFrame("zm" + v + "_mc"));
+    EXPECT_EQ(frameOf("zm" + v + "_mc"), lastFrameOf("zm" + v + "_mc"));
   }
 }
 
@@ -187,10 +187,10 @@ TEST_F(Level27Boards, StepsComeAfterThreeHundredMillisecondsAndTwoHundredGoingRi
   // frames), then the walk ends at the edge 300 ms later.
   pressMove(23, 1);
   wait(250);
-  EXPECT_EQ(frame("puzz62/q23"), 2);
+  EXPECT_EQ(frameOf("puzz62/q23"), 2);
   EXPECT_FALSE(level->inputLocked()) << "input stays on in the wait";
   wait(100);
-  EXPECT_EQ(frame("puzz62/q4"), 2);
+  EXPECT_EQ(frameOf("puzz62/q4"), 2);
   EXPECT_TRUE(level->inputLocked());
   wait(400);
   EXPECT_FALSE(level->inputLocked()) << "blocked at the edge, the walk is over";
@@ -198,10 +198,10 @@ TEST_F(Level27Boards, StepsComeAfterThreeHundredMillisecondsAndTwoHundredGoingRi
   play("tap level/reset_btn\n");
   pressMove(20, 4);
   wait(350);
-  EXPECT_EQ(frame("puzz62/q21"), 2);
-  EXPECT_EQ(frame("puzz62/q22"), 1);
+  EXPECT_EQ(frameOf("puzz62/q21"), 2);
+  EXPECT_EQ(frameOf("puzz62/q22"), 1);
   wait(200);
-  EXPECT_EQ(frame("puzz62/q22"), 2);
+  EXPECT_EQ(frameOf("puzz62/q22"), 2);
 }
 
 // The win: every glow out, the board dead, and 200 ms later zoom view 32

@@ -33,9 +33,6 @@ class Level27 : public testing_support::LevelHostFixture<Vgamecontainer27Countin
  protected:
   Level27() : LevelHostFixture(testing_support::levelLibrary(27), 27) {}
 
-  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
-  int lastFrame(const std::string& path) const { return gameMc.find(path).totalFrames(); }
-  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
   // The items the inventory holds, in slot order.
   std::vector<int> held() const {
     std::vector<int> v;

@@ -78,7 +78,7 @@ TEST_F(Level27, TitleToCongratulationByPlayWithAResume) {
   enter();
   play("tap level/btnContinue\nexpect label level zoom62\nexpect visible level/skip_btn\n");
   ASSERT_TRUE(level->pathWalk());
-  EXPECT_EQ(frame("puzz62/q19"), 2);
+  EXPECT_EQ(frameOf("puzz62/q19"), 2);
   EXPECT_EQ(field("puzzle32"), 1);
   const auto moves = walkSolution();
   ASSERT_FALSE(moves.empty());

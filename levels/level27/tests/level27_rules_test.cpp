@@ -22,8 +22,8 @@ TEST_F(Level27, ANewGameShowsEveryHotspotAndTheFirstRoomHasNoWayOutButTheDoor) {
   play("expect label level main1\n");
   EXPECT_FALSE(gameMc.find("main2")) << "no arrow out of the first room";
   EXPECT_FALSE(gameMc.find("main3"));
-  EXPECT_EQ(frame("zm4_mc"), 1) << "the door is shut";
-  EXPECT_EQ(frame("zm17_mc"), 1);
+  EXPECT_EQ(frameOf("zm4_mc"), 1) << "the door is shut";
+  EXPECT_EQ(frameOf("zm17_mc"), 1);
   // The other rooms are reached by their arrows once the door is open.
   resume("main2", {{"i1_hit", 1}});
   expectScenesShow({{2, kHotspots.at(2), {31}}, {3, kHotspots.at(3), {19}}, {4, kHotspots.at(4), {}},
@@ -161,7 +161,7 @@ TEST_F(Level27, AWrongCombinationChangesNothingAndTheDialsTurnOn) {
   resume("zoom35", {{"puzzlein7", 1}});
   play(openLock(35, {1, 6, 3, 5}) + "expect field puzzle35 0\nexpect frame level/lock1 1\n");
   // The fourth dial turned past its last frame comes round to its answer.
-  const int frames = lastFrame("zm35_mc/q4");
+  const int frames = lastFrameOf("zm35_mc/q4");
   play("tap level/zm35_mc/q4 x" + std::to_string(frames - 2) + "\nexpect frame level/zm35_mc/q4 4\n" +
        "tap level/lock1\nexpect field puzzle35 1\n");
 }
@@ -171,7 +171,7 @@ TEST_F(Level27, TheDialsHaveAFramePastTheirLargestAnswer) {
                                     std::tuple{35, 4, 7}}) {
     resume("zoom" + std::to_string(view));
     for (int q = 1; q <= dials; ++q)
-      EXPECT_GE(lastFrame("zm" + std::to_string(view) + "_mc/q" + std::to_string(q)), least) << view << " q" << q;
+      EXPECT_GE(lastFrameOf("zm" + std::to_string(view) + "_mc/q" + std::to_string(q)), least) << view << " q" << q;
   }
 }
 
@@ -246,7 +246,7 @@ TEST_F(Level27, SequencesCountRightPressesAndOpenAfterTheLast) {
     // Without the prerequisite: the buttons ignore every press, no hint.
     resume(v, {}, held0);
     touch(clip + "/q1", EventType::Press);
-    EXPECT_EQ(frame(clip + "/q1"), 1);
+    EXPECT_EQ(frameOf(clip + "/q1"), 1);
     play("expect hidden level/hint_btn\n" + pressAll(c.view, c.order) + "expect field " + flag +
          " 0\nexpect frame level/loadMc1 1\n");
     resume(v, {{c.prerequisite, 1}}, held0);
@@ -264,8 +264,8 @@ TEST_F(Level27, SequencesCountRightPressesAndOpenAfterTheLast) {
       play(take(c.view, item) + "expect field " + itemFlag + (std::string(itemFlag) == flag ? " 2\n" : " 1\n"));
     // Done: the progress full and the clip at its end on every entry.
     resume(v, {{flag, 2}});
-    EXPECT_EQ(frame("loadMc1"), lastFrame("loadMc1"));
-    EXPECT_EQ(frame(clip), lastFrame(clip));
+    EXPECT_EQ(frameOf("loadMc1"), lastFrameOf("loadMc1"));
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
   }
 }
 
@@ -282,12 +282,12 @@ TEST_F(Level27, TheLastPressPlaysTheClipThreeHundredMillisecondsLater) {
   play(pressAll(30, {1, 4, 2}));
   touch("zm30_mc/q3", EventType::Press);
   EXPECT_EQ(field("puzzle30"), 1);
-  EXPECT_EQ(frame("loadMc1"), 8);
+  EXPECT_EQ(frameOf("loadMc1"), 8);
   EXPECT_TRUE(level->inputLocked());
   wait(250);
-  EXPECT_EQ(frame("zm30_mc"), 1);
+  EXPECT_EQ(frameOf("zm30_mc"), 1);
   wait(100);
-  EXPECT_GE(frame("zm30_mc"), 3) << "plays from frame 3";
+  EXPECT_GE(frameOf("zm30_mc"), 3) << "plays from frame 3";
   wait(2000);
   EXPECT_FALSE(level->inputLocked());
   EXPECT_TRUE(shown("zm30_mc/obj20"));
@@ -372,7 +372,7 @@ TEST_F(Level27, AnItemUseActsOnceAndItsViewShowsItsEndAfterwards) {
   // sequence of view 10 reacts from the next entry.
   resume("zoom9", {{"i1_hit", 1}}, {5, 19});
   play(drop(5, "zm9_mc") + "wait 2000\nexpect field inputLocked false\n" + back + zoom(9));
-  EXPECT_EQ(frame("zm9_mc"), lastFrame("zm9_mc"));
+  EXPECT_EQ(frameOf("zm9_mc"), lastFrameOf("zm9_mc"));
   play(drop(19, "zm9_mc") + "expect field i19_hit 0\n");
   EXPECT_EQ(held(), (std::vector<int>{19}));
   // A used Hammer's wall offers its Puzzle Piece until it is taken.
@@ -393,9 +393,9 @@ TEST_F(Level27, SlotFillsTakeTheirItemsInAnyOrderOverSeveralVisits) {
   dropNow(12, "zm22_mc");
   EXPECT_EQ(field("puzzle22"), 1);
   EXPECT_TRUE(level->inputLocked());
-  EXPECT_EQ(frame("zm22_mc"), 1) << "it plays 10 ms later";
+  EXPECT_EQ(frameOf("zm22_mc"), 1) << "it plays 10 ms later";
   wait(50);
-  EXPECT_GT(frame("zm22_mc"), 1);
+  EXPECT_GT(frameOf("zm22_mc"), 1);
   play("wait 1000\n" + take(22, 14) + "expect field puzzle22 2\n");
   EXPECT_EQ(held(), (std::vector<int>{14}));
 }
@@ -440,10 +440,10 @@ TEST_F(Level27, TheKeyReturnsToTheFirstRoomFromItsViewOnly) {
   EXPECT_FALSE(level->inputLocked());
   EXPECT_FALSE(shown("zm3_mc"));
   EXPECT_FALSE(shown("zoom3"));
-  EXPECT_EQ(frame("zm4_mc"), lastFrame("zm4_mc"));
+  EXPECT_EQ(frameOf("zm4_mc"), lastFrameOf("zm4_mc"));
   // Resumed in the view: its end at once, the first room 300 ms later.
   continueAt("zoom3", {{"i1_hit", 1}});
-  EXPECT_EQ(frame("zm3_mc"), lastFrame("zm3_mc"));
+  EXPECT_EQ(frameOf("zm3_mc"), lastFrameOf("zm3_mc"));
   wait(250);
   EXPECT_EQ(gameMc.currentLabel(), "zoom3");
   wait(100);
@@ -471,7 +471,7 @@ TEST_F(Level27, InnerWindowsOpenOnceAndTheBoxesGiveTheirSymbols) {
     play(window(item, "expect frame level/" + clip + " 1\ntap level/" + clip + "\nexpect field " + flag + " 1\n") +
          "expect label level main1\n");
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\nexpect field inputLocked false\n");
-    EXPECT_EQ(frame(clip), lastFrame(clip)) << "open at once";
+    EXPECT_EQ(frameOf(clip), lastFrameOf(clip)) << "open at once";
     play("tap level/closeBtn\nexpect visible inv/" + std::to_string(item) + "\n");
   }
   for (auto [box, k, symbol] : {std::tuple{10, 3, 29}, std::tuple{14, 5, 30}}) {
@@ -510,7 +510,7 @@ TEST_F(Level27, TheFourthCandyEndsTheLevelASecondAfterItsClip) {
        "expect label level cong\n");
   EXPECT_EQ(host.completions, 1);
   continueAt("zoom39", {{"puzzle39", 1}});
-  EXPECT_EQ(frame("zm39_mc"), lastFrame("zm39_mc"));
+  EXPECT_EQ(frameOf("zm39_mc"), lastFrameOf("zm39_mc"));
   EXPECT_TRUE(level->inputLocked());
   wait(900);
   EXPECT_EQ(gameMc.currentLabel(), "zoom39");

@@ -19,9 +19,6 @@ class Level28 : public testing_support::LevelHostFixture<levels::Vgamecontainer2
  protected:
   Level28() : LevelHostFixture(testing_support::levelLibrary(28), 28) {}
 
-  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
-  int lastFrame(const std::string& path) const { return gameMc.find(path).totalFrames(); }
-  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
   // The app started again on a saved game standing at `label`, continued
   // by a press on Continue with the clock left alone: what the level does
   // in its first moments there.
@@ -40,7 +37,7 @@ class Level28 : public testing_support::LevelHostFixture<levels::Vgamecontainer2
   // Frames of the ring rotation's twenty tiles, by tile (entry 0 unused).
   std::vector<int> tiles() const {
     std::vector<int> v{0};
-    for (int k = 1; k <= 20; ++k) v.push_back(frame("puzz61/i" + std::to_string(k)));
+    for (int k = 1; k <= 20; ++k) v.push_back(frameOf("puzz61/i" + std::to_string(k)));
     return v;
   }
 };

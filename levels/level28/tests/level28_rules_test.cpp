@@ -124,10 +124,10 @@ TEST_F(Level28Tokens, TheWinReturnsToZoomView40HalfASecondLaterWhateverShowsAndE
 
 TEST_F(Level28Tokens, NodesTakeNoClickAfterTheWinningMove) {
   winTokensNow();
-  const int before = frame("puzz62/i2");
+  const int before = frameOf("puzz62/i2");
   tapNow("puzz62/i2");
   EXPECT_EQ(level->tokens().selected(), 0);
-  EXPECT_EQ(frame("puzz62/i2"), before);
+  EXPECT_EQ(frameOf("puzz62/i2"), before);
 }
 
 TEST_F(Level28Tokens, AnUnlinkedEmptyNodeIsRefusedAndTheBoardTakesClicksAgain) {
@@ -139,8 +139,8 @@ TEST_F(Level28Tokens, AnUnlinkedEmptyNodeIsRefusedAndTheBoardTakesClicksAgain) {
   play("wait 200\n");
   EXPECT_FALSE(level->inputLocked());
   EXPECT_EQ(level->tokens().selected(), 0);
-  EXPECT_EQ(frame("puzz62/i1"), 3);
-  EXPECT_EQ(frame("puzz62/i7"), 5);
+  EXPECT_EQ(frameOf("puzz62/i1"), 3);
+  EXPECT_EQ(frameOf("puzz62/i7"), 5);
 }
 
 TEST_F(Level28, ZoomView40EndsTheLevelOnceFromTheViewOrFromItsCopyInTheFourthRoom) {
@@ -151,7 +151,7 @@ TEST_F(Level28, ZoomView40EndsTheLevelOnceFromTheViewOrFromItsCopyInTheFourthRoo
     startNewGame();
     continueAt(label, with(kAtTokens, {{"puzzle62", 1}, {"puzzle52", 1}}));
     EXPECT_EQ(gameMc.currentLabel(), label);
-    EXPECT_EQ(frame("zm40_mc"), lastFrame("zm40_mc"));
+    EXPECT_EQ(frameOf("zm40_mc"), lastFrameOf("zm40_mc"));
     EXPECT_TRUE(level->inputLocked());
     wait(900);
     EXPECT_EQ(gameMc.currentLabel(), label);
@@ -164,9 +164,9 @@ TEST_F(Level28, ZoomView40EndsTheLevelOnceFromTheViewOrFromItsCopyInTheFourthRoo
 TEST_F(Level28, ZoomView40LeadsStraightBackIntoTheUnsolvedTokenSlide) {
   startNewGame();
   resumeWith(kAtTokens, "main4");
-  EXPECT_EQ(frame("zm40_mc"), 3);
+  EXPECT_EQ(frameOf("zm40_mc"), 3);
   play(zoom(40) + "expect label level zoom62\n" + back + "expect label level main4\n");
-  EXPECT_EQ(frame("zm40_mc"), 3);
+  EXPECT_EQ(frameOf("zm40_mc"), 3);
 }
 
 // ---- Items, windows and scenes
@@ -186,7 +186,7 @@ TEST_F(Level28, TheClueOfZoomView29GoesOnResumeOnceTheClueInsideItIsTaken) {
   // Tapped only: the window opens on its last frame with item 36 to take.
   resume("zoom29", {{"puzzle29", 1}, {"puzzlein7", 1}}, {28});
   play("press inv/28\nexpect label level iner7\nrelease level/closeBtn\n");
-  EXPECT_EQ(frame("in7_mc"), lastFrame("in7_mc"));
+  EXPECT_EQ(frameOf("in7_mc"), lastFrameOf("in7_mc"));
   play("tap level/in7_mc/obj36\ntap level/closeBtn\nexpect label level zoom29\n");
   EXPECT_EQ(field("puzzlein7"), 2);
   EXPECT_EQ(inventory(), (std::vector<int>{36}));
@@ -205,10 +205,10 @@ TEST_F(Level28, TheStoneOpensTheFirstClueOnlyByItsDrop) {
   resume("zoom3", {{"puzzle1", 1}, {"puzzle2", 1}}, {2, 1});
   // Item 2 lies before item 1: the drop moves item 1 up, still hidden.
   play("press inv/1\nexpect label level iner1\nrelease level/closeBtn\n");
-  EXPECT_EQ(frame("in1_mc"), 1);
+  EXPECT_EQ(frameOf("in1_mc"), 1);
   EXPECT_EQ(field("i2_hit"), 0);
   play(drop(2, "in1_mc") + "expect field i2_hit 1\n");
-  EXPECT_EQ(frame("in1_mc"), lastFrame("in1_mc"));
+  EXPECT_EQ(frameOf("in1_mc"), lastFrameOf("in1_mc"));
   EXPECT_FALSE(level->slot(1).visible());
   play("tap level/closeBtn\nexpect label level zoom3\nexpect visible inv/1\n");
   EXPECT_TRUE(shown("hint_btn"));

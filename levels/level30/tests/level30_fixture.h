@@ -20,8 +20,6 @@ using V30 = levels::Vgamecontainer30;
 class Level30 : public testing_support::LevelHostFixture<V30> {
  protected:
   Level30() : LevelHostFixture(testing_support::levelLibrary(30), 30) {}
-  int frame(const std::string& path) const { return gameMc.find(path).currentFrame(); }
-  bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
   std::string label() const { return gameMc.currentLabel(); }
 };
 

@@ -64,11 +64,11 @@ TEST_F(Level30, AResetOfTheArrowMoveDropsTheSelectionSoArrowsDoNothingUntilAToke
   play("tap level/puzz62/n4\n");
   EXPECT_GT(gameMc.find("puzz62/n4").filterCount(), 0u);
   play("tap level/reset_btn\ntap level/puzz62/s2\n");
-  EXPECT_EQ(frame("puzz62/n4"), 3) << "cell 4's token stays: no cell is selected after the reset";
-  EXPECT_EQ(frame("puzz62/n5"), 5);
+  EXPECT_EQ(frameOf("puzz62/n4"), 3) << "cell 4's token stays: no cell is selected after the reset";
+  EXPECT_EQ(frameOf("puzz62/n5"), 5);
   EXPECT_EQ(gameMc.find("puzz62/n4").filterCount(), 0u);
   play("tap level/puzz62/n4\ntap level/puzz62/s2\n");
-  EXPECT_EQ(frame("puzz62/n5"), 3);
+  EXPECT_EQ(frameOf("puzz62/n5"), 3);
   EXPECT_EQ(gameMc.find("puzz62/n5").filterCount(), 1u);
 }
 
@@ -123,11 +123,11 @@ TEST_F(Level30, EachSequenceButtonShowsPressedForItsViewsOwnTime) {
     resume("zoom" + std::to_string(c.view), {{c.gate, 1}});
     const std::string q = "zm" + std::to_string(c.view) + "_mc/q1";
     tapNow(q);
-    EXPECT_EQ(frame(q), 2) << c.view;
+    EXPECT_EQ(frameOf(q), 2) << c.view;
     wait(c.ms - 60);
-    EXPECT_EQ(frame(q), 2) << c.view;
+    EXPECT_EQ(frameOf(q), 2) << c.view;
     wait(100);
-    EXPECT_EQ(frame(q), 1) << c.view;
+    EXPECT_EQ(frameOf(q), 1) << c.view;
   }
 }
 
@@ -135,9 +135,9 @@ TEST_F(Level30, TheScrollsAndTheLightersWindowsRestStoppedOnFrame5OnceOpen) {
   resume("main2", {{"puzzle56", 1}}, {33});
   play("press inv/33\nrelease level/closeBtn\n");
   EXPECT_EQ(label(), "iner8");
-  EXPECT_EQ(frame("in8_mc"), V30::kOpenRest);
+  EXPECT_EQ(frameOf("in8_mc"), V30::kOpenRest);
   wait(500);
-  EXPECT_EQ(frame("in8_mc"), V30::kOpenRest) << "stopped there, not run on";
+  EXPECT_EQ(frameOf("in8_mc"), V30::kOpenRest) << "stopped there, not run on";
 
   // The Fire Stick before the Lighter is open goes back to its slot.
   resume("main3", {}, {23, 24});
@@ -147,13 +147,13 @@ TEST_F(Level30, TheScrollsAndTheLightersWindowsRestStoppedOnFrame5OnceOpen) {
 
   resume("main3", {{"puzzle55", 1}}, {23, 24});
   play("press inv/23\nrelease level/closeBtn\n");
-  EXPECT_EQ(frame("in9_mc"), V30::kOpenRest);
+  EXPECT_EQ(frameOf("in9_mc"), V30::kOpenRest);
   wait(500);
-  EXPECT_EQ(frame("in9_mc"), V30::kOpenRest);
+  EXPECT_EQ(frameOf("in9_mc"), V30::kOpenRest);
   play(drop(24, "in9_mc"));
   untilInputOn();
   EXPECT_EQ(field("i24_hit"), 1);
-  EXPECT_EQ(frame("in9_mc"), gameMc.find("in9_mc").totalFrames());
+  EXPECT_EQ(frameOf("in9_mc"), gameMc.find("in9_mc").totalFrames());
   play("tap level/in9_mc/obj37\n");
   EXPECT_EQ(field("puzzle37"), 1);
   play("tap level/closeBtn\n");
