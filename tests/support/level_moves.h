@@ -1,6 +1,7 @@
 #pragma once
 // A level's moves as headless-runner lines, for the level fixtures: dial
 // turns, presses, drops, hotspots, pick-ups and inner windows.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ inline std::string turns(int w, const std::vector<int>& clicks) {
   for (int k : clicks) s += "tap level/puzz" + std::to_string(w) + "/n" + std::to_string(k) + "\n";
   return s;
 }
+// Expectations: a field's value, the level's label.
+inline std::string fieldIs(const std::string& name, std::int64_t v) {
+  return "expect field " + name + " " + std::to_string(v) + "\n";
+}
+inline std::string labelIs(const std::string& l) { return "expect label level " + l + "\n"; }
+
 inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
 inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
 // An item standing on the frame itself.

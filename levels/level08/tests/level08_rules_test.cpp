@@ -8,8 +8,6 @@ using namespace level08_test;
 using levels::Vgamecontainer8;
 
 std::vector<int> order(int view) { return Vgamecontainer8::tables().sequences.at(view).order; }
-std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
-
 // ---- Scenes
 
 TEST_F(Level8, ANewGameShowsEveryHotspotAndSceneObjectWithMarkersHidden) {
@@ -53,7 +51,7 @@ TEST_F(Level8, ScenesHideWhatIsDone) {
   for (const HideCase& c : cases) {
     SCOPED_TRACE(c.name);
     resume(c.fields, ("main" + std::to_string(c.scene)).c_str());
-    play(label("main" + std::to_string(c.scene)));
+    play(labelIs("main" + std::to_string(c.scene)));
     for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
     for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
   }
@@ -205,7 +203,7 @@ TEST_F(Level8, NamesakesAndEarlyItemsSnapBack) {
     SCOPED_TRACE(c.name);
     const bool inner = std::string(c.view).rfind("iner", 0) == 0;
     resume(c.fields, inner ? "main1" : c.view, {c.item, 2});
-    if (inner) play("press inv/2\nrelease level/closeBtn\n" + label(c.view));
+    if (inner) play("press inv/2\nrelease level/closeBtn\n" + labelIs(c.view));
     const int frame = gameMc.find(c.target).currentFrame();
     play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\nexpect field i" +
          std::to_string(c.item) + "_hit 0\n");
@@ -229,7 +227,7 @@ TEST_F(Level8, SlotFillsTakeTheirItemsInAnyOrderAcrossVisits) {
   wait(50);
   EXPECT_GE(gameMc.find("zm21_mc").currentFrame(), 2);
   untilInputOn();
-  play(label("zoom61"));
+  play(labelIs("zoom61"));
 }
 
 // ---- The door of zoom view 37 and the level's end
@@ -258,7 +256,7 @@ TEST_F(Level8, ADoorWithTwoBowlsInWaitsOnItsThirdStage) {
   play(zoom(37) + "expect frame level/zm37_mc 22\nexpect field inputLocked false\n");
   // With all three poured, a saved game shown again ends at once.
   resume({{"puzzlein9", 1}, {"i35_hit", 1}, {"i29_hit", 1}, {"i9_hit", 1}}, "zoom37");
-  play(label("cong"));
+  play(labelIs("cong"));
   EXPECT_EQ(host.completions, 1);
 }
 
@@ -267,10 +265,10 @@ TEST_F(Level8, ADoorWithTwoBowlsInWaitsOnItsThirdStage) {
 TEST_F(Level8, TheNetIsMadeInTheNetPiecesWindow) {
   // The Net Piece behind the Stick: its hidden slot moves up when the Stick goes.
   resume({}, "main4", {3, 2, 4});
-  play("press inv/2\nrelease level/closeBtn\n" + label("iner1") + "expect hidden inv/2\n" +
+  play("press inv/2\nrelease level/closeBtn\n" + labelIs("iner1") + "expect hidden inv/2\n" +
        drop(3, "in1_mc") + "expect frame level/in1_mc 7\nexpect field inputLocked false\n" +
        "expect hidden inv/2\n" + drop(4, "in1_mc") + "tap level/in1_mc/obj40\nexpect field puzzlein1 1\n"
-       "tap level/closeBtn\n" + label("main4") + "expect visible inv/40\n");
+       "tap level/closeBtn\n" + labelIs("main4") + "expect visible inv/40\n");
   EXPECT_EQ(level->slot(1).currentFrame(), 40) << "the Net Piece is used up";
   EXPECT_FALSE(level->placed(2));
   // Shown again from a save: as far as the hits go.
@@ -282,7 +280,7 @@ TEST_F(Level8, TheNetIsMadeInTheNetPiecesWindow) {
 
 TEST_F(Level8, TheMatchBoxGivesItsStickAndGoes) {
   resume({{"puzzlein4", 1}}, "main2", {26});
-  play("press inv/26\nrelease level/closeBtn\n" + label("iner4") + "expect frame level/in4_mc 4\n"
+  play("press inv/26\nrelease level/closeBtn\n" + labelIs("iner4") + "expect frame level/in4_mc 4\n"
        "tap level/in4_mc/obj36\nexpect field puzzlein4 2\ntap level/closeBtn\n");
   EXPECT_EQ(level->slot(1).currentFrame(), 36);
   // A save with the stick taken but the box still held: gone at the start.
@@ -303,7 +301,7 @@ TEST_F(Level8, ThePiecesWindowNeedsBothCluePieces) {
   play(window(20, "expect visible level/in9_mc/i1\nexpect hidden level/in9_mc/i2\n") + "expect field puzzlein9 0\n");
   resume({{"puzzle21", 2}, {"puzzle36", 2}}, "main4", {20, 34});
   play(window(34, "expect visible level/in9_mc/i1\nexpect visible level/in9_mc/i2\n") +
-       "expect field puzzlein9 1\n" + label("main4"));
+       "expect field puzzlein9 1\n" + labelIs("main4"));
 }
 
 TEST_F(Level8, ClueWindowsSetTheirFlagOnOpeningAndTapWindowsOnTheTap) {
@@ -322,17 +320,17 @@ TEST_F(Level8, ClueWindowsSetTheirFlagOnOpeningAndTapWindowsOnTheTap) {
 TEST_F(Level8, InspectItemsOpenTheirWindowsAndCloseBackWhereTheyWereOpened) {
   const char* hudParts[] = {"bar", "mcNewGameInfo", "mcNewGameInfotxt"};
   resume({}, "main1", {12, 2});
-  play("press inv/2\nrelease level/closeBtn\n" + label("iner1") + "expect hidden inv/2\n");
+  play("press inv/2\nrelease level/closeBtn\n" + labelIs("iner1") + "expect hidden inv/2\n");
   for (const char* h : hudParts) EXPECT_FALSE(level->mcGamePlayUI.find(h).visible()) << h;
   // Pressed inside a window an inspect item opens nothing and is not dragged.
-  play("press inv/12\n" + label("iner1"));
+  play("press inv/12\n" + labelIs("iner1"));
   EXPECT_FALSE(p.display().dragging());
-  play("release level/closeBtn\ntap level/closeBtn\n" + label("main1") + "expect visible inv/2\n");
+  play("release level/closeBtn\ntap level/closeBtn\n" + labelIs("main1") + "expect visible inv/2\n");
   for (const char* h : hudParts) EXPECT_TRUE(level->mcGamePlayUI.find(h).visible()) << h;
   // Both CluePieces open the pieces window, from a mini-game window too.
   resume({{"puzzle21", 1}}, "zoom61", {20, 34});
-  play("press inv/20\nrelease level/closeBtn\n" + label("iner9") + "tap level/closeBtn\n" + label("zoom61") +
-       "press inv/34\nrelease level/closeBtn\n" + label("iner9") + "tap level/closeBtn\n" + label("zoom61"));
+  play("press inv/20\nrelease level/closeBtn\n" + labelIs("iner9") + "tap level/closeBtn\n" + labelIs("zoom61") +
+       "press inv/34\nrelease level/closeBtn\n" + labelIs("iner9") + "tap level/closeBtn\n" + labelIs("zoom61"));
   EXPECT_TRUE(level->adjacentSwap()) << "the window's handler ran again";
 }
 
@@ -349,7 +347,7 @@ TEST_F(Level8, AMoveIntoAViewIsReportedWithTheLevelNumber) {
 TEST_F(Level8, ViewTwentyOneLeadsIntoTheAdjacentSwapUntilItIsSolved) {
   resume({{"puzzle21", 1}}, "main1");
   EXPECT_EQ(gameMc.find("zm21_mc").currentFrame(), 3) << "the scene's copy waits";
-  play(label("main1") + zoom(21) + label("zoom61") + back + zoom(21) + label("zoom61") +
+  play(labelIs("main1") + zoom(21) + labelIs("zoom61") + back + zoom(21) + labelIs("zoom61") +
        "expect visible level/skip_btn\nexpect visible level/reset_btn\n");
   // Solved: the follow-up plays once, then the view stands on its last frame.
   resume({{"puzzle21", 1}, {"puzzle61", 1}}, "zoom21");
@@ -363,7 +361,7 @@ TEST_F(Level8, TheAdjacentSwapIsSolvedInNineteenSwaps) {
   auto first = kShortestSwaps;
   first.pop_back();
   play(swaps(first) + "expect field puzzle61 0\n" + swaps({kShortestSwaps.back()}) + "expect field puzzle61 1\n" +
-       label("zoom21") + "expect field puzzle51 1\n");
+       labelIs("zoom21") + "expect field puzzle51 1\n");
   for (int k = 1; k <= 17; ++k) EXPECT_EQ(level->adjacentSwap()->frameOf(k), Vgamecontainer8::adjacentSwapTables().goal[k]);
 }
 
@@ -389,7 +387,7 @@ TEST_F(Level8, AnUnlistedPairDropsThePickAndAResetKeepsIt) {
   play("tap level/puzz61/i8\ntap level/reset_btn\ntap level/puzz61/i12\n");
   play("expect frame level/puzz61/i8 3\nexpect frame level/puzz61/i12 1\n");
   // A pick is dropped with the window.
-  play("tap level/puzz61/i8\n" + back + zoom(21) + label("zoom61") + "tap level/puzz61/i1\n");
+  play("tap level/puzz61/i8\n" + back + zoom(21) + labelIs("zoom61") + "tap level/puzz61/i1\n");
   EXPECT_EQ(level->adjacentSwap()->selected(), 1);
 }
 
@@ -421,15 +419,15 @@ TEST_F(Level8, AResetOrSkipDuringTheWinsDelayKeepsTheWin) {
     resume({{"puzzle21", 1}}, "zoom61");
     lastSwapNow();
     wait(150);
-    play(std::string("tap level/") + button + "\n" + label("zoom21") + "expect field puzzle61 1\n");
+    play(std::string("tap level/") + button + "\n" + labelIs("zoom21") + "expect field puzzle61 1\n");
   }
 }
 
 TEST_F(Level8, SkipsReturnToTheirViewsAtOnce) {
   resume({{"puzzle21", 1}}, "zoom61");
-  play("tap level/skip_btn\n" + label("zoom21") + "expect field puzzle61 1\nexpect field puzzle51 1\n");
+  play("tap level/skip_btn\n" + labelIs("zoom21") + "expect field puzzle61 1\nexpect field puzzle51 1\n");
   resume({{"puzzle36", 1}}, "zoom62");
-  play("tap level/skip_btn\n" + label("zoom36") + "expect field puzzle62 1\nexpect field puzzle52 1\n");
+  play("tap level/skip_btn\n" + labelIs("zoom36") + "expect field puzzle62 1\nexpect field puzzle52 1\n");
   // Solved windows arm nothing.
   resume({{"puzzle36", 1}, {"puzzle62", 1}, {"puzzle52", 1}}, "zoom62");
   play("expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
@@ -455,7 +453,7 @@ TEST_F(Level8, TheGapSlidesLinkFromCellSixToElevenWorksOneWay) {
   tapNow("downbtn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom62");
   untilInputOn();
-  play("expect frame level/puzz62/i1 3\n" + back + zoom(36) + label("zoom62") + "expect frame level/puzz62/i2 3\n");
+  play("expect frame level/puzz62/i1 3\n" + back + zoom(36) + labelIs("zoom62") + "expect frame level/puzz62/i2 3\n");
 }
 
 TEST_F(Level8, TheGapSlideIsSolvedInSixteenMovesAndReturnsAtOnce) {
@@ -476,9 +474,9 @@ TEST_F(Level8, TheGapSlideIsSolvedInSixteenMovesAndReturnsAtOnce) {
 
 TEST_F(Level8, ALevelLeftInAnInnerWindowResumesWhereTheWindowWasOpened) {
   resume({}, "main3", {25});
-  play("press inv/25\nrelease level/closeBtn\n" + label("iner7"));
+  play("press inv/25\nrelease level/closeBtn\n" + labelIs("iner7"));
   enter();
-  play("tap level/btnContinue\n" + label("main3") + "expect visible inv/25\n");
+  play("tap level/btnContinue\n" + labelIs("main3") + "expect visible inv/25\n");
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ namespace {
 
 using namespace level09_test;
 
-std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
-
 // Ring 1's kinds, picture 1 first.
 std::vector<int> outerKinds(Vgamecontainer9& level) {
   std::vector<int> v;
@@ -27,9 +25,9 @@ TEST_F(Level9, ViewTwentyFiveLeadsIntoTheTwinRingsUntilTheyAreSolved) {
   EXPECT_EQ(field("puzzle23"), 1);
   EXPECT_TRUE(level->inputLocked());
   untilInputOn();
-  play(label("zoom61"));
+  play(labelIs("zoom61"));
   // Left and entered again while unsolved: straight back into the window.
-  play(back + label("main4") + zoom(25) + label("zoom61"));
+  play(back + labelIs("main4") + zoom(25) + labelIs("zoom61"));
   // Solved: the follow-up plays once and offers the CluePiece; from then on
   // the view stands on its last frame at once.
   resume({{"puzzle23", 1}, {"puzzle61", 1}}, "zoom25");
@@ -74,7 +72,7 @@ TEST_F(Level9, TheTwinRingsWaitForTheClueOfZoomViewFortyThree) {
   EXPECT_EQ(outerKinds(*level), kOuterStart);
   EXPECT_EQ(gameMc.find("puzz61/r1").rotation(), 0);
   EXPECT_FALSE(level->rings().live());
-  play(back + label("main4") + scene(1) + zoom(43) + back + scene(4) + zoom(25) + label("zoom61") +
+  play(back + labelIs("main4") + scene(1) + zoom(43) + back + scene(4) + zoom(25) + labelIs("zoom61") +
        "expect visible level/skip_btn\nexpect visible level/reset_btn\nexpect visible level/hint_btn\n"
        "tap level/hint_btn\nexpect frame level/hint_btn 2\n");
   EXPECT_TRUE(level->rings().live());
@@ -109,7 +107,7 @@ TEST_F(Level9, AResetKeepsTheAnglesAndANewShowingDoesNot) {
   EXPECT_EQ(outerKinds(*level), kOuterStart);
   EXPECT_DOUBLE_EQ(gameMc.find("puzz61/r1").rotation(), 90);
   EXPECT_TRUE(level->rings().live());
-  play("press inv/16\nrelease level/closeBtn\n" + label("iner4") + "tap level/closeBtn\n" + label("zoom61"));
+  play("press inv/16\nrelease level/closeBtn\n" + labelIs("iner4") + "tap level/closeBtn\n" + labelIs("zoom61"));
   EXPECT_DOUBLE_EQ(gameMc.find("puzz61/r1").rotation(), 0);
   EXPECT_EQ(level->rings().quarterTurns(1), 0);
   EXPECT_EQ(outerKinds(*level), kOuterStart);
@@ -133,14 +131,14 @@ TEST_F(Level9, ARingsWinCountsWhenTheWindowIsLeftDuringItsDelay) {
 
 TEST_F(Level9, SkipsReturnToTheirViewsAtOnce) {
   resume({{"puzzle23", 1}, {"puzzle50", 1}}, "zoom61");
-  play("tap level/skip_btn\n" + label("zoom25") + "expect field puzzle61 1\nexpect field puzzle42 1\n");
+  play("tap level/skip_btn\n" + labelIs("zoom25") + "expect field puzzle61 1\nexpect field puzzle42 1\n");
   resume({{"puzzle33", 1}}, "zoom62");
-  play("tap level/skip_btn\n" + label("zoom35") + "expect field puzzle62 1\nwait 500\nexpect field puzzle45 1\n" +
+  play("tap level/skip_btn\n" + labelIs("zoom35") + "expect field puzzle62 1\nwait 500\nexpect field puzzle45 1\n" +
        take(35, 33));
   // Solved windows arm nothing.
   for (const char* w : {"zoom61", "zoom62"}) {
     resume({{"puzzle23", 2}, {"puzzle33", 2}, {"puzzle50", 1}, {"puzzle61", 1}, {"puzzle62", 1}}, w);
-    play(label(w) + "expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
+    play(labelIs(w) + "expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
   }
   EXPECT_FALSE(level->rings().live());
 }
@@ -152,7 +150,7 @@ TEST_F(Level9, TheTokenSlideIsWonInSeventeenMovesWithTheGoldTokenOnNodeThree) {
   ASSERT_TRUE(moves);
   EXPECT_EQ(moves->size(), 17u);
   resume({{"puzzle33", 1}}, "zoom62");
-  play(tokensByPlay() + label("zoom35") + "expect field puzzle62 1\n");
+  play(tokensByPlay() + labelIs("zoom35") + "expect field puzzle62 1\n");
 }
 
 // The selection: a click on an empty node with nothing selected does

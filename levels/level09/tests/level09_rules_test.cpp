@@ -7,7 +7,6 @@ namespace {
 
 using namespace level09_test;
 
-std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
 int lastFrame(const platform::Part& p) { return p.totalFrames(); }
 
 // ---- Scenes
@@ -52,11 +51,11 @@ TEST_F(Level9, ScenesHideWhatIsDone) {
 // show the end; the window opens, and the follow-up is set, from the view.
 TEST_F(Level9, TheEntryCopiesOnMain4WaitForTheirViews) {
   resume({{"puzzle23", 1}, {"puzzle33", 1}}, "main4");
-  play(label("main4"));
+  play(labelIs("main4"));
   EXPECT_EQ(gameMc.find("zm25_mc").currentFrame(), 3);
   EXPECT_EQ(gameMc.find("zm35_mc").currentFrame(), 3);
   resume({{"puzzle23", 1}, {"puzzle61", 1}, {"puzzle33", 1}, {"puzzle62", 1}}, "main4");
-  play(label("main4") + "expect field puzzle42 0\nexpect field puzzle45 0\n");
+  play(labelIs("main4") + "expect field puzzle42 0\nexpect field puzzle45 0\n");
   EXPECT_EQ(gameMc.find("zm25_mc").currentFrame(), 3);
   play(zoom(25) + "expect field puzzle42 1\n" + back + "expect field puzzle45 0\n");
   EXPECT_EQ(gameMc.find("zm25_mc").currentFrame(), lastFrame(gameMc.find("zm25_mc")));
@@ -78,17 +77,17 @@ TEST_F(Level9, InspectItemsOpenTheirWindowsAndCloseBackWhereTheyWereOpened) {
   const std::pair<int, int> windows[] = {{3, 1}, {6, 2}, {8, 3}, {16, 4}, {18, 5}, {24, 6}, {30, 7}, {23, 8}, {37, 8}};
   for (auto [item, k] : windows) {
     resume({}, "main2", {item});
-    play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + label("iner" + std::to_string(k)) +
-         "expect hidden inv/" + std::to_string(item) + "\ntap level/closeBtn\n" + label("main2") +
+    play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + labelIs("iner" + std::to_string(k)) +
+         "expect hidden inv/" + std::to_string(item) + "\ntap level/closeBtn\n" + labelIs("main2") +
          "expect visible inv/" + std::to_string(item) + "\n");
   }
   // Inside a window an inspect item opens nothing and is not dragged; any
   // other item is dragged and, with no rule there, snaps back.
   resume({}, "main1", {3, 8, 1});
-  play("press inv/3\nrelease level/closeBtn\n" + label("iner1") + "press inv/8\n" + label("iner1"));
+  play("press inv/3\nrelease level/closeBtn\n" + labelIs("iner1") + "press inv/8\n" + labelIs("iner1"));
   EXPECT_FALSE(p.display().dragging());
   play("release level/closeBtn\n" + drop(1, "in1_mc") + "expect visible inv/1\nexpect field i1_hit 0\n"
-       "tap level/closeBtn\n" + label("main1"));
+       "tap level/closeBtn\n" + labelIs("main1"));
 }
 
 TEST_F(Level9, AMoveIntoAViewIsReportedWithTheLevelNumber) {
@@ -150,7 +149,7 @@ TEST_F(Level9, ItemsOfTheSameNameOrOffTheirTargetSnapBack) {
     SCOPED_TRACE(c.name);
     const bool inner = std::string(c.view).rfind("iner", 0) == 0;
     resume({}, inner ? "main1" : c.view, {c.item, 3});
-    if (inner) play("press inv/3\nrelease level/closeBtn\n" + label(c.view));
+    if (inner) play("press inv/3\nrelease level/closeBtn\n" + labelIs(c.view));
     const int frame = gameMc.find(c.target).currentFrame();
     play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\nexpect field i" +
          std::to_string(c.item) + "_hit 0\n");
@@ -281,7 +280,7 @@ TEST_F(Level9, AGameSavedWithTheDoorOpenEndsAgain) {
   for (const char* where : {"zoom42", "main1"}) {
     SCOPED_TRACE(where);
     resume({{"puzzle38", 1}, {"puzzle58", 1}}, where);
-    play(label("cong"));
+    play(labelIs("cong"));
     EXPECT_EQ(host.completions, 1);
     host.completions = 0;
   }
@@ -423,14 +422,14 @@ TEST_F(Level9, ThePiecesWindowNeedsBothCluePiecesAtItsOpening) {
   play(window(23, "expect visible level/i1\nexpect hidden level/i2\n") + "expect field puzzle58 0\n");
   resume({{"puzzle23", 2}, {"puzzle37", 2}}, "zoom41", {23, 37});
   play(window(37, "expect visible level/i1\nexpect visible level/i2\n") + "expect field puzzle58 1\n" +
-       label("zoom41"));
+       labelIs("zoom41"));
 }
 
 TEST_F(Level9, ALevelLeftInAnInnerWindowResumesWhereTheWindowWasOpened) {
   resume({}, "zoom13", {24});
-  play("press inv/24\nrelease level/closeBtn\n" + label("iner6"));
+  play("press inv/24\nrelease level/closeBtn\n" + labelIs("iner6"));
   enter();
-  play("tap level/btnContinue\n" + label("zoom13") + "expect visible inv/24\n");
+  play("tap level/btnContinue\n" + labelIs("zoom13") + "expect visible inv/24\n");
 }
 
 }  // namespace

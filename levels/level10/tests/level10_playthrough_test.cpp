@@ -7,8 +7,6 @@ namespace {
 
 using namespace level10_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
-
 // Zoom views 1 to 24: the Hat's lock to the four pieces that open the token slide.
 std::string firstHalf() {
   return scene(4) + zoom(1) + pick(1) + back + window(1, "tap level/in1_mc\n") + fieldIs("puzzlein1", 1) +

@@ -43,11 +43,6 @@ class Level10Saved : public Level10 {
   }
 };
 
-std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
-std::string fieldIs(const std::string& name, std::int64_t v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-
 // ---- Tables
 
 TEST(Level10Tables, ItemsAndBoards) {
@@ -145,7 +140,7 @@ TEST_F(Level10Saved, ScenesHideWhatIsDone) {
   for (const HideCase& c : cases) {
     SCOPED_TRACE(c.name);
     at(("main" + std::to_string(c.scene)).c_str(), c.fields);
-    play(label("main" + std::to_string(c.scene)));
+    play(labelIs("main" + std::to_string(c.scene)));
     for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
     for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
   }
@@ -258,7 +253,7 @@ TEST_F(Level10Saved, JointCluesFormOnTheShowingOfTheirClipAndTheirHintShowsOnThe
   // view the hint was tested before the flag formed, so it stays hidden for
   // this entry, while the lock already opens.
   at("zoom4", {{"puzzle3", 1}}, {2});
-  play(window(2) + label("zoom4") + fieldIs("puzzle57", 1) + "expect hidden level/hint_btn\n" +
+  play(window(2) + labelIs("zoom4") + fieldIs("puzzle57", 1) + "expect hidden level/hint_btn\n" +
        openLock(4, {3, 4, 6, 7, 8, 9}) + fieldIs("puzzle4", 1));
   at("zoom4", {{"puzzle3", 1}, {"puzzle57", 1}});
   play("expect visible level/hint_btn\n");
@@ -396,7 +391,7 @@ TEST_F(Level10Saved, ClueWindowsSetTheirFlagAndTapWindowsOpenOnATap) {
   for (auto [item, k] : std::vector<std::pair<int, int>>{{2, 2}, {6, 4}, {15, 6}, {21, 7}, {27, 8}}) {
     SCOPED_TRACE(k);
     at("main1", {}, {item});
-    play(window(item) + fieldIs("puzzlein" + std::to_string(k), 1) + label("main1"));
+    play(window(item) + fieldIs("puzzlein" + std::to_string(k), 1) + labelIs("main1"));
     EXPECT_TRUE(level->placed(1)) << "reading a clue uses nothing up";
   }
   for (auto [item, k] : std::vector<std::pair<int, int>>{{1, 1}, {5, 3}, {11, 5}, {32, 9}}) {
@@ -418,10 +413,10 @@ TEST_F(Level10Saved, ClueWindowsSetTheirFlagAndTapWindowsOpenOnATap) {
 
 TEST_F(Level10Saved, AGameSavedInAnInnerWindowResumesWhereTheWindowWasOpened) {
   at("zoom2", {}, {1});
-  play("press inv/1\nrelease level/closeBtn\n" + label("iner1"));
+  play("press inv/1\nrelease level/closeBtn\n" + labelIs("iner1"));
   leave();
   enter();
-  play("tap level/btnContinue\n" + label("zoom2"));
+  play("tap level/btnContinue\n" + labelIs("zoom2"));
   EXPECT_TRUE(level->slot(1).visible());
 }
 
@@ -442,7 +437,7 @@ TEST_F(Level10Saved, TheHatStaysHeldUntilItsLockOpensAndThenStaysGone) {
   play(zoom(2) + openLock(2, {2, 3, 5, 7, 6, 1}) + "expect hidden inv/1\n" + back);
   leave();
   enter();
-  play("tap level/btnContinue\n" + label("main1"));
+  play("tap level/btnContinue\n" + labelIs("main1"));
   EXPECT_FALSE(level->placed(1));
   EXPECT_EQ(field("puzzle2"), 1);
   EXPECT_EQ(field("puzzle50"), 0) << "a key the save lacks is 0";
@@ -455,9 +450,9 @@ TEST_F(Level10Saved, TheHatStaysHeldUntilItsLockOpensAndThenStaysGone) {
 // and main2's copy of the box rests on its entry frame.
 TEST_F(Level10Saved, ViewTwentyFourLeadsIntoTheTokenSlideUntilItIsSolved) {
   at("zoom24", {{"i14_hit", 1}, {"i18_hit", 1}, {"i19_hit", 1}}, {22});
-  play(drop(22, "zm24_mc") + fieldIs("puzzle24", 1) + label("zoom61"));
+  play(drop(22, "zm24_mc") + fieldIs("puzzle24", 1) + labelIs("zoom61"));
   EXPECT_FALSE(level->inputLocked()) << "the board turns input on";
-  play(back + label("main2") + "expect frame level/zm24_mc 3\n" + zoom(24) + label("zoom61"));
+  play(back + labelIs("main2") + "expect frame level/zm24_mc 3\n" + zoom(24) + labelIs("zoom61"));
   EXPECT_EQ(frameOf("puzz61/i4"), 1) << "laid out afresh";
   // Skipped: back to view 24 with input off until its reveal ends, then
   // its two items.
@@ -476,8 +471,8 @@ TEST_F(Level10Saved, ViewTwentyFourLeadsIntoTheTokenSlideUntilItIsSolved) {
 // returns to view 40 with input on, which plays its reveal once.
 TEST_F(Level10Saved, ViewFortyLeadsIntoTheSetMatchUntilItIsSolved) {
   at("zoom40", {{"i34_hit", 1}, {"i35_hit", 1}}, {36});
-  play(drop(36, "zm40_mc") + fieldIs("puzzle40", 1) + label("zoom62") + tile("N1"));
-  play(back + label("main4") + "expect frame level/zm40_mc 3\n" + zoom(40) + label("zoom62") +
+  play(drop(36, "zm40_mc") + fieldIs("puzzle40", 1) + labelIs("zoom62") + tile("N1"));
+  play(back + labelIs("main4") + "expect frame level/zm40_mc 3\n" + zoom(40) + labelIs("zoom62") +
        "expect frame level/puzz62/N1 1\n");
   tapNow("skip_btn");
   EXPECT_EQ(gameMc.currentLabel(), "zoom40");
@@ -555,7 +550,7 @@ TEST_F(Level10Saved, ASelectionPendingAtTheSetUpIsDroppedWithItsGlow) {
     play(cell(4));
     ASSERT_EQ(level->tokens().selected(), 4);
     if (reenter)
-      play(back + zoom(24) + label("zoom61"));
+      play(back + zoom(24) + labelIs("zoom61"));
     else
       play("tap level/reset_btn\n");
     EXPECT_EQ(level->tokens().selected(), 0);
@@ -665,8 +660,8 @@ TEST_F(Level10Saved, APickOrATestPendingAtTheSetUpIsDropped) {
     std::string s;
     for (size_t i = 0; i + 1 < sets.size(); ++i)
       if (sets[i][0] != "N3") s += tile(sets[i][0]) + tile(sets[i][1]);
-    play(s + fieldIs("puzzle62", 0) + label("zoom62") + tile(sets.back()[0]) + tile(sets.back()[1]) +
-         fieldIs("puzzle62", 1) + label("zoom40"));
+    play(s + fieldIs("puzzle62", 0) + labelIs("zoom62") + tile(sets.back()[0]) + tile(sets.back()[1]) +
+         fieldIs("puzzle62", 1) + labelIs("zoom40"));
   }
 }
 
@@ -701,14 +696,14 @@ TEST_F(Level10Saved, TheTenthPairsTestGoesToViewFortyFromWhereverTheLevelShows) 
   leave();
   wait(1500);
   enter();
-  play("tap level/btnContinue\n" + label("zoom62") + fieldIs("puzzle62", 0));
+  play("tap level/btnContinue\n" + labelIs("zoom62") + fieldIs("puzzle62", 0));
 }
 
 // ---- The exit
 
 TEST_F(Level10Saved, TheKeyOpensTheExitAndTheLevelEndsASecondLater) {
   at("zoom42", {}, {38});
-  play(drop(38, "zm42_mc") + label("cong"));
+  play(drop(38, "zm42_mc") + labelIs("cong"));
   EXPECT_EQ(host.completions, 1);
   // Saved between the Key's use and the congratulation screen: the view
   // runs the end again, and so does main1's copy of the door.

@@ -45,7 +45,7 @@ TEST_F(PathBoard, LampsAreDarkOnEachSetUpAndLightAsExchangesJoinThem) {
   EXPECT_EQ(tileFrames(), Vgamecontainer11::pathConnectTables().swap.start);
   EXPECT_EQ(lampFrames(), (std::vector<int>(6, 1)));
   // Entering the window again sets it up afresh too.
-  play(exchanges({kPathSwaps[0]}) + back + label("main1") + zoom(25) + label("zoom61"));
+  play(exchanges({kPathSwaps[0]}) + back + labelIs("main1") + zoom(25) + labelIs("zoom61"));
   EXPECT_EQ(tileFrames(), Vgamecontainer11::pathConnectTables().swap.start);
 }
 
@@ -186,7 +186,7 @@ TEST_F(RingBoard, TheTwentyThreePressesSolveItAndReturnAtOnce) {
   for (int b : kRingPresses) f = puzzles::RingRotation::turned(Vgamecontainer11::ringTables(), f, b);
   EXPECT_EQ(f, Vgamecontainer11::ringTables().goal) << "cells with one picture are interchangeable";
   std::vector<int> most(kRingPresses.begin(), kRingPresses.end() - 1);
-  play(ringPresses(most) + label("zoom62"));
+  play(ringPresses(most) + labelIs("zoom62"));
   tapNow("puzz62/n" + std::to_string(kRingPresses.back()));
   wait(250);
   EXPECT_EQ(gameMc.currentLabel(), "zoom41") << "no delay after the last turn";

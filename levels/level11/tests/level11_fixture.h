@@ -71,6 +71,4 @@ inline std::string ringPresses(const std::vector<int>& buttons) {
   return s;
 }
 inline std::vector<int> order(int view) { return Vgamecontainer11::tables().sequences.at(view).order; }
-inline std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
-
 }  // namespace level11_test

@@ -41,11 +41,11 @@ std::string firstHalf() {
          window(19) + "expect field puzzlein6 1\n" +
          zoom(24) + pressAll(24, order(24)) + take(24, 20) + back +                             // Puzzle Piece
          scene(1) + zoom(25) + drop(12, "zm25_mc") + drop(15, "zm25_mc") + drop(20, "zm25_mc") +
-         drop(43, "zm25_mc") + label("zoom61");
+         drop(43, "zm25_mc") + labelIs("zoom61");
 }
 
 std::string secondHalf() {
-  return exchanges(kPathSwaps) + "expect field puzzle61 1\n" + label("zoom25") + "expect field puzzle51 1\n" +
+  return exchanges(kPathSwaps) + "expect field puzzle61 1\n" + labelIs("zoom25") + "expect field puzzle51 1\n" +
          take(25, 22) + back + "expect hidden level/zoom25\n" +                                 // Candle
          scene(3) + zoom(26) + pick(23) + back + zoom(27) + "tap level/zm27_mc\n" + take(27, 24) + back +  // Stones
          window(22, drop(23, "in7_mc") + drop(24, "in7_mc") + "tap level/in7_mc/obj44\n") +     // Candle
@@ -65,17 +65,17 @@ std::string secondHalf() {
          zoom(38) + back + zoom(39) + pressAll(39, order(39)) + take(39, 35) + back +           // Puzzle Piece
          zoom(40) + "tap level/zm40_mc\n" + take(40, 36) + back +                               // Puzzle Piece
          zoom(41) + drop(33, "zm41_mc") + drop(34, "zm41_mc") + drop(35, "zm41_mc") + drop(36, "zm41_mc") +
-         label("zoom62") + ringPresses(kRingPresses) + "expect field puzzle62 1\n" + label("zoom41") +
-         "wait 1500\n" + label("cong");
+         labelIs("zoom62") + ringPresses(kRingPresses) + "expect field puzzle62 1\n" + labelIs("zoom41") +
+         "wait 1500\n" + labelIs("cong");
 }
 
 TEST_F(Level11, TitleToCongratulationByPlayWithAResume) {
   startNewGame();
-  play(label("main1") + firstHalf());
+  play(labelIs("main1") + firstHalf());
   // Left in the path connect's window and entered again: the window is
   // where play resumes, the board set up afresh.
   enter();
-  play("tap level/btnContinue\n" + label("zoom61"));
+  play("tap level/btnContinue\n" + labelIs("zoom61"));
   EXPECT_EQ(field("puzzle25"), 1);
   EXPECT_EQ(field("puzzle61"), 0);
   EXPECT_EQ(tileFrames(), Vgamecontainer11::pathConnectTables().swap.start);

@@ -24,9 +24,9 @@ TEST_F(Level11, APressedSlotShowsItsItemsName) {
     SCOPED_TRACE(r.item);
     play("press inv/" + std::to_string(r.item) + "\nexpect text level/txtObject " + r.name + "\n");
     if (*r.window) {
-      play(label(r.window) + "release level/closeBtn\ntap level/closeBtn\n" + label("main1"));
+      play(labelIs(r.window) + "release level/closeBtn\ntap level/closeBtn\n" + labelIs("main1"));
     } else {
-      play("release level/hint_btn\n" + label("main1"));
+      play("release level/hint_btn\n" + labelIs("main1"));
     }
   }
 }
@@ -81,7 +81,7 @@ TEST_F(Level11, ScenesHideWhatIsDone) {
   for (const HideCase& c : cases) {
     SCOPED_TRACE(c.name);
     resumeAt("main" + std::to_string(c.scene), c.fields);
-    play(label("main" + std::to_string(c.scene)));
+    play(labelIs("main" + std::to_string(c.scene)));
     for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
     for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
   }
@@ -99,7 +99,7 @@ TEST_F(Level11, TheSceneHintFlashesTheMarkersOfTheVisibleHotspotsForASecond) {
 
 TEST_F(Level11, ContinuedOnMain1AfterViewTwentyFiveTheSceneShowsItsEnd) {
   resumeAt("main1", {{"puzzle25", 2}, {"puzzle61", 1}, {"puzzle51", 1}});
-  play(label("main1") + "expect hidden level/zoom25\n");
+  play(labelIs("main1") + "expect hidden level/zoom25\n");
   EXPECT_EQ(frameOf("zm25_mc"), lastFrameOf("zm25_mc"));
   EXPECT_FALSE(gameMc.find("zm25_mc/obj22").visible());
 }
@@ -310,11 +310,11 @@ TEST_F(Level11, AUsedItemsSlotIsFilledFromTheSlotsAfterIt) {
 
 TEST_F(Level11, TheHammerOpensTheBoxWhoseCluePaperUsesItUp) {
   resumeAt("main1", {}, {3, 2, 22});
-  play("press inv/3\n" + label("iner1") + "release level/closeBtn\nexpect field lastFrame main1\n" +
+  play("press inv/3\n" + labelIs("iner1") + "release level/closeBtn\nexpect field lastFrame main1\n" +
        // Another inspect item pressed in the window: its name only.
-       "press inv/22\nexpect text level/txtObject Candle\n" + label("iner1") + "release level/closeBtn\n" +
+       "press inv/22\nexpect text level/txtObject Candle\n" + labelIs("iner1") + "release level/closeBtn\n" +
        drop(2, "in1_mc") + "expect field i2_hit 1\n" + "tap level/in1_mc/obj37\nexpect field puzzlein1 1\n" +
-       "tap level/closeBtn\n" + label("main1") + "expect hidden inv/3\n");
+       "tap level/closeBtn\n" + labelIs("main1") + "expect hidden inv/3\n");
   EXPECT_EQ(gameMc.find(slot(1)).currentFrame(), 22);
   EXPECT_EQ(gameMc.find(slot(2)).currentFrame(), 37);
 }
@@ -335,11 +335,11 @@ TEST_F(Level11, PiecesWindowsCountOnlyWhatIsHeld) {
 
 TEST_F(Level11, TheTuskGoesOnlyOnceBothItsThingsAreTaken) {
   resumeAt("zoom21", {{"i16_hit", 1}, {"puzzle21", 1}}, {17});
-  play(window(17, "tap level/in5_mc\ntap level/in5_mc/obj42\n") + label("zoom21") + "expect visible inv/17\n" +
+  play(window(17, "tap level/in5_mc\ntap level/in5_mc/obj42\n") + labelIs("zoom21") + "expect visible inv/17\n" +
        back + "expect visible inv/17\n");
   play("press inv/17\nrelease level/closeBtn\nexpect hidden level/in5_mc/obj42\n"
        "expect visible level/in5_mc/obj43\ntap level/in5_mc/obj43\nexpect field puzzle49 1\n"
-       "tap level/closeBtn\nexpect hidden inv/17\n" + label("main4"));
+       "tap level/closeBtn\nexpect hidden inv/17\n" + labelIs("main4"));
 }
 
 TEST_F(Level11, TheStonesSetIntoTheCandleGiveTheSecondCandle) {
@@ -353,12 +353,12 @@ TEST_F(Level11, TheStonesSetIntoTheCandleGiveTheSecondCandle) {
 
 TEST_F(Level11, AnInspectItemOpenedInAViewClosesBackIntoIt) {
   resumeAt("zoom24", {}, {19});
-  play("press inv/19\n" + label("iner6") + "expect hidden level/mcNewGameInfo\nrelease level/closeBtn\n" +
-       "expect field puzzlein6 1\ntap level/closeBtn\n" + label("zoom24") + "expect visible level/mcNewGameInfo\n" +
+  play("press inv/19\n" + labelIs("iner6") + "expect hidden level/mcNewGameInfo\nrelease level/closeBtn\n" +
+       "expect field puzzlein6 1\ntap level/closeBtn\n" + labelIs("zoom24") + "expect visible level/mcNewGameInfo\n" +
        "expect visible level/hint_btn\n");
   // Play is never continued inside a window.
   enter();
-  play("tap level/btnContinue\n" + label("zoom24"));
+  play("tap level/btnContinue\n" + labelIs("zoom24"));
 }
 
 struct StartRule {
@@ -394,14 +394,14 @@ TEST_F(Level11, AtTheStartOfPlayEmptiedItemsGoAndTheOthersStay) {
 
 TEST_F(Level11, TheFourthPuzzlePieceOpensThePathConnect) {
   resumeAt("zoom25", {{"i12_hit", 1}, {"i15_hit", 1}, {"i20_hit", 1}}, {43});
-  play(label("zoom25") + "expect visible level/zm25_mc/i3\nexpect hidden level/zm25_mc/i4\n");
+  play(labelIs("zoom25") + "expect visible level/zm25_mc/i3\nexpect hidden level/zm25_mc/i4\n");
   dropNow(43, "zm25_mc");
   EXPECT_TRUE(level->inputLocked()) << "from the last piece";
   EXPECT_EQ(frameOf("zm25_mc"), 1);
-  play("wait 100\nexpect field puzzle25 1\n" + label("zoom61") + "expect field inputLocked false\n" + back + label("main1"));
+  play("wait 100\nexpect field puzzle25 1\n" + labelIs("zoom61") + "expect field inputLocked false\n" + back + labelIs("main1"));
   // On the scene the filled box waits on frame 3; the view itself passes on.
   EXPECT_EQ(frameOf("zm25_mc"), 3);
-  play(zoom(25) + label("zoom61"));
+  play(zoom(25) + labelIs("zoom61"));
 }
 
 TEST_F(Level11, SkippingThePathConnectPlaysViewTwentyFiveOnToTheCandle) {
@@ -426,9 +426,9 @@ TEST_F(Level11, ThePathConnectSolvedButNotReturnedFromPlaysOnWhereTheBoxShowsNex
 TEST_F(Level11, TheFullHolderOpensTheRingRotationFromItsViewOnly) {
   resumeAt("zoom41", {{"i33_hit", 1}, {"i34_hit", 1}, {"i35_hit", 1}}, {36});
   play("expect visible level/zm41_mc/i3\nexpect hidden level/zm41_mc/i4\n" + drop(36, "zm41_mc") +
-       "expect field puzzle41 1\n" + label("zoom62") + back + label("main4"));
+       "expect field puzzle41 1\n" + labelIs("zoom62") + back + labelIs("main4"));
   EXPECT_EQ(frameOf("zm41_mc"), 3) << "the scene's holder rests filled";
-  play(zoom(41) + label("zoom62"));
+  play(zoom(41) + labelIs("zoom62"));
 }
 
 TEST_F(Level11, SkippingTheRingRotationEndsTheLevelAfterTheClosingAnimation) {
@@ -452,16 +452,16 @@ TEST_F(Level11, SkippingTheRingRotationEndsTheLevelAfterTheClosingAnimation) {
 // the scene's, ends the level at once.
 TEST_F(Level11, ContinuedAfterTheClosingAnimationBeganTheLevelEnds) {
   resumeAt("main4", {{"puzzle41", 1}, {"puzzle62", 1}, {"puzzle52", 1}});
-  play(label("cong"));
+  play(labelIs("cong"));
   EXPECT_EQ(host.completions, 1);
 }
 
 TEST_F(Level11, MiniGameWindowsGoBackToTheirScenesAndHideTheirButtonsOnceSolved) {
   resumeAt("zoom61", {{"puzzle25", 1}});
   play("tap level/hint_btn\nexpect frame level/hint_btn 2\ntap level/hint_btn\nexpect frame level/hint_btn 1\n" +
-       back + label("main1"));
+       back + labelIs("main1"));
   resumeAt("zoom62", {{"puzzle41", 1}});
-  play("expect visible level/reset_btn\n" + back + label("main4"));
+  play("expect visible level/reset_btn\n" + back + labelIs("main4"));
   resumeAt("zoom62", {{"puzzle41", 1}, {"puzzle62", 1}, {"puzzle52", 1}});
   play("expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
 }

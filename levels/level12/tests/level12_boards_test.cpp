@@ -38,9 +38,9 @@ TEST_F(Level12Boards, AFilledEntryOpensItsWindowFromItsViewOnlyUntilItsGameIsSol
     SCOPED_TRACE("zoom" + v);
     // The scene's copy waits on frame 3.
     resume(c.scene, {{c.filled, 1}});
-    play(label(c.scene) + "expect frame level/" + clip + " 3\n" + zoom(c.view) + label(game) +
-         "expect visible level/skip_btn\nexpect visible level/reset_btn\n" + back + label(c.scene) + zoom(c.view) +
-         label(game));
+    play(labelIs(c.scene) + "expect frame level/" + clip + " 3\n" + zoom(c.view) + labelIs(game) +
+         "expect visible level/skip_btn\nexpect visible level/reset_btn\n" + back + labelIs(c.scene) + zoom(c.view) +
+         labelIs(game));
     // Solved without the return having happened: the view plays on once.
     resume("zoom" + v, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}});
     play(fieldIs(c.follow, 1) + "wait 500\n" + take(c.view, c.item) + fieldIs(c.filled, 2));
@@ -56,7 +56,7 @@ TEST_F(Level12Boards, ASolvedGamePlaysItsEntryOnFromTheSceneToo) {
     const std::string clip = "zm" + std::to_string(c.view) + "_mc";
     SCOPED_TRACE(clip);
     resume(c.scene, {{c.filled, 1}, {"puzzle" + std::to_string(c.game), 1}});
-    play(label(c.scene) + fieldIs(c.follow, 1) + "wait 500\n" + take(c.view, c.item) + fieldIs(c.filled, 2));
+    play(labelIs(c.scene) + fieldIs(c.follow, 1) + "wait 500\n" + take(c.view, c.item) + fieldIs(c.filled, 2));
     EXPECT_EQ(frameOf(clip), lastFrameOf(clip));
   }
 }
@@ -161,14 +161,14 @@ TEST_F(Level12TokenSlide, AResetOrANewEntryDealsTheStartWithNothingSelected) {
   play("tap level/reset_btn\nexpect frame level/puzz61/i3 8\nexpect frame level/puzz61/i18 8\n");
   EXPECT_EQ(selected(), 0);
   EXPECT_EQ(glows("puzz61", 4), 0);
-  play("tap level/puzz61/i2\ntap level/puzz61/i3\n" + back + label("main1") + zoom(25) + label("zoom61") +
+  play("tap level/puzz61/i2\ntap level/puzz61/i3\n" + back + labelIs("main1") + zoom(25) + labelIs("zoom61") +
        "expect frame level/puzz61/i3 8\n");
   EXPECT_EQ(board("puzz61", 20), Vgamecontainer12::tokenSlideTables().start);
 }
 
 TEST_F(Level12TokenSlide, AnInnerWindowOpenedFromTheWindowDealsItAfreshOnClosing) {
   resume("zoom61", {{"puzzle25", 1}}, {1});
-  play("tap level/puzz61/i2\ntap level/puzz61/i3\n" + window(1) + label("zoom61") + "expect frame level/puzz61/i3 8\n");
+  play("tap level/puzz61/i2\ntap level/puzz61/i3\n" + window(1) + labelIs("zoom61") + "expect frame level/puzz61/i3 8\n");
 }
 
 // The goal with its last move undone: cell 12's token goes to 13.
@@ -307,7 +307,7 @@ TEST_F(Level12AdjacentSwap, AResetDealsTheStartAndDropsThePick) {
   EXPECT_EQ(selected(), 6);
   EXPECT_FALSE(level->inputLocked());
   // A new entry deals afresh too.
-  play("tap level/puzz62/i4\n" + back + label("main2") + zoom(41) + label("zoom62"));
+  play("tap level/puzz62/i4\n" + back + labelIs("main2") + zoom(41) + labelIs("zoom62"));
   EXPECT_EQ(board("puzz62", 10), Vgamecontainer12::adjacentSwapTables().start);
   EXPECT_EQ(selected(), 0);
 }
@@ -317,7 +317,7 @@ TEST_F(Level12AdjacentSwap, TheShortestWayIsTwelveSwaps) {
   EXPECT_EQ(board("puzz62", 10), Vgamecontainer12::adjacentSwapTables().goal);
   click(1);
   EXPECT_EQ(selected(), 0) << "the tiles no longer react";
-  play("wait 600\n" + label("zoom41") + fieldIs("puzzle54", 1));
+  play("wait 600\n" + labelIs("zoom41") + fieldIs("puzzle54", 1));
 }
 
 // The win goes to zoom41 half a second later whatever shows then, by the

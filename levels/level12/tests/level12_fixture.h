@@ -32,11 +32,6 @@ class Level12 : public testing_support::LevelHostFixture<levels::Vgamecontainer1
   }
 };
 
-inline std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
-inline std::string fieldIs(const std::string& f, std::int64_t v) {
-  return "expect field " + f + " " + std::to_string(v) + "\n";
-}
-
 // A move of the token slide (token cell, then empty cell) or a swap of the
 // adjacent swap (first tile, then second): two taps on the board.
 inline std::string taps(int board, const std::vector<std::pair<int, int>>& pairs) {

@@ -37,12 +37,12 @@ std::string firstHalf() {
          "expect hidden level/zoom20\n" + zoom(22) + pick(19) +
          back + zoom(23) + drop(18, "zm23_mc") + drop(19, "zm23_mc") + take(23, 20) + back + window(20) +
          scene(3) + zoom(24) + openLock(24, {5, 7, 6, 5, 9}) + take(24, 21) + back +  // Puzzle piece
-         scene(1) + zoom(25) + drop(13, "zm25_mc") + drop(16, "zm25_mc") + drop(21, "zm25_mc") + label("zoom61");
+         scene(1) + zoom(25) + drop(13, "zm25_mc") + drop(16, "zm25_mc") + drop(21, "zm25_mc") + labelIs("zoom61");
 }
 
 // From the token slide to the last lock.
 std::string secondHalf() {
-  return taps(61, kFewestMoves) + fieldIs("puzzle61", 1) + label("zoom25") + fieldIs("puzzle51", 1) +
+  return taps(61, kFewestMoves) + fieldIs("puzzle61", 1) + labelIs("zoom25") + fieldIs("puzzle51", 1) +
          take(25, 22) + back + "expect hidden level/zoom25\n" +                        // Symbol 1
          scene(4) + zoom(43) + pick(38) + back + scene(1) + zoom(26) + drop(38, "zm26_mc") + back + zoom(27) +
          pressAll(27, {2, 3, 4, 7, 9, 6, 8, 5, 1}) + take(27, 23) + take(27, 24) + back +  // Feather, Symbol 2
@@ -62,11 +62,11 @@ std::string secondHalf() {
          scene(2) + zoom(38) + pick(35) + back + scene(4) + zoom(39) + back + scene(1) + zoom(40) +
          pressAll(40, {2, 1, 2, 2, 1, 1, 2, 1, 2, 1}) + take(40, 36) + back +           // Puzzle piece
          scene(2) + zoom(41) + drop(30, "zm41_mc") + drop(35, "zm41_mc") + drop(36, "zm41_mc") +
-         drop(34, "zm41_mc") + label("zoom62") + taps(62, kShortestSwaps) + fieldIs("puzzle62", 1) +
-         label("zoom41") + fieldIs("puzzle54", 1) +
+         drop(34, "zm41_mc") + labelIs("zoom62") + taps(62, kShortestSwaps) + fieldIs("puzzle62", 1) +
+         labelIs("zoom41") + fieldIs("puzzle54", 1) +
          "wait 500\n" +  // input stays on while the frame plays on
          take(41, 37) + back + "expect hidden level/zoom41\n" +
-         window(37) + scene(4) + zoom(42) + openLock(42, {2, 7}) + label("cong");
+         window(37) + scene(4) + zoom(42) + openLock(42, {2, 7}) + labelIs("cong");
 }
 
 TEST(Level12Tables, ItemNamesAndBoards) {
@@ -87,11 +87,11 @@ TEST(Level12Tables, ItemNamesAndBoards) {
 
 TEST_F(Level12, TitleToCongratulationByPlayWithAResume) {
   startNewGame();
-  play(label("main1") + firstHalf());
+  play(labelIs("main1") + firstHalf());
   // Left in the token slide's window and entered again: play resumes in the
   // window, its board dealt afresh.
   enter();
-  play("tap level/btnContinue\n" + label("zoom61") + "expect frame level/puzz61/i3 8\n");
+  play("tap level/btnContinue\n" + labelIs("zoom61") + "expect frame level/puzz61/i3 8\n");
   EXPECT_EQ(field("puzzle25"), 1);
   EXPECT_EQ(field("puzzle61"), 0);
   play(secondHalf());

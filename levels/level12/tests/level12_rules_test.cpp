@@ -239,7 +239,7 @@ TEST_F(Level12Saved, EachLockOpensOnItsAnswerOnlyOnceItsClueIsSeen) {
     resume("zoom" + v, c.clue);
     play("expect visible level/hint_btn\ntap level/hint_btn\n" + frame("hint_btn", 2) +
          openLock(c.view, answer(c.view)) +
-         fieldIs(flag, 1) + frame("lock1", 2) + take(c.view, c.item) + fieldIs(flag, 2) + back + label(c.scene));
+         fieldIs(flag, 1) + frame("lock1", 2) + take(c.view, c.item) + fieldIs(flag, 2) + back + labelIs(c.scene));
     // Shown again (its hotspot is gone): open, at its end, nothing to take.
     show("zoom" + v);
     play(frame("lock1", 2) + "expect hidden level/zm" + v + "_mc/obj" + std::to_string(c.item) + "\n");
@@ -346,7 +346,7 @@ TEST_F(Level12Saved, ClueViewsSetTheirFlagsOnSight) {
   for (auto [view, scene] : {std::pair{4, "main3"}, {12, "main3"}, {39, "main4"}}) {
     SCOPED_TRACE(view);
     resume(scene);
-    play(zoom(view) + fieldIs("puzzle" + std::to_string(view), 1) + back + label(scene));
+    play(zoom(view) + fieldIs("puzzle" + std::to_string(view), 1) + back + labelIs(scene));
   }
 }
 
@@ -434,10 +434,10 @@ TEST_F(Level12Saved, InspectItemsOpenTheirWindowsAndCloseBackWhereTheyWereOpened
   for (auto [item, k] : windows) {
     SCOPED_TRACE(item);
     resume("zoom9", {}, {item});
-    play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + label("iner" + std::to_string(k)) +
+    play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n" + labelIs("iner" + std::to_string(k)) +
          "expect hidden inv/" + std::to_string(item) + "\n");
     const size_t before = p.recordingAudio().played().size();
-    play("tap level/closeBtn\n" + label("zoom9") + "expect visible inv/" + std::to_string(item) + "\n");
+    play("tap level/closeBtn\n" + labelIs("zoom9") + "expect visible inv/" + std::to_string(item) + "\n");
     EXPECT_TRUE(level->mcGamePlayUI.find("bar").visible()) << "the HUD parts shown in the view too";
     const auto& played = p.recordingAudio().played();
     ASSERT_EQ(played.size(), before + 2) << "the arrow sound twice";
@@ -467,7 +467,7 @@ TEST_F(Level12Saved, ClueWindowsSetTheirFlagsOnSight) {
   for (auto [item, k] : {std::pair{2, 2}, {15, 5}, {20, 6}, {31, 7}, {37, 9}}) {
     SCOPED_TRACE(k);
     resume("main2", {}, {item});
-    play(window(item) + fieldIs("puzzlein" + std::to_string(k), 1) + label("main2"));
+    play(window(item) + fieldIs("puzzlein" + std::to_string(k), 1) + labelIs("main2"));
   }
 }
 
@@ -487,7 +487,7 @@ TEST_F(Level12Saved, ThePiecesWindowNeedsBothCluePiecesAtItsOpening) {
     const bool both = c.first && c.second;
     SCOPED_TRACE(both ? "both" : c.first ? "the first" : "the second");
     resume("main1", c.fields, c.held);
-    play("press inv/" + std::to_string(c.held[0]) + "\nrelease level/closeBtn\n" + label("iner8"));
+    play("press inv/" + std::to_string(c.held[0]) + "\nrelease level/closeBtn\n" + labelIs("iner8"));
     EXPECT_EQ(gameMc.find("in8_mc/i1").visible(), c.first);
     EXPECT_EQ(gameMc.find("in8_mc/i2").visible(), c.second);
     EXPECT_EQ(field("puzzlein8"), both ? 1 : 0);
@@ -496,19 +496,19 @@ TEST_F(Level12Saved, ThePiecesWindowNeedsBothCluePiecesAtItsOpening) {
 
 TEST_F(Level12Saved, AGameLeftInAnInnerWindowResumesWhereTheWindowWasOpened) {
   resume("zoom35", {{"puzzlein7", 1}}, {31});
-  play("press inv/31\nrelease level/closeBtn\n" + label("iner7"));
+  play("press inv/31\nrelease level/closeBtn\n" + labelIs("iner7"));
   enter();
-  play("tap level/btnContinue\n" + label("zoom35") + "expect visible inv/31\n" + back + label("main4"));
+  play("tap level/btnContinue\n" + labelIs("zoom35") + "expect visible inv/31\n" + back + labelIs("main4"));
 }
 
 TEST_F(Level12Saved, InAnInnerWindowAnInspectItemOpensNothingAndOthersSnapBack) {
   resume("main1", {}, {1, 2, 5});
-  play("press inv/1\nrelease level/closeBtn\n" + label("iner1"));
+  play("press inv/1\nrelease level/closeBtn\n" + labelIs("iner1"));
   level->mcGamePlayUI.find("bar").setVisible(true);
-  play("press inv/2\n" + label("iner1"));
+  play("press inv/2\n" + labelIs("iner1"));
   EXPECT_FALSE(level->mcGamePlayUI.find("bar").visible()) << "only the HUD parts go";
   EXPECT_FALSE(p.display().dragging());
-  play("release level/closeBtn\nexpect visible inv/2\n" + label("iner1") + "drag inv/5 level/in1_mc\n" +
+  play("release level/closeBtn\nexpect visible inv/2\n" + labelIs("iner1") + "drag inv/5 level/in1_mc\n" +
        "expect visible inv/5\n" + fieldIs("i5_hit", 0));
   EXPECT_EQ(level->slot(3).x(), level->posXarray[3]);
 }

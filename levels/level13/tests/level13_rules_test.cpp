@@ -13,14 +13,9 @@ using namespace level13_test;
 using platform::Object;
 using platform::Value;
 
-std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
 std::string frame(const std::string& path, int f) {
   return "expect frame level/" + path + " " + std::to_string(f) + "\n";
 }
-std::string fieldIs(const std::string& name, std::int64_t v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-
 TEST_F(Level13, ANewGameShowsEveryHotspotAndPictureWithMarkersHidden) {
   startNewGame();
   const std::map<int, std::vector<int>> hotspots = {{1, {1, 7, 10, 12, 19, 20, 21, 29, 37, 41}},
@@ -29,7 +24,7 @@ TEST_F(Level13, ANewGameShowsEveryHotspotAndPictureWithMarkersHidden) {
                                                     {4, {4, 9, 11, 13, 17, 18, 24, 25, 27, 30, 35}}};
   const std::map<int, std::vector<int>> pictures = {{2, {5, 8, 32, 36, 11}}, {3, {33}}, {4, {4, 13, 18}}};
   for (const auto& [n, zooms] : hotspots) {
-    play((n == 1 ? "" : scene(n)) + label("main" + std::to_string(n)));
+    play((n == 1 ? "" : scene(n)) + labelIs("main" + std::to_string(n)));
     for (int z : zooms) {
       EXPECT_TRUE(gameMc.find("zoom" + std::to_string(z)).visible()) << "main" << n << " zoom" << z;
       EXPECT_FALSE(gameMc.find("hzoom" + std::to_string(z) + "/mc").visible()) << "marker " << z;
@@ -86,7 +81,7 @@ TEST_F(Level13, ScenesHideWhatIsDone) {
     Object o = savedProgress({}, ("main" + std::to_string(c.scene)).c_str());
     for (auto [k, v] : c.fields) o[k] = Value(v);
     resume(o);
-    play(label("main" + std::to_string(c.scene)));
+    play(labelIs("main" + std::to_string(c.scene)));
     for (const char* h : c.hidden) EXPECT_FALSE(gameMc.find(h).visible()) << h;
     for (const char* s : c.shown) EXPECT_TRUE(gameMc.find(s).visible()) << s;
   }
@@ -143,7 +138,7 @@ TEST_F(Level13, LocksOpenOnlyOnceTheirCluesAreSeen) {
     Object o = savedProgress({}, ("zoom" + std::to_string(c.view)).c_str());
     for (auto [k, v] : c.fields) o[k] = Value(v);
     resume(o);
-    play(label("zoom" + std::to_string(c.view)) + openLock(c.view, c.answer) + fieldIs(c.flag, c.opens ? 1 : 0));
+    play(labelIs("zoom" + std::to_string(c.view)) + openLock(c.view, c.answer) + fieldIs(c.flag, c.opens ? 1 : 0));
     EXPECT_EQ(gameMc.find("lock1").currentFrame(), c.opens ? 2 : 1);
   }
   // A wrong setting with every clue seen does nothing either.
@@ -170,7 +165,7 @@ TEST_F(Level13, PuzzleHintsShowOnceTheirCluesAreSeen) {
 // main4's copy); the hint, tested before, shows from the next showing on.
 TEST_F(Level13, TheJointClueFormsOnTheShowingAndItsHintShowsOnTheNext) {
   resume(savedProgress({{"puzzle16", 1}}, "zoom18", {18}));
-  play(window(18, "tap level/in3_mc\n") + label("zoom18") + fieldIs("puzzle45", 1) +
+  play(window(18, "tap level/in3_mc\n") + labelIs("zoom18") + fieldIs("puzzle45", 1) +
        "expect hidden level/hint_btn\n" + back + fieldIs("puzzle18", 0) + zoom(18) + "expect visible level/hint_btn\n" +
        openLock(18, {2, 7, 8, 6, 5}) + fieldIs("puzzle18", 1));
   // On the way through main4, its copy forms it.
@@ -273,7 +268,7 @@ TEST_F(Level13, SlotFillsPlayOnlyWithTheirLastPiece) {
   // The inventory closed up toward slot 1 after each use.
   EXPECT_EQ(level->slot(1).currentFrame(), 17);
   EXPECT_FALSE(level->placed(2));
-  play(drop(17, "zm21_mc") + fieldIs("puzzle21", 1) + label("zoom61"));
+  play(drop(17, "zm21_mc") + fieldIs("puzzle21", 1) + labelIs("zoom61"));
 }
 
 TEST_F(Level13, ThePlanksTakeTheCrowbarThenTheMagnet) {
@@ -315,7 +310,7 @@ TEST_F(Level13, TapWindowsOpenOnceAndStayOpen) {
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n");
     EXPECT_EQ(gameMc.find(clip).currentFrame(), gameMc.find(clip).totalFrames());
     EXPECT_FALSE(gameMc.find(clip).hasListener(platform::EventType::Click, "Tapclip_clk_fun"));
-    play("expect field inputLocked false\ntap level/closeBtn\n" + label("main1"));
+    play("expect field inputLocked false\ntap level/closeBtn\n" + labelIs("main1"));
   }
   // The clue windows set their flags on sight.
   resume(savedProgress({}, "main1", {24, 27}));
@@ -324,8 +319,8 @@ TEST_F(Level13, TapWindowsOpenOnceAndStayOpen) {
 
 TEST_F(Level13, TheMagnetsWindowMakesTheSecondMagnet) {
   resume(savedProgress({{"puzzle42", 1}, {"puzzle32", 1}}, "zoom31", {31, 32}));
-  play("press inv/31\nrelease level/closeBtn\n" + label("iner9") + frame("in9_mc", 1) + drop(32, "in9_mc") +
-       "expect visible level/in9_mc/obj38\ntap level/closeBtn\n" + label("zoom31") + "expect visible inv/31\n");
+  play("press inv/31\nrelease level/closeBtn\n" + labelIs("iner9") + frame("in9_mc", 1) + drop(32, "in9_mc") +
+       "expect visible level/in9_mc/obj38\ntap level/closeBtn\n" + labelIs("zoom31") + "expect visible inv/31\n");
   // Opened again before the new Magnet is taken: offered again.
   play("press inv/31\nrelease level/closeBtn\n");
   EXPECT_EQ(gameMc.find("in9_mc").currentFrame(), gameMc.find("in9_mc").totalFrames());
@@ -355,30 +350,30 @@ TEST_F(Level13, UsedUpItemsLeaveOnLeavingAndAtTheStart) {
 
 TEST_F(Level13, AnInnerWindowLeftResumesWhereItWasOpened) {
   resume(savedProgress({}, "zoom7", {6}));
-  play("press inv/6\nrelease level/closeBtn\n" + label("iner1"));
+  play("press inv/6\nrelease level/closeBtn\n" + labelIs("iner1"));
   enter();
-  play("tap level/btnContinue\n" + label("zoom7") + "expect visible inv/6\n" + back + label("main1"));
+  play("tap level/btnContinue\n" + labelIs("zoom7") + "expect visible inv/6\n" + back + labelIs("main1"));
 }
 
 TEST_F(Level13, APressOnAnInspectItemInsideAWindowOnlyHidesTheHudParts) {
   resume(savedProgress({}, "main1", {6, 18}));
-  play("press inv/6\nrelease level/closeBtn\n" + label("iner1"));
+  play("press inv/6\nrelease level/closeBtn\n" + labelIs("iner1"));
   level->mcGamePlayUI.find("bar").setVisible(true);
-  play("press inv/18\n" + label("iner1"));
+  play("press inv/18\n" + labelIs("iner1"));
   EXPECT_FALSE(level->mcGamePlayUI.find("bar").visible());
   EXPECT_TRUE(level->clicked);
   EXPECT_FALSE(p.display().dragging()) << "no drag";
-  play("release level/closeBtn\nexpect visible inv/18\n" + label("iner1"));
+  play("release level/closeBtn\nexpect visible inv/18\n" + labelIs("iner1"));
 }
 
 TEST_F(Level13, MiniGameEntriesOpenTheirWindowsFromTheirViewsOnly) {
   // The scene's copies of the entries wait on frame 3.
   resume(savedProgress({{"puzzle21", 1}, {"puzzle37", 1}}, "main1"));
-  play(label("main1") + frame("zm21_mc", 3) + frame("zm37_mc", 3) + zoom(21) + label("zoom61") + back +
-       label("main1") + zoom(37) + label("zoom62") + back + zoom(21) + label("zoom61"));
+  play(labelIs("main1") + frame("zm21_mc", 3) + frame("zm37_mc", 3) + zoom(21) + labelIs("zoom61") + back +
+       labelIs("main1") + zoom(37) + labelIs("zoom62") + back + zoom(21) + labelIs("zoom61"));
   // Skipped: back in the view, which plays on and hands out its item.
-  play("tap level/skip_btn\n" + label("zoom21") + fieldIs("puzzle61", 1) + fieldIs("puzzle50", 1) +
-       take(21, 22) + fieldIs("puzzle21", 2) + back + zoom(37) + "tap level/skip_btn\n" + label("zoom37") +
+  play("tap level/skip_btn\n" + labelIs("zoom21") + fieldIs("puzzle61", 1) + fieldIs("puzzle50", 1) +
+       take(21, 22) + fieldIs("puzzle21", 2) + back + zoom(37) + "tap level/skip_btn\n" + labelIs("zoom37") +
        fieldIs("puzzle62", 1) + fieldIs("puzzle51", 1) + "wait 500\n" + take(37, 37));
   // Later entries show the end at once.
   resume(savedProgress({{"puzzle21", 1}, {"puzzle61", 1}, {"puzzle50", 1}}, "zoom21"));
@@ -411,7 +406,7 @@ TEST_F(Level13, TheGapSlideWindow) {
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(gameMc.find("puzz61/n" + std::to_string(n)).currentFrame(),
                                          levels::Vgamecontainer13::gapSlideTables().start[n]);
   // Solved by play: the window is left with input off, until zoom21's clip ends.
-  play(gapSlideByPlay() + label("zoom21") + fieldIs("puzzle61", 1) + fieldIs("puzzle50", 1));
+  play(gapSlideByPlay() + labelIs("zoom21") + fieldIs("puzzle61", 1) + fieldIs("puzzle50", 1));
   resume(savedProgress({{"puzzle21", 2}, {"puzzle61", 1}, {"puzzle50", 1}}, "zoom61"));
   play("expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
   EXPECT_EQ(level->gapSlide(), nullptr) << "not dealt";
@@ -441,14 +436,14 @@ TEST_F(Level13, TheHubSortWindow) {
                                           levels::Vgamecontainer13::hubSortTables().start[n]) << n;
   EXPECT_EQ(gameMc.find("puzz62/cir").rotation(), 0) << "the reset keeps the hub's angle";
   // Left and entered again: a new hub at the art's angle.
-  play(back + zoom(37) + label("zoom62"));
+  play(back + zoom(37) + labelIs("zoom62"));
   EXPECT_EQ(level->hubSort()->facing(), 1);
   EXPECT_EQ(gameMc.find("puzz62/cir").rotation(), -90);
 }
 
 TEST_F(Level13, TheHubSortSolvedByPlayReturnsToZoom37) {
   resume(savedProgress({{"puzzle37", 1}}, "zoom62"));
-  play(hubSortByPlay() + label("zoom37") + fieldIs("puzzle62", 1) + "expect field inputLocked false\nwait 500\n" +
+  play(hubSortByPlay() + labelIs("zoom37") + fieldIs("puzzle62", 1) + "expect field inputLocked false\nwait 500\n" +
        fieldIs("puzzle51", 1) + take(37, 37));
 }
 
@@ -478,7 +473,7 @@ TEST_F(Level13, AStoredKeyEndsTheLevelFromTheViewOrTheScene) {
   for (const char* at : {"zoom38", "main2"}) {
     SCOPED_TRACE(at);
     resume(savedProgress({{"i37_hit", 1}}, at));
-    play(label("cong"));
+    play(labelIs("cong"));
     EXPECT_EQ(host.completions, 1);
     host.completions = 0;
   }

@@ -7,8 +7,6 @@ namespace {
 
 using namespace level14_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
-
 // Runner lines of a walk through the level, taking the scene arrows only
 // where the next hotspot stands on another scene than the one shown.
 struct Walk {

@@ -11,14 +11,8 @@ using namespace level16_test;
 using levels::Vgamecontainer16;
 using platform::EventType;
 
-class Level16Saved : public Level16 {
- protected:
-  int lastFrameOf(const std::string& clip) const { return gameMc.find(clip).totalFrames(); }
-};
+class Level16Saved : public Level16 {};
 
-std::string expectField(const std::string& name, std::int64_t v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
 std::string clip(int view) { return "zm" + std::to_string(view) + "_mc"; }
 
 // ---- Scenes
@@ -123,17 +117,17 @@ TEST_F(Level16Saved, ScenesCopiesEachGiveTheirOwnItemOnce) {
 // each opens on its own answer and prerequisite only.
 TEST_F(Level16Saved, LocksOnSceneCopiesOpenNothingAndViewsOnlyTheirOwn) {
   resumeWith({{"puzzle4", 1}, {"puzzlein2", 1}, {"puzzle31", 1}, {"puzzlein9", 1}}, "main1");
-  play(expectField("puzzle53", 1) + expectField("puzzle54", 1));
+  play(fieldIs("puzzle53", 1) + fieldIs("puzzle54", 1));
   play(turnDials("zm5_mc", {6, 4, 10, 8, 2, 5}) + turnDials("zm32_mc", {5, 6, 7, 3, 4, 2}) +
        "expect frame level/zm5_mc/q3 10\nexpect frame level/zm32_mc/q3 7\nexpect hidden level/lock1\n");
-  play(expectField("puzzle5", 0) + expectField("puzzle32", 0));
+  play(fieldIs("puzzle5", 0) + fieldIs("puzzle32", 0));
   // Zoom 32 with the chest's first dials: shut. Its own answer opens only it.
-  play(zoom(32) + openLock(32, {6, 4, 7, 3, 4, 2}) + expectField("puzzle32", 0) + "expect frame level/lock1 1\n" + back +
-       zoom(32) + openLock(32, {5, 6, 7, 3, 4, 2}) + expectField("puzzle32", 1) + expectField("puzzle5", 0) +
+  play(zoom(32) + openLock(32, {6, 4, 7, 3, 4, 2}) + fieldIs("puzzle32", 0) + "expect frame level/lock1 1\n" + back +
+       zoom(32) + openLock(32, {5, 6, 7, 3, 4, 2}) + fieldIs("puzzle32", 1) + fieldIs("puzzle5", 0) +
        "expect frame level/lock1 2\n");
   // The chest's answer without its joint clue does nothing.
   resumeWith({{"puzzle4", 1}}, "zoom5");
-  play(openLock(5, {6, 4, 10, 8, 2, 5}) + expectField("puzzle5", 0) + expectField("puzzle53", 0) +
+  play(openLock(5, {6, 4, 10, 8, 2, 5}) + fieldIs("puzzle5", 0) + fieldIs("puzzle53", 0) +
        "expect frame level/lock1 1\nexpect frame level/zm5_mc/q1 6\n");
 }
 
@@ -156,7 +150,7 @@ TEST_F(Level16Saved, JointCluesFormOnTheirScenes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     resumeWith(c.fields, c.scene == 1 ? "main2" : "main4");
-    play(scene(c.scene) + expectField(c.flag, c.expected));
+    play(scene(c.scene) + fieldIs(c.flag, c.expected));
   }
 }
 
@@ -164,10 +158,10 @@ TEST_F(Level16Saved, JointCluesFormOnTheirScenes) {
 
 TEST_F(Level16Saved, ZoomFivesHintShowsFromTheEntryAfterItsJointClue) {
   resumeWith({{"puzzle4", 1}, {"puzzlein2", 1}}, "zoom5");
-  play("expect hidden level/hint_btn\n" + expectField("puzzle53", 1) + back + zoom(5) +
-       "expect visible level/hint_btn\n" + openLock(5, {6, 4, 10, 8, 2, 5}) + expectField("puzzle5", 1));
+  play("expect hidden level/hint_btn\n" + fieldIs("puzzle53", 1) + back + zoom(5) +
+       "expect visible level/hint_btn\n" + openLock(5, {6, 4, 10, 8, 2, 5}) + fieldIs("puzzle5", 1));
   // Left before the Hat: the clip shows its last frame and offers it again.
-  play(back + zoom(5) + "expect frame level/lock1 2\n" + take(5, 3) + expectField("puzzle5", 2));
+  play(back + zoom(5) + "expect frame level/lock1 2\n" + take(5, 3) + fieldIs("puzzle5", 2));
 }
 
 struct LockCase {
@@ -193,11 +187,11 @@ TEST_F(Level16Saved, LocksOpenOnlyWithTheirPrerequisites) {
     // Half the prerequisite (or none): the right dials open nothing.
     Fields half(c.prerequisite.begin(), c.prerequisite.end() - 1);
     resumeWith(half, ("zoom" + std::to_string(c.view)).c_str());
-    play("expect hidden level/hint_btn\n" + openLock(c.view, c.answer) + expectField(flag, 0) +
+    play("expect hidden level/hint_btn\n" + openLock(c.view, c.answer) + fieldIs(flag, 0) +
          "expect frame level/lock1 1\nexpect frame " + dial + " " + std::to_string(c.answer[0]) + "\n");
     // All of it: the lock opens with its own answer.
     resumeWith(c.prerequisite, ("zoom" + std::to_string(c.view)).c_str());
-    play(back + zoom(c.view) + "expect visible level/hint_btn\n" + openLock(c.view, c.answer) + expectField(flag, 1) +
+    play(back + zoom(c.view) + "expect visible level/hint_btn\n" + openLock(c.view, c.answer) + fieldIs(flag, 1) +
          "expect frame level/lock1 2\n");
   }
 }
@@ -232,7 +226,7 @@ TEST_F(Level16Saved, SequencesCountRightPressesAndRestartOnAWrongOne) {
     const bool gated = c.gate.size() == (c.view == 10 ? 2u : 1u);
     play(std::string(gated ? "expect visible" : "expect hidden") + " level/hint_btn\n" + pressAll(c.view, c.presses) +
          "expect frame level/loadMc1 " + std::to_string(c.loadFrame) + "\n" +
-         expectField("puzzle" + std::to_string(c.view), c.solved));
+         fieldIs("puzzle" + std::to_string(c.view), c.solved));
     if (!c.solved) continue;
     // Shown again: the progress stands at its last frame.
     play(back + zoom(c.view) + "expect frame level/loadMc1 " + std::to_string(lastFrameOf("loadMc1")) + "\n");
@@ -240,7 +234,7 @@ TEST_F(Level16Saved, SequencesCountRightPressesAndRestartOnAWrongOne) {
   // Left half way and entered again: the order starts from its first press.
   resumeWith({{"puzzle20", 1}}, "zoom21");
   play(pressAll(21, {3, 4, 2}) + back + zoom(21) + "expect frame level/loadMc1 1\n" + pressAll(21, {3, 4, 2, 3, 1, 2}) +
-       expectField("puzzle21", 1) + take(21, 18) + expectField("puzzle21", 2));
+       fieldIs("puzzle21", 1) + take(21, 18) + fieldIs("puzzle21", 2));
 }
 
 TEST_F(Level16Saved, EachButtonReturnsAHundredMillisecondsAfterItsOwnPress) {
@@ -267,7 +261,7 @@ TEST_F(Level16Saved, TheFiveHatsFillTheRackInAnyOrder) {
     SCOPED_TRACE(order.front());
     resumeWith({}, "zoom15", order);
     for (size_t i = 0; i + 1 < order.size(); ++i) play(drop(order[i], "zm15_mc"));
-    play(expectField("puzzle15", 0) + "expect frame level/zm15_mc 1\n");
+    play(fieldIs("puzzle15", 0) + "expect frame level/zm15_mc 1\n");
     for (size_t k = 0; k < hats.size(); ++k) {
       const bool placed = hats[k] != order.back();
       EXPECT_EQ(gameMc.find("zm15_mc/i" + std::to_string(k + 1)).visible(), placed) << hats[k];
@@ -280,28 +274,28 @@ TEST_F(Level16Saved, TheFiveHatsFillTheRackInAnyOrder) {
     wait(50);
     EXPECT_GT(gameMc.find("zm15_mc").currentFrame(), 1);
     untilInputOn();
-    play(take(15, 13) + expectField("puzzle15", 2));
+    play(take(15, 13) + fieldIs("puzzle15", 2));
     EXPECT_EQ(inventory(), (std::vector<int>{13}));
   }
   // Left half way: the placed ones still show.
   resumeWith({{"i10_hit", 1}}, "zoom13", {9});
   play("expect hidden level/zm13_mc/i1\nexpect visible level/zm13_mc/i2\n" + drop(9, "zm13_mc") + take(13, 11) +
-       expectField("puzzle13", 2));
+       fieldIs("puzzle13", 2));
 }
 
 TEST_F(Level16Saved, ItemsWorkOnlyOnTheirOwnTargetsAtFrameOne) {
   resumeWith({}, "zoom27", {20, 23, 3});
-  play(drop(20, "zm27_mc") + expectField("i20_hit", 0) + "expect visible inv/20\n" + drop(3, "zm27_mc") +
-       expectField("i3_hit", 0) + drop(23, "zm27_mc") + expectField("i23_hit", 1));
+  play(drop(20, "zm27_mc") + fieldIs("i20_hit", 0) + "expect visible inv/20\n" + drop(3, "zm27_mc") +
+       fieldIs("i3_hit", 0) + drop(23, "zm27_mc") + fieldIs("i23_hit", 1));
   EXPECT_EQ(inventory(), (std::vector<int>{20, 3})) << "the Brush is used up";
   // The Coin's slot takes it only while it stands at frame 1.
   play(back + zoom(24));
   gameMc.find("zm24_mc").gotoAndStop(2);
-  play(drop(20, "zm24_mc") + expectField("i20_hit", 0) + "expect visible inv/20\n");
+  play(drop(20, "zm24_mc") + fieldIs("i20_hit", 0) + "expect visible inv/20\n");
   // A Hat on the Symbol slots, a Symbol of another fill: handed back.
   resumeWith({}, "zoom13", {3, 22, 9});
-  play(drop(3, "zm13_mc") + drop(22, "zm13_mc") + expectField("i3_hit", 0) + expectField("i22_hit", 0) +
-       drop(9, "zm13_mc") + expectField("i9_hit", 1));
+  play(drop(3, "zm13_mc") + drop(22, "zm13_mc") + fieldIs("i3_hit", 0) + fieldIs("i22_hit", 0) +
+       drop(9, "zm13_mc") + fieldIs("i9_hit", 1));
   EXPECT_EQ(inventory(), (std::vector<int>{3, 22}));
 }
 
@@ -339,7 +333,7 @@ TEST_F(Level16Saved, ContainersYieldTheirContentAndGoOnceItIsTaken) {
                                  "\n"));
     EXPECT_EQ(inventory(), (std::vector<int>{c.container, 9}));
     // Opened again: the last frame, the content offered again.
-    play(window(c.container, "tap level/" + windowClip + "/obj" + std::to_string(c.inside) + "\n") + expectField(c.flag, 1));
+    play(window(c.container, "tap level/" + windowClip + "/obj" + std::to_string(c.inside) + "\n") + fieldIs(c.flag, 1));
     EXPECT_EQ(inventory(), (std::vector<int>{9, c.inside})) << "the container went at the close";
     // A save that still holds the container loses it at the start of play.
     resumeWith({{c.flag, 1}}, "main2", {c.container, 9, c.inside});
@@ -352,15 +346,15 @@ TEST_F(Level16Saved, TapWindowsOpenOnceAndClueWindowsSetTheirFlags) {
     SCOPED_TRACE(k);
     const std::string windowClip = "in" + std::to_string(k) + "_mc";
     resumeWith({}, "main1", {item});
-    play(window(item, "tap level/" + windowClip + "\n") + expectField("puzzlein" + std::to_string(k), 1));
+    play(window(item, "tap level/" + windowClip + "\n") + fieldIs("puzzlein" + std::to_string(k), 1));
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\n");
     EXPECT_EQ(gameMc.find(windowClip).currentFrame(), lastFrameOf(windowClip));
     EXPECT_FALSE(gameMc.find(windowClip).hasListener(EventType::Click, "Tapclip_clk_fun")) << "no further tap";
     play("tap level/closeBtn\nexpect label level main1\n");
   }
   resumeWith({}, "main1", {39, 40, 21, 34});
-  play(window(39) + window(40) + window(21) + window(34) + expectField("puzzlein2", 1) + expectField("puzzlein5", 1) +
-       expectField("puzzlein8", 1) + expectField("puzzlein10", 1));
+  play(window(39) + window(40) + window(21) + window(34) + fieldIs("puzzlein2", 1) + fieldIs("puzzlein5", 1) +
+       fieldIs("puzzlein8", 1) + fieldIs("puzzlein10", 1));
 }
 
 TEST_F(Level16Saved, ThePiecesWindowNeedsBothCluePieces) {
@@ -374,13 +368,13 @@ TEST_F(Level16Saved, ThePiecesWindowNeedsBothCluePieces) {
     resumeWith(c.fields, "main1", {c.first ? 19 : 38});
     play(window(c.first ? 19 : 38, std::string(c.first ? "expect visible" : "expect hidden") + " level/in12_mc/i1\n" +
                                        (c.second ? "expect visible" : "expect hidden") + " level/in12_mc/i2\n") +
-         expectField("puzzle49", 0));
+         fieldIs("puzzle49", 0));
   }
   // The other piece taken while the window is shut counts at its next showing.
   resumeWith({{"puzzle22", 2}}, "main1", {19});
-  play(window(19) + expectField("puzzle49", 0));
+  play(window(19) + fieldIs("puzzle49", 0));
   set("puzzle39", 2);
-  play(window(19, "expect visible level/in12_mc/i2\n") + expectField("puzzle49", 1));
+  play(window(19, "expect visible level/in12_mc/i2\n") + fieldIs("puzzle49", 1));
 }
 
 // ---- Mini-game entries and boards
@@ -403,10 +397,10 @@ TEST_F(Level16Saved, EntriesLeadIntoTheirBoardsOnlyFromTheirViews) {
          "expect label level " + sceneLabel + "\n" + zoom(c.view) + "expect label level " + window + "\n");
     // Solved while away: the scene plays its copy on from frame 4, once.
     resumeWith({{filled.c_str(), 1}, {solved.c_str(), 1}}, sceneLabel.c_str());
-    play("wait 500\n" + expectField(c.follow, 1));
+    play("wait 500\n" + fieldIs(c.follow, 1));
     EXPECT_EQ(gameMc.find(clip(c.view)).currentFrame(), lastFrameOf(clip(c.view)));
     play(zoom(c.view) + "expect label level zoom" + std::to_string(c.view) + "\n" + take(c.view, c.item) +
-         expectField(filled, 2));
+         fieldIs(filled, 2));
   }
   // The fourth piece: 10 ms later the clip plays, and at frame 3 the board opens.
   resumeWith({{"i13_hit", 1}, {"i15_hit", 1}, {"i18_hit", 1}}, "zoom22", {41});
@@ -494,7 +488,7 @@ TEST_F(Level16Saved, TheAdjacentSwapsWinCountsWhenItsWindowIsLeftMeanwhile) {
     SCOPED_TRACE(inTheSettle ? "left in the 100 ms" : "left in the 500 ms");
     resumeWith({{"puzzle22", 1}}, "zoom61");
     const std::vector<std::pair<int, int>> allButLast(swaps.begin(), swaps.end() - 1);
-    play(swapTaps(allButLast) + expectField("puzzle61", 0));
+    play(swapTaps(allButLast) + fieldIs("puzzle61", 0));
     tapNow("puzz61/i" + std::to_string(swaps.back().first));
     tapNow("puzz61/i" + std::to_string(swaps.back().second));
     untilInputOn();
@@ -508,7 +502,7 @@ TEST_F(Level16Saved, TheAdjacentSwapsWinCountsWhenItsWindowIsLeftMeanwhile) {
   }
   // Won where it stands: the window goes back to zoom 22, which plays on.
   resumeWith({{"puzzle22", 1}}, "zoom61");
-  play(swapTaps(swaps) + "expect label level zoom22\n" + expectField("puzzle51", 1) + take(22, 19));
+  play(swapTaps(swaps) + "expect label level zoom22\n" + fieldIs("puzzle51", 1) + take(22, 19));
 }
 
 TEST(Level16Boards, RingTurnsMovePicturesForwardAlongTheirRings) {
@@ -553,7 +547,7 @@ TEST_F(Level16Saved, TheRingBoardTurnsResetsAndSkipsBackToZoomThirtyNine) {
   play("tap level/reset_btn\n");
   EXPECT_EQ(cells(1, 12), (std::vector<int>{8, 7, 6, 1, 12, 9, 11, 10, 5, 4, 3, 2}));
   play(turns(62, {4}) + "tap level/hint_btn\nexpect frame level/hint_btn 2\ntap level/skip_btn\n"
-       "expect label level zoom39\n" + expectField("puzzle62", 1) + "expect field inputLocked false\nwait 500\n" + expectField("puzzle52", 1) + take(39, 38));
+       "expect label level zoom39\n" + fieldIs("puzzle62", 1) + "expect field inputLocked false\nwait 500\n" + fieldIs("puzzle52", 1) + take(39, 38));
 }
 
 TEST_F(Level16Saved, SolvedBoardsShowNoButtonsAndTakeNoTaps) {
@@ -579,10 +573,10 @@ TEST_F(Level16Saved, TheSecondButtonStopsTheDoorOnItsLockAtOnce) {
   EXPECT_FALSE(gameMc.find("zm40_mc").playing());
   EXPECT_TRUE(gameMc.find("zm40_mc/q1").hasListener(EventType::Click, "clk_fun"));
   // The code without both clue pieces seen, or a wrong code: shut.
-  play(openLock(40, {1, 2, 1, 2, 2, 1}) + expectField("puzzle48", 0) + "expect frame level/lock1 1\n");
+  play(openLock(40, {1, 2, 1, 2, 2, 1}) + fieldIs("puzzle48", 0) + "expect frame level/lock1 1\n");
   set("puzzle49", 1);
   play(back + zoom(40) + "expect visible level/hint_btn\nexpect frame level/zm40_mc 2\n" +
-       openLock(40, {1, 2, 1, 2, 1, 1}) + expectField("puzzle48", 0));
+       openLock(40, {1, 2, 1, 2, 1, 1}) + fieldIs("puzzle48", 0));
 }
 
 TEST_F(Level16Saved, TheOpenDoorEndsTheLevelWithInputOff) {

@@ -12,7 +12,6 @@ using namespace level18_test;
 using levels::Vgamecontainer18;
 using platform::Part;
 
-std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
 std::vector<int> order(int view) { return Vgamecontainer18::tables().sequences.at(view).order; }
 std::vector<int> answer(int view) { return Vgamecontainer18::tables().locks.at(view).answers; }
 
@@ -262,7 +261,7 @@ TEST_F(Level18, TheSkullsFillTheirShelfInAnyOrderOverSeveralVisits) {
 
 TEST_F(Level18, TheStickTakesTheSickleThenTheRopeAndGoesOnceTheJoinedSickleIsTaken) {
   resume({}, "main4", {38, 13, 12, 5});
-  play("press inv/13\nrelease level/closeBtn\n" + label("iner4") + "expect frame level/in4_mc 1\n" +
+  play("press inv/13\nrelease level/closeBtn\n" + labelIs("iner4") + "expect frame level/in4_mc 1\n" +
        drop(38, "in4_mc") + "expect field i38_hit 0\nexpect visible inv/38\n" + drop(12, "in4_mc") +
        "expect frame level/in4_mc 16\nexpect field inputLocked false\nexpect field i12_hit 1\n");
   EXPECT_EQ(level->fieldText("lastobj").value_or(""), "i2") << "the Stick's hidden slot";
@@ -272,7 +271,7 @@ TEST_F(Level18, TheStickTakesTheSickleThenTheRopeAndGoesOnceTheJoinedSickleIsTak
   play("press inv/13\nrelease level/closeBtn\n");
   Part stick = gameMc.find("in4_mc");
   EXPECT_EQ(stick.currentFrame(), stick.totalFrames()) << "both items on, the joined Sickle waits";
-  play("tap level/in4_mc/obj37\nexpect field puzzlein4 1\ntap level/closeBtn\n" + label("main4") +
+  play("tap level/in4_mc/obj37\nexpect field puzzlein4 1\ntap level/closeBtn\n" + labelIs("main4") +
        "expect hidden inv/13\nexpect visible inv/37\n");
   EXPECT_EQ(level->slot(1).currentFrame(), 5) << "the Stick used up, the rest moved down";
   EXPECT_EQ(level->slot(2).currentFrame(), 37);
@@ -292,10 +291,10 @@ TEST_F(Level18, TapWindowsUnfoldOnceAndTheClueWindowCountsAtItsOpening) {
     play("press inv/" + std::to_string(item) + "\nrelease level/closeBtn\nexpect field inputLocked false\n");
     Part c = gameMc.find(clip.substr(6));
     EXPECT_EQ(c.currentFrame(), c.totalFrames());
-    play("tap level/closeBtn\n" + label("main1") + "expect visible inv/" + std::to_string(item) + "\n");
+    play("tap level/closeBtn\n" + labelIs("main1") + "expect visible inv/" + std::to_string(item) + "\n");
   }
   resume({}, "zoom24", {20});
-  play(window(20) + "expect field puzzlein5 1\n" + label("zoom24") + "expect visible level/hint_btn\n");
+  play(window(20) + "expect field puzzlein5 1\n" + labelIs("zoom24") + "expect visible level/hint_btn\n");
 }
 
 TEST_F(Level18, ThePiecesWindowCountsOnlyAnOpeningWithBothPieces) {
@@ -305,37 +304,37 @@ TEST_F(Level18, ThePiecesWindowCountsOnlyAnOpeningWithBothPieces) {
   play(window(34, "expect hidden level/in8_mc/i1\nexpect visible level/in8_mc/i2\n") + "expect field puzzlein8 0\n");
   resume({{"puzzle47", 1}, {"puzzle41", 2}}, "zoom42", {34, 35});
   play(openLock(42, answer(42)) + "expect field puzzle42 0\n" + window(35) + "expect field puzzlein8 1\n" +
-       label("zoom42") + "expect visible level/hint_btn\n");
+       labelIs("zoom42") + "expect visible level/hint_btn\n");
 }
 
 // Inspect items open their windows from scenes, views and mini-game
 // windows, never from a window; the Sickles are dragged.
 TEST_F(Level18, InspectItemsOpenTheirWindowsFromWhereverTheyArePressed) {
   resume({{"i9_hit", 1}}, "zoom12", {34, 35, 12, 37});
-  play("press inv/34\nrelease level/closeBtn\n" + label("iner8") + "tap level/closeBtn\n" + label("zoom12") +
-       "press inv/35\nrelease level/closeBtn\n" + label("iner8") + "press inv/34\nrelease level/closeBtn\n" +
-       label("iner8") + "expect visible inv/34\ntap level/closeBtn\n" + label("zoom12") + "expect visible inv/35\n");
+  play("press inv/34\nrelease level/closeBtn\n" + labelIs("iner8") + "tap level/closeBtn\n" + labelIs("zoom12") +
+       "press inv/35\nrelease level/closeBtn\n" + labelIs("iner8") + "press inv/34\nrelease level/closeBtn\n" +
+       labelIs("iner8") + "expect visible inv/34\ntap level/closeBtn\n" + labelIs("zoom12") + "expect visible inv/35\n");
   EXPECT_TRUE(level->mcGamePlayUI.find("bar").visible()) << "the HUD parts shown again on closing";
-  for (int sickle : {12, 37}) play("press inv/" + std::to_string(sickle) + "\nrelease level/downbtn\n" + label("zoom12"));
+  for (int sickle : {12, 37}) play("press inv/" + std::to_string(sickle) + "\nrelease level/downbtn\n" + labelIs("zoom12"));
   // From the free swap's window, and back to it with its board dealt again.
   resume({{"puzzle23", 1}}, "zoom23", {4});
-  play(label("zoom61") + "tap level/puzz61/i1\n" + window(4) + label("zoom61") + "expect visible level/skip_btn\n");
+  play(labelIs("zoom61") + "tap level/puzz61/i1\n" + window(4) + labelIs("zoom61") + "expect visible level/skip_btn\n");
   EXPECT_EQ(level->freeSwap()->selected(), 0);
   // A game left in a window continues where the window was opened.
   resume({}, "zoom40", {32});
-  play("press inv/32\nrelease level/closeBtn\n" + label("iner7"));
+  play("press inv/32\nrelease level/closeBtn\n" + labelIs("iner7"));
   enter();
-  play("tap level/btnContinue\n" + label("zoom40") + "expect visible inv/32\n");
+  play("tap level/btnContinue\n" + labelIs("zoom40") + "expect visible inv/32\n");
 }
 
 // ---- The free swap
 
 TEST_F(Level18, TheFrameLeadsIntoTheFreeSwapUntilItIsSolved) {
   resume({}, "zoom23", {15, 16, 18, 19});
-  play(drop(19, "zm23_mc") + drop(15, "zm23_mc") + drop(18, "zm23_mc") + label("zoom23") + drop(16, "zm23_mc") +
-       label("zoom61") + "expect field puzzle23 1\nexpect field inputLocked false\n");
-  play(back + label("main2") + "expect frame level/zm23_mc 3\n" + zoom(23) + label("zoom61") +
-       "tap level/skip_btn\n" + label("zoom23") + "expect field puzzle61 1\nexpect field puzzle46 1\n" +
+  play(drop(19, "zm23_mc") + drop(15, "zm23_mc") + drop(18, "zm23_mc") + labelIs("zoom23") + drop(16, "zm23_mc") +
+       labelIs("zoom61") + "expect field puzzle23 1\nexpect field inputLocked false\n");
+  play(back + labelIs("main2") + "expect frame level/zm23_mc 3\n" + zoom(23) + labelIs("zoom61") +
+       "tap level/skip_btn\n" + labelIs("zoom23") + "expect field puzzle61 1\nexpect field puzzle46 1\n" +
        take(23, 20) + take(23, 35) + "expect field puzzle23 2\nexpect field puzzle47 1\n");
   // Solved: its window shows no help and takes no tap.
   resume({{"puzzle23", 2}, {"puzzle61", 1}, {"puzzle46", 1}}, "zoom61");
@@ -401,7 +400,7 @@ TEST_F(Level18Now, AWinLeftBeforeItsTestIsKeptAndMovesNothing) {
   wait(700);
   EXPECT_EQ(gameMc.currentLabel(), "zoom61") << "no move for a win found on a board gone";
   EXPECT_EQ(level->freeSwap()->selected(), 3);
-  play(back + zoom(23) + label("zoom23") + "expect field puzzle46 1\n");
+  play(back + zoom(23) + labelIs("zoom23") + "expect field puzzle46 1\n");
 }
 
 // Found, then the window left within the 500 ms: the win stands, no move;
@@ -437,7 +436,7 @@ TEST_F(Level18Now, AResetOrSkipDuringTheWinsDelayKeepsTheWin) {
     tapNow(button);
     EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 1) << "the won board stays";
     wait(500);
-    play(label("zoom23") + "expect field puzzle46 1\nexpect field puzzle61 1\n");
+    play(labelIs("zoom23") + "expect field puzzle46 1\nexpect field puzzle61 1\n");
   }
 }
 
@@ -445,7 +444,7 @@ TEST_F(Level18Now, AResetOrSkipDuringTheWinsDelayKeepsTheWin) {
 
 TEST_F(Level18Now, TheWheelsTurnTheirOwnCellsAndShareTwo) {
   resume({{"puzzle41", 1}}, "zoom41");
-  play(label("zoom62") + "expect visible level/skip_btn\n");
+  play(labelIs("zoom62") + "expect visible level/skip_btn\n");
   auto frames = [this] {
     std::vector<int> v{0};
     for (int c = 1; c <= 34; ++c) v.push_back(gameMc.find("puzz62/i" + std::to_string(c)).currentFrame());
@@ -470,7 +469,7 @@ TEST_F(Level18Now, TheWheelsTurnTheirOwnCellsAndShareTwo) {
   EXPECT_EQ(frames()[31], start[5]);
   play("tap level/reset_btn\n");
   EXPECT_EQ(frames(), start);
-  play("tap level/skip_btn\n" + label("zoom41") + "expect field puzzle62 1\nexpect field puzzle50 1\nwait 1000\n" +
+  play("tap level/skip_btn\n" + labelIs("zoom41") + "expect field puzzle62 1\nexpect field puzzle50 1\nwait 1000\n" +
        take(41, 34) + "expect field puzzle41 2\n");
 }
 
@@ -479,7 +478,7 @@ TEST_F(Level18, TheWheelsWinAtTheirLastTurnAndReturnAtOnce) {
   auto clicks = *puzzles::RingRotation::solve(Vgamecontainer18::ringTables());
   const int last = clicks.back();
   clicks.pop_back();
-  play(ringTurns(clicks) + label("zoom62") + "expect field puzzle62 0\n" + ringTurns({last}) + label("zoom41") +
+  play(ringTurns(clicks) + labelIs("zoom62") + "expect field puzzle62 0\n" + ringTurns({last}) + labelIs("zoom41") +
        "expect field puzzle62 1\nexpect field inputLocked false\n");
   resume({{"puzzle41", 2}, {"puzzle62", 1}, {"puzzle50", 1}}, "zoom62");
   play("expect hidden level/skip_btn\nexpect hidden level/reset_btn\nexpect hidden level/hint_btn\n");
@@ -505,7 +504,7 @@ TEST_F(Level18Now, TheGateOpensWithBothCluePiecesAndEndsTheLevelASecondLater) {
   EXPECT_EQ(host.completions, 1);
   // Continued from a save made in that second: the gate ends the level again.
   resume({{"puzzle42", 1}, {"puzzlein8", 1}}, "zoom42");
-  play(label("cong"));
+  play(labelIs("cong"));
   EXPECT_EQ(host.completions, 2);
 }
 

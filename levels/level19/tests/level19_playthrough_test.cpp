@@ -7,7 +7,6 @@ namespace {
 
 using namespace level19_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
 std::string tapOpen(int k) { return "tap level/in" + std::to_string(k) + "_mc\n"; }
 
 // Up to the linked dials of zoom view 15.

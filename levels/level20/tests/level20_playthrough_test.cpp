@@ -7,8 +7,6 @@ namespace {
 
 using namespace level20_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
-
 // Up to the sliding blocks of zoom view 21.
 std::string firstHalf(Walk& w) {
   w.visit(1, fieldIs("puzzle1", 1))

@@ -20,10 +20,6 @@ class Level21 : public testing_support::LevelHostFixture<levels::Vgamecontainer2
   Level21() : LevelHostFixture(testing_support::levelLibrary(21), 21) {}
 };
 
-inline std::string fieldIs(const std::string& name, int v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-
 // The wheel's clicks as the solver finds them: a cell's tile or a ring button.
 inline std::string wheelStep(const puzzles::GapRingStep& s) {
   return std::string("tap level/puzz61/") + (s.kind == puzzles::GapRingStep::Kind::Slide ? "i" : "n") +

@@ -31,8 +31,6 @@ class Level21Saved : public Level21 {
   }
 };
 
-std::string label(const std::string& l) { return "expect label level " + l + "\n"; }
-
 // ---- Tables
 
 TEST(Level21Tables, ItemsAndBoards) {
@@ -188,10 +186,10 @@ TEST_F(Level21Saved, PiecesWindowsCountOnlyTakenPieces) {
 
 TEST_F(Level21Saved, ViewThirtyLeadsIntoTheWheelUntilItIsSolvedThenPlaysOn) {
   at("zoom30", {{"puzzle30", 1}});
-  play(label("zoom61"));
+  play(labelIs("zoom61"));
   EXPECT_EQ(frameOf("puzz61/i25"), 4);
-  play(back + label("main2") + "expect frame level/zm30_mc 3\n" + zoom(30) + label("zoom61") +
-       "tap level/skip_btn\n" + label("zoom30") + fieldIs("puzzle61", 1) + "wait 1500\n" + fieldIs("puzzle53", 1) +
+  play(back + labelIs("main2") + "expect frame level/zm30_mc 3\n" + zoom(30) + labelIs("zoom61") +
+       "tap level/skip_btn\n" + labelIs("zoom30") + fieldIs("puzzle61", 1) + "wait 1500\n" + fieldIs("puzzle53", 1) +
        take(30, 25) + take(30, 47));
 }
 
@@ -292,7 +290,7 @@ TEST_F(Level21Saved, TheTenthSetsTestGoesToViewFortySixOnceFromWhereverTheLevelS
 
 TEST_F(Level21Saved, ViewFortySixPlaysItsClosingAnimationWithInputOnAndEndsTheLevel) {
   at("zoom62", {{"puzzle46", 1}});
-  play("tap level/skip_btn\n" + label("zoom46") + fieldIs("puzzle57", 1));
+  play("tap level/skip_btn\n" + labelIs("zoom46") + fieldIs("puzzle57", 1));
   EXPECT_FALSE(level->inputLocked());
   const std::int64_t took = waitUntil([&] { return gameMc.currentLabel() == "cong"; }, 5000);
   EXPECT_GE(took, 1000);

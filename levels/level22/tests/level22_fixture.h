@@ -22,10 +22,6 @@ class Level22 : public testing_support::LevelHostFixture<levels::Vgamecontainer2
   Level22() : LevelHostFixture(testing_support::levelLibrary(22), 22) {}
 };
 
-inline std::string fieldIs(const std::string& name, int v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-
 // The token ring: a move is two clicks, a turn one.
 inline std::string tokenStep(const puzzles::TokenRingStep& s) {
   if (s.kind == puzzles::TokenRingStep::Kind::Turn) return turns(61, {s.from});

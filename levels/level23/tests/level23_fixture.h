@@ -38,10 +38,6 @@ inline std::string pairsByPlay() {
   return s;
 }
 
-inline std::string fieldIs(const std::string& name, std::int64_t v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-inline std::string labelIs(const std::string& l) { return "expect label level " + l + "\n"; }
 inline std::string tapClip(int view) { return "tap level/zm" + std::to_string(view) + "_mc\n"; }
 // Items dropped one after another on view n's clip.
 inline std::string dropAll(int view, const std::vector<int>& items) {

@@ -40,11 +40,6 @@ inline std::string tokensByPlay() {
   return s;
 }
 
-inline std::string fieldIs(const std::string& name, std::int64_t v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-inline std::string labelIs(const std::string& l) { return "expect label level " + l + "\n"; }
-
 // Zoom views 1 to 28 and the four pieces that open the adjacent swap.
 inline std::string firstHalf() {
   return zoom(1) + pick(35) + back + zoom(2) + pick(36) + back + window(35) + fieldIs("puzzlein10", 1) +

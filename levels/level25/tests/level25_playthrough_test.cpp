@@ -7,8 +7,6 @@ namespace {
 
 using namespace level25_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
-
 // Up to the first token slide, entered from zoom view 14.
 std::string firstHalf(Walk& w) {
   w.visit(1, fieldIs("puzzle1", 1))

@@ -7,7 +7,6 @@ namespace {
 
 using namespace level26_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
 std::string solved(int view) { return "wait 300\n" + fieldIs("puzzle" + std::to_string(view), 1); }
 
 // Up to the first board, entered from zoom view 22.

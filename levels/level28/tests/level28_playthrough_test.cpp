@@ -7,8 +7,6 @@ namespace {
 
 using namespace level28_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
-
 // Up to the ring rotation of zoom view 15.
 std::string firstHalf(Walk& w) {
   w.visit(1, pick(1))

@@ -8,8 +8,6 @@ namespace {
 
 using namespace level29_test;
 
-std::string fieldIs(const std::string& name, int v) { return "expect field " + name + " " + std::to_string(v) + "\n"; }
-
 // Up to the first token slide, entered from zoom view 16.
 std::string firstHalf(Walk& w) {
   w.visit(1, pick(1))

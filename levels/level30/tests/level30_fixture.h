@@ -23,10 +23,6 @@ class Level30 : public testing_support::LevelHostFixture<V30> {
   std::string label() const { return gameMc.currentLabel(); }
 };
 
-inline std::string fieldIs(const std::string& name, std::int64_t v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-inline std::string labelIs(const std::string& l) { return "expect label level " + l + "\n"; }
 inline std::vector<int> answer(int view) { return V30::tables().locks.at(view).answers; }
 inline std::vector<int> order(int view) { return V30::tables().sequences.at(view).order; }
 inline std::string lock(int view) { return openLock(view, answer(view)); }

@@ -19,11 +19,6 @@ class Level31 : public testing_support::LevelHostFixture<levels::Vgamecontainer3
   Level31() : LevelHostFixture(testing_support::levelLibrary(31), 31) {}
 };
 
-inline std::string fieldIs(const std::string& name, std::int64_t v) {
-  return "expect field " + name + " " + std::to_string(v) + "\n";
-}
-inline std::string labelIs(const std::string& l) { return "expect label level " + l + "\n"; }
-
 // A click on node n of board w; a move takes 0.4 s and 0.1 s of rest.
 inline std::string node(int w, int n) { return "tap level/puzz" + std::to_string(w) + "/i" + std::to_string(n) + "\n"; }
 inline std::string byPlay(int w, const std::vector<std::pair<int, int>>& moves) {
