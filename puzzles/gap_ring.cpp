@@ -19,11 +19,7 @@ std::string GapRingTables::problem() const {
   return turnTables().problem();
 }
 
-BoardParts GapRingTables::artParts() const {
-  BoardParts parts = slide.artParts();
-  for (const BoardPart& b : numberedParts(buttonPrefix, static_cast<int>(rings.size()), 1)) parts.push_back(b);
-  return parts;
-}
+BoardParts GapRingTables::artParts() const { return withRingButtons(slide.artParts(), buttonPrefix, rings.size()); }
 
 struct GapRing::State {
   GapRingTables t;
@@ -45,19 +41,7 @@ bool GapRing::moving() const { return s_->slide.moving() || s_->ring.turning(); 
 bool GapRing::solved() const { return s_->valid && s_->slide.solved(); }
 
 void GapRing::deal(Part board, BoardHooks hooks) {
-  State& s = *s_;
-  if (!s.valid) return;
-  // Either half may reach the goal; the win is told once and both halves
-  // stop with it.
-  std::weak_ptr<State> weak = s_;
-  hooks = winOnce(std::move(hooks), [weak] {
-    if (auto st = weak.lock()) {
-      st->slide.stop();
-      st->ring.stop();
-    }
-  });
-  s.ring.deal(board, hooks);
-  s.slide.deal(board, std::move(hooks));
+  if (s_->valid) dealSlideAndRing(s_, board, std::move(hooks));
 }
 
 bool GapRing::slide(int n) { return s_->valid && !s_->ring.turning() && s_->slide.click(n); }

@@ -19,9 +19,7 @@ using platform::Part;
 BoardParts RingRotationTables::artParts() const {
   int frames = std::max(highestFrame(start), highestFrame(goal));
   for (const RingGoalGroup& g : goalGroups) frames = std::max(frames, highestFrame(g.frames));
-  BoardParts parts = numberedParts(cellPrefix, cells(), frames);
-  for (const BoardPart& b : numberedParts(buttonPrefix, static_cast<int>(rings.size()), 1)) parts.push_back(b);
-  return parts;
+  return withRingButtons(numberedParts(cellPrefix, cells(), frames), buttonPrefix, rings.size());
 }
 
 namespace {
@@ -522,6 +520,11 @@ std::optional<std::vector<int>> search(const RingRotationTables& t, size_t maxSt
 
 std::optional<std::vector<int>> RingRotation::solveShort(const RingRotationTables& t, size_t maxStates, double lead) {
   return search(t, maxStates, lead);
+}
+
+BoardParts withRingButtons(BoardParts slideParts, const std::string& buttonPrefix, size_t rings) {
+  for (const BoardPart& b : numberedParts(buttonPrefix, static_cast<int>(rings), 1)) slideParts.push_back(b);
+  return slideParts;
 }
 
 }  // namespace puzzles

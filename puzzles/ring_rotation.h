@@ -52,6 +52,8 @@ struct RingRotationTables {
 RingRotationTables ringsOnCells(std::vector<std::vector<int>> rings, const std::vector<int>& start,
                                 std::vector<int> goal, std::string cellPrefix, std::string buttonPrefix,
                                 std::int64_t moveMs);
+// A board's parts with the buttons of its rings added.
+BoardParts withRingButtons(BoardParts slideParts, const std::string& buttonPrefix, size_t rings);
 
 class RingRotation {
  public:
@@ -98,5 +100,21 @@ class RingRotation {
   struct State;
   std::shared_ptr<State> s_;
 };
+
+// Deals a board of two halves on one clip, the slide `s->slide` and the ring
+// turn `s->ring`: either may reach the goal; the win is told once and both
+// halves stop with it.
+template <class State>
+void dealSlideAndRing(const std::shared_ptr<State>& s, platform::Part board, BoardHooks hooks) {
+  std::weak_ptr<State> weak = s;
+  hooks = winOnce(std::move(hooks), [weak] {
+    if (auto st = weak.lock()) {
+      st->slide.stop();
+      st->ring.stop();
+    }
+  });
+  s->ring.deal(board, hooks);
+  s->slide.deal(board, std::move(hooks));
+}
 
 }  // namespace puzzles

@@ -16,11 +16,7 @@ std::string TokenRingTables::problem() const {
   return turnTables().problem();
 }
 
-BoardParts TokenRingTables::artParts() const {
-  BoardParts parts = slide.artParts();
-  for (const BoardPart& b : numberedParts(buttonPrefix, static_cast<int>(rings.size()), 1)) parts.push_back(b);
-  return parts;
-}
+BoardParts TokenRingTables::artParts() const { return withRingButtons(slide.artParts(), buttonPrefix, rings.size()); }
 
 struct TokenRing::State {
   TokenRingTables t;
@@ -43,19 +39,7 @@ bool TokenRing::turning() const { return s_->ring.turning(); }
 bool TokenRing::solved() const { return s_->valid && s_->slide.solved(); }
 
 void TokenRing::deal(Part board, BoardHooks hooks) {
-  State& s = *s_;
-  if (!s.valid) return;
-  // Either half may reach the goal; the win is told once and both halves
-  // stop with it.
-  std::weak_ptr<State> weak = s_;
-  hooks = winOnce(std::move(hooks), [weak] {
-    if (auto st = weak.lock()) {
-      st->slide.stop();
-      st->ring.stop();
-    }
-  });
-  s.ring.deal(board, hooks);
-  s.slide.deal(board, std::move(hooks));
+  if (s_->valid) dealSlideAndRing(s_, board, std::move(hooks));
 }
 
 void TokenRing::click(int n) {
