@@ -48,6 +48,12 @@ inline std::string fieldIs(const std::string& name, std::int64_t v) {
 }
 inline std::string labelIs(const std::string& l) { return "expect label level " + l + "\n"; }
 
+// An item dropped where it does not go: back in its slot, its hit flag unset.
+inline std::string refusedDrop(int item, const std::string& target) {
+  return drop(item, target) + "expect visible inv/" + std::to_string(item) + "\n" +
+         fieldIs("i" + std::to_string(item) + "_hit", 0);
+}
+
 inline std::string zoom(int n) { return "tap level/zoom" + std::to_string(n) + "\n"; }
 inline std::string scene(int n) { return "tap level/main" + std::to_string(n) + "\n"; }
 // An item standing on the frame itself.

@@ -344,8 +344,7 @@ TEST_F(Level4Saved, EachTargetTakesOnlyItsOwnItems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resume(progress({}, c.label, {c.item}));
-    play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\nexpect field i" +
-         std::to_string(c.item) + "_hit 0\nexpect frame level/" + c.target + " 1\n");
+    play(refusedDrop(c.item, c.target) + "expect frame level/" + c.target + " 1\n");
   }
   // Released away from the target: back to its slot, no flag.
   resume(progress({}, "zoom7", {5}));

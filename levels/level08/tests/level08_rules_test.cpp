@@ -205,8 +205,7 @@ TEST_F(Level8, NamesakesAndEarlyItemsSnapBack) {
     resume(c.fields, inner ? "main1" : c.view, {c.item, 2});
     if (inner) play("press inv/2\nrelease level/closeBtn\n" + labelIs(c.view));
     const int frame = gameMc.find(c.target).currentFrame();
-    play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\nexpect field i" +
-         std::to_string(c.item) + "_hit 0\n");
+    play(refusedDrop(c.item, c.target));
     EXPECT_EQ(gameMc.find(c.target).currentFrame(), frame);
     EXPECT_EQ(level->slot(1).currentFrame(), c.item) << "back in its slot";
   }

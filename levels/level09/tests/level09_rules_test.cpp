@@ -151,8 +151,7 @@ TEST_F(Level9, ItemsOfTheSameNameOrOffTheirTargetSnapBack) {
     resume({}, inner ? "main1" : c.view, {c.item, 3});
     if (inner) play("press inv/3\nrelease level/closeBtn\n" + labelIs(c.view));
     const int frame = gameMc.find(c.target).currentFrame();
-    play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\nexpect field i" +
-         std::to_string(c.item) + "_hit 0\n");
+    play(refusedDrop(c.item, c.target));
     EXPECT_EQ(gameMc.find(c.target).currentFrame(), frame);
     EXPECT_EQ(level->slot(1).currentFrame(), c.item) << "back in its slot";
     EXPECT_EQ(level->slot(1).x(), level->posXarray[1]);

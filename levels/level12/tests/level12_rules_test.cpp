@@ -374,8 +374,7 @@ TEST_F(Level12Saved, ItemsOnlyWorkOnTheirOwnTargets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resume(c.label, std::string(c.label) == "zoom61" ? Fields{{"puzzle25", 1}} : Fields{}, {c.item});
-    play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\n" +
-         fieldIs("i" + std::to_string(c.item) + "_hit", 0));
+    play(refusedDrop(c.item, c.target));
     EXPECT_EQ(level->slot(1).x(), level->posXarray[1]) << "back home";
   }
   // Its own target, but let go away from it; its own view, already done.
