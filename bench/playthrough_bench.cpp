@@ -17,9 +17,13 @@ namespace {
 std::filesystem::path root() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
 
 void BM_Level1NewGamePlaythrough(benchmark::State& state) {
-  std::ifstream in(root() / "tests/playthrough/level01_new.script");
+  const std::filesystem::path path = root() / "levels/level01/playthrough/level01_new.script";
+  std::ifstream in(path);
   std::stringstream script;
   script << in.rdbuf();
+  // An empty script passes at once and the benchmark would never end; with
+  // the error the loop below is not entered.
+  if (!in || script.str().empty()) state.SkipWithError(("cannot read the play-through " + path.string()).c_str());
   // The game's diagnostics (a missing save on a fresh start) are expected.
   platform::LogCapture quiet;
   using Clock = std::chrono::steady_clock;

@@ -83,7 +83,8 @@ LevelData Vgamecontainer21::tables() {
       {20, lock("puzzle20", "puzzlein3", {take(14, "puzzle20", 2), take(46, "puzzle50")}, {12})},
       {21, level_runtime::clueView("puzzle21")},
       {22, buttons("puzzle22", "puzzle21", {take(15, "puzzle22", 2), take(16, "puzzle51")}, {46})},
-      {23, pick({take(17, "puzzle23"), take(18, "puzzle52")})},
+      // Both coins lie in the view's clip, a copy of which stands on the scene.
+      {23, pick({{"zm23_mc/obj17", 17, "puzzle23"}, {"zm23_mc/obj18", 18, "puzzle52"}})},
       // The coins only set their flag: the clip never plays, so it has no done frame.
       {24, level_runtime::slotFillView("", fillParts({16, 17, 18, 19}))},
       {25, lock("puzzle25", "puzzle24", {take(20, "puzzle25", 2)})},
@@ -174,8 +175,8 @@ LevelData Vgamecontainer21::tables() {
       {2, {{"puzzle18", 2}, {"puzzle48", 1}}, {"zoom18"}},
       {2, {{"puzzle19", 2}, {"puzzle49", 1}}, {"zoom19"}},
       {2, {{"puzzle20", 2}, {"puzzle50", 1}}, {"zoom20"}},
-      {2, {{"puzzle23", 1}}, {"obj17"}},
-      {2, {{"puzzle52", 1}}, {"obj18"}},
+      {2, {{"puzzle23", 1}}, {"zm23_mc/obj17"}},
+      {2, {{"puzzle52", 1}}, {"zm23_mc/obj18"}},
       {2, {{"puzzle23", 1}, {"puzzle52", 1}}, {"zoom23"}},
       {2, {{"puzzle25", 1}}, {"zoom24"}},
       {2, {{"puzzle26", 2}}, {"zoom26"}},

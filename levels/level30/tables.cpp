@@ -80,6 +80,8 @@ LevelData Vgamecontainer30::tables() {
       {29, {{4, 2, 3, 5}, "puzzle27", "puzzle53"}},
       {34, {{2, 1, 4, 3, 3, 1, 4, 2}, "puzzle34", "puzzle56"}},
   };
+  // An opened lock's check button is back on frame 1 when its view is seen again.
+  d.openLockShowsOpen = false;
   // Buttons q1..qn in press order; solved, the clip plays on from frame 2,
   // and a pressed button shows for its view's own time.
   auto sequence = [](int buttons, std::vector<int> order, const char* flag, const char* gate, int pressedMs) {

@@ -98,6 +98,8 @@ LevelData Vgamecontainer31::tables() {
       {36, {{1, 2, 3, 4}, "puzzle36", "puzzle60"}},
       {38, {{3, 4, 2, 5}, "puzzle47", "puzzle54"}},
   };
+  // An opened lock's check button is back on frame 1 when its view is seen again.
+  d.openLockShowsOpen = false;
   d.sequences = {
       {15, presses(16, {6, 15, 5, 10, 4, 13, 6, 11, 4, 11}, "puzzle15", "puzzle50")},
       {29, presses(3, {3, 1, 2, 1, 3, 1, 2, 3}, "puzzle29", "puzzle41")},

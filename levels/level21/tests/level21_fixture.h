@@ -66,7 +66,7 @@ inline std::string firstHalf() {
          window(12, "tap level/in3_mc\n") + zoom(20) + openLock(20, {2, 1, 5, 3, 6}) + take(20, 14) +
          take(20, 46) + back + window(46, "tap level/in4_mc\n") +
          scene(3) + zoom(21) + back + zoom(22) + pressAll(22, {1, 1, 1, 1, 2, 2, 2, 3, 3, 4}) + take(22, 15) +
-         take(22, 16) + back + scene(2) + zoom(23) + pick(17) + pick(18) + back +
+         take(22, 16) + back + scene(2) + zoom(23) + take(23, 17) + take(23, 18) + back +
          zoom(24) + dropAll(24, {16, 17, 18, 19}) + fieldIs("puzzle24", 1) + back +
          scene(1) + zoom(25) + openLock(25, {7, 5, 3, 1}) + take(25, 20) + back +
          scene(2) + zoom(26) + tapOpen(26) + take(26, 21) + back +

@@ -63,7 +63,7 @@ TEST(Level21Tables, TheWheelIsSolvedWithTheSolversClicks) {
 TEST_F(Level21Saved, ANewGameShowsEveryHotspotAndPictureWithMarkersHidden) {
   startNewGame();
   expectScenesShow({{1, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 25}, {41}},
-                    {2, {15, 16, 17, 18, 19, 20, 23, 24, 26, 30, 35, 36, 37, 39, 40, 41}, {45, 30, 17, 18}},
+                    {2, {15, 16, 17, 18, 19, 20, 23, 24, 26, 30, 35, 36, 37, 39, 40, 41}, {45, 30}},
                     {3, {8, 13, 21, 22, 27, 28, 29, 32, 33}, {43, 22}},
                     {4, {12, 14, 31, 34, 38, 42, 43, 44, 45, 46}, {42, 44, 29, 40}}});
 }
@@ -82,8 +82,11 @@ TEST_F(Level21Saved, ScenesHideWhatIsDone) {
       {"both taken", {{"puzzle2", 2}, {"puzzle47", 1}}, 1, {"zoom2"}, {}},
       {"coins placed, lock shut", {{"puzzle24", 1}}, 2, {}, {"zoom24"}},
       {"lock of the coins open", {{"puzzle25", 1}}, 2, {"zoom24"}, {}},
-      {"one coin of two taken", {{"puzzle23", 1}}, 2, {"obj17"}, {"zoom23", "obj18"}},
-      {"both coins taken", {{"puzzle23", 1}, {"puzzle52", 1}}, 2, {"zoom23", "obj17", "obj18"}, {}},
+      // The coins lie in the scene's copy of the view's clip, each going with its own flag.
+      {"no coin taken", {}, 2, {}, {"zoom23", "zm23_mc/obj17", "zm23_mc/obj18"}},
+      {"one coin of two taken", {{"puzzle23", 1}}, 2, {"zm23_mc/obj17"}, {"zoom23", "zm23_mc/obj18"}},
+      {"the other coin taken", {{"puzzle52", 1}}, 2, {"zm23_mc/obj18"}, {"zoom23", "zm23_mc/obj17"}},
+      {"both coins taken", {{"puzzle23", 1}, {"puzzle52", 1}}, 2, {"zoom23", "zm23_mc/obj17", "zm23_mc/obj18"}, {}},
       {"a clue taken", {{"puzzle11", 1}}, 1, {"zoom11", "obj41"}, {}},
       {"clue views", {{"puzzle9", 1}, {"puzzle22", 1}}, 3, {"zoom8", "zoom21"}, {"zoom22"}},
       {"the last view never goes", {{"puzzle46", 1}, {"puzzle62", 1}, {"puzzle43", 2}}, 4, {"zoom42", "zoom43"},
@@ -163,6 +166,20 @@ TEST_F(Level21Saved, TheFourthCoinOnlySetsItsFlag) {
   wait(500);
   EXPECT_EQ(frameOf("zm24_mc"), 1);
   for (const char* c : {"zm24_mc/i1", "zm24_mc/i4"}) EXPECT_TRUE(gameMc.find(c).visible()) << c;
+}
+
+TEST_F(Level21Saved, TheTwoCoinsLieInTheViewsClipEachUnderItsOwnFlag) {
+  at("zoom23", {{"puzzle52", 1}});
+  EXPECT_TRUE(shown("zm23_mc/obj17"));
+  EXPECT_FALSE(shown("zm23_mc/obj18"));
+  play(take(23, 17) + fieldIs("puzzle23", 1) + fieldIs("puzzle52", 1) + "expect visible inv/17\n");
+  at("zoom23", {{"puzzle23", 1}});
+  EXPECT_FALSE(shown("zm23_mc/obj17"));
+  play(take(23, 18) + fieldIs("puzzle52", 1) + fieldIs("puzzle23", 1) + "expect visible inv/18\n" + back +
+       labelIs("main2"));
+  EXPECT_FALSE(shown("zoom23"));
+  EXPECT_FALSE(shown("zm23_mc/obj17"));
+  EXPECT_FALSE(shown("zm23_mc/obj18"));
 }
 
 TEST_F(Level21Saved, PiecesWindowsCountOnlyTakenPieces) {
