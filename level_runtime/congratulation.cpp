@@ -101,15 +101,19 @@ bool levelSaveHeldForPayment(ShellServices& shell, int level) {
 
 void readLevelSave(LevelSave& save, int level, ShellServices& shell) {
   platform::Object* appSave = shell.sharedobj3();
-  if (levelSaveHeldForPayment(shell, level)) {
-    platform::logLine("level: the payment of level " + std::to_string(level) + " is still not on file; a new game, " +
-                      save.fileName() + " keeps the finished play");
-    save.data = platform::Object{};
+  if (!appSave) {
+    save.read();
     return;
   }
-  if (appSave && clearMarkedLevelSaves(*appSave, shell.platform().storage())) shell.storeData1();
-  if (appSave && levelSaveToClear(*appSave, level)) {
-    platform::logLine("level: " + save.fileName() + " was paid for but could not be cleared; a new game");
+  // A payment that did not reach the file is tried again first; the saves
+  // it marks are cleared only once it is there.
+  if (shell.appSaveWritePending()) shell.storeData1();
+  const bool paidOnFile = !shell.appSaveWritePending();
+  if (paidOnFile && clearMarkedLevelSaves(*appSave, shell.platform().storage())) shell.storeData1();
+  if (levelSaveToClear(*appSave, level)) {
+    platform::logLine("level: " + save.fileName() +
+                      (paidOnFile ? " was paid for but could not be cleared; a new game"
+                                  : " keeps a finished play whose payment is not on file yet; a new game"));
     save.data = platform::Object{};
     return;
   }

@@ -23,7 +23,9 @@ struct FileStorageOptions {
 
 class FileStorage final : public Storage {
  public:
-  // The folder is created on the first write, not here.
+  // The folder is created on the first write, not here. A game takes the
+  // folder's lock (DataFolderLock) before it makes one. From here on
+  // SIGXFSZ is ignored, so a write past a file-size limit fails and is logged.
   explicit FileStorage(std::filesystem::path dir, FileStorageOptions options = FileStorageOptions());
   const std::filesystem::path& dir() const { return dir_; }
 

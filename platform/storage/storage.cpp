@@ -46,13 +46,17 @@ std::optional<Object> Storage::read(std::string_view name) {
   bool missing = false;
   std::optional<std::string> bytes = loadBytes(key, problem, missing);
   if (!bytes && missing) {
+    kept_.erase(key);  // nothing left to keep
     logFault("read", key, shortened(problem) + "; nothing read");
     return std::nullopt;
   }
   std::string why = shortened(problem);
   if (bytes) {
     std::optional<Object> data = decodeObject(*bytes, &problem);
-    if (data) return data;
+    if (data) {
+      kept_.erase(key);
+      return data;
+    }
     why = "unreadable, " + shortened(problem);
   }
   // The game starts afresh and its first write would replace what is here:

@@ -55,11 +55,11 @@ class AppRun {
     play("tap Titlecontinue");
     if (platform::Part gift = p_.display().root().find("gift_Mc"); gift.visible()) play("tap gift_Mc/closebtn");
     play("tap mcGame1");
-    enterLevelOne();
+    enterLevel(1);
   }
   // From the level list.
-  void enterLevelOne() {
-    play("tap game1/icon_clip1/a1");
+  void enterLevel(int n) {
+    play("tap game1/icon_clip1/a" + std::to_string(n));
     // The package is read on a worker thread: bounded real waits for it.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (runner_.resolve("level").currentLabel() != "start" && std::chrono::steady_clock::now() < deadline) {
@@ -90,10 +90,9 @@ class PayOnce : public ::testing::Test {
   static constexpr std::int64_t kStartCoins = 40;
   static constexpr std::int64_t kAward = 100;  // a quick play pays the most
 
-  // A first run: a new game of level 1, played a little and saved, as a
-  // pause or the save timer would; then won with `writes` more writes stored.
-  std::map<std::string, std::string> winStoppingAfter(std::optional<std::size_t> writes, std::int64_t coins) {
-    AppRun run({});
+  // A new game of level 1, played a little and saved, as a pause or the
+  // save timer would, with `coins` on file.
+  static void playALittle(AppRun& run, std::int64_t coins) {
     run.toLevelOne();
     run.play("tap level/btnPlay");
     run.play("tap level/zoom1");
@@ -102,6 +101,12 @@ class PayOnce : public ::testing::Test {
     run.shell().setTotalCoins(coins);
     run.shell().storeData1();
     run.level()->saveData();
+  }
+
+  // A first run played a little, then won with `writes` more writes stored.
+  std::map<std::string, std::string> winStoppingAfter(std::optional<std::size_t> writes, std::int64_t coins) {
+    AppRun run({});
+    playALittle(run, coins);
     before_ = run.storage().writeCount();
     if (writes) run.storage().failWritesAfter(*writes);
     run.win();
@@ -154,14 +159,7 @@ class UnsavedPayment : public PayOnce {
  protected:
   // Level 1 played a little, saved, and won with the app save refusing writes.
   void winUnsaved(AppRun& run) {
-    run.toLevelOne();
-    run.play("tap level/btnPlay");
-    run.play("tap level/zoom1");
-    run.play("tap level/obj1");
-    run.play("tap level/downbtn");
-    run.shell().setTotalCoins(kStartCoins);
-    run.shell().storeData1();
-    run.level()->saveData();
+    playALittle(run, kStartCoins);
     run.storage().setFailWritesOf(shell::kAppSaveFile, true);
     run.win();
     run.play("tap level/congUI/fgameCong/Homebtn");
@@ -201,9 +199,13 @@ TEST_F(UnsavedPayment, TheFinishedPlayStaysUntilItsPaymentIsOnFile) {
 TEST_F(UnsavedPayment, ThePaymentIsRetriedAtTheNextEntry) {
   AppRun run({});
   winUnsaved(run);
-  // Still failing: the level starts anew (its play is paid in memory), and
-  // nothing is written over the finished play.
-  run.enterLevelOne();
+  // Still failing: another level's entry clears nothing, the level starts
+  // anew (its play is paid in memory), and nothing is written over the
+  // finished play.
+  level_runtime::LevelSave other(run.storage(), level_runtime::LevelSave::fileNameFor(2));
+  level_runtime::readLevelSave(other, 2, run.shell());  // level 2's entry
+  EXPECT_TRUE(finishedPlayOnFile(run));
+  run.enterLevel(1);
   EXPECT_FALSE(run.canContinue());
   run.play("tap level/btnPlay");
   run.play("wait 60000");
@@ -213,7 +215,7 @@ TEST_F(UnsavedPayment, ThePaymentIsRetriedAtTheNextEntry) {
 
   // Writes work again: the next entry writes the payment, then clears the play.
   run.storage().setFailWritesOf(shell::kAppSaveFile, false);
-  run.enterLevelOne();
+  run.enterLevel(1);
   EXPECT_FALSE(run.canContinue());
   auto app = run.storage().read(shell::kAppSaveFile);
   ASSERT_TRUE(app);
