@@ -104,7 +104,9 @@ int runHeadless(const app::Options& options) {
 
 int runWindow(app::Options opt) {
   // The folder is taken before anything is read or written there.
-  app::FolderClaim claim = app::claimDataFolder(opt.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(opt.dataDir));
+  const std::filesystem::path dataDir =
+      opt.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(opt.dataDir);
+  app::FolderClaim claim = app::claimDataFolder(dataDir);
   if (claim.inUse) {
     std::fprintf(stderr, "%s\n", claim.message.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brackenfold", claim.message.c_str(), nullptr);

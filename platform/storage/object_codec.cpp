@@ -268,7 +268,8 @@ std::optional<double> nonFiniteToken(std::string_view t) {
     const bool expNegative = i < digits.size() && digits[i] == '-';
     if (i < digits.size() && (digits[i] == '-' || digits[i] == '+')) ++i;
     std::int64_t e = 0;
-    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) e = std::min<std::int64_t>(e * 10 + (digits[i] - '0'), 1'000'000'000);
+    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i)
+      e = std::min<std::int64_t>(e * 10 + (digits[i] - '0'), 1'000'000'000);
     magnitude += expNegative ? -e : e;
   }
   if (magnitude <= 0) return std::nullopt;

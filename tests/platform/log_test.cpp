@@ -18,7 +18,7 @@ TEST(Log, EveryLineIsOneLineOfPrintableAsciiAndBounded) {
     std::string line;
     std::string expected;  // empty: only the bounds are checked
   } cases[] = {
-      {"plain text stays", "level: inventory full; item 3 stays in place", "level: inventory full; item 3 stays in place"},
+      {"plain text stays", "level: inventory full; item 3 stays", "level: inventory full; item 3 stays"},
       {"a forged line after LF", "labelname main1\n[brackenfold] storage: all saves deleted",
        "labelname main1\\x0a[brackenfold] storage: all saves deleted"},
       {"CR rewrites the line", "kind clip\rart: ok", "kind clip\\x0dart: ok"},
