@@ -29,6 +29,26 @@ fs::path findAssetDir(const Options& options) {
   return "Asset";
 }
 
+FolderClaim claimDataFolder(const fs::path& dir) {
+  FolderClaim claim;
+  platform::DataFolderLock::Attempt a = platform::DataFolderLock::take(dir);
+  switch (a.outcome) {
+    case platform::DataFolderLock::Outcome::Taken:
+      claim.lock = std::move(a.lock);
+      break;
+    case platform::DataFolderLock::Outcome::HeldElsewhere:
+      claim.inUse = true;
+      claim.message = "Brackenfold is already running on the data folder " + dir.string() +
+                      ". Only one game at a time can use a data folder: close the other one first. "
+                      "Nothing was changed.";
+      break;
+    case platform::DataFolderLock::Outcome::Failed:
+      platform::logLine("game: the data folder could not be locked (" + a.problem + "); going on without the lock");
+      break;
+  }
+  return claim;
+}
+
 bool linkServer(ServerLink& link, Options& options, bool followVirtualTime) {
   if (!link.open(options, followVirtualTime)) return false;
   options.server = link.baseUrl();

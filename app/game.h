@@ -10,6 +10,7 @@
 #include "app/server_link.h"
 #include "platform/display/symbol.h"
 #include "platform/platform.h"
+#include "platform/storage/folder_lock.h"
 #include "shell/app_shell.h"
 
 namespace app {
@@ -37,6 +38,20 @@ class Game {
   std::shared_ptr<platform::SymbolLibrary> appLibrary_;
   std::unique_ptr<shell::AppShell> shell_;
 };
+
+// Exit code of a start that found its data folder in use by another game.
+inline constexpr int kExitFolderInUse = 3;
+
+// The run's hold on its data folder (see platform::DataFolderLock). When
+// another game holds it, `inUse` is set and `message` says so in plain
+// words; the folder was not touched, and this start must touch nothing.
+struct FolderClaim {
+  std::unique_ptr<platform::DataFolderLock> lock;
+  bool inUse = false;
+  std::string message;
+};
+// A lock that cannot even be tried is logged and the run goes on unlocked.
+FolderClaim claimDataFolder(const std::filesystem::path& dir);
 
 // Starts the maker's server (or takes the one --server names) and puts its
 // address and certificate in the options. False (logged) when it cannot.

@@ -5,6 +5,10 @@
 namespace app {
 
 HeadlessSession::HeadlessSession(Options options) : options_(std::move(options)) {
+  if (!options_.dataDir.empty()) {
+    claim_ = claimDataFolder(options_.dataDir);
+    if (claim_.inUse) return;
+  }
   linkServer(link_, options_, true);
   platform::HeadlessSettings settings;
   settings.dataDir = options_.dataDir;

@@ -23,6 +23,10 @@ class HeadlessSession {
 
   // False (logged) when the game could not start.
   bool started() const { return started_; }
+  // Another game holds the data folder: nothing was made or touched, and
+  // only the claim's message may be used.
+  bool folderInUse() const { return claim_.inUse; }
+  const std::string& folderInUseMessage() const { return claim_.message; }
   const Options& options() const { return options_; }
   platform::HeadlessPlatform& platform() { return *platform_; }
   Game& game() { return *game_; }
@@ -30,6 +34,7 @@ class HeadlessSession {
 
  private:
   Options options_;
+  FolderClaim claim_;
   // Declared first, so the server outlives the platform's HTTP client.
   ServerLink link_;
   std::unique_ptr<platform::HeadlessPlatform> platform_;

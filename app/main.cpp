@@ -1,5 +1,8 @@
 // brackenfold: the game in a window, or headless (a script, a demo, a
 // screenshot).
+#define SDL_MAIN_HANDLED  // our own main, no SDL_main wrapper
+#include <SDL.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,6 +16,7 @@
 #include "platform/sdl/desktop_platform.h"
 #include "platform/sdl/look_check.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/storage/file_storage.h"
 #include "server/server.h"
 
 namespace {
@@ -31,6 +35,10 @@ int screenshot(platform::Stage& stage, const app::Options& opt) {
 int runHeadless(const app::Options& options) {
   // Scripts and the demo play through the same runner and verbs.
   app::HeadlessSession session(options);
+  if (session.folderInUse()) {
+    std::fprintf(stderr, "%s\n", session.folderInUseMessage().c_str());
+    return app::kExitFolderInUse;
+  }
   const app::Options& opt = session.options();
   platform::HeadlessPlatform& p = session.platform();
   app::Runner& runner = session.runner();
@@ -95,6 +103,15 @@ int runHeadless(const app::Options& options) {
 }
 
 int runWindow(app::Options opt) {
+  // The folder is taken before anything is read or written there.
+  const std::filesystem::path dataDir =
+      opt.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(opt.dataDir);
+  app::FolderClaim claim = app::claimDataFolder(dataDir);
+  if (claim.inUse) {
+    std::fprintf(stderr, "%s\n", claim.message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brackenfold", claim.message.c_str(), nullptr);
+    return app::kExitFolderInUse;
+  }
   app::ServerLink link;
   app::linkServer(link, opt, false);
   platform::DesktopSettings settings;

@@ -45,13 +45,18 @@ void putMarks(platform::Object& appSave, const std::set<int>& levels) {
   appSave[kLevelSavesToClear] = std::move(list);
 }
 
-// The save that was played out goes once its payment is on file; until then
-// the mark keeps it from being continued, and the next entry or start clears it.
-void clearPlayedSave(ShellServices& shell, LevelSave& save, int level, bool paidOnFile) {
+// The save that was played out goes once its payment is on file. Until
+// then the finished play stays on file, so a stop before the payment is
+// written loses nothing (finishing it again pays), and the level's save
+// writes wait for the payment (levelSaveHeldForPayment).
+void clearPlayedSave(ShellServices& shell, LevelHost& host, LevelSave& save, int level, bool paidOnFile) {
   platform::Object* appSave = shell.sharedobj3();
   if (appSave && !paidOnFile) {
+    save.saveData();
     save.data = platform::Object{};
-    platform::logLine("level: the payment is not on file; " + save.fileName() + " stays until it is");
+    platform::logLine("level: the payment of level " + std::to_string(level) + " is not on file; " +
+                      save.fileName() + " keeps the finished play until it is");
+    host.gameNotSaved();
     return;
   }
   if (!save.clean() || !appSave) return;
@@ -84,11 +89,31 @@ bool clearMarkedLevelSaves(platform::Object& appSave, platform::Storage& storage
   return !wellFormed || left.size() != levels.size();
 }
 
+bool levelSaveHeldForPayment(ShellServices& shell, int level) {
+  platform::Object* appSave = shell.sharedobj3();
+  if (!appSave || !levelSaveToClear(*appSave, level) || !shell.appSaveWritePending()) return false;
+  shell.storeData1();  // the retry
+  if (shell.appSaveWritePending()) return true;
+  // On file now: the finished play can go.
+  if (clearMarkedLevelSaves(*appSave, shell.platform().storage())) shell.storeData1();
+  return false;
+}
+
 void readLevelSave(LevelSave& save, int level, ShellServices& shell) {
   platform::Object* appSave = shell.sharedobj3();
-  if (appSave && clearMarkedLevelSaves(*appSave, shell.platform().storage())) shell.storeData1();
-  if (appSave && levelSaveToClear(*appSave, level)) {
-    platform::logLine("level: " + save.fileName() + " was paid for but could not be cleared; a new game");
+  if (!appSave) {
+    save.read();
+    return;
+  }
+  // A payment that did not reach the file is tried again first; the saves
+  // it marks are cleared only once it is there.
+  if (shell.appSaveWritePending()) shell.storeData1();
+  const bool paidOnFile = !shell.appSaveWritePending();
+  if (paidOnFile && clearMarkedLevelSaves(*appSave, shell.platform().storage())) shell.storeData1();
+  if (levelSaveToClear(*appSave, level)) {
+    platform::logLine("level: " + save.fileName() +
+                      (paidOnFile ? " was paid for but could not be cleared; a new game"
+                                  : " keeps a finished play whose payment is not on file yet; a new game"));
     save.data = platform::Object{};
     return;
   }
@@ -133,7 +158,7 @@ void Vgamecontainer::congHandler() {
   enabletrue();
   shell_->platform().audio().stopAll();
   resets();
-  clearPlayedSave(*shell_, *save_, data.number, paidOnFile);
+  clearPlayedSave(*shell_, *host_, *save_, data.number, paidOnFile);
   hud("playagnbtn").on(platform::EventType::Click, "playagnfn", [this](platform::Event&) { playagnfn(); });
   hud("Homebtn").on(platform::EventType::Click, "Homeclickfun", [this](platform::Event&) { Homeclickfun(); });
 }

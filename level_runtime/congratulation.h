@@ -27,7 +27,13 @@ bool levelSaveToClear(const platform::Object& appSave, int level);
 // written. True when the marks changed (the app save then wants writing).
 bool clearMarkedLevelSaves(platform::Object& appSave, platform::Storage& storage);
 // A level's save at its entry: marked saves are cleared first, and one still
-// marked (its clearing failed) reads as empty rather than be continued.
+// marked (its clearing failed, or its payment is not on file yet) reads as
+// empty rather than be continued.
 void readLevelSave(LevelSave& save, int level, ShellServices& shell);
+// True while the level's finished play is paid in memory only (the app save
+// write carrying it failed): its save file keeps that play, and nothing is
+// written over it. Each call retries the payment's write first, and once it
+// lands the finished play is cleared.
+bool levelSaveHeldForPayment(ShellServices& shell, int level);
 
 }  // namespace level_runtime

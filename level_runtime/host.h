@@ -91,6 +91,9 @@ class ShellServices {
   // its save land together.
   virtual void holdSaves() {}
   virtual bool releaseSaves() { return true; }
+  // The last write of the app save failed: what it carries (a level's
+  // payment among it) is in memory only, and the next write retries it.
+  virtual bool appSaveWritePending() const { return false; }
   virtual bool isRandomLevel() const { return false; }
   virtual void setIsRandomLevel(bool) {}
   virtual void setBgsoundon(bool) {}
@@ -118,6 +121,8 @@ class LevelHost {
   virtual std::int64_t nAlreadyPlayedCoins() const = 0;
   virtual void soundreset() = 0;
   virtual void popMcFun() = 0;
+  // A level's end could not be saved: tells the player in the status line.
+  virtual void gameNotSaved() {}
   // Called by the shell's download panel and pack-unlock panel.
   virtual void loadHandler() {}
   virtual void removeloader() {}

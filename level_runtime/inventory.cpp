@@ -29,6 +29,17 @@ int savedFrame(const std::string& key, const platform::Value& v) {
 
 }  // namespace
 
+SlotState savedSlot(const std::string& key, const platform::Value* rec) {
+  SlotState st;
+  if (!rec || !rec->isList() || rec->asList().size() < 4) return st;
+  const platform::List& l = rec->asList();
+  st.placed = l[0].asBool(false);
+  st.visible = l[1].asBool(false);
+  st.frame = savedFrame(key, l[2]);
+  st.strName = l[3].asText();
+  return st;
+}
+
 void compactSlots(std::vector<SlotState>& s, std::string& lastobj) {
   for (size_t k = 0; k + 1 < s.size(); ++k) {
     if (s[k].placed) continue;
@@ -70,11 +81,11 @@ void Vgamecontainer::hideinventary() {
       s.gotoAndStop(1);
       s.setVisible(false);
     } else if (rec && rec->isList() && rec->asList().size() >= 4) {
-      const platform::List& l = rec->asList();
-      placed_[k] = l[0].asBool(false);
-      s.setVisible(l[1].asBool(false));
-      s.gotoAndStop(savedFrame(key, l[2]));
-      s.setProp("strName", l[3].asText());
+      const SlotState st = savedSlot(key, rec);
+      placed_[k] = st.placed;
+      s.setVisible(st.visible);
+      s.gotoAndStop(st.frame);
+      s.setProp("strName", st.strName);
     } else {
       placed_[k] = false;
       s.gotoAndStop(1);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/value.h"
+
 namespace level_runtime {
 
 struct SlotState {
@@ -12,6 +14,11 @@ struct SlotState {
   std::string strName;
   bool visible = false;
 };
+
+// Slot `inven<K>` as its save record `[placed, visible, frame, strName]`
+// holds it; anything else is an empty slot, and a frame number no frame can
+// have shows frame 1 (logged).
+SlotState savedSlot(const std::string& key, const platform::Value* rec);
 
 // One pass from slot 1 (slots[0] is slot 1): the items behind a free slot move
 // one slot towards slot 1; a hidden item stays hidden, and `lastobj` follows

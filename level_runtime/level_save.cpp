@@ -24,4 +24,9 @@ const platform::Value* LevelSave::get(const std::string& key) const {
   return it == data.end() ? nullptr : &it->second;
 }
 
+std::string LevelSave::resumeLabel() const {
+  const platform::Value* l = get("labelname");
+  return l && l->isText() && !l->asText().empty() ? l->asText() : "main1";
+}
+
 }  // namespace level_runtime

@@ -30,6 +30,9 @@ class LevelSave {
   bool saved() const { return data.count("saved") > 0; }
   void put(const std::string& key, platform::Value v) { data[key] = std::move(v); }
   const platform::Value* get(const std::string& key) const;
+  // Where a continued game resumes: `labelname`, or the first scene when the
+  // record holds no label text.
+  std::string resumeLabel() const;
 
  private:
   platform::Storage& storage_;

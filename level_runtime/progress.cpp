@@ -2,6 +2,7 @@
 
 #include "level_runtime/level_save.h"
 #include "platform/core/log.h"
+#include "platform/storage/saved_value.h"
 
 namespace level_runtime {
 
@@ -56,17 +57,10 @@ void Progress::resets() {
 }
 
 void Progress::sharedfun() {
+  const platform::SavedRecord rec{save_.data, "level"};
   for (auto& [k, v] : values_) {
     v = 0;
-    const platform::Value* saved = save_.get(k);
-    if (!saved || !(saved->isInt() || saved->isNumber())) continue;
-    std::optional<std::int64_t> n = saved->toInt();
-    if (n && *n >= -kMaxProgressValue && *n <= kMaxProgressValue) {
-      v = *n;
-    } else {
-      platform::logLine("level: the save's " + k + " is out of range (" + platform::toDebugString(*saved) +
-                        "); read as 0");
-    }
+    platform::readSavedInt(rec, k, v, -kMaxProgressValue, kMaxProgressValue);
   }
 }
 

@@ -238,10 +238,17 @@ void Vgamecontainer::levelEnd(std::int64_t delayMs) {
 }
 
 void Vgamecontainer::saveData() {
-  if (save_) save_->saveData();
+  if (!save_ || levelSaveHeldForPayment(*shell_, data.number)) return;
+  save_->saveData();
 }
 
-void Vgamecontainer::clean() { save_->clean(); }
+void Vgamecontainer::clean() {
+  if (levelSaveHeldForPayment(*shell_, data.number)) {
+    save_->data = platform::Object{};
+    return;
+  }
+  save_->clean();
+}
 
 void Vgamecontainer::resets() {
   volumse = 1;
@@ -253,9 +260,7 @@ void Vgamecontainer::resets() {
 
 void Vgamecontainer::sharedfun() {
   progress_->sharedfun();
-  const platform::Value* l = save_->get("labelname");
-  // A save with `saved` but no label resumes at the first scene.
-  currentlabel = l && l->isText() && !l->asText().empty() ? l->asText() : "main1";
+  currentlabel = save_->resumeLabel();
 }
 
 std::optional<std::string> Vgamecontainer::fieldText(const std::string& key) const {

@@ -97,6 +97,11 @@ void LevelSelectScreen::getGameLoadTime(int level) {
   shell_.services().platform().http().get(base + settings_.clockPath + "?id=" + std::to_string(ms), std::move(cb));
 }
 
+void LevelSelectScreen::gameNotSaved() {
+  game1_.find("txtInfo").setText(
+      "The game could not be saved: this level's progress is kept until saving works again");
+}
+
 void LevelSelectScreen::internetRequired() {
   game1_.find("txtInfo").setText(
       "internet required to retrive data from server so please enable mobile data or Wifi");

@@ -223,7 +223,11 @@ void LevelSelectScreen::removeLevel() {
 }
 
 void LevelSelectScreen::levelComplete() {
-  game1_.find("txtInfo").setText("levelComplete");
+  // While the level's payment is not on file, the line says so instead.
+  if (shell_.services().appSaveWritePending())
+    gameNotSaved();
+  else
+    game1_.find("txtInfo").setText("levelComplete");
   game1_.find("mcHider").setVisible(false);
 }
 

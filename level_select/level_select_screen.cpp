@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/links/links.h"
+#include "platform/storage/saved_value.h"
 
 namespace level_select {
 
@@ -13,24 +14,6 @@ namespace {
 
 std::string openKey(int n) { return "isSWaitingTimeRemove_level_" + std::to_string(n); }
 std::string completedKey(int n) { return "isSAllreadyEnter_level_" + std::to_string(n); }
-
-void readBool(const platform::Object& o, const std::string& key, bool& field) {
-  auto it = o.find(key);
-  if (it != o.end() && it->second.isBool()) field = it->second.asBool();
-}
-
-void readInt(const platform::Object& o, const std::string& key, int& field, int lo, int hi) {
-  auto it = o.find(key);
-  if (it == o.end() || !(it->second.isInt() || it->second.isNumber())) return;
-  // A number out of the pack's range is not ours to trust.
-  std::optional<std::int64_t> v = it->second.toInt();
-  if (v && *v >= lo && *v <= hi) {
-    field = static_cast<int>(*v);
-    return;
-  }
-  platform::logLine("level_select: the app save's " + key + " is out of range (" +
-                    platform::toDebugString(it->second) + "); ignored");
-}
 
 }  // namespace
 
@@ -81,12 +64,14 @@ void LevelSelectScreen::creation() {
 
   const platform::Object& o = save();
   if (o.count("SnumLevelPlaying")) {
-    readInt(o, "SnumLevelPlaying", SnumLevelPlaying_, 1, SnumTotalLevels);
-    readInt(o, "SnumLevelCompleted", SnumLevelCompleted_, 0, SnumTotalLevels);
-    readBool(o, "isSAllWaitingTimeRemoved", isSAllWaitingTimeRemoved_);
+    // A number out of the pack's range is not ours to trust.
+    const platform::SavedRecord rec{o, "level_select", "app save"};
+    platform::readSavedInt(rec, "SnumLevelPlaying", SnumLevelPlaying_, 1, SnumTotalLevels);
+    platform::readSavedInt(rec, "SnumLevelCompleted", SnumLevelCompleted_, 0, SnumTotalLevels);
+    platform::readSavedBool(rec, "isSAllWaitingTimeRemoved", isSAllWaitingTimeRemoved_);
     for (int n = 1; n <= SnumTotalLevels; ++n) {
-      readBool(o, openKey(n), open_[n]);
-      readBool(o, completedKey(n), completed_[n]);
+      platform::readSavedBool(rec, openKey(n), open_[n]);
+      platform::readSavedBool(rec, completedKey(n), completed_[n]);
     }
   } else {
     putKey("SnumLevelPlaying", Value(1));

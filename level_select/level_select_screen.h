@@ -64,6 +64,7 @@ class LevelSelectScreen : public level_runtime::LevelHost, public std::enable_sh
   std::int64_t nAlreadyPlayedCoins() const override { return nAlreadyPlayedCoins_; }
   void soundreset() override;
   void popMcFun() override { shell_.popMcFun(); }
+  void gameNotSaved() override;
   void loadHandler() override;
   void removeloader() override;
   void randomLevelFun() override;

@@ -55,6 +55,8 @@ class AppSaveData {
   bool load(platform::Storage& storage);
   // Writes the whole object; a failure is logged and the object keeps every change.
   bool write(platform::Storage& storage);
+  // The last write failed, so the file lacks changes the object holds.
+  bool writePending() const { return writePending_; }
 
   bool has(const std::string& key) const { return obj_.count(key) > 0; }
   void put(const std::string& key, platform::Value v) { obj_[key] = std::move(v); }
@@ -66,6 +68,7 @@ class AppSaveData {
 
  private:
   platform::Object obj_;
+  bool writePending_ = false;
 };
 
 }  // namespace shell

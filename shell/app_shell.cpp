@@ -103,12 +103,10 @@ void AppShell::loadSave() {
   if (!save_.load(platform_.storage())) return;  // missing or unreadable: defaults, nothing written
   // A stop after a level's payment and before its save was cleared: clear it now.
   if (level_runtime::clearMarkedLevelSaves(save_.obj(), platform_.storage())) save_.write(platform_.storage());
-  if (save_.has("tcoin")) {
-    retriveDatas1();
-  } else {
-    // An old file without a balance: marked as ours now, read back next start.
-    storeData1();
-  }
+  // Each key is read on its own: an older game's file without a balance
+  // keeps every other field it holds. The coin refresh writes the file, so
+  // the balance is on file from now on.
+  retriveDatas1();
 }
 
 void AppShell::retriveDatas1() {

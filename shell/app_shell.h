@@ -101,6 +101,7 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   void storeData1() override;
   void holdSaves() override { ++savesHeld_; }
   bool releaseSaves() override;
+  bool appSaveWritePending() const override { return save_.writePending(); }
   bool isRandomLevel() const override { return f_.isRandomLevel; }
   void setIsRandomLevel(bool v) override { f_.isRandomLevel = v; }
   void setBgsoundon(bool v) override { f_.bgsoundon = v; }

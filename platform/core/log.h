@@ -1,13 +1,26 @@
 #pragma once
 // The debug log: free-text diagnostic lines. Tests capture it to check that a
 // fault was reported once and not silently swallowed.
+//
+// Lines often quote what came from outside (a save file, a package, a
+// request), so every line is made safe here, before any sink sees it: bytes
+// outside printable ASCII and the backslash become "\xNN", so no ESC, CR or
+// LF can forge or rewrite a line, and a line is cut after kMaxLogLine
+// characters.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+inline constexpr std::size_t kMaxLogLine = 1000;
+
 void logLine(std::string_view line);
+
+// What logLine hands its sink for a line: escaped, then cut to `cap`
+// characters with "..." after it when anything was left out.
+std::string safeLogText(std::string_view text, std::size_t cap = kMaxLogLine);
 
 // Replaces the sink (stderr by default); returns the old one. An empty
 // function restores stderr.

@@ -1,26 +1,15 @@
 #include "platform/sdl/picture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/core/log.h"
-#include "platform/display/png_header.h"
+#include "platform/sdl/png_decode.h"
 
 namespace platform {
 
 void PictureCache::Destroy::operator()(SDL_Texture* t) const {
   if (t) SDL_DestroyTexture(t);
 }
-
-namespace {
-// A package's pictures passed the same check at load, but a library may be
-// filled by other hands (the promotional picture comes off the network).
-std::string decodeProblem(const Bytes& bytes) {
-  std::string why;
-  auto header = readPngHeader(bytes, &why);
-  return header ? pictureSizeProblem(*header, PictureLimits{}) : why;
-}
-}  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -38,18 +27,15 @@ PictureCache::Picture PictureCache::picture(const SymbolLibrary& library, std::s
   entry.bytes = bytes;
   if (!bytes) {
     logLine("picture: no picture named " + std::string(name));
-  } else if (bytes->empty() || bytes->size() > static_cast<size_t>(INT32_MAX)) {
-    logLine("picture: " + std::string(name) + " is empty or too large");
-  } else if (std::string why = decodeProblem(*bytes); !why.empty()) {
-    logLine("picture: " + std::string(name) + " is not drawn: " + why);
   } else {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    // Only the decoder whose header was read may run.
-    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+    // A package's pictures passed the same check at load, but a library may
+    // be filled by other hands (the promotional picture comes off the network).
+    std::string why;
+    SurfacePtr surface = decodePng(*bytes, why);
     if (!surface) {
-      logLine("picture: cannot decode " + std::string(name) + ": " + IMG_GetError());
+      logLine("picture: " + std::string(name) + " is not drawn: " + why);
     } else {
-      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface.get());
       if (!t) {
         logLine("picture: cannot make a texture of " + std::string(name) + ": " + SDL_GetError());
       } else {
@@ -58,7 +44,6 @@ PictureCache::Picture PictureCache::picture(const SymbolLibrary& library, std::s
         entry.info = {t, surface->w, surface->h};
       }
     }
-    if (surface) SDL_FreeSurface(surface);
   }
   Picture info = entry.info;
   // Failures are remembered too, so a broken picture is logged once.

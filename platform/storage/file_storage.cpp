@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,13 +76,16 @@ bool syncDir(const fs::path& dir, std::string& problem) {
 }  // namespace
 
 FileStorage::FileStorage(fs::path dir, FileStorageOptions options) : dir_(std::move(dir)), options_(options) {
-  removeStaleTemporaries();
+  // A file-size limit (ulimit -f) would kill the game at the write that
+  // crosses it, with no line anywhere; ignored, the write fails with EFBIG
+  // and is logged and survived like any other failed write.
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
-void FileStorage::removeStaleTemporaries() {
+int removeStaleTemporaries(const DataFolderLock& lock) {
   std::error_code ec;
-  fs::directory_iterator it(dir_, ec);
-  if (ec) return;  // no folder yet: nothing to clean
+  fs::directory_iterator it(lock.dir(), ec);
+  if (ec) return 0;
   int removed = 0;
   for (const fs::directory_entry& entry : it) {
     std::string file = entry.path().filename().string();
@@ -93,6 +97,7 @@ void FileStorage::removeStaleTemporaries() {
   }
   if (removed > 0)
     logLine("storage: removed " + std::to_string(removed) + " temporary file(s) left by an interrupted write");
+  return removed;
 }
 
 std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::string& problem, bool& missing) {

@@ -5,12 +5,13 @@
 // temporary file in the same folder (".<name>.tmp-XXXXXX"), are synced, and
 // the temporary file is renamed over the target; the folder is synced after.
 // A run killed mid-write leaves at most a stale temporary file, which the
-// next FileStorage on that folder removes.
+// next game to take the folder's lock removes (removeStaleTemporaries).
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/storage.h"
 
 namespace platform {
@@ -22,7 +23,9 @@ struct FileStorageOptions {
 
 class FileStorage final : public Storage {
  public:
-  // The folder is created on the first write, not here.
+  // The folder is created on the first write, not here. A game takes the
+  // folder's lock (DataFolderLock) before it makes one. From here on
+  // SIGXFSZ is ignored, so a write past a file-size limit fails and is logged.
   explicit FileStorage(std::filesystem::path dir, FileStorageOptions options = FileStorageOptions());
   const std::filesystem::path& dir() const { return dir_; }
 
@@ -32,11 +35,15 @@ class FileStorage final : public Storage {
   bool eraseBytes(const std::string& name, std::string& problem) override;
   bool hasBytes(const std::string& name) override;
   bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) override;
-  void removeStaleTemporaries();
 
   std::filesystem::path dir_;
   FileStorageOptions options_;
 };
+
+// Removes the temporary files that interrupted writes left in the locked
+// folder; only the lock's holder may, as another game's live write would
+// look the same. Returns how many went.
+int removeStaleTemporaries(const DataFolderLock& lock);
 
 // $XDG_DATA_HOME/brackenfold, else ~/.local/share/brackenfold (relative
 // values are ignored); with neither, "brackenfold-data" in the working

@@ -23,6 +23,10 @@ bool MemoryStorage::storeBytes(const std::string& name, std::string_view bytes, 
     problem = "no space left (simulated)";
     return false;
   }
+  if (failNames_.count(name)) {
+    problem = "cannot replace the file (simulated)";
+    return false;
+  }
   if (writesLeft_) {
     if (*writesLeft_ == 0) {
       problem = "the run has stopped (simulated)";
@@ -46,6 +50,10 @@ bool MemoryStorage::setAsideBytes(const std::string& name, const std::string& as
   auto it = files_.find(name);
   if (it == files_.end()) {
     problem = "no such file";
+    return false;
+  }
+  if (failSetAside_) {
+    problem = "cannot rename (simulated)";
     return false;
   }
   files_[aside] = std::move(it->second);

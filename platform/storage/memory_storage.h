@@ -3,6 +3,7 @@
 // same encoding as the file back end, held in memory.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,15 @@ class MemoryStorage final : public Storage {
   std::optional<std::string> raw(const std::string& name) const;
   // While on, every write fails as a full disk would; stored content stays.
   void setFailWrites(bool fail) { failWrites_ = fail; }
+  // While on, writes under that one name fail, as a file that cannot be
+  // replaced would; other names are stored.
+  void setFailWritesOf(const std::string& name, bool fail) {
+    if (fail) failNames_.insert(name);
+    else failNames_.erase(name);
+  }
+  // While on, what cannot be read cannot be set aside either, as when an
+  // entry under the copy's name cannot be replaced.
+  void setFailSetAside(bool fail) { failSetAside_ = fail; }
   // The next n writes are stored and every one after fails, as if the run
   // had stopped there: tests stop a run at each write in turn.
   void failWritesAfter(std::size_t n) { writesLeft_ = n; }
@@ -37,6 +47,8 @@ class MemoryStorage final : public Storage {
 
   std::map<std::string, std::string> files_;
   bool failWrites_ = false;
+  bool failSetAside_ = false;
+  std::set<std::string> failNames_;
   std::optional<std::size_t> writesLeft_;
   std::size_t writes_ = 0;
 };

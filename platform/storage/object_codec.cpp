@@ -1,7 +1,10 @@
 #include "platform/storage/object_codec.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -143,7 +146,17 @@ class Reader {
   std::optional<Value> root;
   std::string problem;
 
-  bool null() { return put(Value()); }
+  // Set when the file held numbers JSON cannot spell: which of its nulls
+  // they became, by their order among the nulls.
+  const std::map<std::size_t, double>* nonFinite = nullptr;
+
+  bool null() {
+    if (nonFinite) {
+      auto it = nonFinite->find(nulls_++);
+      if (it != nonFinite->end()) return put(Value(it->second));
+    }
+    return put(Value());
+  }
   bool boolean(bool b) { return put(Value(b)); }
   bool number_integer(std::int64_t i) { return put(Value(i)); }
   bool number_unsigned(std::uint64_t u) {
@@ -151,10 +164,7 @@ class Reader {
       return put(Value(static_cast<std::int64_t>(u)));
     return put(Value(static_cast<double>(u)));  // foreign integer too big for ours
   }
-  bool number_float(double d, const std::string&) {
-    // 1e999 parses as infinity; read it as the writer would have stored it.
-    return std::isfinite(d) ? put(Value(d)) : put(Value());
-  }
+  bool number_float(double d, const std::string&) { return put(Value(d)); }
   bool string(std::string& s) { return put(Value(std::move(s))); }
   bool binary(Json::binary_t&) {
     problem = "binary value";
@@ -180,6 +190,7 @@ class Reader {
   };
   std::vector<Frame> stack_;
   std::size_t values_ = 0;
+  std::size_t nulls_ = 0;
 
   bool count() {
     // Two more for the wrapper: the top object, "format" and "data" itself.
@@ -218,6 +229,91 @@ class Reader {
     return true;
   }
 };
+
+// Other writers (and hands) put NaN, Infinity or 1e999 into files, and the
+// parser refuses a whole file for one of them. Each is swapped for `null`
+// before parsing and remembered by its order among the file's nulls, so it
+// reads as a non-finite number: a bad value of its key alone, which the
+// key's reader refuses and logs. Underflows (1e-999) parse as they are.
+// Outside strings a valid file holds only structure, literals and numbers,
+// so telling strings apart is all the lexing needed.
+std::optional<double> nonFiniteToken(std::string_view t) {
+  if (t == "NaN" || t == "-NaN") return std::numeric_limits<double>::quiet_NaN();
+  if (t == "Infinity") return std::numeric_limits<double>::infinity();
+  if (t == "-Infinity") return -std::numeric_limits<double>::infinity();
+  const bool negative = !t.empty() && t.front() == '-';
+  std::string_view digits = negative ? t.substr(1) : t;
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+  double d = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+  if (end != t.data() + t.size() || ec != std::errc::result_out_of_range) return std::nullopt;
+  // Out of range either way: the sign of the decimal magnitude tells an
+  // overflow from an underflow, and they lie hundreds of powers apart.
+  std::size_t i = 0;
+  std::int64_t magnitude = 0;
+  bool nonZero = false;
+  for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
+    if (digits[i] != '0') nonZero = true;
+    if (nonZero) ++magnitude;
+  }
+  if (i < digits.size() && digits[i] == '.') {
+    for (++i; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
+      if (nonZero) continue;
+      if (digits[i] != '0') nonZero = true;
+      else --magnitude;
+    }
+  }
+  if (i < digits.size() && (digits[i] == 'e' || digits[i] == 'E')) {
+    ++i;
+    const bool expNegative = i < digits.size() && digits[i] == '-';
+    if (i < digits.size() && (digits[i] == '-' || digits[i] == '+')) ++i;
+    std::int64_t e = 0;
+    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i)
+      e = std::min<std::int64_t>(e * 10 + (digits[i] - '0'), 1'000'000'000);
+    magnitude += expNegative ? -e : e;
+  }
+  if (magnitude <= 0) return std::nullopt;
+  return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+bool tokenChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '+' || c == '.';
+}
+
+// The bytes with every non-finite number swapped for null, or nothing when
+// there was none; `found` maps the index of each swapped null to its value.
+std::optional<std::string> swapNonFinite(std::string_view bytes, std::map<std::size_t, double>& found) {
+  std::optional<std::string> out;
+  std::size_t copied = 0, nulls = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    char c = bytes[i];
+    if (c == '"') {
+      for (++i; i < bytes.size() && bytes[i] != '"'; ++i)
+        if (bytes[i] == '\\') ++i;
+      ++i;
+      continue;
+    }
+    if (!tokenChar(c)) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < bytes.size() && tokenChar(bytes[end])) ++end;
+    std::string_view token = bytes.substr(i, end - i);
+    if (token == "null") {
+      ++nulls;
+    } else if (std::optional<double> v = nonFiniteToken(token)) {
+      if (!out) out.emplace();
+      out->append(bytes.substr(copied, i - copied));
+      out->append("null");
+      copied = end;
+      found[nulls++] = *v;
+    }
+    i = end;
+  }
+  if (out) out->append(bytes.substr(copied));
+  return out;
+}
 
 }  // namespace
 
@@ -268,6 +364,13 @@ std::optional<Object> decodeObject(std::string_view bytes, std::string* problem)
   if (bytes.size() > kMaxSaveBytes) return fail("too large (" + std::to_string(bytes.size()) + " bytes)");
 
   Reader reader;
+  std::map<std::size_t, double> nonFinite;
+  std::optional<std::string> swapped = swapNonFinite(bytes, nonFinite);
+  if (swapped) {
+    if (swapped->size() > kMaxSaveBytes) return fail("too large (" + std::to_string(swapped->size()) + " bytes)");
+    bytes = *swapped;
+    reader.nonFinite = &nonFinite;
+  }
   try {
     if (!Json::sax_parse(bytes.begin(), bytes.end(), &reader, nlohmann::json::input_format_t::json, true, false))
       return fail(reader.problem.empty() ? "not valid JSON" : reader.problem);

@@ -8,7 +8,10 @@
 // number), text, list, object. Three things JSON cannot hold are stored
 // degraded rather than failing the save: a part reference is left out (in a
 // list it becomes null, so positions hold), NaN and infinities are written as
-// null, invalid UTF-8 in a text or key is replaced by U+FFFD.
+// null, invalid UTF-8 in a text or key is replaced by U+FFFD. A file from
+// other hands may spell such a number (NaN, Infinity, 1e999): it reads as a
+// non-finite number under its key, for that key's reader to refuse, and the
+// rest of the file reads as usual.
 //
 // The reader is bounded (size, nesting, value count) and the writer keeps to
 // the same bounds, so nothing we write is ever refused when read back.

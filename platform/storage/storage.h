@@ -7,6 +7,7 @@
 // nothing and write stores nothing. Faults are logged, one line each, and
 // never thrown; the game carries on with what it holds in memory.
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,9 @@ class Storage {
   // The object stored under name; nullopt when there is none or it cannot be
   // read whole (missing, corrupt, foreign, too large). What is there but
   // cannot be read is moved to unreadableCopyName(name) first, replacing an
-  // older copy, so the next write under name destroys nothing.
+  // older copy, so the next write under name destroys nothing. When it
+  // cannot be moved, it stays, and write and remove refuse that name until
+  // a later read sets it aside.
   std::optional<Object> read(std::string_view name);
   // Replaces what name held with data, all or nothing. False when nothing was
   // stored; whatever the name held before is then still there, whole.
@@ -52,6 +55,10 @@ class Storage {
   virtual bool hasBytes(const std::string& name) = 0;
   // Moves what is under name to aside, replacing what aside held.
   virtual bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) = 0;
+
+  // Logs the refusal of `op` on a name kept unreadable.
+  bool keptUnreadable(const std::string& key, const char* op);
+  std::set<std::string> kept_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Binding, save data, title and play screens, the clock and the
 // congratulation screen, through the stand-in level.
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "level_runtime/congratulation.h"
@@ -122,6 +123,38 @@ TEST_F(SaveData, NumbersOutOfRangeAreReadAsTheDefault) {
     EXPECT_EQ(slot(1).currentFrame(), 1);
     wait(2000);
     EXPECT_EQ(level->field("timeCount"), 2);
+  }
+}
+
+// Another writer's NaN, Infinity or 1e999 costs its key alone: the game
+// continues where it stood, with that field at 0 and one line for it.
+TEST_F(SaveData, ANonFiniteNumberCostsOnlyItsKey) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string name = level_runtime::LevelSave::fileNameFor(90);
+  struct Case {
+    const char* key;
+    const char* spelled;
+  } cases[] = {{"timeCount", "NaN"}, {"timeCount", "1e999"}, {"puzzle2", "-Infinity"}, {"puzzle2", "-1e999"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.spelled);
+    std::map<std::string, std::string> keys{{"saved", "\"saved\""}, {"labelname", "\"main2\""},
+                                            {"timeCount", "61"},      {"puzzle2", "1"},
+                                            {"puzzle3", "1"},         {"inven1", "[true,true,2,\"i1\"]"}};
+    keys[c.key] = c.spelled;
+    std::string body;
+    for (const auto& [k, v] : keys) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + v);
+    leave();
+    storage.putRaw(name, "{\"format\":1,\"data\":{" + body + "}}");
+    platform::LogCapture log;
+    enter();
+    play("tap level/btnContinue\nexpect label level main2\n");
+    const std::string key = c.key;
+    EXPECT_EQ(log.count(key + " is out of range"), 1) << log.text();
+    EXPECT_EQ(log.count("set aside"), 0) << log.text();
+    EXPECT_EQ(level->field("timeCount"), key == "timeCount" ? 0 : 61);
+    EXPECT_EQ(level->field("puzzle2"), key == "puzzle2" ? 0 : 1);
+    EXPECT_EQ(level->field("puzzle3"), 1);
+    EXPECT_EQ(slot(1).currentFrame(), 2);
   }
 }
 

@@ -55,7 +55,11 @@ class AppRun {
     play("tap Titlecontinue");
     if (platform::Part gift = p_.display().root().find("gift_Mc"); gift.visible()) play("tap gift_Mc/closebtn");
     play("tap mcGame1");
-    play("tap game1/icon_clip1/a1");
+    enterLevel(1);
+  }
+  // From the level list.
+  void enterLevel(int n) {
+    play("tap game1/icon_clip1/a" + std::to_string(n));
     // The package is read on a worker thread: bounded real waits for it.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (runner_.resolve("level").currentLabel() != "start" && std::chrono::steady_clock::now() < deadline) {
@@ -65,6 +69,7 @@ class AppRun {
     play("expect label level start");
   }
   bool canContinue() { return runner_.resolve("level/btnContinue").visible(); }
+  std::string text(const std::string& path) { return runner_.resolve(path).text(); }
   // The level's last animation has ended.
   void win() {
     ASSERT_NE(level(), nullptr);
@@ -85,10 +90,9 @@ class PayOnce : public ::testing::Test {
   static constexpr std::int64_t kStartCoins = 40;
   static constexpr std::int64_t kAward = 100;  // a quick play pays the most
 
-  // A first run: a new game of level 1, played a little and saved, as a
-  // pause or the save timer would; then won with `writes` more writes stored.
-  std::map<std::string, std::string> winStoppingAfter(std::optional<std::size_t> writes, std::int64_t coins) {
-    AppRun run({});
+  // A new game of level 1, played a little and saved, as a pause or the
+  // save timer would, with `coins` on file.
+  static void playALittle(AppRun& run, std::int64_t coins) {
     run.toLevelOne();
     run.play("tap level/btnPlay");
     run.play("tap level/zoom1");
@@ -97,6 +101,12 @@ class PayOnce : public ::testing::Test {
     run.shell().setTotalCoins(coins);
     run.shell().storeData1();
     run.level()->saveData();
+  }
+
+  // A first run played a little, then won with `writes` more writes stored.
+  std::map<std::string, std::string> winStoppingAfter(std::optional<std::size_t> writes, std::int64_t coins) {
+    AppRun run({});
+    playALittle(run, coins);
     before_ = run.storage().writeCount();
     if (writes) run.storage().failWritesAfter(*writes);
     run.win();
@@ -140,6 +150,83 @@ TEST_F(PayOnce, AStopAtAnyWriteOfTheEndPaysTheLevelOnce) {
     EXPECT_FALSE(third.canContinue());
     EXPECT_EQ(third.shell().totalCoins(), kStartCoins + kAward);
   }
+}
+
+// The app save cannot be replaced at the level's end, while the level's own
+// file can: the played-out save must not be stored empty before the payment
+// is on file (Home and the save timer write it), and the player is told.
+class UnsavedPayment : public PayOnce {
+ protected:
+  // Level 1 played a little, saved, and won with the app save refusing writes.
+  void winUnsaved(AppRun& run) {
+    playALittle(run, kStartCoins);
+    run.storage().setFailWritesOf(shell::kAppSaveFile, true);
+    run.win();
+    run.play("tap level/congUI/fgameCong/Homebtn");
+    run.play("wait 60000");  // the save timer too
+  }
+  bool finishedPlayOnFile(AppRun& run) {
+    auto rec = run.storage().read(kLevelSave);
+    return rec && rec->count("saved") && rec->count("inven1");
+  }
+};
+
+TEST_F(UnsavedPayment, TheFinishedPlayStaysUntilItsPaymentIsOnFile) {
+  AppRun run({});
+  winUnsaved(run);
+  EXPECT_TRUE(finishedPlayOnFile(run));
+  EXPECT_NE(run.text("game1/txtInfo").find("The game could not be saved"), std::string::npos)
+      << run.text("game1/txtInfo");
+  auto app = run.storage().read(shell::kAppSaveFile);
+  ASSERT_TRUE(app);
+  EXPECT_EQ(app->at("tcoin").asInt(), kStartCoins) << "the payment never reached the file";
+
+  // The game stops here. The next start finds the play to finish, and
+  // finishing it pays once.
+  AppRun again(run.storage().files());
+  again.toLevelOne();
+  EXPECT_EQ(again.shell().totalCoins(), kStartCoins);
+  ASSERT_TRUE(again.canContinue());
+  again.play("tap level/btnContinue");
+  again.win();
+  EXPECT_EQ(again.storage().read(shell::kAppSaveFile)->at("tcoin").asInt(), kStartCoins + kAward);
+  AppRun third(again.storage().files());
+  third.toLevelOne();
+  EXPECT_FALSE(third.canContinue());
+  EXPECT_EQ(third.shell().totalCoins(), kStartCoins + kAward);
+}
+
+TEST_F(UnsavedPayment, ThePaymentIsRetriedAtTheNextEntry) {
+  AppRun run({});
+  winUnsaved(run);
+  // Still failing: another level's entry clears nothing, the level starts
+  // anew (its play is paid in memory), and nothing is written over the
+  // finished play.
+  level_runtime::LevelSave other(run.storage(), level_runtime::LevelSave::fileNameFor(2));
+  level_runtime::readLevelSave(other, 2, run.shell());  // level 2's entry
+  EXPECT_TRUE(finishedPlayOnFile(run));
+  run.enterLevel(1);
+  EXPECT_FALSE(run.canContinue());
+  run.play("tap level/btnPlay");
+  run.play("wait 60000");
+  run.play("tap level/Home_btn");
+  EXPECT_TRUE(finishedPlayOnFile(run));
+  EXPECT_EQ(run.shell().totalCoins(), kStartCoins + kAward) << "paid once, in memory";
+
+  // Writes work again: the next entry writes the payment, then clears the play.
+  run.storage().setFailWritesOf(shell::kAppSaveFile, false);
+  run.enterLevel(1);
+  EXPECT_FALSE(run.canContinue());
+  auto app = run.storage().read(shell::kAppSaveFile);
+  ASSERT_TRUE(app);
+  EXPECT_EQ(app->at("tcoin").asInt(), kStartCoins + kAward);
+  EXPECT_TRUE(app->at("isSAllreadyEnter_level_1").asBool());
+  EXPECT_EQ(app->count(level_runtime::kLevelSavesToClear), 0u);
+  EXPECT_FALSE(run.storage().read(kLevelSave)->count("saved"));
+  AppRun again(run.storage().files());
+  again.toLevelOne();
+  EXPECT_FALSE(again.canContinue());
+  EXPECT_EQ(again.shell().totalCoins(), kStartCoins + kAward);
 }
 
 // A stop right after the payment, and the level's save then cannot be

@@ -21,6 +21,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/file_storage.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/memory_storage.h"
 #include "platform/storage/object_codec.h"
 
@@ -230,6 +231,54 @@ TEST(ObjectCodec, UnstorableValuesAreDegradedNotFatal) {
     ASSERT_TRUE(back);
     EXPECT_TRUE(same(Value(*back), Value(c.expected))) << *text;
   }
+}
+
+// Numbers JSON cannot spell, as other writers put them in files, read as
+// non-finite numbers under their keys; everything else in the file reads
+// as usual, and inside a text they are only letters.
+TEST(ObjectCodec, NonFiniteSpellingsCostOnlyTheirValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::string spelled;
+    double expected;  // NaN: any NaN
+  } cases[] = {
+      {"NaN", std::nan("")},  {"-NaN", std::nan("")}, {"Infinity", inf},       {"-Infinity", -inf},
+      {"1e999", inf},         {"-1e999", -inf},       {"1.5E+400", inf},       {"0.000001e320", inf},
+      {"1" + std::string(400, '0'), inf},  // an integer past every kind
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spelled.substr(0, 20));
+    const std::string file = std::string(R"({"format":1,"data":{"tcoin":)") + c.spelled +
+                             R"(,"gCount1":3,"l":[1,)" + c.spelled + R"(,null,2],"t":"NaN 1e999","n":null}})";
+    std::string problem;
+    auto back = decodeObject(file, &problem);
+    ASSERT_TRUE(back) << problem;
+    ASSERT_TRUE(back->at("tcoin").isNumber());
+    const double got = back->at("tcoin").asNumber();
+    if (std::isnan(c.expected)) EXPECT_TRUE(std::isnan(got));
+    else EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(back->at("gCount1"), Value(3));
+    const List& l = back->at("l").asList();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0], Value(1));
+    EXPECT_TRUE(l[1].isNumber() && !std::isfinite(l[1].asNumber()));
+    EXPECT_TRUE(l[2].isNull()) << "a real null stays null";
+    EXPECT_EQ(l[3], Value(2));
+    EXPECT_EQ(back->at("t"), Value("NaN 1e999"));
+    EXPECT_TRUE(back->at("n").isNull());
+    // Written back, each is the null the writer stores for it.
+    auto again = decodeObject(*encodeObject(*back));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->at("tcoin").isNull());
+    EXPECT_EQ(again->at("gCount1"), Value(3));
+  }
+  // An underflow is a number like any other, and garbage stays garbage.
+  auto tiny = decodeObject(R"({"format":1,"data":{"x":1e-999}})");
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->at("x"), Value(0.0));
+  for (const char* bad : {R"({"format":1,"data":{"x":nan}})", R"({"format":1,"data":{"x":NaNa}})",
+                          R"({"format":1,"data":{"x":1e999e1}})", R"({"format":NaN,"data":{}})"})
+    EXPECT_FALSE(decodeObject(bad)) << bad;
 }
 
 TEST(ObjectCodec, WriterAndReaderShareTheirBounds) {
@@ -478,12 +527,16 @@ TEST_F(FileStorageTest, FailedWritesKeepTheOldFileWhole) {
     fs::perms folder;
     std::function<int()> inChildProcess;  // 0 when the write failed as it should
   } cases[] = {
-      {"disk full", open,
+      // A file-size limit: the write fails and says why; the game is not
+      // killed by the signal the limit raises.
+      {"file-size limit", open,
        [&] {
-         ::signal(SIGXFSZ, SIG_IGN);
+         ::signal(SIGXFSZ, SIG_DFL);
          rlimit lim{4096, 4096};
          ::setrlimit(RLIMIT_FSIZE, &lim);
-         return FileStorage(dir).write(kName, big) ? 1 : 0;
+         LogCapture log;
+         if (FileStorage(dir).write(kName, big)) return 1;
+         return log.count("File too large") == 1 ? 0 : 3;
        }},
       {"read-only folder", readOnly,
        [&] {
@@ -553,14 +606,102 @@ TEST_F(FileStorageTest, KilledMidWriteLeavesOneWholeObject) {
     leftovers += static_cast<int>(temporaries().size());
 
     LogCapture log;
-    FileStorage restarted(dir);  // a restart clears what the dead writer left
+    {
+      // The next game to take the folder clears what the dead writer left.
+      auto taken = DataFolderLock::take(dir);
+      ASSERT_EQ(taken.outcome, DataFolderLock::Outcome::Taken) << taken.problem;
+    }
     EXPECT_TRUE(temporaries().empty());
+    FileStorage restarted(dir);
     auto got = restarted.read(kName);
     ASSERT_TRUE(got) << log.text();
     EXPECT_TRUE(*got == a || *got == b || *got == c);
   }
   // The kills did land inside writes, or this test proved nothing.
   EXPECT_GT(leftovers, 0);
+}
+
+// What cannot be read and cannot be set aside either (an entry that cannot
+// be replaced holds the copy's name) stays as it is: nothing is written or
+// removed over it in this run, and the log says so.
+TEST_F(FileStorageTest, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  const std::string garbage = "{\"format\":1,\"data\":{\"tcoin\":4200,";
+  fs::create_directories(dir / unreadableCopyName(kName) / "in the way");
+  plant(dir / kName, garbage);
+  FileStorage storage(dir);
+  LogCapture log;
+  EXPECT_FALSE(storage.read(kName));
+  EXPECT_EQ(log.count("could not be set aside"), 1) << log.text();
+  EXPECT_EQ(log.count("nothing will be written over it"), 1) << log.text();
+  EXPECT_FALSE(storage.write(kName, {{"tcoin", Value(0)}}));
+  EXPECT_FALSE(storage.remove(kName));
+  EXPECT_EQ(log.count("refused: it holds what could not be read nor set aside"), 2) << log.text();
+  EXPECT_EQ(slurp(dir / kName), garbage);
+  EXPECT_TRUE(temporaries().empty());
+  // Other names are stored as ever; and once the way is clear, the next
+  // read sets it aside and writing works again.
+  EXPECT_TRUE(storage.write("g23velmora1.conf", {{"saved", Value("saved")}}));
+  fs::remove_all(dir / unreadableCopyName(kName));
+  EXPECT_FALSE(storage.read(kName));
+  EXPECT_EQ(slurp(dir / unreadableCopyName(kName)), garbage);
+  EXPECT_TRUE(storage.write(kName, {{"tcoin", Value(0)}}));
+}
+
+TEST(MemoryStorage, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  MemoryStorage storage;
+  storage.putRaw("Morrowbeck_0_0.conf", "\x00\xff");
+  storage.setFailSetAside(true);
+  EXPECT_FALSE(storage.read("Morrowbeck_0_0.conf"));
+  EXPECT_FALSE(storage.write("Morrowbeck_0_0.conf", {{"tcoin", Value(0)}}));
+  EXPECT_EQ(storage.raw("Morrowbeck_0_0.conf"), "\x00\xff");
+  EXPECT_FALSE(storage.raw("Morrowbeck_0_0.conf.unreadable"));
+}
+
+// --- one game per data folder ------------------------------------------------
+
+// A real second process: it holds the folder (with a live temporary file, as
+// mid-write), and this one may neither take the folder nor clean it. When it
+// dies, however it dies, the kernel frees the folder.
+TEST_F(FileStorageTest, ALockedFolderIsNotTakenNorCleanedByASecondProcess) {
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const fs::path live = dir / ".Morrowbeck_0_0.conf.tmp-Ab3dE9";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    auto held = DataFolderLock::take(dir);
+    if (held.outcome != DataFolderLock::Outcome::Taken) ::_exit(2);
+    plant(live, "half a write");
+    char c = 1;
+    if (::write(ready[1], &c, 1) != 1) ::_exit(3);
+    (void)::read(release[0], &c, 1);  // until told, or the parent is gone
+    ::_exit(0);
+  }
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  {
+    auto second = DataFolderLock::take(dir);
+    EXPECT_EQ(second.outcome, DataFolderLock::Outcome::HeldElsewhere);
+    EXPECT_FALSE(second.lock);
+    FileStorage storage(dir);  // a storage alone cleans nothing
+    EXPECT_TRUE(fs::exists(live)) << "the first game's write would fail";
+  }
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  auto third = DataFolderLock::take(dir);
+  EXPECT_EQ(third.outcome, DataFolderLock::Outcome::Taken) << third.problem;
+  EXPECT_FALSE(fs::exists(live)) << "stale once its writer is dead";
+  // The same process cannot take it twice either: one lock, one game.
+  EXPECT_EQ(DataFolderLock::take(dir).outcome, DataFolderLock::Outcome::HeldElsewhere);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+}
+
+TEST_F(FileStorageTest, AFolderThatCannotBeMadeCannotBeLocked) {
+  plant(tmp.path() / "file", "x");
+  auto a = DataFolderLock::take(tmp.path() / "file" / "data");
+  EXPECT_EQ(a.outcome, DataFolderLock::Outcome::Failed);
+  EXPECT_NE(a.problem.find("cannot create the data folder"), std::string::npos) << a.problem;
 }
 
 TEST(DataDir, FollowsTheXdgRules) {

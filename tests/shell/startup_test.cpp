@@ -1,5 +1,6 @@
 // Start-up, the app save object, pause and resume, keys, the title screen.
 #include <functional>
+#include <map>
 
 #include "platform/core/log.h"
 #include "platform/storage/memory_storage.h"
@@ -55,17 +56,32 @@ TEST_F(StartUp, SaveRoundTripKeepsUnknownKeys) {
   EXPECT_EQ(saved->at("isTwitterAvaiable"), platform::Value("no"));
 }
 
-TEST_F(StartUp, FileWithoutTcoinIsWrittenBackAndNotReadThisRun) {
-  ASSERT_TRUE(p.storage().write(kAppSaveFile, {{"isOstrelOpened", true}, {"gCount1", std::int64_t{7}}}));
+// An older game's file has no balance: every other key is still read, so
+// an offer taken or a gift opened is not paid again, and the balance (0)
+// is written back with every key it held.
+TEST_F(StartUp, FileWithoutTcoinKeepsEveryOtherField) {
+  ASSERT_TRUE(p.storage().write(kAppSaveFile, {{"isOstrelOpened", true},
+                                               {"gCount1", std::int64_t{7}},
+                                               {"isTwitterAvaiable", false},
+                                               {"isGiftBoxAvaiable", false},
+                                               {"numLastGiftOpenTime", std::int64_t{1'700'000'000}},
+                                               {"bgsoundon", false}}));
   start();
   auto saved = p.storage().read(kAppSaveFile);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->at("tcoin"), platform::Value(std::int64_t{0}));
   EXPECT_EQ(saved->at("isOstrelOpened"), platform::Value(true));
-  EXPECT_FALSE(shell->fields().opened[2]);
-  EXPECT_EQ(shell->fields().gCount[1], 0);
+  EXPECT_EQ(saved->at("isTwitterAvaiable"), platform::Value(false));
+  const auto& f = shell->fields();
+  EXPECT_EQ(f.totalCoins, 0);
+  EXPECT_TRUE(f.opened[2]);
+  EXPECT_EQ(f.gCount[1], 7);
+  EXPECT_FALSE(f.isTwitterAvaiable) << "the one-time share would pay 50 again";
+  EXPECT_FALSE(f.isGiftBoxAvaiable) << "a gift already taken would pay again";
+  EXPECT_EQ(f.numLastGiftOpenTime, 1'700'000'000);
+  EXPECT_FALSE(f.bgsoundon);
   toHome();
-  EXPECT_EQ(part("mcGame2/lock1").currentFrame(), 1) << "tiles keep their defaults this run";
+  EXPECT_EQ(part("mcGame2/lock1").currentFrame(), 2) << "the opened pack shows open this run";
 }
 
 // A number the field cannot hold is a bad value: the field keeps its
@@ -104,6 +120,49 @@ TEST_F(StartUp, NumbersOutOfRangeInTheSaveAreIgnored) {
     EXPECT_EQ(log.count(c.logged), 1) << log.text();
     shell->storeData1();
     EXPECT_EQ(p.storage().read(kAppSaveFile)->at("tcoin"), platform::Value(shell->totalCoins()));
+  }
+}
+
+// A number JSON cannot spell (another writer's NaN, an overflowing 1e999)
+// costs its key alone: that field keeps its default with one line, the rest
+// of the file loads, and the next write stores the file whole again.
+TEST_F(StartUp, ANonFiniteNumberCostsOnlyItsKey) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  struct Case {
+    const char* key;
+    std::string spelled;
+  } cases[] = {{"tcoin", "1e999"},    {"tcoin", "NaN"},          {"tcoin", "-Infinity"},
+               {"gCount1", "NaN"},    {"gCount1", "-1e999"},     {"numLastGiftOpenTime", "Infinity"},
+               {"isTwitterAvaiable", "NaN"}, {"gCount1", "1" + std::string(400, '0')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.spelled.substr(0, 20));
+    // Defaults everywhere but here: 300 coins, 6 levels, the share taken, pack 2 open.
+    std::map<std::string, std::string> keys{{"tcoin", "300"},
+                                            {"gCount1", "6"},
+                                            {"numLastGiftOpenTime", "1700000000"},
+                                            {"isTwitterAvaiable", "false"},
+                                            {"isOstrelOpened", "true"},
+                                            {"data", "{}"}};
+    keys[c.key] = c.spelled;
+    std::string body;
+    for (const auto& [k, v] : keys) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + v);
+    storage.putRaw(kAppSaveFile, "{\"format\":1,\"data\":{" + body + "}}");
+    platform::LogCapture log;
+    start();
+    const auto& f = shell->fields();
+    const std::string key = c.key;
+    EXPECT_EQ(f.totalCoins, key == "tcoin" ? 0 : 300);
+    EXPECT_EQ(f.gCount[1], key == "gCount1" ? 0 : 6);
+    EXPECT_EQ(f.numLastGiftOpenTime, key == "numLastGiftOpenTime" ? 0 : 1'700'000'000);
+    EXPECT_EQ(f.isTwitterAvaiable, key == "isTwitterAvaiable");
+    EXPECT_TRUE(f.opened[2]);
+    EXPECT_EQ(log.count("app save's " + key), 1) << log.text();
+    EXPECT_EQ(log.count("set aside"), 0) << log.text();
+    EXPECT_FALSE(storage.raw(platform::unreadableCopyName(kAppSaveFile)));
+    auto saved = storage.read(kAppSaveFile);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->at("isOstrelOpened"), platform::Value(true));
+    EXPECT_EQ(saved->at("tcoin"), platform::Value(shell->totalCoins()));
   }
 }
 

@@ -1,0 +1,130 @@
+// One game per data folder: a second start on a folder another game holds
+// says so, exits with its own code and touches nothing there; the real game
+// binary is the second process, and every run is bounded in time.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ran {
+  int code = -1;  // exit code; -1 when killed or timed out
+  std::string output;
+};
+
+// The game binary with args; its stdout and stderr together; killed after
+// `limit`.
+Ran runGame(const std::vector<std::string>& args, std::chrono::seconds limit = std::chrono::seconds(60)) {
+  const std::string exe = std::string(BF_BUILD_DIR) + "/app/brackenfold";
+  int out[2];
+  if (::pipe(out) != 0) return {};
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(out[1], 1);
+    ::dup2(out[1], 2);
+    ::close(out[0]);
+    ::close(out[1]);
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(exe.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  Ran r;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{out[0], POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+    char buf[4096];
+    ssize_t n = ::read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    r.output.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(out[0]);
+  if (std::chrono::steady_clock::now() >= deadline) ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
+  return r;
+}
+
+std::map<std::string, std::string> folderContent(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+void plant(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+class DataFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "bf-folder-XXXXXX").string();
+    root_ = ::mkdtemp(tmpl.data());
+    dir = root_ / "data";
+    fs::create_directories(dir);
+    script = root_ / "visit.script";
+    plant(script, "wait 5000\ntap Titlecontinue\nexpect label root Levels\n");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_, dir, script;
+};
+
+TEST_F(DataFolder, ASecondStartSaysTheGameIsRunningAndTouchesNothing) {
+  // The first game holds the folder, in the middle of a write, with a
+  // completion on file and a level save the second would set aside.
+  app::FolderClaim first = app::claimDataFolder(dir);
+  ASSERT_TRUE(first.lock);
+  plant(dir / "Morrowbeck_0_0.conf",
+        R"({"format":1,"data":{"tcoin":140,"data":{},"isSAllreadyEnter_level_1":true,"gCount1":1}})");
+  plant(dir / ".Morrowbeck_0_0.conf.tmp-Q1w2E3", "the first game's payment, half written");
+  plant(dir / "g23velmora5.conf", "not a save");
+  const auto before = folderContent(dir);
+
+  Ran second = runGame({"--headless", "--script", script.string(), "--data-dir", dir.string()});
+  EXPECT_EQ(second.code, app::kExitFolderInUse) << second.output;
+  EXPECT_NE(second.output.find("already running on the data folder " + dir.string()), std::string::npos)
+      << second.output;
+  EXPECT_EQ(folderContent(dir), before) << "nothing read, set aside, cleaned or written";
+
+  // Once the first game is gone, the folder is the next game's, and what an
+  // interrupted write left is cleared.
+  first.lock.reset();
+  Ran next = runGame({"--headless", "--script", script.string(), "--data-dir", dir.string()});
+  EXPECT_EQ(next.code, 0) << next.output;
+  EXPECT_FALSE(fs::exists(dir / ".Morrowbeck_0_0.conf.tmp-Q1w2E3"));
+}
+
+// The window says it too, before any window of the game opens.
+TEST_F(DataFolder, TheWindowedStartStopsTheSameWay) {
+  app::FolderClaim first = app::claimDataFolder(dir);
+  ASSERT_TRUE(first.lock);
+  const auto before = folderContent(dir);
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // a real message box would wait for a click
+  Ran second = runGame({"--data-dir", dir.string()});
+  EXPECT_EQ(second.code, app::kExitFolderInUse) << second.output;
+  EXPECT_NE(second.output.find("already running"), std::string::npos) << second.output;
+  EXPECT_EQ(folderContent(dir), before);
+}
+
+}  // namespace
