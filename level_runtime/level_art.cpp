@@ -355,10 +355,11 @@ class Builder {
     const std::string all = "start.." + labels_[labels_.size() - 2];
     p["title"] = {{"kind", "text"}, {"text", "Level " + std::to_string(d_.number)}, {"size", {400, 50}},
                   {"textSize", 36}, {"align", "centre"}, {"color", kLight}, {"on", "add..start"}, {"at", {200, 70}}};
+    // Play in the middle; Continue, shown only for a saved game, under it.
     p["btnPlay"] = {{"kind", "language"}, {"texts", {{"english", "Play"}}}, {"size", {160, 52}}, {"on", title},
-                    {"shape", "rect"}, {"fill", "#79c27a"}, {"button", true}, {"at", {222, 170}}};
+                    {"shape", "rect"}, {"fill", "#79c27a"}, {"button", true}, {"at", {320, 132}}};
     p["btnContinue"] = {{"kind", "language"}, {"texts", {{"english", "Continue"}}}, {"size", {160, 52}},
-                        {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"on", title}, {"at", {418, 170}}};
+                        {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"on", title}, {"at", {320, 194}}};
     const std::pair<const char*, const char*> shares[] = {{"android", "Android games"}, {"orvenplaybtn", "Our games"},
                                                           {"mcMoreGames", "More games"}, {"google_btn", "Google"},
                                                           {"facebook_btn", "Facebook"}, {"twitter_btn", "Twitter"}};
