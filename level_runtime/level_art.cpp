@@ -48,7 +48,7 @@ double textWidth(const std::string& s) {
 
 // An inventory slot: wide enough for the longest word of an item's name,
 // two lines high; seven to a row, three rows in the bar (the rest scroll).
-constexpr int kSlotW = 84, kSlotH = 38, kSlotColumns = 7, kSlotDx = 88, kSlotDy = 44;
+constexpr int kSlotW = 84, kSlotH = 40, kSlotColumns = 7, kSlotDx = 88, kSlotDy = 44;
 
 // What one view clip (or window clip) must hold.
 struct ClipNeeds {
