@@ -1,6 +1,7 @@
 // Clients that are slow, idle, greedy, malformed or that never read, while
 // a normal client still gets its answers.
 #include <fcntl.h>
+#include <netinet/tcp.h>
 
 #include <thread>
 
@@ -17,17 +18,6 @@ const std::string kClockRequest = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost
 constexpr std::size_t kBigSize = 5'000'000;  // a large package
 const std::string kBigPath = "/games/velmora/velmora5.bfart";
 const std::string kBigRequest = "GET " + kBigPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-// Other clients come from other loopback addresses than the game's
-// 127.0.0.1, 32 from each, within the per-client limit.
-const char* elsewhere(int i) {
-  static const std::vector<std::string> addresses = [] {
-    std::vector<std::string> a;
-    for (int n = 2; n < 250; ++n) a.push_back("127.0.0." + std::to_string(n));
-    return a;
-  }();
-  return addresses[static_cast<std::size_t>(i / 32) % addresses.size()].c_str();
-}
 
 class ClientsTest : public ServerTest {
  protected:
@@ -56,6 +46,18 @@ class ClientsTest : public ServerTest {
     const Result r = getText(clockUrl(tls));
     EXPECT_TRUE(r.body) << r.message;
     return Clock::now() - before;
+  }
+
+  // Clients that ask for the large package and read nothing, once their
+  // answers have filled what their sockets take.
+  std::vector<std::unique_ptr<RawClient>> neverReading(bool tls, int n) {
+    std::vector<std::unique_ptr<RawClient>> stuck;
+    for (int i = 0; i < n; ++i) {
+      stuck.push_back(std::make_unique<RawClient>());
+      EXPECT_TRUE(open(*stuck.back(), tls, {otherLoopback(i), 4096}) && stuck.back()->send(kBigRequest)) << i;
+    }
+    std::this_thread::sleep_for(300ms);
+    return stuck;
   }
 
   void writeBig() { write(folder() / "velmora5.bfart", patternBytes(kBigSize, 5)); }
@@ -90,13 +92,13 @@ TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < kSlow; ++i) {
       slow.push_back(std::make_unique<RawClient>());
-      ASSERT_TRUE(open(*slow.back(), port.tls, {elsewhere(i)}));
+      ASSERT_TRUE(open(*slow.back(), port.tls, {otherLoopback(i)}));
       ASSERT_TRUE(slow.back()->send("GET /games/GetDate1.php HTTP/1.1\r\n"));
     }
     for (int i = 0; i < kIdle; ++i) {
       idle.push_back(std::make_unique<RawClient>());
       // Over TLS not even a hello.
-      ASSERT_TRUE(idle.back()->connectTcp(portOf(port.tls), {elsewhere(kSlow + i)}));
+      ASSERT_TRUE(idle.back()->connectTcp(portOf(port.tls), {otherLoopback(kSlow + i)}));
     }
     for (int round = 0; round < 3; ++round) {
       for (auto& c : slow) EXPECT_TRUE(c->send("X"));
@@ -114,13 +116,7 @@ TEST_F(ClientsTest, ClientsThatNeverReadDoNotStallOthers) {
   start(both());
   for (const Port& port : kPorts) {
     SCOPED_TRACE(port.name);
-    std::vector<std::unique_ptr<RawClient>> stuck;
-    for (int i = 0; i < kStuck; ++i) {
-      stuck.push_back(std::make_unique<RawClient>());
-      ASSERT_TRUE(open(*stuck.back(), port.tls, {elsewhere(i), 4096}));
-      ASSERT_TRUE(stuck.back()->send(kBigRequest));
-    }
-    std::this_thread::sleep_for(300ms);  // their answers fill what the sockets take
+    const auto stuck = neverReading(port.tls, kStuck);
     for (int round = 0; round < 3; ++round) EXPECT_LT(timedClock(port.tls), 2s) << "round " << round;
     const auto before = Clock::now();
     const Result pkg = download((port.tls ? maker.baseUrl() : maker.plainBaseUrl()) + packagePath(2));
@@ -141,19 +137,11 @@ TEST_F(ClientsTest, AfterClientsThatNeverReadLargeAnswersStayWhole) {
   start(both());
   for (const Port& port : kPorts) {
     SCOPED_TRACE(port.name);
-    {
-      std::vector<std::unique_ptr<RawClient>> stuck;
-      for (int i = 0; i < kStuck; ++i) {
-        stuck.push_back(std::make_unique<RawClient>());
-        ASSERT_TRUE(open(*stuck.back(), port.tls, {elsewhere(i), 4096}));
-        ASSERT_TRUE(stuck.back()->send(kBigRequest));
-      }
-      std::this_thread::sleep_for(300ms);
-    }  // they go away without reading
+    neverReading(port.tls, kStuck);  // they go away without reading
     std::vector<std::unique_ptr<RawClient>> readers;
     for (int i = 0; i < kReaders; ++i) {
       readers.push_back(std::make_unique<RawClient>());
-      ASSERT_TRUE(open(*readers.back(), port.tls, {elsewhere(100 + i)}));
+      ASSERT_TRUE(open(*readers.back(), port.tls, {otherLoopback(100 + i)}));
       ASSERT_TRUE(readers.back()->send(kBigRequest));
     }
     std::atomic<int> whole{0};
@@ -479,7 +467,7 @@ TEST_F(ClientsTest, ConnectionsAreCappedPerClientAndInAll) {
   std::vector<std::unique_ptr<RawClient>> idle;
   for (std::size_t i = 0; idle.size() + kPerClient < kCap; ++i) {
     idle.push_back(std::make_unique<RawClient>());
-    ASSERT_TRUE(idle.back()->connectTcp(maker.port(), {elsewhere(32 + static_cast<int>(i) * 4)}));
+    ASSERT_TRUE(idle.back()->connectTcp(maker.port(), {otherLoopback(32 + static_cast<int>(i) * 4)}));
   }
   std::this_thread::sleep_for(200ms);
   const auto before = Clock::now();
@@ -495,7 +483,7 @@ TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
   std::vector<std::unique_ptr<RawClient>> slow;
   for (int i = 0; i < 50; ++i) {
     slow.push_back(std::make_unique<RawClient>());
-    ASSERT_TRUE(open(*slow.back(), true, {elsewhere(i)}));
+    ASSERT_TRUE(open(*slow.back(), true, {otherLoopback(i)}));
     ASSERT_TRUE(slow.back()->send("GET / HTTP/1.1\r\n"));
   }
   maker.setThrottle({1024, 1s});
@@ -532,6 +520,39 @@ TEST_F(ClientsTest, TheRequestLogEscapesWhatTheClientSent) {
   for (char bad : {'\x1b', '\r', '\n', '\x07'}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
   EXPECT_NE(line.find("/a\\x1b[2J\\x0d\\x0a127.0.0.1 GET /games/GetDate1.php 200\\x07\\x5cx 404"), std::string::npos)
       << line;
+}
+
+// An answer goes out as its head and its body: without TCP_NODELAY the
+// second would wait for the client's delayed acknowledgement. The server
+// runs in this process, so its side of the connection can be asked.
+TEST_F(ClientsTest, TheServersSideOfAConnectionSendsWithoutDelay) {
+  start(both());
+  for (const Port& port : kPorts) {
+    RawClient c;
+    ASSERT_TRUE(open(c, port.tls));
+    ASSERT_TRUE(c.send(kClockRequest));
+    ASSERT_EQ(RawClient::status(c.read(300ms).bytes), 200) << port.name;
+    int accepted = 0;
+    int noDelay = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      const int fd = std::atoi(entry.path().filename().c_str());
+      sockaddr_in local{};
+      socklen_t len = sizeof local;
+      int listening = 0;
+      socklen_t size = sizeof listening;
+      if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) != 0 || local.sin_family != AF_INET ||
+          ntohs(local.sin_port) != portOf(port.tls) ||
+          ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening) {
+        continue;
+      }
+      ++accepted;
+      int on = 0;
+      size = sizeof on;
+      if (::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &size) == 0 && on) ++noDelay;
+    }
+    EXPECT_EQ(accepted, 1) << port.name;
+    EXPECT_EQ(noDelay, accepted) << port.name;
+  }
 }
 
 // A burst of connections waits in the listen queue while the server is busy

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tests {
 
@@ -146,6 +147,17 @@ class RawClient {
   std::unique_ptr<SSL_CTX, CtxFree> ctx_;
   std::unique_ptr<SSL, SslFree> ssl_;
 };
+
+// A loopback address other than the game's 127.0.0.1 for the i-th of many
+// clients, 32 to an address: within the server's per-client limit.
+inline const char* otherLoopback(int i) {
+  static const std::vector<std::string> addresses = [] {
+    std::vector<std::string> a;
+    for (int n = 2; n < 250; ++n) a.push_back("127.0.0." + std::to_string(n));
+    return a;
+  }();
+  return addresses[static_cast<std::size_t>(i / 32) % addresses.size()].c_str();
+}
 
 // Resident memory of this process.
 inline std::size_t residentBytes() {
