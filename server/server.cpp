@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -311,6 +313,10 @@ struct MakerServer::Impl {
       auto* conn = new Conn;
       const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
       conn->fd = info ? info->connect_fd : -1;
+      // MHD sets it only as a body goes out: over TLS the answer's head,
+      // sent after the session ticket, would wait for the client's ACK.
+      const int yes = 1;
+      if (conn->fd >= 0) ::setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
       conn->deadline = SteadyClock::now() + im.config.limits.headTime;
       *socketContext = conn;
       std::lock_guard lock(im.connMutex);

@@ -4,6 +4,7 @@
 // certificate: for what no well-behaved client does.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -56,6 +57,9 @@ class RawClient {
     a.sin_port = htons(static_cast<std::uint16_t>(port));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
+    // As curl does: a request must not wait for the server's delayed ACK.
+    const int yes = 1;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     timeval t{10, 0};  // a send the server never takes fails instead of hanging the test
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
     return true;
