@@ -646,6 +646,7 @@ struct MakerServer::Impl {
     options.push_back({MHD_OPTION_END, 0, nullptr});
     p.daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::onRequest, &p, MHD_OPTION_EXTERNAL_LOGGER,
                                 &Impl::onMhdLog, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+    p.listenFd = -1;  // MHD's from here on: it closes it when it stops, or fails to start
     if (!p.daemon) {
       error = tls ? "TLS set-up failed (certificate or key unusable)" : "server set-up failed";
       return false;
@@ -656,8 +657,7 @@ struct MakerServer::Impl {
   static void halt(Port& p) {
     if (p.daemon) MHD_stop_daemon(p.daemon);
     p.daemon = nullptr;
-    // MHD closes a listening socket it was given only when it ran.
-    if (p.listenFd >= 0 && ::fcntl(p.listenFd, F_GETFD) != -1) ::close(p.listenFd);
+    if (p.listenFd >= 0) ::close(p.listenFd);  // never handed to MHD
     p.listenFd = -1;
     p.port = 0;
     p.certPem.clear();
