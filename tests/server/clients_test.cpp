@@ -322,7 +322,7 @@ TEST_F(ClientsTest, UnknownPathsAreNotKept) {
   constexpr int kPaths = 10'000;
   constexpr int kPerConnection = 50;
   start(both());
-  const std::size_t before = residentBytes();
+  const std::size_t before = liveHeapBytes();
   for (int i = 0; i < kPaths / kPerConnection; ++i) {
     RawClient c;
     ASSERT_TRUE(open(c, false));
@@ -336,10 +336,10 @@ TEST_F(ClientsTest, UnknownPathsAreNotKept) {
     ASSERT_TRUE(r.closed);
     ASSERT_NE(r.bytes.find("\r\n\r\n1700000000"), std::string::npos);
   }
-  const std::size_t after = residentBytes();
+  const std::size_t after = liveHeapBytes();
   EXPECT_EQ(maker.totalHits(), kPaths + kPaths / kPerConnection);
   EXPECT_EQ(maker.hits(std::string(server::kClockPath)), kPaths / kPerConnection);
-  EXPECT_LT(after, before + 16 * 1024 * 1024) << "resident memory grew from " << before << " to " << after;
+  EXPECT_LT(after, before + 16 * 1024 * 1024) << "the heap grew from " << before << " to " << after;
 }
 
 TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnection) {

@@ -7,9 +7,13 @@
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -161,6 +165,17 @@ inline const char* otherLoopback(int i) {
     return a;
   }();
   return addresses[static_cast<std::size_t>(i / 32) % addresses.size()].c_str();
+}
+
+// Heap bytes in use by this process, across every thread's arena. Under
+// AddressSanitizer freed blocks sit in quarantine, so only its own count
+// tells what is still held.
+inline std::size_t liveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
 }
 
 // Resident memory of this process.
