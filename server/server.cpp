@@ -31,6 +31,7 @@
 #include "server/certificate.h"
 #include "server/listener.h"
 #include "server/paths.h"
+#include "server/request_text.h"
 #include "server/ranges.h"
 
 namespace server {
@@ -53,22 +54,6 @@ constexpr std::size_t kConnectionRoom = 16 * 1024;
 constexpr std::chrono::milliseconds kSweep{100};  // how often head deadlines are checked
 
 std::uint64_t pieceLength(const BodyPiece& p) { return p.span.length > 0 ? p.span.length : p.text.size(); }
-
-std::string randomBoundary() {
-  std::random_device rd;
-  std::uniform_int_distribution<int> hex(0, 15);
-  std::string b = "bf-";
-  for (int i = 0; i < 24; ++i) b += "0123456789abcdef"[hex(rd)];
-  return b;
-}
-
-std::string contentTypeOf(const fs::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".png") return "image/png";
-  if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
-  return "application/octet-stream";
-}
 
 std::string urlHost(const std::string& bind) {
   if (bind.empty() || bind == "0.0.0.0") return "127.0.0.1";
@@ -97,31 +82,7 @@ bool readWhole(const std::string& path, std::string& out) {
   return true;
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// MHD hands paths on as C strings: a decoded %00 would end one early and
-// make "velmora2.bfart%00.bak" a package. It stays as sent, so such a path
-// matches nothing.
-std::size_t unescape(void*, MHD_Connection*, char* s) {
-  char* out = s;
-  for (const char* in = s; *in;) {
-    const int hi = in[0] == '%' ? hexDigit(in[1]) : -1;
-    const int lo = hi >= 0 ? hexDigit(in[2]) : -1;
-    if (lo >= 0 && (hi | lo) != 0) {
-      *out++ = static_cast<char>(hi * 16 + lo);
-      in += 3;
-    } else {
-      *out++ = *in++;
-    }
-  }
-  *out = '\0';
-  return static_cast<std::size_t>(out - s);
-}
+std::size_t unescape(void*, MHD_Connection*, char* s) { return decodePath(s); }
 
 std::string peerOf(MHD_Connection* c) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
@@ -150,23 +111,6 @@ MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char* va
     n.transferEncoding = true;
   }
   return MHD_YES;
-}
-
-// Bytes of a log line as printable ASCII: control characters, backslash
-// and anything past ASCII become \xHH, and it is cut at `max`.
-std::string printable(std::string_view s, std::size_t max) {
-  std::string out;
-  for (unsigned char c : s.substr(0, max)) {
-    if (c < 0x20 || c >= 0x7f || c == '\\') {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (s.size() > max) out += "...";
-  return out;
 }
 
 }  // namespace
@@ -310,7 +254,8 @@ struct MakerServer::Impl {
   static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
     auto& im = *static_cast<Impl*>(cls);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-      auto* conn = new Conn;
+      // MHD keeps the pointer; the closing notice takes it back.
+      Conn* conn = std::make_unique<Conn>().release();
       const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
       conn->fd = info ? info->connect_fd : -1;
       // MHD sets it only as a body goes out: over TLS the answer's head,
@@ -326,7 +271,7 @@ struct MakerServer::Impl {
         std::lock_guard lock(im.connMutex);
         im.conns.erase(conn);
       }
-      delete conn;
+      std::unique_ptr<Conn>{conn}.reset();
       *socketContext = nullptr;
     }
   }
@@ -338,7 +283,7 @@ struct MakerServer::Impl {
 
   static void onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode) {
     auto& im = *static_cast<Impl*>(cls);
-    delete static_cast<Request*>(*reqCls);
+    std::unique_ptr<Request>{static_cast<Request*>(*reqCls)}.reset();
     *reqCls = nullptr;
     if (Conn* conn = connOf(c)) {
       std::lock_guard lock(im.connMutex);
@@ -397,7 +342,7 @@ struct MakerServer::Impl {
     auto* req = static_cast<Request*>(*reqCls);
     const std::string_view path = url;
     if (!req) {
-      req = new Request;
+      req = std::make_unique<Request>().release();  // taken back when the request completes
       req->port = &port;
       *reqCls = req;
       if (Conn* conn = connOf(c)) {
@@ -554,7 +499,7 @@ struct MakerServer::Impl {
     body->im = this;
     body->connection = c;
     a.response = MHD_create_response_from_callback(ranged.length, kBlock, &Impl::readBody, body.get(),
-                                                   [](void* b) { delete static_cast<Body*>(b); });
+                                                   [](void* b) { std::unique_ptr<Body>{static_cast<Body*>(b)}.reset(); });
     if (!a.response) return {};
     body.release();
     MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, ranged.contentType.c_str());
