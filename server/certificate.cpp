@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace server {
@@ -106,6 +107,31 @@ std::optional<SelfSigned> makeSelfSigned(const std::vector<std::string>& hosts, 
     return std::nullopt;
   }
   return out;
+}
+
+namespace {
+
+struct BioFree {
+  void operator()(BIO* b) const { BIO_free(b); }
+};
+
+template <class Write>
+std::string pemText(Write write) {
+  std::unique_ptr<BIO, BioFree> bio(BIO_new(BIO_s_mem()));
+  if (!bio || write(bio.get()) != 1) return {};
+  char* data = nullptr;
+  const long n = BIO_get_mem_data(bio.get(), &data);
+  return n > 0 ? std::string(data, static_cast<std::size_t>(n)) : std::string();
+}
+
+}  // namespace
+
+std::string certificatePem(X509* cert) {
+  return pemText([cert](BIO* b) { return PEM_write_bio_X509(b, cert); });
+}
+
+std::string privateKeyPem(EVP_PKEY* key) {
+  return pemText([key](BIO* b) { return PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr, nullptr); });
 }
 
 std::string writeCertificatePem(X509* cert, std::string& error) {

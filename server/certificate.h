@@ -31,6 +31,10 @@ struct SelfSigned {
 std::optional<SelfSigned> makeSelfSigned(const std::vector<std::string>& hosts, int days,
                                          std::string& error);
 
+// PEM text of a certificate and of a private key (PKCS #8); empty on failure.
+std::string certificatePem(X509* cert);
+std::string privateKeyPem(EVP_PKEY* key);
+
 // Writes the certificate as PEM to a new file in the temporary folder and
 // returns its path; empty on failure.
 std::string writeCertificatePem(X509* cert, std::string& error);

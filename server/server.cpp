@@ -1,28 +1,43 @@
 #include "server/server.h"
 
-#include <httplib.h>
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "server/certificate.h"
-#include "server/connections.h"
+#include "server/listener.h"
 #include "server/paths.h"
+#include "server/request_text.h"
 #include "server/ranges.h"
 
 namespace server {
 
 namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
 
 std::int64_t systemSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -31,49 +46,14 @@ std::int64_t systemSeconds() {
 
 namespace {
 
-constexpr std::size_t kReadPiece = 64 * 1024;
-
-// httplib routes and writes the answers; accepting, reading heads and
-// keeping connections are ours (server/connections.h), so it only ever sees
-// a request whose head has arrived whole.
-template <class Base>
-class Router final : public Base {
- public:
-  using Base::Base;
-  bool answer(httplib::Stream& stream, bool last, bool& closed,
-              const std::function<void(httplib::Request&)>& prepare) {
-    return this->process_request(stream, last, closed, prepare);
-  }
-  // httplib writes a body only while it takes itself to be listening, which
-  // it tells by its own listening socket: hand it ours (it never closes it
-  // unless its own accept loop ran), and take it back to cut answers short.
-  void serving(int listeningSocket) { this->svr_sock_ = listeningSocket; }
-};
-
-struct Listener {
-  std::unique_ptr<httplib::Server> router;
-  std::function<void(int)> serving;  // Router::serving
-  std::unique_ptr<Connections> connections;
-  int port = 0;
-};
+constexpr std::size_t kBlock = 64 * 1024;  // what a file answer reads at a time
+constexpr std::size_t kLoggedPath = 200;   // longer paths are cut in the log
+// Room in each connection's memory besides the head: parsed headers, the
+// answer's head and MHD's own bookkeeping.
+constexpr std::size_t kConnectionRoom = 16 * 1024;
+constexpr std::chrono::milliseconds kSweep{100};  // how often head deadlines are checked
 
 std::uint64_t pieceLength(const BodyPiece& p) { return p.span.length > 0 ? p.span.length : p.text.size(); }
-
-std::string randomBoundary() {
-  std::random_device rd;
-  std::uniform_int_distribution<int> hex(0, 15);
-  std::string b = "bf-";
-  for (int i = 0; i < 24; ++i) b += "0123456789abcdef"[hex(rd)];
-  return b;
-}
-
-std::string contentTypeOf(const fs::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".png") return "image/png";
-  if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
-  return "application/octet-stream";
-}
 
 std::string urlHost(const std::string& bind) {
   if (bind.empty() || bind == "0.0.0.0") return "127.0.0.1";
@@ -93,28 +73,119 @@ void ignoreSigpipe() {
   }
 }
 
+bool readWhole(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+std::size_t unescape(void*, MHD_Connection*, char* s) { return decodePath(s); }
+
+std::string peerOf(MHD_Connection* c) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  if (!info || !info->client_addr) return "?";
+  const sockaddr* a = info->client_addr;
+  const socklen_t len = a->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  char host[NI_MAXHOST];
+  if (::getnameinfo(a, len, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0) return "?";
+  return host;
+}
+
+struct HeaderCount {
+  int contentLength = 0;
+  bool body = false;  // a length other than 0
+  bool transferEncoding = false;
+};
+
+MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+  auto& n = *static_cast<HeaderCount*>(cls);
+  if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+    ++n.contentLength;
+    // MHD itself refuses a length that is not a number.
+    const std::string_view v = value ? value : "";
+    if (v.find_first_not_of('0') != std::string_view::npos) n.body = true;
+  } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+    n.transferEncoding = true;
+  }
+  return MHD_YES;
+}
+
 }  // namespace
 
 struct MakerServer::Impl {
+  struct Port;
+
+  // One connection, for its head deadline and its request count.
+  struct Conn {
+    int fd = -1;
+    SteadyClock::time_point deadline;  // for the next head
+    bool answering = false;
+    bool cut = false;
+    int served = 0;
+  };
+
+  // One request, from its head to its answer's end.
+  struct Request {
+    Port* port = nullptr;
+    bool resumed = false;  // past the delay
+  };
+
+  // A file answer's body.
+  struct Body {
+    Impl* im = nullptr;
+    MHD_Connection* connection = nullptr;
+    int fd = -1;
+    std::vector<BodyPiece> pieces;
+    Throttle pace;
+    std::uint64_t nextPause = 0;
+    std::optional<std::uint64_t> cut;
+    ~Body() {
+      if (fd >= 0) ::close(fd);
+    }
+  };
+
+  struct Port {
+    Impl* im = nullptr;
+    MHD_Daemon* daemon = nullptr;
+    int listenFd = -1;
+    int port = 0;
+    std::string tag;  // in log lines
+    std::string certPem, keyPem;
+  };
+
   // Control state; kept across stop and start.
   mutable std::mutex mutex;
-  std::condition_variable wake;
-  bool stopping = false;
   ClockSource clock = systemSeconds;
   std::int64_t clockOffset = 0;
   std::atomic<bool> online{true};
-  std::map<std::string, int> hits;
+  std::map<std::string, int> hits;  // served paths only: at most 33 keys
   int totalHits = 0;
   std::chrono::milliseconds delay{0};
   Throttle throttle;
   bool truncateNext = false;
 
-  // Run state; written only while no listener runs.
+  // Suspended connections (a delay, a throttle's pause) and when they go on.
+  // Never locked inside a callback MHD may run under its own locks.
+  std::mutex timerMutex;
+  std::condition_variable timerWake;
+  std::multimap<SteadyClock::time_point, MHD_Connection*> resumes;
+  bool stopping = false;
+  std::thread timer;
+
+  // Live connections, for the head deadline; locked in MHD's callbacks only
+  // around our own data.
+  std::mutex connMutex;
+  std::set<Conn*> conns;
+
+  // Run state; written only while no port runs.
   Config config;
   fs::path root;     // canonical package folder, empty = none
   fs::path picture;  // canonical configured picture, empty = default
-  Listener main;
-  Listener plain;
+  Port main;
+  Port plain;
   std::string caFile;
   bool generatedCa = false;
   std::string error;
@@ -126,90 +197,245 @@ struct MakerServer::Impl {
     return base + clockOffset;
   }
 
-  // False when stopping cut the wait short.
-  bool pause(std::chrono::milliseconds d) {
-    if (d.count() <= 0) return true;
-    std::unique_lock lock(mutex);
-    return !wake.wait_for(lock, d, [&] { return stopping; });
+  // --- suspending and resuming --------------------------------------------
+
+  // Suspends `c` for `d`; false (not suspended) once stopping.
+  bool suspendFor(MHD_Connection* c, std::chrono::milliseconds d) {
+    std::lock_guard lock(timerMutex);
+    if (stopping) return false;
+    MHD_suspend_connection(c);
+    resumes.emplace(SteadyClock::now() + d, c);
+    timerWake.notify_one();
+    return true;
   }
 
-  bool isStopping() const {
-    std::lock_guard lock(mutex);
+  bool isStopping() {
+    std::lock_guard lock(timerMutex);
     return stopping;
   }
 
-  httplib::Server::HandlerResponse preRoute(const httplib::Request& req, httplib::Response& res) {
-    std::chrono::milliseconds wait;
-    {
-      std::lock_guard lock(mutex);
-      ++hits[req.path];
-      ++totalHits;
-      wait = delay;
+  // Resumes what is due and closes connections past their head deadline.
+  void runTimer() {
+    std::unique_lock lock(timerMutex);
+    auto nextSweep = SteadyClock::now();
+    while (!stopping) {
+      const auto now = SteadyClock::now();
+      while (!resumes.empty() && resumes.begin()->first <= now) {
+        MHD_resume_connection(resumes.begin()->second);
+        resumes.erase(resumes.begin());
+      }
+      if (now >= nextSweep) {
+        cutLateHeads(now);
+        nextSweep = now + kSweep;
+      }
+      auto wakeAt = nextSweep;
+      if (!resumes.empty()) wakeAt = std::min(wakeAt, resumes.begin()->first);
+      timerWake.wait_until(lock, wakeAt);
+    }
+    for (auto& [at, c] : resumes) MHD_resume_connection(c);
+    resumes.clear();
+  }
+
+  // MHD's timeout restarts with every byte, so a head sent a byte at a time
+  // would never end: past its deadline the socket is shut, which MHD sees
+  // as the client gone. The descriptor is still MHD's: a connection leaves
+  // `conns` (under the lock) before MHD closes it.
+  void cutLateHeads(SteadyClock::time_point now) {
+    std::lock_guard lock(connMutex);
+    for (Conn* c : conns) {
+      if (!c->answering && !c->cut && c->deadline <= now) {
+        c->cut = true;
+        ::shutdown(c->fd, SHUT_RDWR);
+        if (config.log) config.log("(a head took too long) closed");
+      }
+    }
+  }
+
+  static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
+    auto& im = *static_cast<Impl*>(cls);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+      // MHD keeps the pointer; the closing notice takes it back.
+      Conn* conn = std::make_unique<Conn>().release();
+      const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+      conn->fd = info ? info->connect_fd : -1;
+      // MHD sets it only as a body goes out: over TLS the answer's head,
+      // sent after the session ticket, would wait for the client's ACK.
+      const int yes = 1;
+      if (conn->fd >= 0) ::setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+      conn->deadline = SteadyClock::now() + im.config.limits.headTime;
+      *socketContext = conn;
+      std::lock_guard lock(im.connMutex);
+      if (conn->fd >= 0) im.conns.insert(conn);
+    } else if (auto* conn = static_cast<Conn*>(*socketContext)) {
+      {
+        std::lock_guard lock(im.connMutex);
+        im.conns.erase(conn);
+      }
+      std::unique_ptr<Conn>{conn}.reset();
+      *socketContext = nullptr;
+    }
+  }
+
+  static Conn* connOf(MHD_Connection* c) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<Conn*>(info->socket_context) : nullptr;
+  }
+
+  static void onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode) {
+    auto& im = *static_cast<Impl*>(cls);
+    std::unique_ptr<Request>{static_cast<Request*>(*reqCls)}.reset();
+    *reqCls = nullptr;
+    if (Conn* conn = connOf(c)) {
+      std::lock_guard lock(im.connMutex);
+      conn->answering = false;
+      conn->deadline = SteadyClock::now() + im.config.limits.headTime;
+    }
+  }
+
+  static void onMhdLog(void* cls, const char* format, va_list args) {
+    auto& im = *static_cast<Impl*>(cls);
+    std::array<char, 512> text;
+    std::vsnprintf(text.data(), text.size(), format, args);
+    if (!im.config.log) return;
+    std::string line = text.data();
+    while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
+    im.config.log("(" + printable(line, kLoggedPath) + ")");
+  }
+
+  // --- answers --------------------------------------------------------------
+
+  struct Answer {
+    unsigned status = 200;
+    MHD_Response* response = nullptr;
+    bool close = false;
+  };
+
+  static Answer text(unsigned status, const std::string& body) {
+    Answer a;
+    a.status = status;
+    a.response = MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
+    return a;
+  }
+
+  MHD_Result send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a) {
+    if (!a.response) return MHD_NO;
+    Conn* conn = connOf(c);
+    if (conn && ++conn->served >= config.limits.maxRequestsPerConnection) a.close = true;
+    if (a.close) MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result r = MHD_queue_response(c, a.status, a.response);
+    MHD_destroy_response(a.response);
+    if (config.log) {
+      config.log(peerOf(c) + " " + req.port->tag + printable(method, 16) + " " + printable(url, kLoggedPath) + " " +
+                 std::to_string(a.status));
+    }
+    return r;
+  }
+
+  // MHD calls this at a request's head, then again once the request is in
+  // whole. An answer at the head makes MHD drop what is left and close, so
+  // refusals go out then and a fetch at the second call.
+  static MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+                              const char*, std::size_t* uploadSize, void** reqCls) {
+    auto& port = *static_cast<Port*>(cls);
+    Impl& im = *port.im;
+    auto* req = static_cast<Request*>(*reqCls);
+    const std::string_view path = url;
+    if (!req) {
+      req = std::make_unique<Request>().release();  // taken back when the request completes
+      req->port = &port;
+      *reqCls = req;
+      if (Conn* conn = connOf(c)) {
+        std::lock_guard lock(im.connMutex);
+        conn->answering = true;
+      }
+      {
+        std::lock_guard lock(im.mutex);
+        if (path == kClockPath || path == kPicturePath || packageLevelOfPath(path)) ++im.hits[std::string(path)];
+        ++im.totalHits;
+      }
+      HeaderCount h;
+      MHD_get_connection_values(c, MHD_HEADER_KIND, &countHeader, &h);
+      if (std::optional<Answer> a = im.refusal(c, method, h)) return im.send(c, *req, method, url, *a);
+      if (h.transferEncoding || h.body) {
+        // The body is never read: it must not pass for the next request.
+        Answer a = im.route(c, path, method);
+        a.close = true;
+        return im.send(c, *req, method, url, a);
+      }
+      return MHD_YES;
+    }
+    if (*uploadSize > 0) {
+      *uploadSize = 0;  // not reached: a request with a body is answered at its head
+      return MHD_YES;
+    }
+    if (!req->resumed) {
+      req->resumed = true;
+      std::chrono::milliseconds wait;
+      {
+        std::lock_guard lock(im.mutex);
+        wait = im.delay;
+      }
+      if (wait.count() > 0 && im.suspendFor(c, wait)) return MHD_YES;
+    }
+    if (im.isStopping()) return im.send(c, *req, method, url, text(503, "stopping"));
+    return im.send(c, *req, method, url, im.route(c, path, method));
+  }
+
+  // What the head alone decides; nothing for a fetch.
+  std::optional<Answer> refusal(MHD_Connection* c, std::string_view method, const HeaderCount& h) {
+    const MHD_ConnectionInfo* size = MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    if (size && size->header_size > config.limits.maxHead) {
+      Answer a = text(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "request head too large");
+      a.close = true;
+      return a;
+    }
+    // Two framings disagree on where this request ends, and so on where the
+    // next begins: nothing after it can be trusted.
+    if (h.contentLength > 1 || (h.contentLength > 0 && h.transferEncoding)) {
+      Answer a = text(MHD_HTTP_BAD_REQUEST, "conflicting framing");
+      a.close = true;
+      return a;
     }
     if (!online.load()) {
-      res.status = 503;
-      res.set_content("offline", "text/plain");
-      return httplib::Server::HandlerResponse::Handled;
+      Answer a = text(MHD_HTTP_SERVICE_UNAVAILABLE, "offline");
+      a.close = true;
+      return a;
     }
-    if (req.method != "GET" && req.method != "HEAD") {
-      res.status = 405;
-      res.set_header("Allow", "GET, HEAD");
-      res.set_content("method not allowed", "text/plain");
-      return httplib::Server::HandlerResponse::Handled;
+    if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
+      Answer a = text(MHD_HTTP_METHOD_NOT_ALLOWED, "method not allowed");
+      MHD_add_response_header(a.response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+      a.close = true;
+      return a;
     }
-    if (!pause(wait)) {
-      res.status = 503;
-      res.set_content("stopping", "text/plain");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
+    return std::nullopt;
   }
 
-  // Runs before routing, on the request as parsed.
-  void prepare(httplib::Request& req, bool& closed) {
-    // serveFile answers ranges from the header itself; left here, httplib
-    // would apply them unchecked to every answer, error pages too.
-    req.ranges.clear();
-    const bool fetch = req.method == "GET" || req.method == "HEAD";
-    // No body is ever read: on a kept connection it would pass for the next request.
-    const bool body = req.has_header("Transfer-Encoding") ||
-                      (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
-    if (!fetch || body || !online.load()) {
-      closed = true;
-      // httplib writes Connection: close into the answer when the request has it.
-      req.headers.erase("Connection");
-      req.set_header("Connection", "close");
-    }
-  }
-
-  void route(const httplib::Request& req, httplib::Response& res) {
-    if (req.path == kClockPath) {
-      answerClock(res);
-    } else if (packageLevelOfPath(req.path)) {
+  Answer route(MHD_Connection* c, std::string_view path, std::string_view method) {
+    if (path == kClockPath) return answerClock();
+    if (packageLevelOfPath(path)) {
       if (!root.empty()) {
-        const bool truncate = req.method == "GET" && takeTruncate();
-        if (serveFile(req, folderFile(req.path.substr(kPackagesPath.size())), truncate, res)) return;
+        const bool truncate = method == MHD_HTTP_METHOD_GET && takeTruncate();
+        Answer a = serveFile(c, folderFile(std::string(path.substr(kPackagesPath.size()))), truncate);
+        if (a.response) return a;
         if (truncate) restoreTruncate();
       }
-      notFound(res);
-    } else if (req.path == kPicturePath) {
-      const fs::path file = picture.empty() ? folderFile(std::string(kPictureFileName)) : picture;
-      if (!serveFile(req, file, false, res)) notFound(res);
-    } else {
-      notFound(res);
+      return text(MHD_HTTP_NOT_FOUND, "not found");
     }
+    if (path == kPicturePath) {
+      const fs::path file = picture.empty() ? folderFile(std::string(kPictureFileName)) : picture;
+      Answer a = serveFile(c, file, false);
+      if (a.response) return a;
+    }
+    return text(MHD_HTTP_NOT_FOUND, "not found");
   }
 
-  void answerClock(httplib::Response& res) {
-    res.set_header("Cache-Control", "no-cache, no-store, must-revalidate");
-    res.set_header("Pragma", "no-cache");
-    res.set_header("Expires", "0");
-    res.set_content(std::to_string(now()), "text/plain");
-  }
-
-  static void notFound(httplib::Response& res) {
-    res.status = 404;
-    res.set_content("not found", "text/plain");
+  Answer answerClock() {
+    Answer a = text(MHD_HTTP_OK, std::to_string(now()));
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-cache, no-store, must-revalidate");
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_PRAGMA, "no-cache");
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_EXPIRES, "0");
+    return a;
   }
 
   bool takeTruncate() {
@@ -231,146 +457,156 @@ struct MakerServer::Impl {
     return real;
   }
 
-  bool serveFile(const httplib::Request& req, const fs::path& file, bool truncate, httplib::Response& res) {
-    if (file.empty()) return false;
+  // No response when there is no such file.
+  Answer serveFile(MHD_Connection* c, const fs::path& file, bool truncate) {
+    if (file.empty()) return {};
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return false;
-    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
-    if (!*in) return false;
+    if (!fs::is_regular_file(file, ec)) return {};
+    auto body = std::make_unique<Body>();
+    body->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (body->fd < 0) return {};
+    struct stat st {};
+    if (::fstat(body->fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    const auto size = static_cast<std::uint64_t>(st.st_size);
 
     const std::string type = contentTypeOf(file);
     // If-Range names a version this server never gave out: send it whole.
-    const RangePlan plan = req.has_header("If-Range")
-                               ? RangePlan{}
-                               : planRanges(req.get_header_value("Range"), size, config.limits.maxRanges);
+    const char* ifRange = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_RANGE);
+    const char* range = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_RANGE);
+    const RangePlan plan = ifRange ? RangePlan{} : planRanges(range ? range : "", size, config.limits.maxRanges);
     if (plan.kind == RangePlan::Kind::Unsatisfiable) {
-      res.status = 416;
-      res.set_header("Content-Range", "bytes */" + std::to_string(size));
-      res.set_content("range not satisfiable", "text/plain");
-      return true;
+      Answer a = text(MHD_HTTP_RANGE_NOT_SATISFIABLE, "range not satisfiable");
+      MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_RANGE, ("bytes */" + std::to_string(size)).c_str());
+      return a;
     }
-    RangedBody body;
+    RangedBody ranged;
+    Answer a;
     if (plan.kind == RangePlan::Kind::Parts) {
-      body = rangedBody(plan.parts, size, type, randomBoundary());
-      res.status = 206;
-      if (!body.contentRange.empty()) res.set_header("Content-Range", body.contentRange);
+      ranged = rangedBody(plan.parts, size, type, randomBoundary());
+      a.status = MHD_HTTP_PARTIAL_CONTENT;
     } else {
-      body.pieces = {BodyPiece{{}, ByteSpan{0, size}}};
-      body.length = size;
-      body.contentType = type;
+      ranged.pieces = {BodyPiece{{}, ByteSpan{0, size}}};
+      ranged.length = size;
+      ranged.contentType = type;
     }
-
-    Throttle pace;
     {
       std::lock_guard lock(mutex);
-      pace = throttle;
+      body->pace = throttle;
     }
-    std::optional<std::size_t> cut;
-    if (truncate) cut = static_cast<std::size_t>(body.length / 2);
-    auto pieces = std::make_shared<const std::vector<BodyPiece>>(std::move(body.pieces));
-    res.set_content_provider(
-        static_cast<std::size_t>(body.length), body.contentType.c_str(),
-        [this, in, pieces, pace, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-          if (isStopping()) return false;
-          if (cut && offset >= *cut) return false;  // drops the connection short of the length
-          if (pace.chunk > 0 && offset > 0 && !pause(pace.pause)) return false;
-          std::uint64_t start = 0;
-          const BodyPiece* piece = nullptr;
-          for (const BodyPiece& p : *pieces) {
-            if (offset < start + pieceLength(p)) {
-              piece = &p;
-              break;
-            }
-            start += pieceLength(p);
-          }
-          if (!piece) return false;
-          const std::uint64_t into = offset - start;
-          std::size_t n = std::min(length, kReadPiece);
-          if (pace.chunk > 0) n = std::min(n, pace.chunk);
-          if (cut) n = std::min(n, *cut - offset);
-          n = static_cast<std::size_t>(std::min<std::uint64_t>(n, pieceLength(*piece) - into));
-          if (piece->span.length == 0) return sink.write(piece->text.data() + into, n);
-          std::array<char, kReadPiece> buf;
-          in->seekg(static_cast<std::streamoff>(piece->span.first + into));
-          in->read(buf.data(), static_cast<std::streamsize>(n));
-          if (in->gcount() != static_cast<std::streamsize>(n)) return false;  // the file shrank
-          return sink.write(buf.data(), n);
-        });
-    return true;
+    if (truncate) body->cut = ranged.length / 2;
+    body->nextPause = body->pace.chunk;
+    body->pieces = std::move(ranged.pieces);
+    body->im = this;
+    body->connection = c;
+    a.response = MHD_create_response_from_callback(ranged.length, kBlock, &Impl::readBody, body.get(),
+                                                   [](void* b) { std::unique_ptr<Body>{static_cast<Body*>(b)}.reset(); });
+    if (!a.response) return {};
+    body.release();
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, ranged.contentType.c_str());
+    if (!ranged.contentRange.empty()) {
+      MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_RANGE, ranged.contentRange.c_str());
+    }
+    return a;
   }
 
-  template <class Kind, class... Args>
-  std::unique_ptr<httplib::Server> makeRouter(std::function<void(int)>& serving, Connections::Answer& answer,
-                                              Args&&... args) {
-    auto r = std::make_unique<Router<Kind>>(std::forward<Args>(args)...);
-    Router<Kind>* raw = r.get();
-    answer = [this, raw](httplib::Stream& stream, bool last, bool& closed) {
-      bool parsed = false;
-      const bool ok = raw->answer(stream, last, closed, [&](httplib::Request& req) {
-        parsed = true;
-        prepare(req, closed);
-      });
-      // httplib refused the head itself (400, 414, 416) and may have left
-      // part of it unread: what follows cannot be trusted to be a request.
-      if (!parsed) closed = true;
-      return ok;
+  static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max) {
+    Body& b = *static_cast<Body*>(cls);
+    if (b.im->isStopping()) return MHD_CONTENT_READER_END_WITH_ERROR;
+    if (b.cut && offset >= *b.cut) return MHD_CONTENT_READER_END_WITH_ERROR;  // short of the length
+    std::uint64_t n = max;
+    if (b.pace.chunk > 0) {
+      if (offset >= b.nextPause) {
+        b.nextPause = offset + b.pace.chunk;
+        if (!b.im->suspendFor(b.connection, b.pace.pause)) return MHD_CONTENT_READER_END_WITH_ERROR;
+        return 0;  // asked again once resumed
+      }
+      n = std::min<std::uint64_t>(n, b.nextPause - offset);
+    }
+    if (b.cut) n = std::min<std::uint64_t>(n, *b.cut - offset);
+    std::uint64_t start = 0;
+    std::size_t filled = 0;
+    for (const BodyPiece& p : b.pieces) {
+      const std::uint64_t len = pieceLength(p);
+      if (offset + filled >= start + len) {
+        start += len;
+        continue;
+      }
+      if (filled == n) break;
+      const std::uint64_t into = offset + filled - start;
+      const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(n - filled, len - into));
+      if (p.span.length == 0) {
+        std::memcpy(buf + filled, p.text.data() + into, take);
+      } else {
+        const ssize_t got = ::pread(b.fd, buf + filled, take, static_cast<off_t>(p.span.first + into));
+        if (got != static_cast<ssize_t>(take)) return MHD_CONTENT_READER_END_WITH_ERROR;  // the file shrank
+      }
+      filled += take;
+      start += len;
+    }
+    if (filled == 0) return MHD_CONTENT_READER_END_WITH_ERROR;
+    return static_cast<ssize_t>(filled);
+  }
+
+  // --- ports ----------------------------------------------------------------
+
+  bool open(Port& p, bool tls, const SelfSigned* own, const std::string& tag, int wanted) {
+    p.im = this;
+    p.tag = tag;
+    if (tls) {
+      if (own) {
+        p.certPem = certificatePem(own->cert.get());
+        p.keyPem = privateKeyPem(own->key.get());
+      } else if (!readWhole(config.certFile, p.certPem) || !readWhole(config.keyFile, p.keyPem)) {
+        error = "cannot read the certificate or its key";
+        return false;
+      }
+      if (p.certPem.empty() || p.keyPem.empty()) {
+        error = "TLS set-up failed (certificate or key unusable)";
+        return false;
+      }
+    }
+    const Limits& limits = config.limits;
+    p.listenFd = openListener(config.bindAddress, wanted, limits.backlog, p.port, error);
+    if (p.listenFd < 0) return false;
+
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+    if (tls) flags |= MHD_USE_TLS;
+    const auto idle = static_cast<unsigned>(std::max<std::int64_t>(1, limits.idleTime.count()));
+    std::vector<MHD_OptionItem> options = {
+        {MHD_OPTION_LISTEN_SOCKET, p.listenFd, nullptr},
+        {MHD_OPTION_THREAD_POOL_SIZE, std::max(1, limits.workers), nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(limits.maxConnections), nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(limits.maxPerClient), nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, idle, nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(limits.maxHead + kConnectionRoom), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Impl::onConnection), this},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Impl::onCompleted), this},
+        {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&unescape), nullptr},
+        {MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, nullptr},
     };
-    serving = [raw](int fd) { raw->serving(fd); };
-    return r;
-  }
-
-  bool open(Listener& l, bool tls, const SelfSigned* own, const std::string& tag, int wanted) {
-    Connections::Answer answer;
-    std::function<void(int)> serving;
-    std::unique_ptr<httplib::Server> s;
-    if (!tls) {
-      s = makeRouter<httplib::Server>(serving, answer);
-    } else if (own) {
-      s = makeRouter<httplib::SSLServer>(serving, answer, own->cert.get(), own->key.get());
-    } else {
-      s = makeRouter<httplib::SSLServer>(serving, answer, config.certFile.c_str(), config.keyFile.c_str());
+    if (tls) {
+      options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(p.certPem.c_str())});
+      options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(p.keyPem.c_str())});
     }
-    if (!s->is_valid()) {
+    options.push_back({MHD_OPTION_END, 0, nullptr});
+    p.daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::onRequest, &p, MHD_OPTION_EXTERNAL_LOGGER,
+                                &Impl::onMhdLog, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+    p.listenFd = -1;  // MHD's from here on: it closes it when it stops, or fails to start
+    if (!p.daemon) {
       error = tls ? "TLS set-up failed (certificate or key unusable)" : "server set-up failed";
       return false;
     }
-    const Limits& limits = config.limits;
-    // Only for the Keep-Alive header httplib writes: the connections keep these.
-    s->set_keep_alive_timeout(std::max<time_t>(1, std::chrono::ceil<std::chrono::seconds>(limits.idleTime).count()));
-    s->set_keep_alive_max_count(static_cast<std::size_t>(std::max(1, limits.maxRequestsPerConnection)));
-    s->set_payload_max_length(64 * 1024);
-    s->set_pre_routing_handler(
-        [this](const httplib::Request& req, httplib::Response& res) { return preRoute(req, res); });
-    s->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { route(req, res); });
-    Connections::Refused refused;
-    if (config.log) {
-      s->set_logger([this, tag](const httplib::Request& req, const httplib::Response& res) {
-        config.log(req.remote_addr + " " + tag + req.method + " " + req.path + " " + std::to_string(res.status));
-      });
-      refused = [this, tag](const std::string& peer, std::string_view why, int status) {
-        config.log(peer + " " + tag + "(" + std::string(why) + ") " + std::to_string(status));
-      };
-    }
-    SSL_CTX* ctx = tls ? static_cast<httplib::SSLServer*>(s.get())->ssl_context() : nullptr;
-    auto c = std::make_unique<Connections>(limits, ctx, std::move(answer), std::move(refused));
-    if (!c->listen(config.bindAddress, wanted, error)) return false;
-    serving(c->listeningSocket());
-    l.port = c->port();
-    l.serving = std::move(serving);
-    l.router = std::move(s);
-    l.connections = std::move(c);
     return true;
   }
 
-  static void halt(Listener& l) {
-    if (l.serving) l.serving(-1);
-    if (l.connections) l.connections->stop();
-    l.connections.reset();
-    l.serving = nullptr;
-    l.router.reset();
-    l.port = 0;
+  static void halt(Port& p) {
+    if (p.daemon) MHD_stop_daemon(p.daemon);
+    p.daemon = nullptr;
+    if (p.listenFd >= 0) ::close(p.listenFd);  // never handed to MHD
+    p.listenFd = -1;
+    p.port = 0;
+    p.certPem.clear();
+    p.keyPem.clear();
   }
 
   void dropCa() {
@@ -428,11 +664,26 @@ struct MakerServer::Impl {
         caFile = config.certFile;
       }
     }
+    {
+      std::lock_guard lock(timerMutex);
+      stopping = false;
+    }
+    timer = std::thread([this] { runTimer(); });
     if (!open(main, config.tls, own ? &*own : nullptr, "", config.port)) return false;
     if (config.plainPort && !open(plain, false, nullptr, "(plain) ", *config.plainPort)) return false;
-    main.connections->start();
-    if (plain.connections) plain.connections->start();
     return true;
+  }
+
+  void haltAll() {
+    {
+      std::lock_guard lock(timerMutex);
+      stopping = true;
+    }
+    timerWake.notify_all();
+    // Every suspended connection is resumed before its daemon stops.
+    if (timer.joinable()) timer.join();
+    halt(main);
+    halt(plain);
   }
 };
 
@@ -450,14 +701,8 @@ bool MakerServer::start(Config config) {
   im.error.clear();
   im.config = std::move(config);
   if (im.config.clock) im.clock = im.config.clock;
-  {
-    std::lock_guard lock(im.mutex);
-    im.stopping = false;
-  }
   if (!im.startAll()) {
-    // Nothing was started yet; drop what was bound.
-    Impl::halt(im.main);
-    Impl::halt(im.plain);
+    im.haltAll();
     im.dropCa();
     return false;
   }
@@ -468,13 +713,7 @@ bool MakerServer::start(Config config) {
 void MakerServer::stop() {
   Impl& im = *impl_;
   if (!im.running) return;
-  {
-    std::lock_guard lock(im.mutex);
-    im.stopping = true;
-  }
-  im.wake.notify_all();
-  im.halt(im.main);
-  im.halt(im.plain);
+  im.haltAll();
   im.dropCa();
   im.running = false;
 }

@@ -17,6 +17,10 @@
 //                          not a regular file or resolves outside the folder.
 //   other methods          405 with Connection: close; a body is never read.
 //   while offline          503 with Connection: close, for every path.
+//   a request with a body  answered, then the connection closes: the body
+//                          is never taken for the next request.
+//   conflicting framing    400 with Connection: close (Content-Length given
+//                          twice or beside Transfer-Encoding).
 // File answers take a Range header of at most Limits::maxRanges ranges: 206
 // with the parts that lie in the file (overlapping ones merged), 416 when none
 // does or there are too many; a Range of another unit or broken syntax, or
@@ -39,22 +43,29 @@ namespace server {
 using ClockSource = std::function<std::int64_t()>;
 std::int64_t systemSeconds();
 
-// What one client can hold of the server. One thread reads every client
-// without blocking until a request's head (request line and headers) is in
-// whole; only then does a worker answer it. So a slow or idle client holds a
-// small buffer, never a worker, and every request has a deadline.
+// What one client can hold of the server. Connections are served by an
+// event loop on each of `workers` threads that never blocks on a client: a
+// client that reads nothing, or sends its head a byte at a time, holds only
+// its own connection and its memory.
 struct Limits {
-  std::size_t maxHead = 16 * 1024;  // request line and headers; past it 431 (414 for a line alone)
-  // From a request's first byte (over TLS the first request's from the
-  // connection's start: the handshake counts) to its blank line, else 408.
+  // Request line and headers; past it 431 (414 for a line alone). Each
+  // connection's memory is bounded from it, which is what bounds a head
+  // that never ends.
+  std::size_t maxHead = 16 * 1024;
+  // From a connection's start (over TLS the handshake counts) or its last
+  // answer to the end of the next head, else the connection is closed.
   std::chrono::milliseconds headTime{10'000};
-  std::chrono::milliseconds idleTime{5'000};   // a connection with no request under way is closed
-  std::chrono::milliseconds stallTime{10'000};  // a write that moves nothing this long ends the answer
-  std::chrono::milliseconds answerTime{30'000};  // to write one answer whole
+  // A connection on which no byte moves either way this long is closed: an
+  // idle one, a stalled head, an answer nobody reads. Any progress restarts
+  // it, so a slow but steady reader keeps its answer. Whole seconds.
+  std::chrono::seconds idleTime{5};
   std::size_t maxRanges = 4;  // more ranges in one request are refused (416)
   int workers = 16;
   int backlog = 1024;
-  std::size_t maxConnections = 1024;  // at this many, the waiting client nearest its deadline makes room
+  // Past this many a new client waits in the backlog until one closes.
+  std::size_t maxConnections = 1024;
+  // Connections from one address: a single host cannot take every slot.
+  std::size_t maxPerClient = 64;
   int maxRequestsPerConnection = 100;
 };
 
@@ -74,7 +85,8 @@ struct Config {
   std::string certFile;
   std::string keyFile;
   ClockSource clock;  // empty = systemSeconds
-  // One line per answered request ("GET /path 200"), on a server thread.
+  // One line per answered request ("PEER GET /path 200"), on a server
+  // thread; the path is escaped, so no request can write a line of its own.
   std::function<void(const std::string&)> log;
   Limits limits;
 };
@@ -121,8 +133,10 @@ class MakerServer {
   void setOnline(bool online);
   bool online() const;
 
-  // Requests that arrived for a path (decoded, without the query), refused
-  // ones included; counters survive stop and start.
+  // Requests that arrived for a path the server serves (decoded, without
+  // the query), refused ones included; any other path counts only in
+  // totalHits, so strangers' paths cost no memory. Counters survive stop
+  // and start.
   int hits(const std::string& path) const;
   int totalHits() const;
   void resetCounters();

@@ -42,13 +42,12 @@ struct Transfer {
   std::size_t limit = 0;
   std::shared_ptr<Callbacks> callbacks;
   Flag cancelled;  // also set once the request has answered
-  Flag progressPending = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<ProgressFeed> progress = std::make_shared<ProgressFeed>();
 
   std::string text;
   std::vector<std::uint8_t> bytes;
   std::size_t received = 0;
   std::optional<std::uint64_t> total;
-  ProgressThrottle progress{std::nullopt, 1};  // set up once the headers are in
   bool started = false;
   bool tooLarge = false;
   bool badStatus = false;
@@ -123,36 +122,32 @@ struct CurlHttp::Worker {
   }
 
   void finishWithBody(Transfer& t) {
-    if (!t.isText) report(t, true);
-    queue.postAnswer([open = open, cancelled = t.cancelled, cb = std::move(t.callbacks),
-                      text = std::move(t.text), bytes = std::move(t.bytes), isText = t.isText]() mutable {
+    queue.postAnswer([open = open, cancelled = t.cancelled, cb = std::move(t.callbacks), text = std::move(t.text),
+                      bytes = std::move(t.bytes), isText = t.isText, feed = t.progress, total = t.total]() mutable {
       if (!open->load() || cancelled->load()) return;
       cancelled->store(true);
       if (isText) {
         if (cb->text.onDone) cb->text.onDone(std::move(text));
-      } else if (cb->download.onDone) {
-        cb->download.onDone(std::move(bytes));
+        return;
       }
+      // The whole file, unless a report this frame already said so.
+      if (const auto loaded = feed->last(bytes.size()); loaded && cb->download.onProgress) {
+        cb->download.onProgress(*loaded, total);
+      }
+      if (cb->download.onDone) cb->download.onDone(std::move(bytes));
     });
   }
 
   // A cancelled request: no callback, but its callbacks still die on the game thread.
   void drop(Transfer& t) { queue.postAnswer([cb = std::move(t.callbacks)] {}); }
 
-  void report(Transfer& t, bool final) {
-    const std::uint64_t loaded = t.received;
-    if (final) {
-      if (t.progress.said(loaded)) return;
-    } else {
-      // One report in the queue at a time: a busy game thread sees fewer, newer ones.
-      if (t.progressPending->load()) return;
-      if (!t.progress.due(loaded)) return;
-    }
-    t.progress.reported(loaded);
-    t.progressPending->store(true);
-    post(t, [pending = t.progressPending, loaded, total = t.total](Callbacks& cb) {
-      pending->store(false);
-      if (cb.download.onProgress) cb.download.onProgress(loaded, total);
+  // Bytes came in: one report waits in the queue at a time, and says what
+  // has come by the time the game thread runs it.
+  void report(Transfer& t) {
+    if (!t.progress->arrived(t.received)) return;
+    post(t, [feed = t.progress, total = t.total](Callbacks& cb) {
+      const auto loaded = feed->take();
+      if (loaded && cb.download.onProgress) cb.download.onProgress(*loaded, total);
     });
   }
 
@@ -179,7 +174,6 @@ struct CurlHttp::Worker {
         if (t.isText) t.text.reserve(static_cast<std::size_t>(length));
         else t.bytes.reserve(static_cast<std::size_t>(length));
       }
-      t.progress = ProgressThrottle(t.total, t.worker->settings.progressStep);
     }
     if (len > t.limit - t.received) {
       t.tooLarge = true;
@@ -188,7 +182,7 @@ struct CurlHttp::Worker {
     if (t.isText) t.text.append(data, len);
     else t.bytes.insert(t.bytes.end(), data, data + len);
     t.received += len;
-    if (!t.isText) t.worker->report(t, false);
+    if (!t.isText) t.worker->report(t);
     return len;
   }
 

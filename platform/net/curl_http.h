@@ -31,9 +31,6 @@ struct CurlHttpSettings {
   // the system's store.
   std::string caFile;
   long maxRedirects = 5;
-  // Most bytes between two progress reports of a download; a known size is
-  // also reported at every whole per cent (ProgressThrottle).
-  std::uint64_t progressStep = 4 * 1024;
   std::string userAgent = "Brackenfold/1.0";
 };
 

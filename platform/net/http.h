@@ -37,8 +37,10 @@ struct TextCallbacks {
 };
 
 struct DownloadCallbacks {
-  // Throttled; loaded never goes down. total is empty when the server sent no
-  // length. Don't count on a final 100 % report: onDone is the completion.
+  // As bytes arrive, at most once per drain of the queue (once per frame),
+  // with what has arrived by then; loaded never goes down. total is empty
+  // when the server sent no length. Don't count on a final 100 % report:
+  // onDone is the completion.
   std::function<void(std::uint64_t loaded, std::optional<std::uint64_t> total)> onProgress;
   std::function<void(std::vector<std::uint8_t> bytes)> onDone;
   std::function<void(int errorNumber, std::string message)> onError;

@@ -1,43 +1,44 @@
 #pragma once
-// When a download is worth a progress report. Packages are a few tens of KB,
-// so a fixed byte step would leave the bar standing still: a known size is
-// reported at every whole per cent, and never more than maxStep bytes apart
-// so the panel's network check keeps running on a large file; an unknown
-// size is reported every maxStep bytes.
-#include <algorithm>
+// A download's progress, from the worker that receives it to the game
+// thread that shows it. Every arrival is noted; a report is posted only
+// when none is waiting, and it says what has arrived by the time the game
+// thread runs it, not by the time it was posted. So the game sees at most
+// one report per drain of its queue (one per frame), each with the latest
+// count, however the bytes are cut into writes.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
 namespace platform {
 
-class ProgressThrottle {
+class ProgressFeed {
  public:
-  ProgressThrottle(std::optional<std::uint64_t> total, std::uint64_t maxStep)
-      : total_(total.value_or(0)), maxStep_(std::max<std::uint64_t>(1, maxStep)) {}
+  // Worker: `loaded` bytes are in. True when a report must be posted.
+  bool arrived(std::uint64_t loaded) {
+    loaded_.store(loaded);
+    return !pending_.exchange(true);
+  }
 
-  bool due(std::uint64_t loaded) const {
-    if (reportedAny_ && loaded <= last_) return false;
-    if (total_ > 0 && loaded >= total_) return true;
-    if (loaded - last_ >= maxStep_) return true;
-    return total_ > 0 && percent(loaded) > percent(last_);
+  // Game thread, in the posted report: what to report, or nothing when the
+  // last report said as much already.
+  std::optional<std::uint64_t> take() {
+    pending_.store(false);
+    return say(loaded_.load());
   }
-  void reported(std::uint64_t loaded) {
-    reportedAny_ = true;
-    last_ = loaded;
-  }
-  // The last report already said this much: the final one would repeat it.
-  bool said(std::uint64_t loaded) const { return reportedAny_ && last_ == loaded; }
+
+  // Game thread, at the completion: the final count, unless already said.
+  std::optional<std::uint64_t> last(std::uint64_t loaded) { return say(loaded); }
 
  private:
-  // Whole per cent, rounded down; exact for any size a download may have.
-  std::uint64_t percent(std::uint64_t loaded) const {
-    return loaded / total_ * 100 + (loaded % total_) * 100 / total_;
+  std::optional<std::uint64_t> say(std::uint64_t loaded) {
+    if (said_ && *said_ >= loaded) return std::nullopt;
+    said_ = loaded;
+    return loaded;
   }
 
-  std::uint64_t total_;  // 0: not known
-  std::uint64_t maxStep_;
-  std::uint64_t last_ = 0;
-  bool reportedAny_ = false;
+  std::atomic<std::uint64_t> loaded_{0};
+  std::atomic<bool> pending_{false};
+  std::optional<std::uint64_t> said_;  // game thread only
 };
 
 }  // namespace platform

@@ -71,7 +71,7 @@ TEST_F(CurlHttpTest, EmptyBodyIsAnAnswer) {
   EXPECT_EQ(*o.body, "");
 }
 
-TEST_F(CurlHttpTest, DownloadWithLengthReportsMonotonicThrottledProgress) {
+TEST_F(CurlHttpTest, DownloadWithLengthReportsMonotonicProgressOncePerFrameAtMost) {
   constexpr std::uint64_t kSize = 1'000'003;  // not a multiple of any step
   server.huge("/velmora2.pkg", kSize, true);
   Outcome o;
@@ -82,25 +82,54 @@ TEST_F(CurlHttpTest, DownloadWithLengthReportsMonotonicThrottledProgress) {
   ASSERT_FALSE(o.progress.empty());
   expectProgressSane(o, kSize);
   EXPECT_EQ(o.progress.back().first, kSize) << "last report before onDone is the whole file";
-  // At most one report per step and one per whole per cent, and the last.
-  EXPECT_LE(o.progress.size(), kSize / settings_.progressStep + 100 + 1) << "progress is not throttled";
+  EXPECT_EQ(std::set<int>(o.progressDrains.begin(), o.progressDrains.end()).size(), o.progressDrains.size())
+      << "two reports in one frame";
 }
 
-// Packages are 12 to 20 KB: the bar has to move for one of those.
-TEST_F(CurlHttpTest, SmallPackageMovesTheBarOnItsWay) {
-  constexpr std::uint64_t kSize = 20 * 1024;
-  server.paced("/velmora2.bfart", std::string(kSize, 'p'), 512, 5ms);
-  Outcome o;
-  client().download(server.url("/velmora2.bfart"), downloadInto(o));
-  ASSERT_TRUE(pumpUntilFinished(o));
-  ASSERT_TRUE(o.bytes) << o.message;
-  expectProgressSane(o, kSize);
-  std::set<std::uint64_t> percents;
-  for (const auto& [loaded, total] : o.progress) percents.insert(loaded * 100 / kSize);
-  EXPECT_GE(percents.size(), 10u) << "the bar hardly moved: " << o.progress.size() << " reports";
-  EXPECT_LT(*percents.begin(), 50u);
-  ASSERT_FALSE(o.progress.empty());
-  EXPECT_EQ(o.progress.back().first, kSize);
+// Progress is what has arrived when the frame shows it: bytes that come
+// while the game is busy make one report, not one per write, and a package
+// that arrives over several frames moves the bar in each of them, in
+// whatever pieces the server sends it, with or without a length.
+TEST_F(CurlHttpTest, ProgressShowsWhatHasArrivedOncePerFrame) {
+  constexpr std::uint64_t kSize = 23 * 1024;  // a level package
+  const std::string body(kSize, 'p');
+  {
+    SCOPED_TRACE("all of it before the next frame");
+    server.text("/fast.bfart", body);
+    Outcome o;
+    client().download(server.url("/fast.bfart"), downloadInto(o));
+    ASSERT_TRUE(queue.waitForAnswers(10s));
+    drain();
+    ASSERT_TRUE(o.bytes) << o.message;
+    ASSERT_EQ(o.progress.size(), 1u) << "the first of " << o.progress.size() << " said " << o.progress.front().first;
+    EXPECT_EQ(o.progress.front().first, kSize);
+  }
+  struct Case {
+    const char* what;
+    std::size_t piece;
+    bool withLength;
+  };
+  const Case cases[] = {
+      {"small pieces with a length", 512, true},
+      {"small pieces without a length", 512, false},
+      {"pieces larger than a per cent", 4096, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    server.paced("/slow.bfart", body, k.piece, 10ms, k.withLength);
+    Outcome o;
+    client().download(server.url("/slow.bfart"), downloadInto(o));
+    ASSERT_TRUE(pumpUntilFinished(o));
+    ASSERT_TRUE(o.bytes) << o.message;
+    expectProgressSane(o, k.withLength ? std::optional<std::uint64_t>(kSize) : std::nullopt);
+    const std::size_t pieces = kSize / k.piece;
+    // The pump's frames are shorter than the pauses: nearly every piece is seen.
+    EXPECT_GE(o.progress.size(), pieces / 2) << "the bar moved " << o.progress.size() << " times for " << pieces;
+    EXPECT_EQ(std::set<int>(o.progressDrains.begin(), o.progressDrains.end()).size(), o.progressDrains.size())
+        << "two reports in one frame";
+    ASSERT_FALSE(o.progress.empty());
+    EXPECT_EQ(o.progress.back().first, kSize);
+  }
 }
 
 TEST_F(CurlHttpTest, DownloadWithoutLengthHasNoTotalAndStillCompletes) {

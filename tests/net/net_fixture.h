@@ -26,6 +26,7 @@ struct Outcome {
   std::optional<int> error;
   std::string message;
   std::vector<std::pair<std::uint64_t, std::optional<std::uint64_t>>> progress;
+  std::vector<int> progressDrains;  // the drain (frame) each report came in
   int finals = 0;  // onDone + onError calls; must end at 1
 
   bool finished() const { return finals > 0; }
@@ -64,6 +65,7 @@ class NetTest : public ::testing::Test {
     return waitUntil([this] { return !queue.empty(); }, limit);
   }
   void drain() {
+    ++drains_;
     draining_ = true;
     queue.drain();
     draining_ = false;
@@ -100,6 +102,7 @@ class NetTest : public ::testing::Test {
       onGameThread();
       EXPECT_FALSE(o.finished()) << "progress after completion";
       o.progress.emplace_back(loaded, total);
+      o.progressDrains.push_back(drains_);
     };
     cb.onDone = [this, &o](std::vector<std::uint8_t> bytes) {
       onGameThread();
@@ -115,6 +118,7 @@ class NetTest : public ::testing::Test {
  private:
   std::thread::id testThread_ = std::this_thread::get_id();
   bool draining_ = false;
+  int drains_ = 0;
 };
 
 }  // namespace tests

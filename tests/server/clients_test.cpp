@@ -1,10 +1,11 @@
-// Clients that are slow, idle, greedy or malformed, while a normal client
-// still gets its answers.
+// Clients that are slow, idle, greedy, malformed or that never read, while
+// a normal client still gets its answers.
 #include <fcntl.h>
+#include <netinet/tcp.h>
 
 #include <thread>
 
-#include "server/connections.h"
+#include "server/listener.h"
 #include "tests/server/raw_client.h"
 #include "tests/server/server_fixture.h"
 
@@ -14,6 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string kClockRequest = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+constexpr std::size_t kBigSize = 5'000'000;  // a large package
+const std::string kBigPath = "/games/velmora/velmora5.bfart";
+const std::string kBigRequest = "GET " + kBigPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 class ClientsTest : public ServerTest {
  protected:
@@ -29,7 +33,9 @@ class ClientsTest : public ServerTest {
     return c;
   }
   int portOf(bool tls) const { return tls ? maker.port() : maker.plainPort(); }
-  bool open(RawClient& c, bool tls) { return c.connect(portOf(tls), tls ? maker.caFile() : std::string()); }
+  bool open(RawClient& c, bool tls, RawClient::From from = {}) {
+    return c.connect(portOf(tls), tls ? maker.caFile() : std::string(), from);
+  }
   std::string clockUrl(bool tls) const {
     return (tls ? maker.baseUrl() : maker.plainBaseUrl()) + std::string(server::kClockPath) + "?id=1";
   }
@@ -40,6 +46,37 @@ class ClientsTest : public ServerTest {
     const Result r = getText(clockUrl(tls));
     EXPECT_TRUE(r.body) << r.message;
     return Clock::now() - before;
+  }
+
+  // Clients that ask for the large package and read nothing, once their
+  // answers have filled what their sockets take.
+  std::vector<std::unique_ptr<RawClient>> neverReading(bool tls, int n) {
+    std::vector<std::unique_ptr<RawClient>> stuck;
+    for (int i = 0; i < n; ++i) {
+      stuck.push_back(std::make_unique<RawClient>());
+      EXPECT_TRUE(open(*stuck.back(), tls, {otherLoopback(i), 4096}) && stuck.back()->send(kBigRequest)) << i;
+    }
+    std::this_thread::sleep_for(300ms);
+    return stuck;
+  }
+
+  void writeBig() { write(folder() / "velmora5.bfart", patternBytes(kBigSize, 5)); }
+
+  // A 5 MB answer read whole on its own connection: its head, then exactly
+  // its body, the bytes the file holds.
+  static bool wholeBig(RawClient& c, const std::vector<std::uint8_t>& want) {
+    const RawClient::Reply r = c.read(20s, 0);
+    std::string got = r.bytes;
+    for (;;) {
+      const std::size_t end = got.find("\r\n\r\n");
+      if (end != std::string::npos && got.size() >= end + 4 + want.size()) break;
+      const RawClient::Reply more = c.read(20s, 64 * 1024);
+      if (more.bytes.empty()) return false;
+      got += more.bytes;
+    }
+    const std::size_t end = got.find("\r\n\r\n");
+    if (RawClient::status(got) != 200) return false;
+    return got.compare(end + 4, std::string::npos, reinterpret_cast<const char*>(want.data()), want.size()) == 0;
   }
 };
 
@@ -55,13 +92,13 @@ TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < kSlow; ++i) {
       slow.push_back(std::make_unique<RawClient>());
-      ASSERT_TRUE(open(*slow.back(), port.tls));
+      ASSERT_TRUE(open(*slow.back(), port.tls, {otherLoopback(i)}));
       ASSERT_TRUE(slow.back()->send("GET /games/GetDate1.php HTTP/1.1\r\n"));
     }
     for (int i = 0; i < kIdle; ++i) {
       idle.push_back(std::make_unique<RawClient>());
       // Over TLS not even a hello.
-      ASSERT_TRUE(idle.back()->connectTcp(portOf(port.tls)));
+      ASSERT_TRUE(idle.back()->connectTcp(portOf(port.tls), {otherLoopback(kSlow + i)}));
     }
     for (int round = 0; round < 3; ++round) {
       for (auto& c : slow) EXPECT_TRUE(c->send("X"));
@@ -71,10 +108,102 @@ TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
   }
 }
 
-TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsCutAtItsDeadline) {
+// Clients that ask for a large file and never read it hold their own
+// connection only: a normal client is answered at once, while they wait.
+TEST_F(ClientsTest, ClientsThatNeverReadDoNotStallOthers) {
+  constexpr int kStuck = 64;
+  writeBig();
+  start(both());
+  for (const Port& port : kPorts) {
+    SCOPED_TRACE(port.name);
+    const auto stuck = neverReading(port.tls, kStuck);
+    for (int round = 0; round < 3; ++round) EXPECT_LT(timedClock(port.tls), 2s) << "round " << round;
+    const auto before = Clock::now();
+    const Result pkg = download((port.tls ? maker.baseUrl() : maker.plainBaseUrl()) + packagePath(2));
+    EXPECT_LT(Clock::now() - before, 3s);
+    ASSERT_TRUE(pkg.bytes) << pkg.message;
+    EXPECT_EQ(*pkg.bytes, package2);
+    dropClient();
+  }
+}
+
+// Once such clients have gone, nothing of them stays behind: many large
+// answers at once still arrive whole, every byte of each.
+TEST_F(ClientsTest, AfterClientsThatNeverReadLargeAnswersStayWhole) {
+  constexpr int kStuck = 64;
+  constexpr int kReaders = 24;
+  writeBig();
+  const auto big = patternBytes(kBigSize, 5);
+  start(both());
+  for (const Port& port : kPorts) {
+    SCOPED_TRACE(port.name);
+    neverReading(port.tls, kStuck);  // they go away without reading
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < kReaders; ++i) {
+      readers.push_back(std::make_unique<RawClient>());
+      ASSERT_TRUE(open(*readers.back(), port.tls, {otherLoopback(100 + i)}));
+      ASSERT_TRUE(readers.back()->send(kBigRequest));
+    }
+    std::atomic<int> whole{0};
+    std::vector<std::thread> threads;
+    for (auto& r : readers) threads.emplace_back([&, c = r.get()] { whole += wholeBig(*c, big) ? 1 : 0; });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(whole.load(), kReaders);
+  }
+}
+
+// The idle rule is "nothing moves", not "the socket was not writable for a
+// while": a reader that keeps taking bytes, however slowly, keeps its
+// answer; one that stops is cut at the idle time.
+TEST_F(ClientsTest, ASteadySlowReaderIsNotCutButAStoppedOneIs) {
+  struct Case {
+    const char* what;
+    std::size_t perTenth;  // bytes read every 100 ms; 0 = none
+    bool cut;
+  };
+  const Case cases[] = {
+      {"40 KB/s", 4 * 1024, false},
+      {"stopped", 0, true},
+  };
+  writeBig();
+  server::Config c = both();
+  c.limits.idleTime = 1s;
+  start(c);
+  for (const Port& port : kPorts) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(port.name) + ": " + k.what);
+      RawClient reader;
+      ASSERT_TRUE(open(reader, port.tls, {nullptr, 8192}));
+      ASSERT_TRUE(reader.send(kBigRequest));
+      std::size_t got = 0;
+      bool closed = false;
+      // Four times the idle time.
+      for (int tenth = 0; tenth < 40 && !closed; ++tenth) {
+        if (k.perTenth == 0) {
+          std::this_thread::sleep_for(100ms);
+          continue;
+        }
+        const RawClient::Reply r = reader.read(100ms, k.perTenth);
+        got += r.bytes.size();
+        closed = r.closed;
+        std::this_thread::sleep_for(100ms);
+      }
+      if (k.cut) {
+        const RawClient::Reply rest = reader.read(10s);
+        EXPECT_TRUE(rest.closed);
+        EXPECT_LT(rest.bytes.size(), kBigSize) << "a stalled answer is cut short";
+      } else {
+        EXPECT_FALSE(closed) << "cut after " << got << " bytes";
+        EXPECT_GT(got, 100'000u);
+      }
+    }
+  }
+}
+
+TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
   server::Config c = both();
   c.limits.headTime = 400ms;
-  c.limits.idleTime = 300ms;
+  c.limits.idleTime = 1s;
   start(c);
   for (const Port& port : kPorts) {
     SCOPED_TRACE(port.name);
@@ -96,13 +225,13 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsCutAtItsDeadline) {
       closed = r.closed;
     }
     EXPECT_TRUE(closed);
-    EXPECT_EQ(RawClient::status(answer), 408) << answer;
+    EXPECT_EQ(RawClient::status(answer), 0) << "closed without an answer: " << answer;
     EXPECT_GE(Clock::now() - began, 400ms);
     EXPECT_LT(Clock::now() - began, 3s);
 
     RawClient idle;
     ASSERT_TRUE(open(idle, port.tls));
-    const RawClient::Reply quiet = idle.read(3s);
+    const RawClient::Reply quiet = idle.read(4s);
     EXPECT_TRUE(quiet.closed);
     EXPECT_TRUE(quiet.bytes.empty()) << "an idle connection just closes";
 
@@ -113,14 +242,13 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsCutAtItsDeadline) {
     const RawClient::Reply first = kept.read(200ms);
     EXPECT_EQ(RawClient::status(first.bytes), 200) << first.bytes;
     EXPECT_FALSE(first.closed);
-    EXPECT_TRUE(kept.read(3s).closed);
+    EXPECT_TRUE(kept.read(4s).closed);
   }
 }
 
 TEST_F(ClientsTest, HeadsAreBoundedInSize) {
   const std::size_t max = server::Limits{}.maxHead;
-  // A request of exactly `size` bytes, padded with header lines shorter
-  // than httplib's limit for one line.
+  // A request of exactly `size` bytes, padded with long header lines.
   auto head = [](std::size_t size) {
     std::string h = "GET /games/GetDate1.php HTTP/1.1\r\n";
     const std::string pad = "X-Pad: ";
@@ -142,9 +270,9 @@ TEST_F(ClientsTest, HeadsAreBoundedInSize) {
   const Case cases[] = {
       {"a head at the limit", head(max), 200, false},
       {"one byte over", head(max + 1), 431, true},
-      {"many short lines, never ending", lines(max + 1), 431, true},
-      {"a request line past httplib's own limit", longLine(9000), 414, true},
-      {"a request line past the head's", longLine(max + 10), 414, true},
+      {"twice the limit", head(2 * max), 431, true},
+      {"many short lines, never ending", lines(2 * max), 431, true},
+      {"a request line past the head's limit", longLine(2 * max), 414, true},
   };
   start(both());
   for (const Port& port : kPorts) {
@@ -188,12 +316,42 @@ TEST_F(ClientsTest, AFloodOfHeaderLinesIsCutAndMemoryStaysBounded) {
   EXPECT_LT(timedClock(true), 3s);
 }
 
-TEST_F(ClientsTest, OtherMethodsAndUnreadBodiesCloseTheConnection) {
+// Paths the server does not serve are counted, not kept: 8 KB each, they
+// would otherwise pile up for good.
+TEST_F(ClientsTest, UnknownPathsAreNotKept) {
+  constexpr int kPaths = 10'000;
+  constexpr int kPerConnection = 50;
+  start(both());
+  const std::size_t before = liveHeapBytes();
+  for (int i = 0; i < kPaths / kPerConnection; ++i) {
+    RawClient c;
+    ASSERT_TRUE(open(c, false));
+    std::string batch;
+    for (int j = 0; j < kPerConnection; ++j) {
+      batch += "GET /" + std::to_string(i * kPerConnection + j) + std::string(8 * 1024, 'u') +
+               " HTTP/1.1\r\nHost: x\r\n\r\n";
+    }
+    ASSERT_TRUE(c.send(batch + "GET /games/GetDate1.php HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    const RawClient::Reply r = c.read(5s);
+    ASSERT_TRUE(r.closed);
+    ASSERT_NE(r.bytes.find("\r\n\r\n1700000000"), std::string::npos);
+  }
+  const std::size_t after = liveHeapBytes();
+  EXPECT_EQ(maker.totalHits(), kPaths + kPaths / kPerConnection);
+  EXPECT_EQ(maker.hits(std::string(server::kClockPath)), kPaths / kPerConnection);
+  EXPECT_LT(after, before + 16 * 1024 * 1024) << "the heap grew from " << before << " to " << after;
+}
+
+TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnection) {
   struct Case {
     std::string request;
     int status;
+    bool once = true;  // MHD's own refusal of a malformed length repeats its head
   };
   const std::string body = "Content-Length: 11\r\n\r\nhello world";
+  // A body that is a request of its own: it must never be answered.
+  const std::string smuggled = "GET /games/velmora/velmora31.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: aaaaa\r\n\r\n";
+  const std::string smuggledLength = std::to_string(smuggled.size());
   const Case cases[] = {
       {"POST /games/GetDate1.php HTTP/1.1\r\n" + body, 405},
       {"PUT /games/velmora/velmora2.bfart HTTP/1.1\r\n" + body, 405},
@@ -202,23 +360,38 @@ TEST_F(ClientsTest, OtherMethodsAndUnreadBodiesCloseTheConnection) {
       {"OPTIONS * HTTP/1.1\r\n\r\n", 405},
       {"TRACE /games/velmora/velmora2.bfart HTTP/1.1\r\n\r\n", 405},
       {"CONNECT 127.0.0.1:1 HTTP/1.1\r\n\r\n", 405},
-      {"FETCH /games/velmora/velmora2.bfart HTTP/1.1\r\n\r\n", 400},
+      {"FETCH /games/velmora/velmora2.bfart HTTP/1.1\r\n\r\n", 405},
       {"GET /games/velmora/../../velmora3.bfart\r\n\r\n", 400},
       // Answered, but the body must not pass for the next request.
       {"GET /games/GetDate1.php HTTP/1.1\r\n" + body, 200},
       {"GET /games/GetDate1.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 200},
+      // Two framings that disagree: no answer but the refusal.
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: " + smuggledLength + "\r\n\r\n" +
+           smuggled,
+       400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: " + smuggledLength + "\r\nContent-Length: 0\r\n\r\n" +
+           smuggled,
+       400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" +
+           smuggled,
+       400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 0x10\r\n\r\n" + smuggled, 400, false},
   };
   start();
   for (const Case& k : cases) {
-    const std::string what = k.request.substr(0, k.request.find(' ', 8));
+    const std::string what = k.request.substr(0, k.request.find("\r\n\r\n"));
     RawClient c;
     ASSERT_TRUE(open(c, true));
     ASSERT_TRUE(c.send(k.request));
     const RawClient::Reply r = c.read(3s);
     EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
     EXPECT_TRUE(r.closed) << what;
-    EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
+    if (k.once) {
+      EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
+    }
     EXPECT_EQ(r.bytes.find(kSecret), std::string::npos) << what;
+    EXPECT_EQ(r.bytes.find(std::string(package31.begin(), package31.end())), std::string::npos)
+        << what << ": the body was run as a request";
     if (k.status == 405) {
       EXPECT_NE(r.bytes.find("Allow: GET, HEAD\r\n"), std::string::npos) << what;
     }
@@ -243,8 +416,12 @@ TEST_F(ClientsTest, PipelinedRequestsAreAnsweredInOrderOnOneConnection) {
   }
 }
 
+// Over plain TCP MHD sees the end of what such a client sends only at the
+// idle time, so that is when it closes.
 TEST_F(ClientsTest, AClientThatSendsNoMoreAfterItsRequestsIsStillAnswered) {
-  start(both());
+  server::Config config = both();
+  config.limits.idleTime = 1s;
+  start(config);
   for (const Port& port : kPorts) {
     RawClient c;
     ASSERT_TRUE(open(c, port.tls));
@@ -262,22 +439,43 @@ TEST_F(ClientsTest, AClientThatSendsNoMoreAfterItsRequestsIsStillAnswered) {
     half.finish();
     const RawClient::Reply h = half.read(3s);
     EXPECT_TRUE(h.closed) << port.name;
-    EXPECT_TRUE(h.bytes.empty()) << port.name;
+    EXPECT_EQ(RawClient::status(h.bytes), 0) << port.name << ": " << h.bytes;
   }
 }
 
-TEST_F(ClientsTest, PastTheConnectionCapTheClientNearestItsDeadlineMakesRoom) {
-  constexpr int kCap = 20;
+// One address cannot take every connection: past its own limit it is
+// refused while others still get in; past the server's limit a newcomer
+// waits in the backlog until a connection closes.
+TEST_F(ClientsTest, ConnectionsAreCappedPerClientAndInAll) {
+  constexpr std::size_t kPerClient = 8;
+  constexpr std::size_t kCap = 20;
   server::Config c = config();
+  c.limits.maxPerClient = kPerClient;
   c.limits.maxConnections = kCap;
+  c.limits.workers = 2;
+  c.limits.idleTime = 1s;
   start(c);
-  std::vector<std::unique_ptr<RawClient>> idle;
-  for (int i = 0; i < kCap; ++i) {
-    idle.push_back(std::make_unique<RawClient>());
-    ASSERT_TRUE(idle.back()->connectTcp(maker.port()));
+  std::vector<std::unique_ptr<RawClient>> greedy;
+  for (std::size_t i = 0; i < kPerClient + 1; ++i) {
+    greedy.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(greedy.back()->connectTcp(maker.port(), {"127.0.0.2"}));
   }
-  EXPECT_LT(timedClock(true), 3s);
-  EXPECT_TRUE(idle.front()->read(1s).closed) << "the oldest idle connection made room";
+  EXPECT_TRUE(greedy.back()->read(1s).closed) << "one past its own limit is refused";
+  EXPECT_LT(timedClock(true), 3s) << "another address still gets in";
+  dropClient();
+
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (std::size_t i = 0; idle.size() + kPerClient < kCap; ++i) {
+    idle.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(idle.back()->connectTcp(maker.port(), {otherLoopback(32 + static_cast<int>(i) * 4)}));
+  }
+  std::this_thread::sleep_for(200ms);
+  const auto before = Clock::now();
+  RawClient late;
+  ASSERT_TRUE(late.connect(maker.port(), maker.caFile())) << "the newcomer waited and got in";
+  EXPECT_GE(Clock::now() - before, 500ms) << "it waited for a slot";
+  ASSERT_TRUE(late.send(kClockRequest));
+  EXPECT_EQ(RawClient::status(late.read(3s, 200).bytes), 200);
 }
 
 TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
@@ -285,7 +483,7 @@ TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
   std::vector<std::unique_ptr<RawClient>> slow;
   for (int i = 0; i < 50; ++i) {
     slow.push_back(std::make_unique<RawClient>());
-    ASSERT_TRUE(open(*slow.back(), true));
+    ASSERT_TRUE(open(*slow.back(), true, {otherLoopback(i)}));
     ASSERT_TRUE(slow.back()->send("GET / HTTP/1.1\r\n"));
   }
   maker.setThrottle({1024, 1s});
@@ -300,17 +498,75 @@ TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
   EXPECT_TRUE(slow.front()->read(1s).closed);
 }
 
+// The request log shows the decoded path, so what a client encodes there
+// must not pass for lines or terminal commands of the server's own.
+TEST_F(ClientsTest, TheRequestLogEscapesWhatTheClientSent) {
+  std::mutex m;
+  std::vector<std::string> lines;
+  server::Config c = config();
+  c.log = [&](const std::string& line) {
+    std::lock_guard lock(m);
+    lines.push_back(line);
+  };
+  start(c);
+  RawClient raw;
+  ASSERT_TRUE(open(raw, true));
+  ASSERT_TRUE(raw.send("GET /a%1b[2J%0d%0a127.0.0.1%20GET%20/games/GetDate1.php%20200%07\\x HTTP/1.1\r\n"
+                       "Connection: close\r\n\r\n"));
+  EXPECT_EQ(RawClient::status(raw.read(3s).bytes), 404);
+  std::lock_guard lock(m);
+  ASSERT_FALSE(lines.empty());
+  const std::string& line = lines.back();
+  for (char bad : {'\x1b', '\r', '\n', '\x07'}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
+  EXPECT_NE(line.find("/a\\x1b[2J\\x0d\\x0a127.0.0.1 GET /games/GetDate1.php 200\\x07\\x5cx 404"), std::string::npos)
+      << line;
+}
+
+// An answer goes out as its head and its body: without TCP_NODELAY the
+// second would wait for the client's delayed acknowledgement. The server
+// runs in this process, so its side of the connection can be asked.
+TEST_F(ClientsTest, TheServersSideOfAConnectionSendsWithoutDelay) {
+  start(both());
+  for (const Port& port : kPorts) {
+    RawClient c;
+    ASSERT_TRUE(open(c, port.tls));
+    ASSERT_TRUE(c.send(kClockRequest));
+    ASSERT_EQ(RawClient::status(c.read(300ms).bytes), 200) << port.name;
+    int accepted = 0;
+    int noDelay = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      const int fd = std::atoi(entry.path().filename().c_str());
+      sockaddr_in local{};
+      socklen_t len = sizeof local;
+      int listening = 0;
+      socklen_t size = sizeof listening;
+      if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) != 0 || local.sin_family != AF_INET ||
+          ntohs(local.sin_port) != portOf(port.tls) ||
+          ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening) {
+        continue;
+      }
+      ++accepted;
+      int on = 0;
+      size = sizeof on;
+      if (::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &size) == 0 && on) ++noDelay;
+    }
+    EXPECT_EQ(accepted, 1) << port.name;
+    EXPECT_EQ(noDelay, accepted) << port.name;
+  }
+}
+
 // A burst of connections waits in the listen queue while the server is busy
-// (here: not yet accepting), instead of being dropped past the fifth.
-TEST(Connections, ABurstOfConnectionsQueuesInTheBacklog) {
+// (here: not accepting at all), instead of being dropped past the fifth.
+TEST(Listener, ABurstOfConnectionsQueuesInTheBacklog) {
   constexpr int kBurst = 100;
-  server::Connections c(server::Limits{}, nullptr, [](httplib::Stream&, bool, bool&) { return false; }, nullptr);
+  int port = 0;
   std::string error;
-  ASSERT_TRUE(c.listen("127.0.0.1", 0, error)) << error;
+  const int listening = server::openListener("127.0.0.1", 0, server::Limits{}.backlog, port, error);
+  ASSERT_GE(listening, 0) << error;
   std::vector<int> fds;
   sockaddr_in a{};
   a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<std::uint16_t>(c.port()));
+  a.sin_port = htons(static_cast<std::uint16_t>(port));
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   for (int i = 0; i < kBurst; ++i) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -333,6 +589,7 @@ TEST(Connections, ABurstOfConnectionsQueuesInTheBacklog) {
     }
   }
   for (int fd : fds) ::close(fd);
+  ::close(listening);
   EXPECT_EQ(connected, kBurst);
 }
 

@@ -67,6 +67,7 @@ TEST_F(FilesTest, EveryOtherNameIsNotFoundAndNothingOutsideIsRead) {
       dir + "%2E%2E%2Fvelmora3.bfart",
       dir + "..%2fx",
       dir + "velmora3.bfart%00",
+      dir + "velmora2.bfart%00.bak",
       dir + "%76elmora3.bfart/../../velmora3.bfart",
       dir + "velmora2.bfart/../../velmora3.bfart",
       "/games/velmora3.bfart",

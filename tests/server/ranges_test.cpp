@@ -161,6 +161,14 @@ TEST_F(RangeAnswers, PartsRefusalsAndTheWholeFile) {
     EXPECT_LT(a.body.size(), 100u);
   }
 
+  // Another unit, or syntax this server cannot read: ignored, never 416.
+  for (const char* ignored : {"items=0-5", "bytes=abc", "bytes=9-5", "bytes 0-5", "bytes=0-5,oops", "=0-5"}) {
+    const RawAnswer a = ranged(pkg, ignored);
+    EXPECT_EQ(a.status, 200) << ignored;
+    EXPECT_EQ(a.body.size(), kPackageSize) << ignored;
+    EXPECT_EQ(header(a, "Content-Range"), "<none>") << ignored;
+  }
+
   // A version this server never named: the file goes whole.
   const RawAnswer stale = ranged(pkg, "bytes=0-9", "\"v1\"");
   EXPECT_EQ(stale.status, 200);

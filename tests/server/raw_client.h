@@ -2,21 +2,36 @@
 // A client that sends exactly the bytes it is given, as slowly or as much as
 // a test wants, over plain TCP or TLS verified against the server's
 // certificate: for what no well-behaved client does.
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tests {
+
+// Where a client comes from and how much it takes in before it must read.
+struct ClientFrom {
+  const char* address = nullptr;  // a loopback address, 127.0.0.1 unless given
+  int receiveBuffer = 0;          // bytes; 0 = the system's
+};
 
 class RawClient {
  public:
@@ -25,24 +40,38 @@ class RawClient {
   RawClient& operator=(const RawClient&) = delete;
   ~RawClient() { close(); }
 
+  using From = ClientFrom;
+
   // TCP only: for TLS, a client that never says hello.
-  bool connectTcp(int port) {
+  bool connectTcp(int port, From from = {}) {
     close();
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return false;
+    if (from.receiveBuffer > 0) {
+      ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &from.receiveBuffer, sizeof from.receiveBuffer);
+    }
+    if (from.address) {
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      ::inet_pton(AF_INET, from.address, &local.sin_addr);
+      if (::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) return false;
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<std::uint16_t>(port));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
+    // As curl does: a request must not wait for the server's delayed ACK.
+    const int yes = 1;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     timeval t{10, 0};  // a send the server never takes fails instead of hanging the test
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
     return true;
   }
 
   // Connects and, with a CA file, completes a verified TLS handshake.
-  bool connect(int port, const std::string& caFile = {}) {
-    if (!connectTcp(port)) return false;
+  bool connect(int port, const std::string& caFile = {}, From from = {}) {
+    if (!connectTcp(port, from)) return false;
     if (caFile.empty()) return true;
     ctx_.reset(SSL_CTX_new(TLS_client_method()));
     if (!ctx_ || SSL_CTX_load_verify_locations(ctx_.get(), caFile.c_str(), nullptr) != 1) return false;
@@ -78,25 +107,28 @@ class RawClient {
     std::string bytes;
     bool closed = false;  // the server closed (or reset) the connection
   };
-  // What arrives until the server closes, or until `limit` has passed.
-  Reply read(std::chrono::milliseconds limit) {
+  // What arrives until the server closes, or until `limit` has passed, or
+  // until `most` bytes have come.
+  Reply read(std::chrono::milliseconds limit, std::size_t most = SIZE_MAX) {
     Reply r;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     char buf[16 * 1024];
-    for (;;) {
+    while (r.bytes.size() < most) {
       if (!ssl_ || SSL_pending(ssl_.get()) == 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return r;
         pollfd p{fd_, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return r;
       }
-      const ssize_t n = ssl_ ? SSL_read(ssl_.get(), buf, sizeof buf) : ::recv(fd_, buf, sizeof buf, 0);
+      const int want = static_cast<int>(std::min(sizeof buf, most - r.bytes.size()));
+      const ssize_t n = ssl_ ? SSL_read(ssl_.get(), buf, want) : ::recv(fd_, buf, static_cast<std::size_t>(want), 0);
       if (n <= 0) {
         r.closed = true;
         return r;
       }
       r.bytes.append(buf, static_cast<std::size_t>(n));
     }
+    return r;
   }
 
   // The status of the first answer in `bytes`; 0 when there is none.
@@ -123,6 +155,28 @@ class RawClient {
   std::unique_ptr<SSL_CTX, CtxFree> ctx_;
   std::unique_ptr<SSL, SslFree> ssl_;
 };
+
+// A loopback address other than the game's 127.0.0.1 for the i-th of many
+// clients, 32 to an address: within the server's per-client limit.
+inline const char* otherLoopback(int i) {
+  static const std::vector<std::string> addresses = [] {
+    std::vector<std::string> a;
+    for (int n = 2; n < 250; ++n) a.push_back("127.0.0." + std::to_string(n));
+    return a;
+  }();
+  return addresses[static_cast<std::size_t>(i / 32) % addresses.size()].c_str();
+}
+
+// Heap bytes in use by this process, across every thread's arena. Under
+// AddressSanitizer freed blocks sit in quarantine, so only its own count
+// tells what is still held.
+inline std::size_t liveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 // Resident memory of this process.
 inline std::size_t residentBytes() {

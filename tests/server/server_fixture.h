@@ -90,7 +90,6 @@ class ServerTest : public ::testing::Test {
     if (!http_) {
       platform::CurlHttpSettings s;
       if (trustServer) s.caFile = maker.caFile();
-      s.progressStep = 16 * 1024;
       s.connectTimeout = 5s;
       http_ = std::make_unique<platform::CurlHttp>(queue, s);
     }
