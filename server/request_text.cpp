@@ -50,19 +50,4 @@ std::size_t decodePath(char* s) {
   return static_cast<std::size_t>(out - s);
 }
 
-std::string printable(std::string_view s, std::size_t max) {
-  std::string out;
-  for (unsigned char c : s.substr(0, max)) {
-    if (c < 0x20 || c >= 0x7f || c == '\\') {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (s.size() > max) out += "...";
-  return out;
-}
-
 }  // namespace server

@@ -19,8 +19,4 @@ std::string contentTypeOf(const std::filesystem::path& file);
 // path matches nothing.
 std::size_t decodePath(char* path);
 
-// Bytes for a log line as printable ASCII: control characters, backslash
-// and anything past ASCII become \xHH, cut at `max` with "...".
-std::string printable(std::string_view s, std::size_t max);
-
 }  // namespace server

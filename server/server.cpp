@@ -31,6 +31,7 @@
 #include "server/certificate.h"
 #include "server/listener.h"
 #include "server/paths.h"
+#include "platform/core/log_text.h"
 #include "server/request_text.h"
 #include "server/ranges.h"
 
@@ -299,7 +300,7 @@ struct MakerServer::Impl {
     if (!im.config.log) return;
     std::string line = text.data();
     while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
-    im.config.log("(" + printable(line, kLoggedPath) + ")");
+    im.config.log("(" + platform::safeLogText(line, kLoggedPath) + ")");
   }
 
   // --- answers --------------------------------------------------------------
@@ -326,8 +327,8 @@ struct MakerServer::Impl {
     const MHD_Result r = MHD_queue_response(c, a.status, a.response);
     MHD_destroy_response(a.response);
     if (config.log) {
-      config.log(peerOf(c) + " " + req.port->tag + printable(method, 16) + " " + printable(url, kLoggedPath) + " " +
-                 std::to_string(a.status));
+      config.log(peerOf(c) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
+                 platform::safeLogText(url, kLoggedPath) + " " + std::to_string(a.status));
     }
     return r;
   }

@@ -1,6 +1,5 @@
 #include "platform/core/log.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -10,27 +9,6 @@ LogSink& sink() {
   return s;
 }
 }  // namespace
-
-std::string safeLogText(std::string_view text, std::size_t cap) {
-  std::string out;
-  out.reserve(std::min(text.size(), cap) + 3);
-  std::size_t used = 0;
-  for (; used < text.size(); ++used) {
-    auto u = static_cast<unsigned char>(text[used]);
-    const bool plain = u >= 0x20 && u < 0x7f && u != '\\';
-    const std::size_t width = plain ? 1 : 4;
-    if (out.size() + width > cap) break;
-    if (plain) {
-      out += static_cast<char>(u);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", u);
-      out += buf;
-    }
-  }
-  if (used < text.size()) out += "...";
-  return out;
-}
 
 void logLine(std::string_view line) {
   const std::string safe = safeLogText(line);

@@ -12,15 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/log_text.h"
+
 namespace platform {
 
-inline constexpr std::size_t kMaxLogLine = 1000;
-
+// Hands the sink safeLogText(line): escaped and cut.
 void logLine(std::string_view line);
-
-// What logLine hands its sink for a line: escaped, then cut to `cap`
-// characters with "..." after it when anything was left out.
-std::string safeLogText(std::string_view text, std::size_t cap = kMaxLogLine);
 
 // Replaces the sink (stderr by default); returns the old one. An empty
 // function restores stderr.

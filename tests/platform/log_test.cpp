@@ -37,7 +37,9 @@ TEST(Log, EveryLineIsOneLineOfPrintableAsciiAndBounded) {
     const std::string got = log.text().substr(0, log.text().size() - 1);
     for (char ch : got) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << int(static_cast<unsigned char>(ch));
     EXPECT_LE(got.size(), platform::kMaxLogLine + 3);
-    if (!c.expected.empty()) EXPECT_EQ(got, c.expected);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(got, c.expected);
+    }
   }
 }
 

@@ -25,9 +25,4 @@ TEST(RequestText, PathsDecodeExceptForANulThatWouldEndThemEarly) {
   }
 }
 
-TEST(RequestText, LogTextIsPrintableAndCut) {
-  EXPECT_EQ(server::printable("/a\x1b[2J\r\n\\ b\x7f\xc3\xa9", 100), "/a\\x1b[2J\\x0d\\x0a\\x5c b\\x7f\\xc3\\xa9");
-  EXPECT_EQ(server::printable(std::string(300, 'a'), 200), std::string(200, 'a') + "...");
-}
-
 }  // namespace
