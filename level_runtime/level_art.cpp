@@ -16,7 +16,7 @@ using J = art::SourceDoc;
 using K = art::PartRequirement::Kind;
 
 // The room, below the band of navigation buttons, and the band itself.
-constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96;
+constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96, kItemW = 108, kFillW = 96;
 const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
 
 // The placeholder look: a room is a wall over a floor under a dark band of
@@ -409,7 +409,8 @@ class Builder {
   // A thing to take: its name under "Take".
   J item(int id) const {
     const std::string name = itemName(id);
-    return {{"size", {56, 36}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+    // Wide enough for a two-word name on its line at 10 px.
+    return {{"size", {kItemW, 40}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
             {"label", "Take"}, {"captions", J::array({name.empty() ? "it" : name})}};
   }
 
@@ -577,7 +578,7 @@ class Builder {
       if (it != d_.backScene.end() && it->second == label && hasContent(v)) ++spots;
     }
     // Two lines of at least 10 px need 40 px.
-    const std::pair<int, int> hotspot = spots <= 6 ? std::pair{96, 48} : spots <= 10 ? std::pair{84, 44} : std::pair{72, 40};
+    const std::pair<int, int> hotspot = spots <= 6 ? std::pair{100, 48} : spots <= 10 ? std::pair{88, 44} : std::pair{84, 40};
     int x = 8;
     const auto arrows = d_.sceneArrows.find(s);
     for (int o = 1; o <= scenes_; ++o) {
@@ -604,7 +605,7 @@ class Builder {
     if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
       for (int v : bound->second) copies.insert(clipOf(v));
     // The big copies first: the layout packs them before the small parts.
-    const double scale = form("copies", "scale", 0.5).get<double>();
+    const double scale = form("copies", "scale", 0.4).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
       need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
@@ -623,7 +624,8 @@ class Builder {
     for (const std::string& p : items)
       if (!parts.contains(p)) {
         parts[p] = item(std::atoi(p.c_str() + 3));
-        if (items.size() <= 9) parts[p]["within"] = J::array({0, kRoomH - kFloor, kRoomW, kFloor});
+        // Two rows of them from the skirting down.
+        if (items.size() <= 10) parts[p]["within"] = J::array({0, kRoomH - kFloor - 16, kRoomW, kFloor + 16});
         need(label, p);
       }
   }
@@ -642,7 +644,7 @@ class Builder {
     J under = J::array({kRoomW / 2 - 40, kBand + 12});
     if (clips_.count(clipOf(n))) {
       // The spot seen from near: its clip large, in the middle of the room.
-      const auto [w, h] = clipSize(clips_.at(clipOf(n)));
+      const auto [w, h] = clipSize(clipOf(n), clips_.at(clipOf(n)));
       const double scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
       parts[clipOf(n)] = {{"symbol", clipOf(n)}, {"scale", scale},
                           {"at", {std::round(kRoomW / 2.0 - w * scale / 2), std::round(kBand + 12)}}};
@@ -727,13 +729,13 @@ class Builder {
                             {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
     const J fillsOn = c.entry ? form("entry", "partsOn", "1..3") : form("fill", "partsOn", "1..3");
     for (const auto& f : c.fills)
-      parts[f] = {{"size", {28, 28}}, {"on", frames >= 3 ? fillsOn : J(1)}, {"shape", "rect"}, {"fill", "#f7d9a0"},
-                  {"line", "#7a4b12"}, {"label", fillName(cls, f)}};
+      parts[f] = {{"size", fillName(cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", frames >= 3 ? fillsOn : J(1)},
+                  {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(cls, f)}};
     for (const auto& [part, id] : c.items) {
       parts[part] = item(id);
       parts[part]["on"] = frames;
     }
-    const auto [w, h] = clipSize(c);
+    const auto [w, h] = clipSize(cls, c);
     // What the thing is, in its spare bottom row, so its copy on a scene
     // reads too.
     static const std::map<std::string, std::string> tags = {
@@ -772,10 +774,19 @@ class Builder {
 
   // Rows of at most twelve 40 px places: the dials or buttons, the
   // sub-clips, the items.
-  static std::pair<int, int> clipSize(const ClipNeeds& c) {
-    const int count = c.dials + c.buttons + static_cast<int>(c.fills.size() + c.items.size());
-    const int cols = std::clamp(count, 3, 12), rows = std::max(2, (count + cols - 1) / cols + 1);
-    return {8 + cols * 40, 8 + rows * 40};
+  // The things it hands out lie in its bottom row, four to a row, on its
+  // last frame, where the tag is not.
+  std::pair<int, int> clipSize(const std::string& cls, const ClipNeeds& c) const {
+    // Named fills (the item placed there) take a wide place; a plain piece a small one.
+    int named = 0;
+    for (const auto& f : c.fills) named += fillName(cls, f).empty() ? 0 : 1;
+    const int places = c.dials + c.buttons + static_cast<int>(c.fills.size()) - named;
+    const int fills = named, items = static_cast<int>(c.items.size());
+    const int cols = std::clamp(places, 3, 12), rows = std::max(1, (places + cols - 1) / cols);
+    const int fillCols = std::min(fills, 5), fillRows = (fills + 4) / 5;
+    const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
+    return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (kItemW + 8)}),
+            16 + rows * 40 + fillRows * 40 + itemRows * 48};
   }
 
   void miniGameScreen(int w, const MiniGameSpec& m) {
