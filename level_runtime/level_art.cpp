@@ -5,8 +5,10 @@
 #include "level_runtime/level_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace level_runtime {
 
@@ -16,7 +18,7 @@ using J = art::SourceDoc;
 using K = art::PartRequirement::Kind;
 
 // The room, below the band of navigation buttons, and the band itself.
-constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96, kItemW = 108, kFillW = 96;
+constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96, kFillW = 96;
 const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
 
 // The placeholder look: a room is a wall over a floor under a dark band of
@@ -30,6 +32,23 @@ constexpr const char* kFrame = "#f2c94c";
 
 std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
 std::string clipOf(int n) { return num("zm", n) + "_mc"; }
+
+// Roughly how wide a line is at 10 px (the smallest text) in the packaged
+// font, a little over rather than under: boxes are sized for their names.
+double textWidth(const std::string& s) {
+  double w = 0;
+  for (char ch : s) {
+    if (std::string_view("fijlrtIJ -.',").find(ch) != std::string_view::npos) w += 3.6;
+    else if (std::string_view("mwMW").find(ch) != std::string_view::npos) w += 9.5;
+    else if (ch >= 'A' && ch <= 'Z') w += 7.4;
+    else w += 6.4;
+  }
+  return w * 1.1;
+}
+
+// An inventory slot: wide enough for the longest word of an item's name,
+// two lines high; seven to a row, three rows in the bar (the rest scroll).
+constexpr int kSlotW = 84, kSlotH = 40, kSlotColumns = 7, kSlotDx = 88, kSlotDy = 44;
 
 // What one view clip (or window clip) must hold.
 struct ClipNeeds {
@@ -338,10 +357,11 @@ class Builder {
     const std::string all = "start.." + labels_[labels_.size() - 2];
     p["title"] = {{"kind", "text"}, {"text", "Level " + std::to_string(d_.number)}, {"size", {400, 50}},
                   {"textSize", 36}, {"align", "centre"}, {"color", kLight}, {"on", "add..start"}, {"at", {200, 70}}};
+    // Play in the middle; Continue, shown only for a saved game, under it.
     p["btnPlay"] = {{"kind", "language"}, {"texts", {{"english", "Play"}}}, {"size", {160, 52}}, {"on", title},
-                    {"shape", "rect"}, {"fill", "#79c27a"}, {"button", true}, {"at", {222, 170}}};
+                    {"shape", "rect"}, {"fill", "#79c27a"}, {"button", true}, {"at", {320, 132}}};
     p["btnContinue"] = {{"kind", "language"}, {"texts", {{"english", "Continue"}}}, {"size", {160, 52}},
-                        {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"on", title}, {"at", {418, 170}}};
+                        {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"on", title}, {"at", {320, 194}}};
     const std::pair<const char*, const char*> shares[] = {{"android", "Android games"}, {"orvenplaybtn", "Our games"},
                                                           {"mcMoreGames", "More games"}, {"google_btn", "Google"},
                                                           {"facebook_btn", "Facebook"}, {"twitter_btn", "Twitter"}};
@@ -388,8 +408,13 @@ class Builder {
                       {"at", {0, kRoomH}},
                       {"parts",
                        {{"mcContainer",
-                         {{"size", {kRoomW, 480 - kRoomH}},
-                          {"parts", {{"i{i}", {{"for", {{"i", {1, 34}}}}, {"symbol", "slot"}}}}}}}}}};
+                         {{"size", {kRoomW, 8 + 5 * kSlotDy}},
+                          {"parts",
+                           {{"i{i}",
+                             {{"for", {{"i", {1, 34}}}},
+                              {"grid", {kSlotColumns, kSlotDx, kSlotDy}},
+                              {"at", {12, 8}},
+                              {"symbol", "slot"}}}}}}}}}};
     p["_tween1"] = {{"symbol", "slot"}, {"visible", false}, {"overlay", true}, {"on", play_}, {"at", {0, 0}}};
     return p;
   }
@@ -399,19 +424,24 @@ class Builder {
     for (size_t i = 1; i < d_.strInventoryObject.size(); ++i)
       captions.push_back(d_.strInventoryObject[i].empty() ? "-" : d_.strInventoryObject[i]);
     if (captions.empty()) captions.push_back("-");
-    return {{"size", {40, 36}}, {"frames", captions.size()}, {"captions", captions}, {"shape", "rect"},
+    return {{"size", {kSlotW, kSlotH}}, {"frames", captions.size()}, {"captions", captions}, {"shape", "rect"},
             {"fill", "#e9eef7"}, {"line", kFrame}, {"button", true}};
   }
 
   std::string itemName(int id) const {
     return id >= 1 && id < static_cast<int>(d_.strInventoryObject.size()) ? d_.strInventoryObject[id] : "";
   }
-  // A thing to take: its name under "Take".
+  // A thing to take: a tag with its name under "Take", as wide as the name
+  // at the smallest text size.
+  std::string takeName(int id) const { return itemName(id).empty() ? "it" : itemName(id); }
+  std::pair<double, double> itemSize(int id) const {
+    constexpr double h = 34, gutter = h * 0.06;
+    return {std::max(48.0, std::ceil(std::max(textWidth(takeName(id)), textWidth("Take")) + 2 * gutter + 2)), h};
+  }
   J item(int id) const {
-    const std::string name = itemName(id);
-    // Wide enough for a two-word name on its line at 10 px.
-    return {{"size", {kItemW, 40}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-            {"label", "Take"}, {"captions", J::array({name.empty() ? "it" : name})}};
+    const auto [w, h] = itemSize(id);
+    return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+            {"label", "Take"}, {"captions", J::array({takeName(id)})}};
   }
 
   // The hint button, one size on every frame. A view's hint picture (its
@@ -773,8 +803,7 @@ class Builder {
   }
 
   // Rows of at most twelve 40 px places: the dials or buttons, the
-  // sub-clips, the items.
-  // The things it hands out lie in its bottom row, four to a row, on its
+  // sub-clips; the things it hands out lie in its bottom row, four to a row, on its
   // last frame, where the tag is not.
   std::pair<int, int> clipSize(const std::string& cls, const ClipNeeds& c) const {
     // Named fills (the item placed there) take a wide place; a plain piece a small one.
@@ -785,7 +814,9 @@ class Builder {
     const int cols = std::clamp(places, 3, 12), rows = std::max(1, (places + cols - 1) / cols);
     const int fillCols = std::min(fills, 5), fillRows = (fills + 4) / 5;
     const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
-    return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (kItemW + 8)}),
+    int itemW = 0;
+    for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(id).first));
+    return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (itemW + 8)}),
             16 + rows * 40 + fillRows * 40 + itemRows * 48};
   }
 

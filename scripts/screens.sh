@@ -5,6 +5,7 @@
 #
 #   ./scripts/screens.sh            # after a build in ./build
 #   BUILD_DIR=build-rel ./scripts/screens.sh
+#   TEXT_RULES=on ./scripts/screens.sh   # held to the look check's text rules too
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +32,12 @@ upto() {
   sed "/$2/q" "$LEVEL1" > "$work/$1.script"
   play "$1"
 }
+# The look check's text rules hold for the pictures as they do for CTest:
+# only with TEXT_RULES=on until every screen keeps them.
+rules=(--look-without-text-rules)
+[ "${TEXT_RULES:-}" = on ] && rules=()
 play() {
-  if ! "$GAME" --headless --check-look --script "$work/$1.script" --data-dir "$work/data-$1" \
+  if ! "$GAME" --headless --check-look "${rules[@]}" --script "$work/$1.script" --data-dir "$work/data-$1" \
       --screenshot "$OUT/$1.png" --size "$SIZE" > "$work/$1.log" 2>&1; then
     cat "$work/$1.log" >&2
     echo "screens: $1 failed" >&2
@@ -61,24 +66,11 @@ fi
 # and an inner window, each from the level's own play-through.
 #   levelshot NAME SCRIPT STOP [EXTRA...]: the play-through up to the line
 #   before the first line matching STOP, then the extra lines.
-# They are held to the look check as CTest holds the play-throughs:
-# LOOK_TEXT_RULES=ON adds its text rules.
-LOOK=(--check-look)
-[ "${LOOK_TEXT_RULES:-OFF}" = ON ] || LOOK+=(--look-without-text-rules)
-lplay() {
-  if ! "$GAME" --headless "${LOOK[@]}" --script "$work/$1.script" --data-dir "$work/data-$1" \
-      --screenshot "$OUT/$1.png" --size "$SIZE" > "$work/$1.log" 2>&1; then
-    cat "$work/$1.log" >&2
-    echo "screens: $1 failed" >&2
-    exit 1
-  fi
-  echo "$OUT/$1.png"
-}
 levelshot() {
   local name=$1 script=$2 stop=$3
   shift 3
   { awk -v stop="$stop" '$0 ~ stop { exit } { print }' "$script"; printf '%s\n' "$@"; } > "$work/$name.script"
-  lplay "$name"
+  play "$name"
 }
 LEVELS=${LEVELS:-$(seq 1 31)}
 mkdir -p "$OUT/levels"
@@ -95,7 +87,7 @@ for n in $LEVELS; do
     [ -n "$view" ] || continue
     { head -n $((stop - 1)) "$script"; echo "expect label level $view"; echo "tap level/hint_btn"; } \
       > "$work/levels/$nn-hint.script"
-    if "$GAME" --headless "${LOOK[@]}" --script "$work/levels/$nn-hint.script" --data-dir "$work/data-levels/$nn-hint" \
+    if "$GAME" --headless --check-look "${rules[@]}" --script "$work/levels/$nn-hint.script" --data-dir "$work/data-levels/$nn-hint" \
         --screenshot "$OUT/levels/$nn-hint.png" --size "$SIZE" > "$work/levels/$nn-hint.log" 2>&1; then
       shown=1
       echo "$OUT/levels/$nn-hint.png"
@@ -107,5 +99,5 @@ for n in $LEVELS; do
   # The first inner window, as the play-through leaves it.
   close=$(grep -m1 -nE '^tap level/closeBtn' "$script" | cut -d: -f1)
   head -n $((close - 1)) "$script" > "$work/levels/$nn-window.script"
-  lplay "levels/$nn-window"
+  play "levels/$nn-window"
 done

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "art/source.h"
 #include "platform/display/tap.h"
 
@@ -33,6 +35,21 @@ std::string joined(const std::vector<std::string>& v) {
   std::string s;
   for (const auto& x : v) s += x + "\n";
   return s;
+}
+
+// The frame of the parts of "top" (and other symbols before it) reports
+// just the fault `want`, or none when it is empty.
+std::unique_ptr<Frame> expectFault(const char* what, const char* parts, const char* want, const char* others = "") {
+  auto f = std::make_unique<Frame>(std::string(R"({"symbols": {)") + others +
+                                   R"("top": {"size": [800, 480], "parts": [)" + parts + "]}}}");
+  auto faults = f->faults();
+  if (*want) {
+    EXPECT_EQ(faults.size(), 1u) << what << "\n" << joined(faults);
+    if (!faults.empty()) EXPECT_EQ(faults[0], want) << what;
+  } else {
+    EXPECT_TRUE(faults.empty()) << what << "\n" << joined(faults);
+  }
+  return f;
 }
 
 TEST(LookCheck, TappablePartsOnTopOfEachOther) {
@@ -67,16 +84,7 @@ TEST(LookCheck, TappablePartsOnTopOfEachOther) {
           {"name": "b", "size": [20, 10], "at": [12, 12]})",
        ""},
   };
-  for (const auto& c : cases) {
-    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [)") + c.parts + "]}}}");
-    auto faults = f.faults();
-    if (*c.want) {
-      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
-      EXPECT_EQ(faults[0], c.want) << c.what;
-    } else {
-      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
-    }
-  }
+  for (const auto& c : cases) expectFault(c.what, c.parts, c.want);
 }
 
 TEST(LookCheck, ListenersCountOnlyWhereNothingInsideTakesTheTap) {
@@ -134,16 +142,7 @@ TEST(LookCheck, TextsOverEachOtherAndTextsHidden) {
            "parts": [{"name": "u", "kind": "text", "text": "Over it", "size": [100, 30], "at": [25, 22]}]})",
        "texts overlap: t (\"Behind\") and p/u (\"Over it\")"},
   };
-  for (const auto& c : cases) {
-    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [)") + c.parts + "]}}}");
-    auto faults = f.faults();
-    if (*c.want) {
-      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
-      EXPECT_EQ(faults[0], c.want) << c.what;
-    } else {
-      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
-    }
-  }
+  for (const auto& c : cases) expectFault(c.what, c.parts, c.want);
 }
 
 TEST(LookCheck, CaptionsThatShowANameOfTheArt) {
@@ -169,17 +168,7 @@ TEST(LookCheck, CaptionsThatShowANameOfTheArt) {
                                   {"name": "quit", "size": [100, 40], "label": "Quit", "at": [10, 100]})",
        ""},
   };
-  for (const auto& c : cases) {
-    Frame f(std::string(R"({"symbols": {"Shared": {"size": [10, 10]}, "top": {"size": [800, 480], "parts": [)") +
-            c.parts + "]}}}");
-    auto faults = f.faults();
-    if (*c.want) {
-      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
-      EXPECT_EQ(faults[0], c.want) << c.what;
-    } else {
-      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
-    }
-  }
+  for (const auto& c : cases) expectFault(c.what, c.parts, c.want, R"("Shared": {"size": [10, 10]}, )");
 }
 
 TEST(LookCheck, TextsTooSmallForTheirBoxOrOutsideTheirOval) {
@@ -230,18 +219,11 @@ TEST(LookCheck, TextsTooSmallForTheirBoxOrOutsideTheirOval) {
        ""},
   };
   for (const auto& c : cases) {
-    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [)") + c.parts + "]}}}");
-    auto faults = f.faults();
-    if (*c.want) {
-      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
-      EXPECT_EQ(faults[0], c.want) << c.what;
-    } else {
-      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
-    }
+    auto f = expectFault(c.what, c.parts, c.want);
     LookRules without;
     without.text = false;
     FontCache fonts;
-    EXPECT_TRUE(checkLook(f.stage, fonts, without).empty()) << c.what << ": the text rules can be left out";
+    EXPECT_TRUE(checkLook(f->stage, fonts, without).empty()) << c.what << ": the text rules can be left out";
   }
 }
 

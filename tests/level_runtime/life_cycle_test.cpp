@@ -242,6 +242,12 @@ TEST_F(Congratulation, PaysStarsAndWipesAndPlayAgainStartsAfresh) {
     show("cong");
     EXPECT_EQ(shell->coins, coins);
     EXPECT_EQ(level->hud("starMc").currentFrame(), stars);
+    // The whole row of five, the earned ones filled, even for a slow escape.
+    const platform::Symbol* row = level->hud("starMc").raw()->symbol();
+    ASSERT_TRUE(row);
+    std::string want;
+    for (int i = 1; i <= 5; ++i) want += i <= stars ? "\u2605" : "\u2606";
+    EXPECT_EQ(row->look.frameCaptions.at(static_cast<size_t>(stars - 1)), want) << seconds << " s";
     EXPECT_TRUE(saveFile()->empty());
     EXPECT_EQ(gameMc.prop("sount").asBool(true), false);
     play("tap level/playagnbtn\nexpect label level start\nexpect hidden level/btnContinue\n");
