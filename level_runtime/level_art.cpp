@@ -773,9 +773,9 @@ class Builder {
     std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
     // Not on the last frame, where the things it hands out take that row.
     if (!tag.empty() && (c.items.empty() || frames > 1)) {
-      // 20 px reads at 10 on a scene's half-size copy.
-      parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 28}}, {"textSize", 20},
-                          {"color", "#f4f4f4"}, {"at", {8, h - 30}}};
+      // 20 px reads at 10 on a scene's copy at 0.4 or more.
+      parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 34}}, {"textSize", 20},
+                          {"color", "#f4f4f4"}, {"at", {8, h - 36}}};
       if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
     }
     J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}};
@@ -811,13 +811,13 @@ class Builder {
     for (const auto& f : c.fills) named += fillName(cls, f).empty() ? 0 : 1;
     const int places = c.dials + c.buttons + static_cast<int>(c.fills.size()) - named;
     const int fills = named, items = static_cast<int>(c.items.size());
-    const int cols = std::clamp(places, 3, 12), rows = std::max(1, (places + cols - 1) / cols);
+    const int cols = std::clamp(places, 4, 12), rows = std::max(1, (places + cols - 1) / cols);
     const int fillCols = std::min(fills, 5), fillRows = (fills + 4) / 5;
     const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
     int itemW = 0;
     for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(id).first));
     return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (itemW + 8)}),
-            16 + rows * 40 + fillRows * 40 + itemRows * 48};
+            24 + rows * 40 + fillRows * 40 + itemRows * 48};
   }
 
   void miniGameScreen(int w, const MiniGameSpec& m) {
