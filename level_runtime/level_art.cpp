@@ -18,7 +18,7 @@ using J = art::SourceDoc;
 using K = art::PartRequirement::Kind;
 
 // The room, below the band of navigation buttons, and the band itself.
-constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96;
+constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96, kFillW = 96;
 const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
 
 // The placeholder look: a room is a wall over a floor under a dark band of
@@ -126,6 +126,8 @@ class Builder {
   J symbols_ = J::object();
   J* screens_ = nullptr;
   std::map<std::string, ClipNeeds> clips_;
+  // A window clip's item and what it reveals once opened.
+  std::map<std::string, std::pair<std::string, std::string>> windowLooks_;
   art::Contract contract_ = art::levelContract();
 
   // A form's setting from "forms", or its default.
@@ -442,10 +444,94 @@ class Builder {
             {"label", "Take"}, {"captions", J::array({takeName(id)})}};
   }
 
-  void hint(const std::string& label) {
-    screen(label)["hint_btn"] = {{"frames", 2}, {"size", {60, 26}}, {"shape", "rect"}, {"fill", kButton},
-                                 {"button", true}, {"captions", {"Hint", "Hint shown"}}, {"at", {496, 5}}};
+  // The hint button, one size on every frame. A view's hint picture (its
+  // frame 2) lies over the band's title, so the room under it stays free
+  // to play while it shows; a tap on it puts the button back.
+  void hint(const std::string& label, const std::string& shown = "") {
+    J b = {{"frames", 2}, {"size", {60, 26}}, {"shape", "rect"}, {"fill", kButton}, {"button", true},
+           {"captions", {"Hint", shown.empty() ? "Hint shown" : "Hide"}}, {"at", {496, 5}}};
+    if (!shown.empty())
+      b["parts"] = {{"hintPicture",
+                     {{"on", 2}, {"at", {-488, -3}}, {"size", {480, 32}}, {"shape", "rect"}, {"fill", "#fff3c4"},
+                      {"line", "#7a4b12"},
+                      {"parts", {{"hintText", text(shown, {6, 2}, {468, 28}, 14, "#2a1c08", "centre")}}}}}};
+    screen(label)["hint_btn"] = std::move(b);
     need(label, "hint_btn", K::Clip, 2);
+  }
+
+  // Runs of one button pressed three times or more read as "2 x7".
+  static std::string pressOrder(const std::vector<int>& order) {
+    std::string out;
+    for (size_t i = 0; i < order.size();) {
+      size_t j = i;
+      while (j < order.size() && order[j] == order[i]) ++j;
+      const size_t run = j - i;
+      for (size_t k = 0; k < (run >= 3 ? 1 : run); ++k) out += (out.empty() ? "" : " ") + std::to_string(order[i]);
+      if (run >= 3) out += " x" + std::to_string(run);
+      i = j;
+    }
+    return out;
+  }
+  static std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std::string::npos) {
+    std::string out;
+    for (size_t i = from; i < std::min(to, v.size()); ++i) out += (out.empty() ? "" : " ") + std::to_string(v[i]);
+    return out;
+  }
+  // Names of the items a view takes, "Pumpkin x3" for repeats, in the
+  // order its rules list them.
+  std::string itemsFor(const std::string& view) const {
+    std::vector<std::pair<std::string, int>> names;
+    for (const DropRule& r : d_.dropRules) {
+      if (r.view != view) continue;
+      const std::string name = itemName(r.item).empty() ? "an item" : itemName(r.item);
+      auto it = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == name; });
+      if (it == names.end()) names.emplace_back(name, 1);
+      else ++it->second;
+    }
+    std::string out;
+    for (const auto& [name, count] : names)
+      out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+    return out;
+  }
+  // What a view's hint picture shows: the code, the order, or the items
+  // that go there, from its tables; the level's art may say it instead.
+  std::string hintFor(int n) const {
+    const std::string view = num("zoom", n);
+    if (J h = form("hints", view.c_str(), J()); h.is_string()) return h.get<std::string>();
+    if (auto l = d_.locks.find(n); l != d_.locks.end()) return "The code: " + numbers(l->second.answers);
+    if (auto s = d_.sequences.find(n); s != d_.sequences.end()) return "Press in turn: " + pressOrder(s->second.order);
+    const std::string items = itemsFor(view);
+    if (!items.empty()) return "Goes here: " + items;
+    auto v = d_.views.find(n);
+    if (v != d_.views.end() && v->second.form == ViewSpec::Form::Tap) return "Tap it to open it";
+    return "Look around the room for what it needs";
+  }
+
+  // What a clue shows: the code or order of the lock or sequence whose
+  // prerequisite is its flag; one clue of several that a lock needs shows
+  // its share of the dials.
+  std::string clueFor(const std::string& flag) const {
+    if (flag.empty()) return "";
+    if (J c = form("clues", flag.c_str(), J()); c.is_string()) return c.get<std::string>();
+    for (const auto& [n, l] : d_.locks) {
+      if (l.prerequisite == flag) return numbers(l.answers);
+      auto j = d_.jointClues.find(n);
+      if (j == d_.jointClues.end() || l.prerequisite != j->second.flag) continue;
+      const auto& needs = j->second.needs;
+      for (size_t i = 0; i < needs.size(); ++i) {
+        if (needs[i].field != flag) continue;
+        const size_t dials = l.answers.size(), from = i * dials / needs.size(),
+                     to = (i + 1) * dials / needs.size();
+        if (to <= from) return "";
+        const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
+                                  : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
+                                                   : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
+        return which + ": " + numbers(l.answers, from, to);
+      }
+    }
+    for (const auto& [n, s] : d_.sequences)
+      if (s.prerequisite == flag) return pressOrder(s.order);
+    return "";
   }
   void back(const std::string& label, const char* name) {
     screen(label)[name] = {{"size", {64, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
@@ -453,19 +539,37 @@ class Builder {
     need(label, name);
   }
 
-  // What a hotspot opens, as the view's form says it.
-  std::string spotCaption(int n) const {
+  // A hotspot's second line: what the player does there.
+  std::string spotForm(int n) const {
     using Form = ViewSpec::Form;
     auto v = d_.views.find(n);
-    if (v == d_.views.end()) return d_.entries.count(n) || isEntry(n) ? "Puzzle" : usedIn(n) ? "Use an item" : "Look closer";
+    if (v == d_.views.end()) return d_.entries.count(n) || isEntry(n) ? "Puzzle" : usedIn(n) ? "Use an item" : "Look";
     switch (v->second.form) {
       case Form::Lock: return "Code lock";
       case Form::Sequence: return "Buttons";
-      case Form::SlotFill: return "Slot";
-      case Form::Clue: return "Note";
+      case Form::SlotFill: return "Slots";
+      case Form::Clue: return "Read it";
       case Form::ItemUse: return "Use an item";
-      case Form::Tap: return "Open";
-      default: return "Look closer";
+      case Form::Tap: return "Open it";
+      case Form::PickUp: return "Take it";
+      case Form::Staged: return "Use items";
+      default: return "Look";
+    }
+  }
+  // A hotspot's name until the level's art names the thing it shows: the
+  // item lying there, or what its form is.
+  std::string spotName(int n) const {
+    using Form = ViewSpec::Form;
+    auto v = d_.views.find(n);
+    if (v == d_.views.end()) return d_.entries.count(n) || isEntry(n) ? "Puzzle box" : "Corner";
+    if (v->second.form == Form::PickUp && !v->second.items.empty() && !itemName(v->second.items.front().item).empty())
+      return itemName(v->second.items.front().item);
+    switch (v->second.form) {
+      case Form::Lock: return "Lockbox";
+      case Form::Sequence: return "Panel";
+      case Form::Clue: return "Note";
+      case Form::Tap: return "Cupboard";
+      default: return "Box";
     }
   }
   bool usedIn(int n) const {
@@ -503,7 +607,8 @@ class Builder {
       auto it = d_.backScene.find(num("zoom", v));
       if (it != d_.backScene.end() && it->second == label && hasContent(v)) ++spots;
     }
-    const std::pair<int, int> hotspot = spots <= 6 ? std::pair{96, 48} : spots <= 10 ? std::pair{80, 40} : std::pair{60, 32};
+    // Two lines of at least 10 px need 40 px.
+    const std::pair<int, int> hotspot = spots <= 6 ? std::pair{100, 48} : spots <= 10 ? std::pair{88, 44} : std::pair{84, 40};
     int x = 8;
     const auto arrows = d_.sceneArrows.find(s);
     for (int o = 1; o <= scenes_; ++o) {
@@ -530,7 +635,7 @@ class Builder {
     if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
       for (int v : bound->second) copies.insert(clipOf(v));
     // The big copies first: the layout packs them before the small parts.
-    const double scale = form("copies", "scale", 0.5).get<double>();
+    const double scale = form("copies", "scale", 0.4).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
       need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
@@ -539,7 +644,8 @@ class Builder {
       auto it = d_.backScene.find(num("zoom", v));
       if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;
       parts[num("zoom", v)] = {{"size", {hotspot.first, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
-                               {"line", kFrame}, {"button", true}, {"label", spotCaption(v)}};
+                               {"line", kFrame}, {"button", true}, {"label", spotName(v)},
+                               {"captions", J::array({spotForm(v)})}};
       parts[num("hzoom", v)] = {{"symbol", "marker"}};
       need(label, num("zoom", v));
       need(label, num("hzoom", v) + "/mc");
@@ -548,7 +654,8 @@ class Builder {
     for (const std::string& p : items)
       if (!parts.contains(p)) {
         parts[p] = item(std::atoi(p.c_str() + 3));
-        if (items.size() <= 9) parts[p]["within"] = J::array({0, kRoomH - kFloor, kRoomW, kFloor});
+        // Two rows of them from the skirting down.
+        if (items.size() <= 10) parts[p]["within"] = J::array({0, kRoomH - kFloor - 16, kRoomW, kFloor + 16});
         need(label, p);
       }
   }
@@ -560,14 +667,14 @@ class Builder {
     bandTitle(label, viewTitle(n), 480);
     J& parts = screen(label);
     auto v = d_.views.find(n);
-    const bool hinted = v != d_.views.end() && (v->second.form == Form::Lock || v->second.form == Form::Sequence ||
-                                                !v->second.hintPrerequisite.empty());
-    if (hinted) hint(label);
+    // Only a view whose tables give a puzzle hint offers the button.
+    const bool hinted = v != d_.views.end() && !v->second.hintPrerequisite.empty();
+    if (hinted) hint(label, hintFor(n));
     // Under the close-up: its check button or its progress.
     J under = J::array({kRoomW / 2 - 40, kBand + 12});
     if (clips_.count(clipOf(n))) {
       // The spot seen from near: its clip large, in the middle of the room.
-      const auto [w, h] = clipSize(clips_.at(clipOf(n)));
+      const auto [w, h] = clipSize(clipOf(n), clips_.at(clipOf(n)));
       const double scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
       parts[clipOf(n)] = {{"symbol", clipOf(n)}, {"scale", scale},
                           {"at", {std::round(kRoomW / 2.0 - w * scale / 2), std::round(kBand + 12)}}};
@@ -605,8 +712,7 @@ class Builder {
           }
         break;
       case Form::Clue:
-        parts[num("clue", n)] = {{"size", {200, 90}}, {"shape", "rect"}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"},
-                                 {"label", "A note with a clue"}};
+        parts[num("clue", n)] = note(clueFor(v->second.stateVar));
         break;
       default:
         break;
@@ -653,38 +759,65 @@ class Builder {
                             {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
     const J fillsOn = c.entry ? form("entry", "partsOn", "1..3") : form("fill", "partsOn", "1..3");
     for (const auto& f : c.fills)
-      parts[f] = {{"size", {28, 28}}, {"on", frames >= 3 ? fillsOn : J(1)}, {"shape", "rect"}, {"fill", "#f7d9a0"},
-                  {"line", "#7a4b12"}, {"label", fillName(cls, f)}};
+      parts[f] = {{"size", fillName(cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", frames >= 3 ? fillsOn : J(1)},
+                  {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(cls, f)}};
     for (const auto& [part, id] : c.items) {
       parts[part] = item(id);
       parts[part]["on"] = frames;
     }
-    const auto [w, h] = clipSize(c);
+    const auto [w, h] = clipSize(cls, c);
     // What the thing is, in its spare bottom row, so its copy on a scene
     // reads too.
     static const std::map<std::string, std::string> tags = {
-        {"lock", "Code lock"}, {"sequence", "Button panel"}, {"fill", "Slots"}, {"tap", "Tap to open"},
-        {"use", "Needs an item"}};
-    std::string tag = c.entry ? "Puzzle box" : tags.count(c.form) ? tags.at(c.form) : "";
+        {"lock", "Code lock"}, {"sequence", "Buttons"}, {"fill", "Slots"}, {"tap", "Open it"}, {"use", "Use item"}};
+    std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
     // Not on the last frame, where the things it hands out take that row.
     if (!tag.empty() && (c.items.empty() || frames > 1)) {
-      parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 24}}, {"textSize", 16},
-                          {"color", "#f4f4f4"}, {"at", {8, h - 30}}};
+      // 20 px reads at 10 on a scene's copy at 0.4 or more.
+      parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 34}}, {"textSize", 20},
+                          {"color", "#f4f4f4"}, {"at", {8, h - 36}}};
       if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
     }
-    J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}, {"parts", std::move(parts)}};
+    J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}};
     if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
     s["size"] = {w, h};
+    if (auto look = windowLooks_.find(cls); look != windowLooks_.end()) {
+      // The held item drawn large: its name, and once opened what it reveals.
+      const auto& [held, reveals] = look->second;
+      const int bw = std::max(w, 280), bh = std::max(h, 120);
+      s["size"] = {bw, bh};
+      s["fill"] = "#f4ecd8";
+      s["line"] = "#7a5a30";
+      if (parts.empty()) {
+        s["label"] = held.empty() ? "What you hold" : held;
+        // Captions a level's art gives replace these whole.
+        if (c.form == "window" && frames > 1) {
+          J captions = J::array();
+          for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? "Tap it" : f == frames ? reveals : "");
+          s["captions"] = captions;
+        }
+      }
+    }
+    s["parts"] = std::move(parts);
     return s;
   }
 
   // Rows of at most twelve 40 px places: the dials or buttons, the
-  // sub-clips, the items (as many places as they are wide, and one spare).
-  std::pair<int, int> clipSize(const ClipNeeds& c) const {
-    int count = c.dials + c.buttons + static_cast<int>(c.fills.size()) + (c.items.empty() ? 0 : 1);
-    for (const auto& [part, id] : c.items) count += static_cast<int>(std::ceil((itemSize(id).first + 8) / 40));
-    const int cols = std::clamp(count, 3, 12), rows = std::max(2, (count + cols - 1) / cols + 1);
-    return {8 + cols * 40, 8 + rows * 40};
+  // sub-clips; the things it hands out lie in its bottom row, four to a row, on its
+  // last frame, where the tag is not.
+  std::pair<int, int> clipSize(const std::string& cls, const ClipNeeds& c) const {
+    // Named fills (the item placed there) take a wide place; a plain piece a small one.
+    int named = 0;
+    for (const auto& f : c.fills) named += fillName(cls, f).empty() ? 0 : 1;
+    const int places = c.dials + c.buttons + static_cast<int>(c.fills.size()) - named;
+    const int fills = named, items = static_cast<int>(c.items.size());
+    const int cols = std::clamp(places, 4, 12), rows = std::max(1, (places + cols - 1) / cols);
+    const int fillCols = std::min(fills, 5), fillRows = (fills + 4) / 5;
+    const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
+    int itemW = 0;
+    for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(id).first));
+    return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (itemW + 8)}),
+            24 + rows * 40 + fillRows * 40 + itemRows * 48};
   }
 
   void miniGameScreen(int w, const MiniGameSpec& m) {
@@ -778,6 +911,7 @@ class Builder {
     bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
     const std::string cls = num("in", k) + "_mc";
     J& parts = screen(label);
+    if (clips_.count(cls)) windowLooks_[cls] = {held, clueFor(d_.windowFlag(k))};
     if (clips_.count(cls)) {
       parts[cls] = {{"symbol", cls}};
       need(label, cls, K::Clip, clips_.at(cls).minFrames);
@@ -789,9 +923,20 @@ class Builder {
         need(label, piece.first);
       }
     } else if (auto f = d_.innerWindows.find(k); f != d_.innerWindows.end() && f->second == InnerForm::Clue) {
-      parts[cls] = {{"size", {200, 90}}, {"shape", "rect"}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"},
-                    {"label", "A note with a clue"}};
+      parts[cls] = note(clueFor(d_.windowFlag(k)), held.empty() ? "A note" : held);
+    } else if (!held.empty()) {
+      // Nothing to do here but look: the item, large.
+      parts["heldItem"] = {{"size", {240, 120}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+                           {"label", held}, {"at", {kRoomW / 2 - 120, kBand + 40}}};
     }
+  }
+
+  // A clue's paper: what it reveals, or only that it is one.
+  static J note(const std::string& reveals, const std::string& name = "A note") {
+    J n = {{"size", {260, 100}}, {"shape", "rect"}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}};
+    if (reveals.empty()) n["label"] = name + " with a clue";
+    else n["label"] = name, n["captions"] = J::array({reveals});
+    return n;
   }
 };
 

@@ -29,13 +29,14 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       for (const ItemInside& it : params.items) offerItem(gameMc.find(it.part), it);
       return;
     case Form::Lock:
-      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1);
+      // A view without a puzzle hint leaves the button alone (its art has none).
+      if (!params.hintPrerequisite.empty()) armPuzzleHint(field(params.hintPrerequisite) >= 1);
       gameMc.find("lock1").gotoAndStop(v >= 1 && data.openLockShowsOpen ? 2 : 1);
       break;
     case Form::Sequence: {
       auto s = data.sequences.find(n);
-      armPuzzleHint(!params.hintPrerequisite.empty() && field(params.hintPrerequisite) >= 1 &&
-                    (s == data.sequences.end() || holds(s->second.alsoNeeds)));
+      if (!params.hintPrerequisite.empty())
+        armPuzzleHint(field(params.hintPrerequisite) >= 1 && (s == data.sequences.end() || holds(s->second.alsoNeeds)));
       Part load = gameMc.find("loadMc1");
       load.gotoAndStop(v >= 1 ? load.totalFrames() : 1);
       break;

@@ -16,7 +16,7 @@ LevelData smallLevel() {
   d.strInventoryObject = {"", "Key", "Coin", "Map"};
   d.frames = {2, 4, 1};
   d.backScene = {{"zoom1", "main1"}, {"zoom2", "main1"}, {"zoom3", "main2"}, {"zoom4", "main2"}};
-  d.views = {{1, view(Form::Lock, "puzzle1", "", {{"obj1", 1, "puzzle1", 2}})},
+  d.views = {{1, view(Form::Lock, "puzzle1", "puzzle9", {{"obj1", 1, "puzzle1", 2}})},
              {2, view(Form::Sequence, "puzzle2", "")},
              {4, slotFillView("puzzle4", {{"i1", "i2_hit"}}, {{"obj3", 3, "puzzle4", 2}})}};
   d.locks = {{1, {{3, 12}, "puzzle1", ""}}};
@@ -67,7 +67,8 @@ TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
            {"main1", "obj2", true},  // an item the scene hides once taken
            {"main2", "zoom3", false},  // nothing in the tables: no hotspot
            {"main2", "zoom4", true}, {"main2", "zm4_mc", true}, {"main2", "main1", true}, {"zoom1", "lock1", true},
-           {"zoom1", "hint_btn", true}, {"zoom2", "loadMc1", true}, {"zoom3", "downbtn", true},
+           {"zoom1", "hint_btn", true}, {"zoom2", "hint_btn", false},  // no puzzle hint in its tables
+           {"zoom2", "loadMc1", true}, {"zoom3", "downbtn", true},
            {"zoom61", "puzz61", true}, {"zoom61", "skip_btn", true}, {"iner1", "in1_mc", true},
            {"iner1", "closeBtn", true}, {"cong", "congUI", true}, {"game", "mcContent", true}})
     EXPECT_EQ(part(*lib, c.on, c.name) != nullptr, c.there) << c.on << " " << c.name;
@@ -110,17 +111,21 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     }
     EXPECT_TRUE(backed) << l.name << " has no backdrop";
   }
+  // A name first (the level's art gives the thing's own), its form below.
   struct Case {
     const char* on;
     const char* hotspot;
-    const char* says;
-  } cases[] = {{"main1", "zoom1", "Code lock"}, {"main1", "zoom2", "Buttons"}, {"main2", "zoom3", "Note"},
-               {"main2", "zoom4", "Slot"}};
+    const char* name;
+    const char* form;
+  } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock"}, {"main1", "zoom2", "Panel", "Buttons"},
+               {"main2", "zoom3", "Note", "Read it"}, {"main2", "zoom4", "Box", "Slots"}};
   for (const auto& c : cases) {
     const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
     ASSERT_NE(spot, nullptr) << c.hotspot;
-    EXPECT_EQ(spot->look.label, c.says) << c.hotspot;
+    EXPECT_EQ(spot->look.label, c.name) << c.hotspot;
+    EXPECT_EQ(spot->look.frameCaptions, std::vector<std::string>{c.form}) << c.hotspot;
     EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
+    EXPECT_GE(spot->look.box.height, 40) << c.hotspot << ": two lines of 10 px";
   }
   EXPECT_EQ(part(*lib, "main1", "obj2")->look.frameCaptions, std::vector<std::string>{"Coin"}) << "the thing to take";
   EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Take");
@@ -295,7 +300,7 @@ TEST(LevelArt, ATapWindowWithARestRunsPastIt) {
   EXPECT_EQ(box->frameOfLabel("a1"), 2);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
   art::SourceDoc doc = levelArtSource(d);
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"frames": 10, "parts": {"clipTag": null}}}})"));
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"frames": 10, "captions": null, "parts": {"clipTag": null}}}})"));
   auto shortClip = compiled(doc);
   ASSERT_TRUE(shortClip);
   EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
@@ -340,6 +345,89 @@ TEST(LevelArt, AScenesArrowsLeadWhereTheTablesSay) {
                                          {"main2", "main1", false}, {"main2", "main3", true},
                                          {"main3", "main1", true}, {"main3", "main2", true}})
     EXPECT_EQ(part(*lib, c.on, c.arrow) != nullptr, c.there) << c.on << " " << c.arrow;
+}
+
+// The text a part draws on a frame: its label, its frame's caption, and the
+// texts of the parts inside it on that frame.
+std::string drawn(const platform::SymbolLibrary& lib, const platform::Symbol& s, int frame = 1) {
+  std::string out = s.look.label;
+  if (frame <= static_cast<int>(s.look.frameCaptions.size())) out += "|" + s.look.frameCaptions[frame - 1];
+  for (const auto& p : s.placements)
+    if (p.first <= frame && frame <= p.last) {
+      const platform::Symbol* q = lib.find(p.symbol);
+      out += "|" + (q->kind == platform::Symbol::Kind::Text ? q->text.text : drawn(lib, *q));
+    }
+  return out;
+}
+
+// The hint picture on a view's hint button is frame 2's: the code, the
+// press order or the items that go there, from the view's tables, unless
+// the level's art says it; every hint button has one size.
+TEST(LevelArt, AViewsHintPictureShowsWhatItsTablesSay) {
+  LevelData d = smallLevel();
+  d.sequences[2] = {3, {1, 3, 3, 3, 3, 2, 2}, "puzzle2", "", 300};
+  d.views[2].hintPrerequisite = "puzzle8";
+  d.views[4].hintPrerequisite = "puzzle8";
+  d.views[3] = view(Form::ItemUse, "i1_hit", "puzzle8");
+  d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc"), itemUse("zoom4", 2, "i2_hit", "zm4_mc"),
+                 itemUse("zoom4", 2, "i2_hit", "zm4_mc"), itemUse("zoom4", 3, "i3_hit", "zm4_mc")};
+  art::SourceDoc forms = {{"hints", {{"zoom4", "Coins first, then the map"}}}};
+  auto lib = compiled(levelArtSource(d, forms));
+  ASSERT_TRUE(lib);
+  struct Case {
+    const char* view;
+    const char* shows;
+  };
+  for (const Case& c : std::vector<Case>{{"zoom1", "The code: 3 12"},
+                                         {"zoom2", "Press in turn: 1 3 x4 2 2"},
+                                         {"zoom3", "Goes here: Key"},
+                                         {"zoom4", "Coins first, then the map"}}) {
+    const platform::Symbol* hint = part(*lib, c.view, "hint_btn");
+    ASSERT_NE(hint, nullptr) << c.view;
+    EXPECT_EQ(hint->look.box.width, 60) << c.view;
+    EXPECT_EQ(hint->frameCount, 2);
+    EXPECT_EQ(drawn(*lib, *hint, 1), "|Hint") << c.view << ": the button alone";
+    EXPECT_EQ(drawn(*lib, *hint, 2), std::string("|Hide||") + c.shows) << c.view;
+  }
+  EXPECT_EQ(part(*lib, "main1", "hint_btn")->look.box.width, 60) << "the scene's, too";
+  d.dropRules.push_back(itemUse("zoom3", 2, "i2_hit", "zm3_mc"));
+  d.dropRules.push_back(itemUse("zoom3", 2, "i2_hit", "zm3_mc"));
+  lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom3", "hint_btn"), 2), "|Hide||Goes here: Key, Coin x2");
+}
+
+// A clue shows what it is the clue to: the code or the order whose
+// prerequisite is its flag, or its share of a lock that needs several.
+TEST(LevelArt, CluesShowWhatTheyReveal) {
+  LevelData d = smallLevel();
+  d.frames = {2, 8, 4};
+  for (int v : {5, 6, 7, 8}) d.backScene["zoom" + std::to_string(v)] = "main2";
+  d.views[5] = clueView("puzzle9");   // the lock of view 1
+  d.views[6] = clueView("puzzle30");  // one half of view 7's lock
+  d.views[8] = clueView("puzzle40");  // no lock or sequence needs it
+  d.views[7] = lockView("puzzle7", "puzzle32");
+  d.locks[1].prerequisite = "puzzle9";
+  d.locks[7] = {{4, 1, 5, 9, 2}, "puzzle7", "puzzle32"};
+  d.jointClues[7] = {"puzzle32", {{"puzzle30", 1}, {"puzzle31", 1}}};
+  d.sequences[2].prerequisite = "puzzlein2";
+  d.inspect = {{2, 2}, {3, 3}};
+  d.innerWindows = {{1, InnerForm::Wiring}, {2, InnerForm::Wiring}, {3, InnerForm::Empty}, {4, InnerForm::Clue}};
+  d.windowFlags[4] = "puzzle31";
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom5", "clue5")), "A note|3 12");
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom6", "clue6")), "A note|dials 1 and 2: 4 1");
+  EXPECT_EQ(drawn(*lib, *part(*lib, "iner4", "in4_mc")), "A note|dials 3 to 5: 5 9 2");
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom8", "clue8")), "A note with a clue");
+  // An opened window shows its item, large, and on its last frame the order.
+  const platform::Symbol* paper = lib->find("in2_mc");
+  ASSERT_NE(paper, nullptr);
+  EXPECT_GE(paper->look.box.width, 280);
+  EXPECT_EQ(drawn(*lib, *paper, 1), "Coin|Tap it");
+  EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|1 3 2 2");
+  // A window with nothing to do shows what is held.
+  EXPECT_EQ(drawn(*lib, *part(*lib, "iner3", "heldItem")), "Map");
 }
 
 }  // namespace
