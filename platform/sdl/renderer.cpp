@@ -421,6 +421,17 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
   return runs;
 }
 
+// A run laid out for the part's matrix m under the view. Writing on a part
+// drawn smaller than the stage's own size (a scene's miniature of a close-up)
+// that would come out below the smallest size is not set at all: it cannot be
+// read there, and set at the floor it would spill out of its shape.
+std::optional<PlacedText> placeRun(FontCache& fonts, const TextRun& run, const Matrix& m, const Matrix& view) {
+  const double unit = axisY(m), shrink = unit / std::max(1e-9, axisY(view));
+  const int floor = smallestPx(view);
+  if (shrink < 0.999 && run.layout.size * unit < floor) return std::nullopt;
+  return placeText(fonts, run.text, run.box, unit, run.layout, floor);
+}
+
 // Rough glow: translucent boxes around (or inside) the part's bounds, thicker
 // ones fainter, in place of a real blur.
 void drawGlow(const Ctx& ctx, const DisplayObject& obj, const Matrix& global, double alpha, bool inner) {
@@ -516,9 +527,8 @@ struct Drawer : Visitor {
         if (look.button) drawBevel(ctx, look, m, alpha);
       }
     }
-    const double unit = axisY(m);
     for (const TextRun& run : textRuns(obj, !drawn))
-      if (auto placed = placeText(ctx.fonts, run.text, run.box, unit, run.layout, smallestPx(ctx.view)))
+      if (auto placed = placeRun(ctx.fonts, run, m, ctx.view))
         drawPlaced(ctx, *placed, m, run.colour, alpha, run.layout);
   }
   void after(const DisplayObject& obj, const Matrix& global, double alpha) override {
@@ -540,9 +550,8 @@ struct Describer : Visitor {
     if (sym && !dynamic_cast<const TextField*>(&obj) && !picture && sym->look.shape == ShapeKind::Rect &&
         !sym->look.box.empty() && ((sym->look.fill >> 24) & 0xff) == 0xff && alpha >= 0.999 && m.b == 0 && m.c == 0)
       out.covers.push_back({&obj, m.applyBounds(sym->look.box), ++order});
-    const double unit = axisY(m);
     for (const TextRun& run : textRuns(obj, !picture))
-      if (auto placed = placeText(fonts, run.text, run.box, unit, run.layout, smallestPx(view)))
+      if (auto placed = placeRun(fonts, run, m, view))
         out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order, placed->px,
                              std::move(placed->lines), placed->outside});
   }
