@@ -423,13 +423,16 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
 
 // A run laid out for the part's matrix m under the view. Writing on a part
 // drawn smaller than the stage's own size (a scene's miniature of a close-up)
-// that would come out below the smallest size is not set at all: it cannot be
-// read there, and set at the floor it would spill out of its shape.
+// is set only where it reads whole: below the smallest size, or spilling out
+// of its shape at it, it is left out; the close-up itself shows it.
 std::optional<PlacedText> placeRun(FontCache& fonts, const TextRun& run, const Matrix& m, const Matrix& view) {
   const double unit = axisY(m), shrink = unit / std::max(1e-9, axisY(view));
   const int floor = smallestPx(view);
-  if (shrink < 0.999 && run.layout.size * unit < floor) return std::nullopt;
-  return placeText(fonts, run.text, run.box, unit, run.layout, floor);
+  const bool miniature = shrink < 0.999;
+  if (miniature && run.layout.size * unit < floor) return std::nullopt;
+  auto placed = placeText(fonts, run.text, run.box, unit, run.layout, floor);
+  if (miniature && placed && placed->outside) return std::nullopt;
+  return placed;
 }
 
 // Rough glow: translucent boxes around (or inside) the part's bounds, thicker

@@ -348,22 +348,24 @@ TEST(RenderText, ACaptionNeverBreaksAWordNorGoesBelowTheSmallestSize) {
 }
 
 TEST(RenderText, AMiniaturesWritingTooSmallToReadIsNotSet) {
-  // A scene's small copy of a close-up: its captions would come out below
-  // the smallest size, so they are left out rather than set at the floor
-  // and spilling out of their shapes; at full size, or where the copy's
-  // size still reads, they are set.
+  // A scene's small copy of a close-up: captions that would come out below
+  // the smallest size, or not fit at it, are left out rather than set at the
+  // floor and spilling out of their shapes; at full size, or where the
+  // copy's writing still reads whole, they are set.
   struct Case {
     double scale;
     double boxHeight;
+    double boxWidth;
     bool set;
   } cases[] = {
-      {1.0, 30, true}, {0.5, 30, false}, {0.4, 60, false}, {0.6, 60, true}, {0.9, 30, true},
+      {1.0, 30, 120, true}, {0.5, 30, 120, false}, {0.4, 60, 120, false}, {0.6, 60, 120, true},
+      {0.9, 30, 120, true}, {0.6, 60, 30, false}, {1.0, 30, 40, true},
   };
   for (const auto& c : cases) {
     Symbol tag;
     tag.className = "Tag";
     tag.look.shape = ShapeKind::Rect;
-    tag.look.box = {0, 0, 120, c.boxHeight};
+    tag.look.box = {0, 0, c.boxWidth, c.boxHeight};
     tag.look.fill = kWhite;
     tag.look.label = "Code lock";
     Symbol copy;
@@ -380,7 +382,7 @@ TEST(RenderText, AMiniaturesWritingTooSmallToReadIsNotSet) {
     auto obj = lib->instantiate("Copy");
     FontCache fonts;
     FrameDrawing d = describeTree(*obj, 800, 480, 800, 480, fonts);
-    EXPECT_EQ(d.texts.size(), c.set ? 1u : 0u) << "at scale " << c.scale << ", box " << c.boxHeight;
+    EXPECT_EQ(d.texts.size(), c.set ? 1u : 0u) << "at scale " << c.scale << ", box " << c.boxWidth << "x" << c.boxHeight;
     // Drawn twice as large on the output, the same: what counts is the stage's size.
     FrameDrawing big = describeTree(*obj, 800, 480, 1600, 960, fonts);
     EXPECT_EQ(big.texts.size(), d.texts.size()) << "at scale " << c.scale << " on a larger output";
