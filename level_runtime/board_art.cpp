@@ -57,7 +57,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
 
   // The cells in token form: an empty well, with a disc of the token's
   // colour and its mark on the frames that hold one.
-  if (frames > 0) {
+  if (frames > 0 && look.tokenCells) {
     J discs = J::object();
     for (int f = 1; f <= frames; ++f)
       if (const auto* t = tokenOf(look, f)) {
@@ -116,10 +116,10 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
   for (const auto& g : look.goals)
     if (drawn.count(g.part) && done.insert(g.part).second) small[g.part] = goalCell(look, g);
   symbols[board + "Solved"] = {{"shape", "rect"}, {"fill", kPanel}, {"line", kPanelLine},
-                               {"layoutOf", {{"symbol", board}, {"fit", {150, 236}}, {"at", {-8, 24}}, {"anchor", "right"}, {"margin", 8}}},
+                               {"layoutOf", {{"symbol", board}, {"fit", {150, 236}}, {"at", {-10, 24}}, {"anchor", "right"}, {"margin", 8}}},
                                {"parts", std::move(small)}};
   // Its top right under the button's, so a tap at the middle of the two still lands on them.
-  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"under", 5}};
+  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"under", 14}};
 }
 
 }  // namespace level_runtime

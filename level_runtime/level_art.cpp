@@ -666,6 +666,10 @@ class Builder {
     parts[board] = {{"symbol", board}, {"at", {8, 44}}};
     need(label, board, K::Clip);
     bandTitle(label, boardRule(m.look), 480);
+    // A rule may take two lines of the band.
+    parts["screenTitle"]["size"] = {480, 30};
+    parts["screenTitle"]["at"] = {8, 3};
+    parts["screenTitle"]["textSize"] = 13;
     parts["skip_btn"] = {{"kind", "language"}, {"texts", {{"english", "Skip"}}}, {"size", {64, 30}},
                          {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"at", {564, 44}}};
     parts["reset_btn"] = {{"size", {64, 30}}, {"label", "Reset"}, {"shape", "rect"}, {"fill", kNav}, {"button", true},

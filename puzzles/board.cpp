@@ -43,11 +43,18 @@ std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks, bool
   // apart for most colour-blind players; the marks tell them apart for all.
   static const char* const palette[] = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
                                         "#0072b2", "#d55e00", "#cc79a7", "#999999"};
+  // A token named for a colour is drawn in it.
+  static const std::pair<const char*, const char*> named[] = {
+      {"Red", "#d55e00"}, {"Blue", "#0072b2"}, {"Green", "#009e73"}, {"Yellow", "#f0e442"},
+      {"Orange", "#e69f00"}, {"Purple", "#cc79a7"}, {"White", "#f4f4f4"}, {"Black", "#333333"}};
   std::vector<BoardToken> out;
   for (int k = 0; k < kinds; ++k) {
     std::string mark = static_cast<size_t>(k) < marks.size() ? marks[static_cast<size_t>(k)]
                                                              : std::string(1, static_cast<char>('A' + k % 26));
-    out.push_back({std::move(mark), palette[k % 8]});
+    std::string colour = palette[k % 8];
+    for (const auto& [name, c] : named)
+      if (mark == name) colour = c;
+    out.push_back({std::move(mark), std::move(colour)});
   }
   if (withEmpty) out.push_back({"", ""});
   return out;

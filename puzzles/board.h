@@ -57,6 +57,10 @@ struct BoardLook {
   std::vector<BoardLink> links;
   std::vector<BoardToken> tokens;  // by frame, frame 1 first; empty: the art keeps its own cell look
   std::vector<BoardGoal> goals;
+  // The cells are drawn as `tokens` (false: they keep the art's own look,
+  // sensors and controls inside them; the tokens colour only the goal
+  // marks and the hint picture).
+  bool tokenCells = true;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.
   void add(const BoardLook& other);

@@ -192,6 +192,7 @@ LevelData Vgamecontainer17::tables() {
   d.miniGame62 = miniGame("main1", "zoom41");
   d.miniGame61.board = ringTables().artParts();
   d.miniGame62.board = pathTables().artParts();
+  d.miniGame62.look = pathTables().look();
   return d;
 }
 

@@ -185,6 +185,7 @@ LevelData Vgamecontainer22::tables() {
   d.miniGame61 = miniGame("main1", "zoom22");
   d.miniGame62 = miniGame("main1", "zoom36");
   d.miniGame61.board = tokenRingTables().artParts();
+  d.miniGame61.look = tokenRingTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
   return d;
 }

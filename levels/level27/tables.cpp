@@ -183,6 +183,7 @@ LevelData Vgamecontainer27::tables() {
   d.miniGame62 = miniGame("main4", "zoom32");
   d.miniGame61.board = ringTables().artParts();
   d.miniGame62.board = pathTables().artParts();
+  d.miniGame62.look = pathTables().look();
   return d;
 }
 

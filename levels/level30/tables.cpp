@@ -185,6 +185,7 @@ LevelData Vgamecontainer30::tables() {
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = arrowTables().artParts();
+  d.miniGame62.look = arrowTables().look();
   return d;
 }
 

@@ -371,10 +371,10 @@ TEST(LevelArt, BoardLookDrawsRuleLinksGoalAndHintPicture) {
   std::vector<std::string> order;
   for (const auto& p : board->placements) order.push_back(p.name);
   auto at = [&](const std::string& n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
-  EXPECT_LT(at("link1"), at("i1"));
-  EXPECT_LT(at("goal_i1"), at("i1"));
-  EXPECT_EQ(at("goal_i2"), static_cast<long>(order.size()));  // an empty goal draws no ring
-  EXPECT_EQ(lib->find(board->placements[at("link1")].symbol)->placements.size(), 3u);  // bar and arrowhead
+  EXPECT_LT(at("boardLink1"), at("i1"));
+  EXPECT_LT(at("boardGoal_i1"), at("i1"));
+  EXPECT_EQ(at("boardGoal_i2"), static_cast<long>(order.size()));  // an empty goal draws no ring
+  EXPECT_EQ(lib->find(board->placements[at("boardLink1")].symbol)->placements.size(), 3u);  // bar and arrowhead
   EXPECT_EQ(lib->find(board->placements[at("i1")].symbol)->frameCount, 3);
 
   const platform::Symbol* hint = part(*lib, "zoom61", "hint_btn");
@@ -387,7 +387,7 @@ TEST(LevelArt, BoardLookDrawsRuleLinksGoalAndHintPicture) {
   const platform::Symbol* copy = lib->find(pic->symbol);
   std::set<std::string> names;
   for (const auto& p : copy->placements) names.insert(p.name);
-  EXPECT_TRUE(names.count("i1") && names.count("i2") && names.count("link1"));
+  EXPECT_TRUE(names.count("i1") && names.count("i2") && names.count("boardLink1"));
 
   // A board without a look keeps the common line and a bare hint.
   const platform::Symbol* bare = part(*lib, "zoom62", "hint_btn");
