@@ -46,7 +46,8 @@ std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks, bool
   // A token named for a colour is drawn in it.
   static const std::pair<const char*, const char*> named[] = {
       {"Red", "#d55e00"}, {"Blue", "#0072b2"}, {"Green", "#009e73"}, {"Yellow", "#f0e442"},
-      {"Orange", "#e69f00"}, {"Purple", "#cc79a7"}, {"White", "#f4f4f4"}, {"Black", "#333333"}};
+      {"Orange", "#e69f00"}, {"Purple", "#cc79a7"}, {"White", "#f4f4f4"}, {"Black", "#333333"},
+      {"Gold", "#d4a017"}};
   std::vector<BoardToken> out;
   for (int k = 0; k < kinds; ++k) {
     std::string mark = static_cast<size_t>(k) < marks.size() ? marks[static_cast<size_t>(k)]

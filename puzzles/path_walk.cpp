@@ -36,7 +36,7 @@ BoardLook PathWalkTables::look() const {
   l.rule = "Tap a piece, then an arrow: it slides until something stops it. Bring each piece to its ring";
   l.tokenCells = false;
   int frames = std::max(highestFrame(start), highestFrame(goal));
-  const std::vector<BoardToken> kinds = tokensOf(frames - 1, {}, false);
+  const std::vector<BoardToken> kinds = tokensOf(frames - 1, marks, false);
   for (int f = 1, k = 0; f <= frames; ++f)
     l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
   for (size_t c = 1; c < goal.size(); ++c)

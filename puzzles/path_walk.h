@@ -51,6 +51,8 @@ struct PathWalkTables {
   // What the window draws: the rule, each cell's wanted piece and the hint
   // picture (the cells keep the art's look, sensors inside).
   BoardLook look() const;
+  // The pieces' names by frame after the empty one ("A", "B", ... when empty).
+  std::vector<std::string> marks;
 };
 
 // For each cell (entry 0 unused) and direction (index d - 1), the cells its

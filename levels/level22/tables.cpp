@@ -199,6 +199,7 @@ puzzles::TokenRingTables Vgamecontainer22::tokenRingTables() {
   s.neighbours = {{},      {10, 2, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7, 12},
                   {6, 8},  {7, 9},      {8, 10}, {9, 1}, {1},  {6}};
   s.emptyFrame = 11;
+  s.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   s.useLaterForm();
   s.refuseMs = 120;
   // puzz61arrWheel0..2: on, back, and the two pockets traded.
