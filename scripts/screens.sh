@@ -67,17 +67,21 @@ boards() {
       rule=$(jq -r ".symbols.gameMc.screens.zoom$w.parts.screenTitle.text // \"\"" "$work/source$n.json")
       sed "/^expect label level zoom$w\$/q" "$script" > "$work/board$n-$w.script"
       (cat "$work/board$n-$w.script"; echo "tap level/hint_btn") > "$work/board$n-$w-hint.script"
+      local faults=""
       for s in "board$n-$w" "board$n-$w-hint"; do
         # A board the look check faults is still pictured, and the fault listed.
         if ! "$GAME" --headless --check-look --script "$work/$s.script" --data-dir "$work/data-$s" \
             --screenshot "$out/${s#board}.png" --size "$SIZE" > "$work/$s.log" 2>&1; then
-          grep -h "look:\|fault\|shows no\|overlap\|failed" "$work/$s.log" | head -3 >&2
+          grep -h "FAILED\|shows no\|overlap" "$work/$s.log" | head -3 >&2 || true
           echo "screens: $s fails the look check" >&2
           faulted=$((faulted + 1))
+          local tag=${s#board$n-$w}
+          faults+="${faults:+, }${tag:--open}"
         fi
         echo "$out/${s#board}.png"
       done
-      echo "| $((10#$n)) | zoom$w | ${mechanic:-?} | $rule | [open]($n-$w.png), [hint]($n-$w-hint.png) |" >> "$table"
+      faults=${faults//-/}
+      echo "| $((10#$n)) | zoom$w | ${mechanic:-?} | $rule | [open]($n-$w.png), [hint]($n-$w-hint.png) | ${faults:+faults: $faults} |" >> "$table"
     done
   done
   [ "$faulted" -eq 0 ] || echo "screens: $faulted board pictures fail the look check" >&2
@@ -88,8 +92,10 @@ boards() {
     echo "Every mini-game board of pack 1 as it opens, and with its Hint pressed (the"
     echo "solved board drawn small), made by \`./scripts/screens.sh\` from the build."
     echo
-    echo "| level | window | mechanic | rule line | pictures |"
-    echo "|---|---|---|---|---|"
+    echo "The last column names the pictures the look check (\`--check-look\`) faults."
+    echo
+    echo "| level | window | mechanic | rule line | pictures | look check |"
+    echo "|---|---|---|---|---|---|"
     cat "$table"
   } > "$out/README.md"
   echo "$out/README.md"
