@@ -26,6 +26,24 @@ std::string ArrowMoveTables::problem() const {
   return {};
 }
 
+BoardLook ArrowMoveTables::look() const {
+  BoardLook l;
+  l.rule = "Tap a token, then an arrow: it steps along that line into an empty cell. Bring each token to its ring";
+  l.tokenCells = false;
+  std::vector<std::vector<int>> lists(next.size());
+  for (size_t c = 1; c < next.size(); ++c)
+    for (int to : next[c])
+      if (to > 0 && std::find(lists[c].begin(), lists[c].end(), to) == lists[c].end()) lists[c].push_back(to);
+  l.links = linksOf(cellPrefix, lists);
+  int frames = std::max(highestFrame(start), emptyFrame);
+  for (const auto& [cell, frame] : goal) frames = std::max(frames, frame);
+  const std::vector<BoardToken> kinds = tokensOf(frames - 1, {}, false);
+  for (int f = 1, k = 0; f <= frames; ++f)
+    l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
+  for (const auto& [cell, frame] : goal) l.goals.push_back({cellPrefix + std::to_string(cell), frame, ""});
+  return l;
+}
+
 BoardParts ArrowMoveTables::artParts() const {
   int frames = std::max(highestFrame(start), emptyFrame);
   for (const auto& g : goal) frames = std::max(frames, g.second);

@@ -37,6 +37,9 @@ struct ArrowMoveTables {
   int cells() const { return static_cast<int>(start.size()) - 1; }
   std::string problem() const;  // empty when the tables make a board
   BoardParts artParts() const;
+  // What the window draws: the rule, every arrow's step as a one-way link,
+  // the goal cells' marks and the hint picture.
+  BoardLook look() const;
 };
 
 // One step: the token on `cell` moved by arrow `arrow`.

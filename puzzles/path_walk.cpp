@@ -31,6 +31,19 @@ std::string PathWalkTables::problem() const {
   return {};
 }
 
+BoardLook PathWalkTables::look() const {
+  BoardLook l;
+  l.rule = "Tap a piece, then an arrow: it slides until something stops it. Bring each piece to its ring";
+  l.tokenCells = false;
+  int frames = std::max(highestFrame(start), highestFrame(goal));
+  const std::vector<BoardToken> kinds = tokensOf(frames - 1, marks, false);
+  for (int f = 1, k = 0; f <= frames; ++f)
+    l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
+  for (size_t c = 1; c < goal.size(); ++c)
+    if (goal[c] > 0) l.goals.push_back({cellPrefix + std::to_string(c), goal[c], ""});
+  return l;
+}
+
 BoardParts PathWalkTables::artParts() const {
   BoardParts parts = numberedParts(cellPrefix, cells(), std::max(highestFrame(start), highestFrame(goal)));
   for (const BoardPart& b : numberedParts(controlPrefix, directions, 1)) parts.push_back(b);

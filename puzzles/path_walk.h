@@ -48,6 +48,11 @@ struct PathWalkTables {
   // The parts of the board clip this mechanic drives (the sensors inside the
   // cells are the art's, on the frames that show a piece).
   BoardParts artParts() const;
+  // What the window draws: the rule, each cell's wanted piece and the hint
+  // picture (the cells keep the art's look, sensors inside).
+  BoardLook look() const;
+  // The pieces' names by frame after the empty one ("A", "B", ... when empty).
+  std::vector<std::string> marks;
 };
 
 // For each cell (entry 0 unused) and direction (index d - 1), the cells its

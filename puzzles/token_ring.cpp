@@ -16,6 +16,18 @@ std::string TokenRingTables::problem() const {
   return turnTables().problem();
 }
 
+BoardLook TokenRingTables::look() const {
+  BoardLook l = slide.look();
+  for (const auto& ring : rings)
+    for (size_t k = 0; ring.size() > 1 && k < ring.size(); ++k) {
+      const std::string a = slide.nodePrefix + std::to_string(ring[k]);
+      const std::string b = slide.nodePrefix + std::to_string(ring[(k + 1) % ring.size()]);
+      l.links.push_back({a, b, true});
+    }
+  l.rule = "Slide a token along a line into an empty circle, or turn a ring with its button. Fill each ring";
+  return l;
+}
+
 BoardParts TokenRingTables::artParts() const { return withRingButtons(slide.artParts(), buttonPrefix, rings.size()); }
 
 struct TokenRing::State {

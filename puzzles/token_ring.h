@@ -31,6 +31,9 @@ struct TokenRingTables {
   RingRotationTables turnTables() const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // The slide's look, with each ring drawn as arrows the way its button
+  // turns it.
+  BoardLook look() const;
 };
 
 // One step of a solution: a token moves from one cell to another (two

@@ -192,6 +192,7 @@ LevelData Vgamecontainer17::tables() {
   d.miniGame62 = miniGame("main1", "zoom41");
   d.miniGame61.board = ringTables().artParts();
   d.miniGame62.board = pathTables().artParts();
+  d.miniGame62.look = pathTables().look();
   return d;
 }
 
@@ -210,6 +211,7 @@ puzzles::PathWalkTables Vgamecontainer17::pathTables() {
   t.start = {0, 5, 2, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 4, 1, 1};  // farray
   // Cell 5 shows piece 2, cell 7 piece 3, cell 8 piece 4, cell 16 piece 5.
   t.goal = {0, 0, 0, 0, 0, 2, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 5};
+  t.marks = {"Red", "Blue", "Green", "Gold"};
   t.waitMs = 300;
   t.stepMs = {300, 300, 300, 200};
   t.glow = {0xFF0000, 1, 6, 6, 2, true};

@@ -195,6 +195,7 @@ LevelData Vgamecontainer20::tables() {
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = blockTables().artParts();
   d.miniGame62.board = tokenTables().artParts();
+  d.miniGame62.look = tokenTables().look();
   return d;
 }
 
@@ -223,6 +224,7 @@ puzzles::TokenSlideTables Vgamecontainer20::tokenTables() {
   // A tree: node 3 joins 1, 2 and 4; node 6 joins 2, 5 and 7; 7 joins 8.
   t.neighbours = {{}, {3}, {3, 6}, {1, 2, 4}, {3}, {6}, {2, 5, 7}, {6, 8}, {7}};  // puzz62adjarr
   t.emptyFrame = 5;
+  t.marks = {"Moon", "Sun", "Star", "Leaf"};
   t.useLaterForm();
   t.refuseMs = 300;  // a refusal rests longer than a move
   return t;

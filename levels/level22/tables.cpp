@@ -185,6 +185,7 @@ LevelData Vgamecontainer22::tables() {
   d.miniGame61 = miniGame("main1", "zoom22");
   d.miniGame62 = miniGame("main1", "zoom36");
   d.miniGame61.board = tokenRingTables().artParts();
+  d.miniGame61.look = tokenRingTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
   return d;
 }
@@ -198,6 +199,7 @@ puzzles::TokenRingTables Vgamecontainer22::tokenRingTables() {
   s.neighbours = {{},      {10, 2, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7, 12},
                   {6, 8},  {7, 9},      {8, 10}, {9, 1}, {1},  {6}};
   s.emptyFrame = 11;
+  s.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   s.useLaterForm();
   s.refuseMs = 120;
   // puzz61arrWheel0..2: on, back, and the two pockets traded.

@@ -182,6 +182,7 @@ LevelData Vgamecontainer24::tables() {
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = adjacentSwapTables().artParts();
   d.miniGame62.board = tokenTables().artParts();
+  d.miniGame62.look = tokenTables().look();
   return d;
 }
 

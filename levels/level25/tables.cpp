@@ -187,7 +187,9 @@ LevelData Vgamecontainer25::tables() {
   // A skip while a win's return is pending makes that return at once, once.
   d.miniGame61.skipCutsWinDelay = d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = sideTables().artParts();
+  d.miniGame62.look = sideTables().look();
   return d;
 }
 
@@ -202,6 +204,7 @@ puzzles::TokenSlideTables Vgamecontainer25::ringTables() {
                   {14, 16, 18, 19}, {13, 15}, {14, 16}, {15, 13}, {4, 8},       {8, 13},  {12, 13},
                   {12, 4}};  // puzz61adjarr
   t.emptyFrame = 5;
+  t.marks = {"Sun", "Moon", "Star", "Leaf"};
   t.useLaterForm();
   return t;
 }
@@ -215,6 +218,7 @@ puzzles::TokenSlideTables Vgamecontainer25::sideTables() {
                   {9},  {15, 8, 16, 11}, {11}, {9, 10, 12, 13}, {16, 11, 17, 14}, {11}, {12},
                   {3, 9}, {3, 9, 6, 12}, {6, 12}};  // puzz62adjarr
   t.emptyFrame = 3;
+  t.marks = {"Red", "Blue"};
   t.useLaterForm();
   return t;
 }

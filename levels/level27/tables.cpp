@@ -183,6 +183,7 @@ LevelData Vgamecontainer27::tables() {
   d.miniGame62 = miniGame("main4", "zoom32");
   d.miniGame61.board = ringTables().artParts();
   d.miniGame62.board = pathTables().artParts();
+  d.miniGame62.look = pathTables().look();
   return d;
 }
 
@@ -207,6 +208,7 @@ puzzles::PathWalkTables Vgamecontainer27::pathTables() {
   // Any block on each of cells 11, 21, 29 and 36.
   t.goal.assign(37, 0);
   for (int k : {11, 21, 29, 36}) t.goal[k] = 2;
+  t.marks = {"Block"};
   t.waitMs = 300;
   t.stepMs = {300, 300, 300, 200};
   t.glow = {0xFF0000, 1, 6, 6, 2, true};

@@ -197,7 +197,9 @@ LevelData Vgamecontainer31::tables() {
   d.miniGame62 = miniGame("main3", "zoom37", "puzzle48");
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = kindsTables().artParts();
+  d.miniGame61.look = kindsTables().look();
   d.miniGame62.board = treeTables().artParts();
+  d.miniGame62.look = treeTables().look();
   d.extraKeys = {"i24_hit1"};
   return d;
 }
@@ -216,6 +218,7 @@ puzzles::TokenSlideTables Vgamecontainer31::kindsTables() {
                   {8, 13, 7, 16}};  // puzz61adjarr
   t.oneWayLinks = true;
   t.emptyFrame = 5;
+  t.marks = {"Moon", "Sun", "Star", "Leaf"};
   t.useLaterForm();
   return t;
 }
@@ -228,6 +231,7 @@ puzzles::TokenSlideTables Vgamecontainer31::treeTables() {
   // beside 7.
   t.neighbours = {{}, {2}, {1, 3}, {2, 4, 9}, {3}, {6}, {5, 7}, {6, 8, 12}, {7}, {3, 11}, {11}, {9, 12, 10}, {11, 7}};
   t.emptyFrame = 9;
+  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8"};
   t.useLaterForm();
   return t;
 }

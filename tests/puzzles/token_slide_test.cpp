@@ -749,3 +749,39 @@ TEST(TokenSlideKeptPick, AnEmptiedSelectionTappedAgainDropsAtOnce) {
   EXPECT_FALSE(game.moving());
   EXPECT_EQ(f.cell(1).raw()->filters.size(), 0u);
 }
+
+namespace {
+
+// What a token slide's window draws comes from its tables: a line per
+// linked pair (an arrow where a link goes one way), a token look per frame
+// with the empty frame empty, a goal per node that wants something.
+TEST(TokenSlideLook, LinksTokensAndGoalsFromTheTables) {
+  puzzles::TokenSlideTables t;
+  t.start = {0, 1, 2, 3, 3};
+  t.goal = {0, 2, 1, 0, 3};
+  t.neighbours = {{}, {2, 3}, {1}, {1, 4}, {3}};
+  t.emptyFrame = 3;
+  t.marks = {"Red", "Sun"};
+  const puzzles::BoardLook l = t.look();
+  ASSERT_EQ(l.links.size(), 3u);
+  EXPECT_EQ(l.links[0].from + l.links[0].to, "i1i2");
+  EXPECT_FALSE(l.links[0].oneWay);
+  ASSERT_EQ(l.tokens.size(), 3u);
+  EXPECT_EQ(l.tokens[0].mark, "Red");
+  EXPECT_EQ(l.tokens[0].colour, "#d55e00");  // named for a colour, drawn in it
+  EXPECT_EQ(l.tokens[1].mark, "Sun");
+  EXPECT_NE(l.tokens[1].colour, l.tokens[0].colour);
+  EXPECT_TRUE(l.tokens[2].colour.empty());  // the empty frame
+  ASSERT_EQ(l.goals.size(), 3u);            // node 3 takes anything
+  EXPECT_EQ(l.goals[2].part, "i4");
+  EXPECT_FALSE(l.rule.empty());
+
+  t.oneWayLinks = true;
+  t.neighbours = {{}, {2}, {}, {4}, {3}};
+  const auto links = t.look().links;
+  ASSERT_EQ(links.size(), 2u);
+  EXPECT_TRUE(links[0].oneWay);   // 1 -> 2 only
+  EXPECT_FALSE(links[1].oneWay);  // 3 <-> 4, drawn once
+}
+
+}  // namespace
