@@ -31,6 +31,11 @@ std::string LinkedDialsTables::problem() const {
   return {};
 }
 
+std::string LinkedDialsTables::rule() const {
+  return "A button turns the dials its lines lead to one step (" + std::to_string(frames) + ", then 1); set every dial to " +
+         std::to_string(goalFrame);
+}
+
 BoardParts LinkedDialsTables::artParts() const {
   BoardParts parts = numberedParts(dialPrefix, dials(), frames);
   BoardParts buttonParts = numberedParts(buttonPrefix, buttons(), 1);

@@ -8,6 +8,10 @@ namespace puzzles {
 
 using platform::Part;
 
+std::string PathConnectTables::rule() const {
+  return "Swap tiles side by side until every lamp lights: at both its marks a dark and a light end meet";
+}
+
 BoardParts PathConnectTables::artParts() const {
   BoardParts parts = swap.artParts();
   for (const BoardPart& b : numberedParts(lampPrefix, lamps, 2)) parts.push_back(b);

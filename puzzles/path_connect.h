@@ -35,6 +35,8 @@ struct PathConnectTables {
   int markers() const { return 2 * lamps; }
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
 };
 
 // What each picture's ends touch on each tile: bit m-1 of a[tile][picture]

@@ -84,6 +84,36 @@ bool RingRotationTables::reached(const std::vector<int>& f) const {
   return true;
 }
 
+std::string RingRotationTables::rule() const {
+  const bool pairs = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() == 2; });
+  const bool loops = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() > 2; });
+  // The boards with both kinds caption their buttons \u21bb and \u21c4.
+  std::string move = loops && pairs ? "\u21bb moves a ring one step along its arrows, \u21c4 swaps a pair"
+                     : loops       ? "A button moves its ring's pictures one step along the arrows"
+                                   : "A button swaps the two pictures its line joins";
+  return move + (goalGroups.empty() ? "; put each picture on its mark" : "; gather each group's own pictures in it");
+}
+
+std::vector<int> RingRotationTables::solvedFrames() const {
+  if (goalGroups.empty()) return goal;
+  std::vector<int> f(cells() + 1, 0), left = startByCell();
+  for (const RingGoalGroup& g : goalGroups) {
+    // A round of the group's frames at a time, each taken where a picture of it is left.
+    size_t i = 0;
+    for (bool took = true; took && i < g.cells.size();) {
+      took = false;
+      for (int fr : g.frames) {
+        auto c = std::find(left.begin() + 1, left.end(), fr);
+        if (c == left.end() || i == g.cells.size()) continue;
+        f[g.cells[i++]] = fr;
+        *c = 0;
+        took = true;
+      }
+    }
+  }
+  return f;
+}
+
 std::vector<int> RingRotationTables::startByCell() const {
   std::vector<int> f(cells() + 1, 0);
   for (size_t i = 0; i < order.size() && i < start.size(); ++i)

@@ -45,6 +45,11 @@ struct RingRotationTables {
   bool reached(const std::vector<int>& frames) const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // A solved board, frame per cell (entry 0 unused): the goal, or with goal
+  // groups each group's own pictures in the order of its frames.
+  std::vector<int> solvedFrames() const;
 };
 
 // The ring half of a board whose cells also slide: cells 1..n in order,

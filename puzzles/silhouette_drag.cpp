@@ -20,6 +20,8 @@ std::string SilhouetteDragTables::problem() const {
   return {};
 }
 
+std::string SilhouetteDragTables::rule() const { return "Drag each picture onto the outline that shows it"; }
+
 BoardParts SilhouetteDragTables::artParts() const {
   BoardParts parts = numberedParts(piecePrefix, pieces, 1);
   for (const BoardPart& p : numberedParts(outlinePrefix, pieces, 1)) parts.push_back(p);

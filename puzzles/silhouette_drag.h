@@ -34,6 +34,8 @@ struct SilhouetteDragTables {
   std::string problem() const;  // empty when the tables make a board
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
 };
 
 class SilhouetteDrag {

@@ -23,6 +23,10 @@ void offset(Rect& r, int d, double by) {
 constexpr int kMaxSteps = 10000;
 }  // namespace
 
+std::string SlidingBlocksTables::rule() const {
+  return "Tap a block, then an arrow: it slides until it hits something; get the Key block to the Exit";
+}
+
 BoardParts SlidingBlocksTables::artParts() const {
   // Walls and the exit lie under the blocks, the arrows beside them.
   BoardParts parts;

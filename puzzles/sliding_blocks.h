@@ -38,6 +38,8 @@ struct SlidingBlocksTables {
   std::string problem() const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
 };
 
 struct SlidingHooks {

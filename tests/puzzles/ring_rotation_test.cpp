@@ -319,6 +319,30 @@ TEST(RingRotationRule, TwoPictureBoardsStillGetTheFewestClicks) {
   EXPECT_EQ(path->size(), fewestByTrying(three));
 }
 
+// The hint's solved board wins and holds the start's pictures, with a goal
+// per cell and with groups (a group of one picture takes all its copies).
+TEST(RingRotationTables, TheSolvedBoardWinsWithTheStartsPictures) {
+  for (const RingRotationTables& t : {levelTwo(), grouped(), linked()}) {
+    const std::vector<int> solved = t.solvedFrames();
+    ASSERT_EQ(solved.size(), static_cast<size_t>(t.cells()) + 1);
+    EXPECT_TRUE(t.reached(solved));
+    std::vector<int> a = t.startByCell(), b = solved;
+    std::sort(a.begin() + 1, a.end());
+    std::sort(b.begin() + 1, b.end());
+    EXPECT_EQ(a, b);
+  }
+  EXPECT_EQ(grouped().solvedFrames(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 13, 13}));
+}
+
+TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
+  RingRotationTables pairs = levelTwo();
+  pairs.rings = {{1, 2}, {2, 3}};
+  const std::pair<RingRotationTables, const char*> cases[] = {
+      {levelTwo(), "moves its ring's pictures"}, {pairs, "swaps the two pictures"},
+      {linked(), "swaps a pair"}, {grouped(), "gather each group's"}};
+  for (const auto& [t, words] : cases) EXPECT_NE(t.rule().find(words), std::string::npos) << t.rule();
+}
+
 TEST(RingRotationTables, BadTablesAreNamed) {
   struct Case {
     const char* what;
