@@ -201,6 +201,9 @@ puzzles::PathConnectTables Vgamecontainer11::pathConnectTables() {
   puzzles::PathConnectTables t;
   // puzz61arr1: the board starts as 5 4 3 / 2 1 9 / 8 7 6.
   t.swap.start = {0, 5, 4, 3, 2, 1, 9, 8, 7, 6};
+  // The lamps decide the win; these pictures, which light them all, are the
+  // board's hint.
+  t.swap.goal = {0, 1, 2, 3, 7, 5, 6, 8, 4, 9};
   // puzz61adjarr: a 3 by 3 board, tiles in rows; no diagonals.
   t.swap.neighbours = {{}, {4, 2}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {4, 2, 6, 8}, {5, 3, 9}, {4, 8}, {7, 5, 9}, {8, 6}};
   t.swap.moveMs = 200;
