@@ -32,7 +32,7 @@ std::string LinkedDialsTables::problem() const {
 }
 
 std::string LinkedDialsTables::rule() const {
-  return "A button turns the dials its lines lead to one step (" + std::to_string(frames) + ", then 1); set every dial to " +
+  return "A button turns its linked dials one step (" + std::to_string(frames) + ", then 1); set every dial to " +
          std::to_string(goalFrame);
 }
 

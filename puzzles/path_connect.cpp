@@ -9,7 +9,7 @@ namespace puzzles {
 using platform::Part;
 
 std::string PathConnectTables::rule() const {
-  return "Swap tiles side by side until every lamp lights: at both its marks a dark and a light end meet";
+  return "Swap tiles side by side till each lamp's marks join a dark and a light end";
 }
 
 BoardParts PathConnectTables::artParts() const {

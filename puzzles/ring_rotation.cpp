@@ -88,10 +88,10 @@ std::string RingRotationTables::rule() const {
   const bool pairs = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() == 2; });
   const bool loops = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() > 2; });
   // The boards with both kinds caption their buttons \u21bb and \u21c4.
-  std::string move = loops && pairs ? "\u21bb moves a ring one step along its arrows, \u21c4 swaps a pair"
-                     : loops       ? "A button moves its ring's pictures one step along the arrows"
+  std::string move = loops && pairs ? "\u21bb turns a ring along its arrows, \u21c4 swaps a pair"
+                     : loops       ? "A button turns its ring one step along the arrows"
                                    : "A button swaps the two pictures its line joins";
-  return move + (goalGroups.empty() ? "; put each picture on its mark" : "; gather each group's own pictures in it");
+  return move + (goalGroups.empty() ? "; each picture to its mark" : "; each group's pictures into it");
 }
 
 std::vector<int> RingRotationTables::solvedFrames() const {

@@ -78,7 +78,7 @@ std::string RotatingHubSortTables::problem() const {
 }
 
 std::string RotatingHubSortTables::rule() const {
-  return "\u21bb turns the hub; at its open end, by \u21bb, tap a piece to move it in or out; give each arm its number";
+  return "\u21bb turns the hub; tap a piece at \u21bb's end to move it in or out; arms to their marks";
 }
 
 BoardParts RotatingHubSortTables::artParts() const {

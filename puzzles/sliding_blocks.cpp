@@ -24,7 +24,7 @@ constexpr int kMaxSteps = 10000;
 }  // namespace
 
 std::string SlidingBlocksTables::rule() const {
-  return "Tap a block, then an arrow: it slides until it hits something; get the Key block to the Exit";
+  return "Tap a block, then an arrow: it slides till it hits; Key block to the Exit";
 }
 
 BoardParts SlidingBlocksTables::artParts() const {

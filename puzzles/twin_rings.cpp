@@ -51,7 +51,7 @@ std::string TwinRingsTables::problem() const {
 }
 
 std::string TwinRingsTables::rule() const {
-  return "Turn the rings, Swap at the marks of a button's colour; bring each picture to its number's corner";
+  return "Turn the rings, Swap at a colour's marks; each picture to its number's corner";
 }
 
 BoardParts TwinRingsTables::artParts() const {

@@ -338,8 +338,8 @@ TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
   RingRotationTables pairs = levelTwo();
   pairs.rings = {{1, 2}, {2, 3}};
   const std::pair<RingRotationTables, const char*> cases[] = {
-      {levelTwo(), "moves its ring's pictures"}, {pairs, "swaps the two pictures"},
-      {linked(), "swaps a pair"}, {grouped(), "gather each group's"}};
+      {levelTwo(), "turns its ring"}, {pairs, "swaps the two pictures"},
+      {linked(), "swaps a pair"}, {grouped(), "each group's pictures"}};
   for (const auto& [t, words] : cases) EXPECT_NE(t.rule().find(words), std::string::npos) << t.rule();
 }
 
