@@ -17,6 +17,7 @@ struct Options {
   std::string assetDir;
   std::string packageDir;
   bool checkLook = false;   // --check-look: every step of a script is held to the look check
+  bool lookTextRules = true;  // --look-without-text-rules: all but its rules for texts
   bool help = false;
 };
 

@@ -4,13 +4,18 @@
 #   # fails: TEXT
 # must fail with TEXT in the runner's report; any other must pass. Every run is held
 # to the look check (--check-look): no tappable parts or texts on top of each
-# other, no caption that shows a part's name, on any step.
+# other, no caption that shows a part's name, on any step; with LOOK_TEXT_RULES
+# on, no text below the smallest size, outside its shape or broken in a word.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 foreach(script ${scripts})
   file(STRINGS ${script} first LIMIT_COUNT 1)
-  execute_process(COMMAND ${RUNNER} --headless --check-look --script ${script} --data-dir ${WORK}
+  set(rules)
+  if(NOT LOOK_TEXT_RULES)
+    set(rules --look-without-text-rules)
+  endif()
+  execute_process(COMMAND ${RUNNER} --headless --check-look ${rules} --script ${script} --data-dir ${WORK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
   if(first MATCHES "^# fails: (.*)$")
     set(want "${CMAKE_MATCH_1}")

@@ -89,7 +89,22 @@ void collect(const Stage& stage, const DisplayObject& o, std::vector<Tappable>& 
 
 }  // namespace
 
-std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
+bool breaksAWord(const std::string& text, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // The line starts at the first place past spaces and newlines that
+    // holds it; past the first line there must be at least one of them.
+    size_t pos = at;
+    while (text.compare(pos, lines[i].size(), lines[i]) != 0 || (i > 0 && pos == at)) {
+      if (pos >= text.size() || (text[pos] != ' ' && text[pos] != '\n')) return true;
+      ++pos;
+    }
+    at = pos + lines[i].size();
+  }
+  return false;
+}
+
+std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const LookRules& rules) {
   std::vector<std::string> faults;
   if (!fonts.usable()) return {"no font to lay out the texts with"};
   const DisplayObject& root = *stage.root().raw();
@@ -104,8 +119,9 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
         if (!p.name.empty()) names.insert(p.name);
     }
 
-  const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
-  FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), w, h, fonts);
+  // Laid out as on an 800x480 screen, where the smallest size is set.
+  FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), 800, 480, fonts);
+  const int smallest = static_cast<int>(std::lround(kSmallestText * 480 / stage.height()));
 
   // A thing to tap that opaque shapes drawn after it hide entirely is not
   // seen; the shapes of things to tap do not hide one another, so one over
@@ -136,6 +152,16 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
     if (const Symbol* sym = a.owner->symbol(); !named && sym)
       named = std::any_of(sym->labels.begin(), sym->labels.end(), [&](const FrameLabel& l) { return l.name == text; });
     if (named) faults.push_back("a caption shows a name: " + pathOf(*a.owner) + " says \"" + text + "\"");
+    if (rules.text) {
+      const std::string says = pathOf(*a.owner) + " says \"" + text + "\"";
+      if (a.px < smallest) faults.push_back("a text below " + std::to_string(smallest) + " px: " + says + " at " + std::to_string(a.px) + " px");
+      if (a.outside) faults.push_back("a text outside its shape: " + says);
+      if (breaksAWord(a.text, a.lines)) {
+        std::string set;
+        for (const auto& l : a.lines) set += (set.empty() ? "" : "/") + l;
+        faults.push_back("a word broken inside: " + says + " set as \"" + set + "\"");
+      }
+    }
     for (size_t j = i + 1; j < seen.size(); ++j) {
       const auto& b = *seen[j];
       if (a.owner == b.owner || !overlap(a.box, b.box)) continue;

@@ -19,7 +19,11 @@
 //  - a caption that shows a name: a text that is seen and, trimmed, is
 //    exactly an instance name or a class name of a library the frame's
 //    parts come from, the instance name of a part on the stage, or a frame
-//    label of its own part.
+//    label of its own part;
+//  - with the text rules on, for every text that is seen, as laid out at
+//    800x480: one set below the smallest size (kSmallestText), one whose
+//    letters leave its box or its ellipse, and one broken inside a word
+//    (two of its lines not parted by a space or a newline of the text).
 #include <string>
 #include <vector>
 
@@ -28,8 +32,16 @@
 
 namespace platform {
 
+struct LookRules {
+  bool text = true;  // the text rules above
+};
+
 // One line per fault, naming the parts by their paths; empty when the frame
 // is sound.
-std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts);
+std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const LookRules& rules = {});
+
+// Whether the lines break a word of the text: each line must be the next
+// piece of the text, and what parts two lines must be spaces or a newline.
+bool breaksAWord(const std::string& text, const std::vector<std::string>& lines);
 
 }  // namespace platform

@@ -31,6 +31,9 @@ struct Ctx {
 double axisX(const Matrix& m) { return std::hypot(m.a, m.b); }
 double axisY(const Matrix& m) { return std::hypot(m.c, m.d); }
 
+// The smallest text, in output pixels, for a view from stage to output.
+int smallestPx(const Matrix& view) { return std::max(1, static_cast<int>(std::lround(kSmallestText * axisY(view)))); }
+
 SDL_Color colour(std::uint32_t argb, double alpha) {
   double a = ((argb >> 24) & 0xff) * std::clamp(alpha, 0.0, 1.0);
   return SDL_Color{static_cast<Uint8>((argb >> 16) & 0xff), static_cast<Uint8>((argb >> 8) & 0xff),
@@ -121,12 +124,14 @@ void drawPicture(const Ctx& ctx, const PictureCache::Picture& pic, const Rect& b
 }
 
 struct TextLayout {
-  double size = 16;              // font size in the box's own units
+  double size = 16;  // font size in the box's own units
   TextSpec::Align align = TextSpec::Align::Left;
-  bool wrap = false;
-  bool centreVertically = false;
-  bool shrinkToFit = false;      // a caption gets smaller rather than cut
+  enum class VAlign { Top, Centre, Bottom } valign = VAlign::Top;
   double gutter = 0;
+  bool meets = false;  // set against the edge where it meets another text: no gutter there
+  // The ellipse the text is drawn in, in the box's units: its letters stay
+  // inside the curve too.
+  std::optional<Rect> oval;
 };
 
 int alignCode(TextSpec::Align a) {
@@ -139,10 +144,13 @@ int alignCode(TextSpec::Align a) {
 
 // Where a run of text lands: in the box's own units, before the cut to the box.
 struct PlacedText {
-  std::string text;  // cut to kMaxTextBytes
-  int px = 0, wrapPx = 0;
+  std::string text;                // cut to kMaxTextBytes
+  std::vector<std::string> lines;  // as set; each a piece of `text`
+  std::string drawn;               // the lines joined by newlines
+  int px = 0;
   double x0 = 0, y0 = 0, width = 0, height = 0;
   Rect clip;  // the part of it inside the box
+  bool outside = false;
 };
 
 std::string cutText(const std::string& fullText) {
@@ -157,71 +165,155 @@ std::string cutText(const std::string& fullText) {
   return text;
 }
 
+// The text's lines at `px` no wider than `room` output pixels where spaces
+// allow: lines break only at spaces (dropped) and newlines, never inside a
+// word, so a word wider than the room stands alone on its line.
+std::vector<std::string> breakLines(FontCache& fonts, const std::string& text, int px, double room) {
+  std::vector<std::string> lines;
+  auto width = [&](size_t from, size_t to) { return fonts.measure(text.substr(from, to - from), px, 0).w; };
+  size_t para = 0;
+  while (true) {
+    size_t stop = text.find('\n', para);
+    if (stop == std::string::npos) stop = text.size();
+    if (width(para, stop) <= room) {
+      lines.push_back(text.substr(para, stop - para));
+    } else {
+      size_t begin = para, end = para;  // the line so far: [begin, end)
+      size_t at = para;
+      while (at < stop) {
+        size_t word = text.find_first_not_of(' ', at);
+        if (word == std::string::npos || word >= stop) break;
+        size_t wordEnd = std::min(text.find(' ', word), stop);
+        if (end == begin || width(begin, wordEnd) <= room) {
+          if (end == begin) begin = word;
+          end = wordEnd;
+        } else {
+          lines.push_back(text.substr(begin, end - begin));
+          begin = word;
+          end = wordEnd;
+        }
+        at = wordEnd;
+      }
+      lines.push_back(text.substr(begin, end - begin));
+    }
+    if (stop >= text.size()) break;
+    para = stop + 1;
+  }
+  return lines;
+}
+
+// The exact rule for where letters may land: inside the box and, for an
+// ellipse, inside its curve, give or take half an output pixel.
+bool outsideShape(const Rect& letters, const Rect& box, const std::optional<Rect>& oval, double unit) {
+  const double tol = 0.5 / unit;
+  if (letters.x < box.x - tol || letters.y < box.y - tol || letters.x + letters.width > box.x + box.width + tol ||
+      letters.y + letters.height > box.y + box.height + tol)
+    return true;
+  if (!oval) return false;
+  const Point c = oval->centre();
+  const double rx = oval->width / 2 + tol, ry = oval->height / 2 + tol;
+  for (double x : {letters.x, letters.x + letters.width})
+    for (double y : {letters.y, letters.y + letters.height}) {
+      const double dx = (x - c.x) / rx, dy = (y - c.y) / ry;
+      if (dx * dx + dy * dy > 1) return true;
+    }
+  return false;
+}
+
 // Lays the text out at the size it has on screen (unit: output pixels per
-// local unit). A text that does not fit its box gets smaller, wrapped at
-// the box's width, until it fits or reaches the smallest readable size.
+// local unit), never below `floorPx`. A text that does not fit its box gets
+// lines broken at spaces, then smaller, until it fits or reaches the floor;
+// there it stays and what does not fit is cut at the box (the look check
+// reports it).
 std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullText, const Rect& box, double unit,
-                                    const TextLayout& layout) {
+                                    const TextLayout& layout, int floorPx) {
   if (fullText.empty() || box.empty() || unit <= 0) return std::nullopt;
   PlacedText out;
   out.text = cutText(fullText);
-  Rect inside{box.x + layout.gutter, box.y + layout.gutter, box.width - 2 * layout.gutter,
-              box.height - 2 * layout.gutter};
+  const double gTop = layout.meets && layout.valign == TextLayout::VAlign::Top ? 0 : layout.gutter;
+  const double gBottom = layout.meets && layout.valign == TextLayout::VAlign::Bottom ? 0 : layout.gutter;
+  Rect inside{box.x + layout.gutter, box.y + gTop, box.width - 2 * layout.gutter, box.height - gTop - gBottom};
   if (inside.empty()) inside = box;
-  int px = static_cast<int>(std::lround(layout.size * unit));
-  if (px < 4) return std::nullopt;  // unreadable at this size anyway
-  px = std::min(px, 400);
-  const double roomW = inside.width * unit, roomH = inside.height * unit;
-  const int wrapAt = std::max(1, static_cast<int>(roomW));
+  std::optional<Rect> oval;
+  if (layout.oval) {
+    const double g = std::min(layout.gutter, std::min(layout.oval->width, layout.oval->height) / 4);
+    oval = Rect{layout.oval->x + g, layout.oval->y + g, layout.oval->width - 2 * g, layout.oval->height - 2 * g};
+  }
   const int align = alignCode(layout.align);
-  const bool lines = out.text.find('\n') != std::string::npos;
-  // One line is drawn as one line, placed by us; only a text that needs
-  // more lines is wrapped (text fields always may; a caption when it must).
-  int wrapPx = lines ? wrapAt : 0;
-  // A word is never broken: while the longest one is wider than the box,
-  // the text gets smaller first.
-  const int smallest = std::max(4, static_cast<int>(std::lround(6 * unit)));
-  if (layout.wrap || layout.shrinkToFit) {
-    std::string longest;
-    size_t at = 0;
-    while (at < out.text.size()) {
-      size_t end = out.text.find_first_of(" \n", at);
-      if (end == std::string::npos) end = out.text.size();
-      if (end - at > longest.size()) longest = out.text.substr(at, end - at);
-      at = end + 1;
+  const int floor = std::clamp(floorPx, 1, 400);
+  const int start = std::clamp(static_cast<int>(std::lround(layout.size * unit)), floor, 400);
+
+  // The room across, in local units, for a block of height h: the box, and
+  // the ellipse's chord at the block's far edge.
+  auto topFor = [&](double h) {
+    switch (layout.valign) {
+      case TextLayout::VAlign::Centre: return inside.y + (inside.height - h) / 2;
+      case TextLayout::VAlign::Bottom: return inside.y + inside.height - h;
+      default: return inside.y;
     }
-    while (!longest.empty() && px > smallest && fonts.measure(longest, px, 0).w > roomW)
-      px = std::max(smallest, static_cast<int>(px * 0.88));
-  }
-  FontCache::Size size = fonts.measure(out.text, px, wrapPx, align);
-  if (size.w <= 0 || size.h <= 0) return std::nullopt;
-  if ((layout.wrap || layout.shrinkToFit) && !wrapPx && size.w > roomW) {
-    wrapPx = wrapAt;
-    size = fonts.measure(out.text, px, wrapPx, align);
-  }
-  // Then it gets smaller until it fits.
-  while ((layout.shrinkToFit || layout.wrap) && (size.w > roomW || size.h > roomH) && px > smallest) {
-    px = std::max(smallest, static_cast<int>(px * 0.88));
-    wrapPx = 0;
-    size = fonts.measure(out.text, px, 0, align);
-    if (size.w > roomW || lines) {
-      wrapPx = wrapAt;
-      size = fonts.measure(out.text, px, wrapPx, align);
+  };
+  auto roomFor = [&](double h) -> std::pair<double, double> {
+    double l = inside.x, r = inside.x + inside.width;
+    if (oval) {
+      const Point c = oval->centre();
+      const double rx = oval->width / 2, ry = oval->height / 2, top = topFor(h);
+      const double d = std::max(std::abs(top - c.y), std::abs(top + h - c.y));
+      const double half = d >= ry ? 0 : rx * std::sqrt(1 - (d / ry) * (d / ry));
+      l = std::max(l, c.x - half);
+      r = std::min(r, c.x + half);
     }
-    if (size.w <= 0 || size.h <= 0) return std::nullopt;
+    return {l, std::max(l, r)};
+  };
+  struct Try {
+    std::vector<std::string> lines;
+    std::string drawn;
+    FontCache::Size size;
+    double left = 0, right = 0;
+    bool fits = false;
+  };
+  auto join = [](const std::vector<std::string>& lines) {
+    std::string s;
+    for (size_t i = 0; i < lines.size(); ++i) s += (i ? "\n" : "") + lines[i];
+    return s;
+  };
+  auto attempt = [&](int px) {
+    Try t;
+    const double lineH = std::max(1, fonts.measure("Ag", px, 0).h) / unit;
+    const int most = std::clamp(static_cast<int>(inside.height / lineH), 1, 64);
+    // Without an ellipse the room is the same for every height: one go.
+    for (int n = oval ? 1 : most; n <= most; ++n) {
+      auto [l, r] = roomFor(n * lineH);
+      t.lines = breakLines(fonts, out.text, px, (r - l) * unit);
+      if (static_cast<int>(t.lines.size()) > n && n < most) continue;
+      t.drawn = join(t.lines);
+      t.size = fonts.measure(t.drawn, px, 0, align);
+      std::tie(t.left, t.right) = roomFor(t.size.h / unit);
+      t.fits = t.size.w > 0 && t.size.w <= (t.right - t.left) * unit + 0.01 && t.size.h <= inside.height * unit + 0.01;
+      if (t.fits || static_cast<int>(t.lines.size()) <= n) break;
+    }
+    return t;
+  };
+  int px = start;
+  Try t = attempt(px);
+  while (!t.fits && px > floor) {
+    px = std::max(floor, std::min(px - 1, static_cast<int>(px * 0.88)));
+    t = attempt(px);
   }
+  if (t.size.w <= 0 || t.size.h <= 0) return std::nullopt;
   out.px = px;
-  out.wrapPx = wrapPx;
-  out.width = size.w / unit;
-  out.height = size.h / unit;
-  out.x0 = inside.x;
-  if (layout.align == TextSpec::Align::Centre) out.x0 = inside.x + (inside.width - out.width) / 2;
-  if (layout.align == TextSpec::Align::Right) out.x0 = inside.x + inside.width - out.width;
-  out.y0 = layout.centreVertically ? inside.y + (inside.height - out.height) / 2 : inside.y;
-  double l = std::max(out.x0, box.x), t = std::max(out.y0, box.y);
+  out.lines = std::move(t.lines);
+  out.drawn = std::move(t.drawn);
+  out.width = t.size.w / unit;
+  out.height = t.size.h / unit;
+  out.x0 = t.left;
+  if (layout.align == TextSpec::Align::Centre) out.x0 = t.left + (t.right - t.left - out.width) / 2;
+  if (layout.align == TextSpec::Align::Right) out.x0 = t.right - out.width;
+  out.y0 = topFor(out.height);
+  out.outside = outsideShape({out.x0, out.y0, out.width, out.height}, box, layout.oval, unit);
+  double l = std::max(out.x0, box.x), tp = std::max(out.y0, box.y);
   double r = std::min(out.x0 + out.width, box.x + box.width), b = std::min(out.y0 + out.height, box.y + box.height);
-  if (r <= l || b <= t) return std::nullopt;
-  out.clip = {l, t, r - l, b - t};
+  if (r <= l || b <= tp) return std::nullopt;
+  out.clip = {l, tp, r - l, b - tp};
   return out;
 }
 
@@ -231,15 +323,16 @@ void drawPlaced(const Ctx& ctx, const PlacedText& p, const Matrix& m, std::uint3
                 const TextLayout& layout) {
   SDL_Color vc = colour(argb | 0x00ffffff, alpha);  // the texture holds the colour; this adds alpha
   if (vc.a == 0) return;
-  PictureCache::TextKey key{p.text, p.px, argb & 0x00ffffff, p.wrapPx, alignCode(layout.align)};
+  PictureCache::TextKey key{p.drawn, p.px, argb & 0x00ffffff, 0, alignCode(layout.align)};
   const PictureCache::Picture* tex = ctx.pictures.findText(key);
   if (!tex) {
-    TTF_Font* font = ctx.fonts.fontFor(p.px, p.text);
+    TTF_Font* font = ctx.fonts.fontFor(p.px, p.drawn);
     if (!font) return;
     TTF_SetFontWrappedAlign(font, key.align);
     SDL_Color fg{static_cast<Uint8>((argb >> 16) & 0xff), static_cast<Uint8>((argb >> 8) & 0xff),
                  static_cast<Uint8>(argb & 0xff), 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, p.text.c_str(), fg, static_cast<Uint32>(p.wrapPx));
+    // Wrapped at newlines only: the lines are already set.
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, p.drawn.c_str(), fg, 0);
     if (!s) return;
     SDL_Texture* t = SDL_CreateTextureFromSurface(ctx.renderer, s);
     int w = s->w, h = s->h;
@@ -285,7 +378,6 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
     r.box = field->params.box;
     r.layout.size = field->params.size;
     r.layout.align = field->params.align;
-    r.layout.wrap = true;
     r.layout.gutter = 2;
     r.colour = field->params.color;
     if (!r.text.empty()) runs.push_back(std::move(r));
@@ -305,20 +397,24 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
   TextRun r;
   r.colour = look.shape == ShapeKind::None && look.picture.empty() ? 0xff101010 : captionColour(look.fill);
   r.layout.align = TextSpec::Align::Centre;
-  r.layout.centreVertically = true;
-  r.layout.shrinkToFit = true;
+  r.layout.valign = TextLayout::VAlign::Centre;
   r.layout.gutter = std::min(b.width, b.height) * 0.06;
+  if (withLabel && look.shape == ShapeKind::Ellipse) r.layout.oval = b;
   if (!label.empty() && !caption.empty()) {
-    r.layout.size = std::clamp(b.height * 0.25, 7.0, 18.0);
+    r.layout.size = std::min(b.height * 0.25, 18.0);
     r.text = label;
     r.box = {b.x, b.y, b.width, b.height / 2};
+    // In an ellipse the two meet at the middle, where it is widest.
+    r.layout.meets = r.layout.oval.has_value();
+    if (r.layout.meets) r.layout.valign = TextLayout::VAlign::Bottom;
     runs.push_back(r);
     r.text = caption;
     r.box = {b.x, b.y + b.height / 2, b.width, b.height / 2};
+    if (r.layout.meets) r.layout.valign = TextLayout::VAlign::Top;
     runs.push_back(std::move(r));
     return runs;
   }
-  r.layout.size = std::clamp(b.height * 0.4, 7.0, caption.empty() ? 18.0 : 32.0);
+  r.layout.size = std::min(b.height * 0.4, caption.empty() ? 18.0 : 32.0);
   r.text = label.empty() ? caption : label;
   r.box = b;
   runs.push_back(std::move(r));
@@ -422,7 +518,7 @@ struct Drawer : Visitor {
     }
     const double unit = axisY(m);
     for (const TextRun& run : textRuns(obj, !drawn))
-      if (auto placed = placeText(ctx.fonts, run.text, run.box, unit, run.layout))
+      if (auto placed = placeText(ctx.fonts, run.text, run.box, unit, run.layout, smallestPx(ctx.view)))
         drawPlaced(ctx, *placed, m, run.colour, alpha, run.layout);
   }
   void after(const DisplayObject& obj, const Matrix& global, double alpha) override {
@@ -446,8 +542,9 @@ struct Describer : Visitor {
       out.covers.push_back({&obj, m.applyBounds(sym->look.box), ++order});
     const double unit = axisY(m);
     for (const TextRun& run : textRuns(obj, !picture))
-      if (auto placed = placeText(fonts, run.text, run.box, unit, run.layout))
-        out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order});
+      if (auto placed = placeText(fonts, run.text, run.box, unit, run.layout, smallestPx(view)))
+        out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order, placed->px,
+                             std::move(placed->lines), placed->outside});
   }
 };
 

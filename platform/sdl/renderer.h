@@ -15,6 +15,11 @@ struct SDL_Renderer;
 
 namespace platform {
 
+// No text is set smaller than this, in stage units (pixels at 800x480):
+// where it does not fit at this size it is cut at its box, and the look
+// check reports it.
+constexpr double kSmallestText = 10;
+
 struct RenderOptions {
   std::uint32_t background = 0xffffffff;  // ARGB
 };
@@ -36,6 +41,9 @@ struct FrameDrawing {
     std::string text;
     Rect box;
     int order;
+    int px;                          // the font size it is set at
+    std::vector<std::string> lines;  // the lines it is set in, each a piece of `text`
+    bool outside;                    // some letters leave its box or its ellipse (and are cut)
   };
   struct Cover {
     const DisplayObject* owner;

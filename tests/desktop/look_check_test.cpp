@@ -182,5 +182,88 @@ TEST(LookCheck, CaptionsThatShowANameOfTheArt) {
   }
 }
 
+TEST(LookCheck, TextsTooSmallForTheirBoxOrOutsideTheirOval) {
+  // Nothing is set below the smallest size: a text that does not fit there,
+  // even on more lines, leaves its shape.
+  struct Case {
+    const char* what;
+    const char* parts;
+    const char* want;
+  } cases[] = {
+      {"a name too long for its slot",
+       R"({"name": "s", "shape": "rect", "fill": "#ffffff", "size": [40, 36], "label": "HacksawBlade", "at": [10, 10]})",
+       "a text outside its shape: s says \"HacksawBlade\""},
+      {"two words on two lines fit",
+       R"({"name": "s", "shape": "rect", "fill": "#ffffff", "size": [70, 40], "label": "Hammer Handle", "at": [10, 10]})",
+       ""},
+      {"a short caption in a small box",
+       R"({"name": "s", "shape": "rect", "fill": "#ffffff", "size": [40, 22], "label": "Done", "at": [10, 10]})",
+       ""},
+      {"a name spilling out of its oval",
+       R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [56, 36], "label": "Take",
+           "captions": ["CluePaper"], "at": [10, 10]})",
+       "a text outside its shape: t says \"CluePaper\""},
+      {"a name that fits the box of an oval but not its curve",
+       R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [66, 24], "label": "Puzzle Piece", "at": [10, 10]})",
+       "a text outside its shape: t says \"Puzzle Piece\""},
+      {"an oval wide enough",
+       R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [110, 44], "label": "Take",
+           "captions": ["CluePaper"], "at": [10, 10]})",
+       ""},
+      {"a field with one long word",
+       R"({"name": "f", "kind": "text", "text": "RewardedVideoAdEvent", "size": [60, 20], "at": [10, 10]})",
+       "a text outside its shape: f says \"RewardedVideoAdEvent\""},
+      {"a field whose words wrap",
+       R"({"name": "f", "kind": "text", "text": "Find the way out: look closer", "size": [120, 60], "at": [10, 10]})",
+       ""},
+      {"a caption of a part drawn at half size is still set at the smallest size",
+       R"({"name": "p", "scale": 0.5, "at": [10, 10],
+           "parts": [{"name": "b", "shape": "rect", "fill": "#ffffff", "size": [80, 30], "label": "Play"}]})",
+       ""},
+      {"and leaves its box when that is too small",
+       R"({"name": "p", "scale": 0.25, "at": [10, 10],
+           "parts": [{"name": "b", "shape": "rect", "fill": "#ffffff", "size": [80, 30], "label": "Continue"}]})",
+       "a text outside its shape: p/b says \"Continue\""},
+      {"a text hidden under a panel is not looked at",
+       R"({"name": "s", "shape": "rect", "fill": "#ffffff", "size": [40, 36], "label": "HacksawBlade", "at": [10, 10]},
+          {"name": "panel", "shape": "rect", "fill": "#ffffff", "size": [200, 200], "at": [0, 0]})",
+       ""},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [)") + c.parts + "]}}}");
+    auto faults = f.faults();
+    if (*c.want) {
+      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
+      EXPECT_EQ(faults[0], c.want) << c.what;
+    } else {
+      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
+    }
+    LookRules without;
+    without.text = false;
+    FontCache fonts;
+    EXPECT_TRUE(checkLook(f.stage, fonts, without).empty()) << c.what << ": the text rules can be left out";
+  }
+}
+
+TEST(LookCheck, LinesThatBreakAWord) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+    bool broken;
+  } cases[] = {
+      {"Hacksaw Blade", {"Hacksaw", "Blade"}, false},
+      {"HacksawBlade", {"HacksawBl", "ade"}, true},
+      {"Hammer Handle", {"Hammer Handle"}, false},
+      {"two  spaces", {"two", "spaces"}, false},
+      {"one\ntwo", {"one", "two"}, false},
+      {"one\n\nthree", {"one", "", "three"}, false},
+      {"  indented", {"  indented"}, false},
+      {"Take it", {"Take", "at"}, true},
+      {"ab", {"a", "b"}, true},
+      {"a b", {"a", "b", "c"}, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(breaksAWord(c.text, c.lines), c.broken) << c.text;
+}
+
 }  // namespace
 }  // namespace platform

@@ -269,13 +269,14 @@ TEST(RenderText, LongTextWrapsAndIsCutAtTheBox) {
 }
 
 TEST(RenderText, AMessageTooLongForItsFieldGetsSmallerInsteadOfCut) {
-  // The download panel's error: all of it shows, inside the field.
+  // The download panel's error: all of it shows, inside the field, smaller
+  // but not below the smallest size.
   struct Case {
     const char* text;
     Rect box;
     double size;
-  } cases[] = {{"Error On Loading404", {10, 10, 100, 16}, 12},
-               {"internet required to retrive data from server so please enable mobile data or Wifi", {10, 10, 180, 30}, 12}};
+  } cases[] = {{"Error On Loading404", {10, 10, 110, 16}, 12},
+               {"internet required to retrive data from server so please enable mobile data or Wifi", {10, 10, 190, 44}, 12}};
   for (const auto& c : cases) {
     auto root = Container::create();
     TextSpec params;
@@ -294,28 +295,56 @@ TEST(RenderText, AMessageTooLongForItsFieldGetsSmallerInsteadOfCut) {
     EXPECT_GT(countOther(s.get(), r - third, t, r, b, kWhite), 5) << c.text << ": its end shows too";
     EXPECT_EQ(countOther(s.get(), 0, b, 200, 100, kWhite), 0) << c.text << ": nothing below the field";
     EXPECT_EQ(countOther(s.get(), r, 0, 200, 100, kWhite), 0) << c.text << ": nothing right of the field";
+    FontCache fonts;
+    FrameDrawing d = describeTree(*root, 200, 100, 200, 100, fonts);
+    ASSERT_EQ(d.texts.size(), 1u);
+    EXPECT_LT(d.texts[0].px, 12) << c.text;
+    EXPECT_GE(d.texts[0].px, kSmallestText) << c.text;
+    EXPECT_FALSE(d.texts[0].outside) << c.text;
   }
 }
 
-TEST(RenderText, ACaptionNeverBreaksAWord) {
-  // "Pumpkin" in a slot: smaller on one line, not "Pum" over "pkin".
-  Symbol slot;
-  slot.className = "Slot";
-  slot.look.shape = ShapeKind::Rect;
-  slot.look.box = {0, 0, 36, 36};
-  slot.look.fill = kWhite;
-  slot.look.line = kWhite;
-  slot.look.label = "Pumpkin";
-  auto lib = std::make_shared<SymbolLibrary>();
-  lib->add(slot);
-  ASSERT_TRUE(lib->link().empty());
-  auto obj = lib->instantiate("Slot");
-  FontCache fonts;
-  FrameDrawing d = describeTree(*obj, 100, 100, 100, 100, fonts);
-  ASSERT_EQ(d.texts.size(), 1u);
-  EXPECT_LE(d.texts[0].box.height, 14) << "one line";
-  EXPECT_GT(d.texts[0].box.width, 24) << "the whole word";
-  EXPECT_LE(d.texts[0].box.x + d.texts[0].box.width, 36);
+TEST(RenderText, ACaptionNeverBreaksAWordNorGoesBelowTheSmallestSize) {
+  // "Pumpkin" in a slot: whole on one line, not "Pum" over "pkin"; where
+  // even the smallest size is too big it is cut at the box, and says so.
+  struct Case {
+    const char* label;
+    Rect box;
+    std::vector<std::string> lines;
+    bool outside;
+  } cases[] = {
+      {"Pumpkin", {0, 0, 36, 36}, {"Pumpkin"}, true},
+      {"Pumpkin", {0, 0, 60, 36}, {"Pumpkin"}, false},
+      {"Hammer Handle", {0, 0, 60, 40}, {"Hammer", "Handle"}, false},
+      {"Hammer Handle", {0, 0, 140, 40}, {"Hammer Handle"}, false},
+      {"Bowl With Liquid", {0, 0, 56, 40}, {"Bowl With", "Liquid"}, false},
+      {"HacksawBlade", {0, 0, 40, 60}, {"HacksawBlade"}, true},
+  };
+  for (const auto& c : cases) {
+    Symbol slot;
+    slot.className = "Slot";
+    slot.look.shape = ShapeKind::Rect;
+    slot.look.box = c.box;
+    slot.look.fill = kWhite;
+    slot.look.line = kWhite;
+    slot.look.label = c.label;
+    auto lib = std::make_shared<SymbolLibrary>();
+    lib->add(slot);
+    ASSERT_TRUE(lib->link().empty());
+    auto obj = lib->instantiate("Slot");
+    FontCache fonts;
+    FrameDrawing d = describeTree(*obj, 800, 480, 800, 480, fonts);
+    ASSERT_EQ(d.texts.size(), 1u) << c.label;
+    EXPECT_EQ(d.texts[0].lines, c.lines) << c.label << " in " << c.box.width;
+    EXPECT_GE(d.texts[0].px, kSmallestText) << c.label;
+    EXPECT_EQ(d.texts[0].outside, c.outside) << c.label << " in " << c.box.width;
+    EXPECT_LE(d.texts[0].box.x + d.texts[0].box.width, c.box.width) << "cut at the box";
+    // At twice the size, twice the pixels: the floor is the stage's.
+    FrameDrawing big = describeTree(*obj, 800, 480, 1600, 960, fonts);
+    ASSERT_EQ(big.texts.size(), 1u);
+    EXPECT_GE(big.texts[0].px, 2 * kSmallestText) << c.label;
+    EXPECT_EQ(big.texts[0].lines, c.lines) << c.label << " at twice the size";
+  }
 }
 
 TEST(RenderText, RunawayAndBrokenTextIsDrawnWithoutTrouble) {
