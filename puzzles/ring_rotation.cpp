@@ -88,10 +88,32 @@ std::string RingRotationTables::rule() const {
   const bool pairs = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() == 2; });
   const bool loops = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() > 2; });
   // The boards with both kinds caption their buttons \u21bb and \u21c4.
-  std::string move = loops && pairs ? "\u21bb turns a ring along its arrows, \u21c4 swaps a pair"
-                     : loops       ? "A button turns its ring one step along the arrows"
-                                   : "A button swaps the two pictures its line joins";
+  std::string move = !drawRings     ? "A button moves its pictures one step the way it shows"
+                     : loops && pairs ? "\u21bb turns a ring along its arrows, \u21c4 swaps a pair"
+                     : loops          ? "A button turns its ring one step along the arrows"
+                                      : "A button swaps the two pictures its line joins";
   return move + (goalGroups.empty() ? "; each picture to its mark" : "; each group's pictures into it");
+}
+
+std::vector<RingRotationTables::Step> RingRotationTables::steps() const {
+  std::vector<Step> out;
+  if (!drawRings) return out;
+  auto add = [&](int a, int b, bool oneWay) {
+    for (Step& s : out) {
+      if (s.from == a && s.to == b) return;
+      if (s.from == b && s.to == a) {
+        s.oneWay = false;
+        return;
+      }
+    }
+    out.push_back({a, b, oneWay});
+  };
+  for (const auto& r : rings)
+    for (size_t j = 0; j < r.size() && r.size() >= 2; ++j) {
+      if (r.size() == 2 && j == 1) break;  // a pair is one line
+      add(r[j], r[(j + 1) % r.size()], r.size() > 2);
+    }
+  return out;
 }
 
 std::vector<int> RingRotationTables::solvedFrames() const {

@@ -263,6 +263,7 @@ puzzles::RingRotationTables Vgamecontainer5::ringTables() {
   t.goal = {0};
   for (int r = 1; r <= 5; ++r) t.goal.insert(t.goal.end(), 5, r);
   t.moveMs = 500;
+  t.drawRings = false;  // each button sits on what it moves and shows the way
   return t;
 }
 

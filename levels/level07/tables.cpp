@@ -206,6 +206,7 @@ puzzles::RingRotationTables Vgamecontainer7::ringTables() {
   t.start = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4};        // puzz62array
   t.goal = {0, 1, 1, 4, 5, 6, 2, 4, 8, 7, 2, 3, 3};      // puzz62final_array
   t.moveMs = 200;
+  t.drawRings = false;  // each button sits on what it moves and shows the way
   return t;
 }
 

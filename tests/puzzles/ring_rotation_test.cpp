@@ -334,6 +334,19 @@ TEST(RingRotationTables, TheSolvedBoardWinsWithTheStartsPictures) {
   EXPECT_EQ(grouped().solvedFrames(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 13, 13}));
 }
 
+// A ring's steps are arrows; a step two rings take the opposite ways, and a
+// pair, are lines both ways; a step two rings share the same way is drawn once.
+TEST(RingRotationTables, TheStepsDrawnJoinOppositeWaysIntoOneLine) {
+  using Step = RingRotationTables::Step;
+  RingRotationTables t = levelTwo();
+  t.rings = {{1, 2, 3}, {3, 2, 4}, {5, 6}, {1, 2, 5}};
+  EXPECT_EQ(t.steps(), (std::vector<Step>{{1, 2, true}, {2, 3, false}, {3, 1, true}, {2, 4, true}, {4, 3, true},
+                                          {5, 6, false}, {2, 5, true}, {5, 1, true}}));
+  t.drawRings = false;
+  EXPECT_TRUE(t.steps().empty());
+  EXPECT_NE(t.rule().find("the way it shows"), std::string::npos) << t.rule();
+}
+
 TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
   RingRotationTables pairs = levelTwo();
   pairs.rings = {{1, 2}, {2, 3}};
