@@ -24,6 +24,8 @@
 //    800x480: one set below the smallest size (kSmallestText), one whose
 //    letters leave its box or its ellipse, and one broken inside a word
 //    (two of its lines not parted by a space or a newline of the text).
+//  - a board's hint without its picture: a hint_btn beside a skip_btn (a
+//    mini-game window) on its frame 2 with nothing inside it drawn.
 #include <string>
 #include <vector>
 
