@@ -683,6 +683,11 @@ class Builder {
     J cells = groups(m.board);
     for (const puzzles::BoardPart& b : m.board) need(label, board + "/" + b.name, K::Clip, b.frames);
     drawBoard(m.look, board, cells, symbols_, parts["hint_btn"]);
+    // Over the board, so its hint picture shows in full and a press on it
+    // hides it again.
+    J hintBtn = std::move(parts["hint_btn"]);
+    parts.erase("hint_btn");
+    parts["hint_btn"] = std::move(hintBtn);
     symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
                        {"parts", std::move(cells)}};
   }

@@ -57,6 +57,11 @@ struct BoardLook {
   std::vector<BoardLink> links;
   std::vector<BoardToken> tokens;  // by frame, frame 1 first; empty: the art keeps its own cell look
   std::vector<BoardGoal> goals;
+  // Goals that are captions, not tokens, as tags beside their cells (at
+  // this offset from the cell's centre, clear of its caption); false: in
+  // the hint only.
+  bool goalTags = true;
+  double tagX = 0, tagY = -30;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.
   void add(const BoardLook& other);

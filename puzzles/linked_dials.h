@@ -33,6 +33,8 @@ struct LinkedDialsTables {
   BoardParts artParts() const;
   // What the board asks, in one line, for its band.
   std::string rule() const;
+  // The rule, each button linked to the dials it turns, every dial's goal.
+  BoardLook look() const;
 };
 
 class LinkedDials {

@@ -116,6 +116,25 @@ std::vector<RingRotationTables::Step> RingRotationTables::steps() const {
   return out;
 }
 
+BoardLook RingRotationTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = goalTags;
+  l.tagX = tagX;
+  l.tagY = tagY;
+  for (const Step& s : steps())
+    l.links.push_back({cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay});
+  const std::vector<int> solved = solvedFrames();
+  for (int c = 1; c < static_cast<int>(solved.size()); ++c) {
+    const int f = solved[static_cast<size_t>(c)];
+    std::string shows = f >= 1 && f <= static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(f - 1)]
+                        : pictures.empty()                                ? std::to_string(f)
+                                                                          : "";
+    l.goals.push_back({cellPrefix + std::to_string(c), f, shows});
+  }
+  return l;
+}
+
 std::vector<int> RingRotationTables::solvedFrames() const {
   if (goalGroups.empty()) return goal;
   std::vector<int> f(cells() + 1, 0), left = startByCell();

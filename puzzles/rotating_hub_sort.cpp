@@ -78,7 +78,19 @@ std::string RotatingHubSortTables::problem() const {
 }
 
 std::string RotatingHubSortTables::rule() const {
-  return "\u21bb turns the hub; tap a piece at \u21bb's end to move it in or out; arms to their marks";
+  return "\u21bb turns the hub; at \u21bb's end tap a piece in or out; each arm to its number";
+}
+
+BoardLook RotatingHubSortTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = false;  // the arms lie too close for tags; the art marks each arm's number at its end
+  for (const auto& arm : arms)
+    for (int c : arm)
+      if (c >= 1 && c < static_cast<int>(goal.size()))
+        l.goals.push_back({cellPrefix + std::to_string(c), goal[static_cast<size_t>(c)],
+                           std::to_string(goal[static_cast<size_t>(c)])});
+  return l;
 }
 
 BoardParts RotatingHubSortTables::artParts() const {

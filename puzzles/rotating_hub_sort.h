@@ -41,6 +41,8 @@ struct RotatingHubSortTables {
   BoardParts artParts() const;
   // What the board asks, in one line, for its band.
   std::string rule() const;
+  // The rule and each arm cell's number.
+  BoardLook look() const;
   // The arm (1..4) the hub faces at an angle, 0 at any other angle.
   int armAt(double angle) const;
 };

@@ -40,6 +40,8 @@ struct SlidingBlocksTables {
   BoardParts artParts() const;
   // What the board asks, in one line, for its band.
   std::string rule() const;
+  // The rule, and the key block's place to reach: the exit.
+  BoardLook look() const;
 };
 
 struct SlidingHooks {

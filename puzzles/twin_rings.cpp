@@ -51,7 +51,15 @@ std::string TwinRingsTables::problem() const {
 }
 
 std::string TwinRingsTables::rule() const {
-  return "Turn the rings, Swap at a colour's marks; each picture to its number's corner";
+  return "Turn the rings, Swap at a colour's marks; each number to its corner";
+}
+
+BoardLook TwinRingsTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = false;  // the art numbers its zones' corners
+  for (int k = 1; k <= kinds(); ++k) l.goals.push_back({"h" + std::to_string(k), k, std::to_string(k)});
+  return l;
 }
 
 BoardParts TwinRingsTables::artParts() const {

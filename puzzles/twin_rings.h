@@ -42,6 +42,8 @@ struct TwinRingsTables {
   BoardParts artParts() const;
   // What the board asks, in one line, for its band.
   std::string rule() const;
+  // The rule, and each goal zone with the kind it takes.
+  BoardLook look() const;
 };
 
 class TwinRings {

@@ -52,3 +52,34 @@ shot 07-level1-scene "${level1[@]}" "tap level/btnPlay"
 shot 08-zoom-view "${level1[@]}" "tap level/btnPlay" "tap level/zoom3"
 upto 09-inner-window "expect label level iner1"
 upto 10-congratulation "expect label level cong"
+
+# The mini-game boards, in docs/screens/boards/: each right after it opens
+# and with its hint shown, played from the level's new-game play-through cut
+# at the board. The scenes on the way are held to the look check without
+# its text rules, which the rooms' own work answers.
+BOARDS=$OUT/boards
+mkdir -p "$BOARDS"
+# board LEVEL WINDOW [K]: cut at the K-th opening (1 by default; a board
+# first seen shut opens for play later).
+board() {
+  local n=$1 w=$2 k=${3:-1} name=level$1-$2
+  local script=levels/level$n/playthrough/level${n}_new.script
+  awk -v k="$k" -v l="expect label level zoom$w" '{print} $0==l && ++seen==k {exit}' "$script" > "$work/$name.script"
+  { cat "$work/$name.script"; echo "tap level/hint_btn"; } > "$work/$name-hint.script"
+  for s in "$name" "$name-hint"; do
+    if ! "$GAME" --headless --check-look --look-without-text-rules --script "$work/$s.script" \
+        --data-dir "$work/data-$s" --screenshot "$BOARDS/$s.png" --size "$SIZE" > "$work/$s.log" 2>&1; then
+      cat "$work/$s.log" >&2
+      echo "screens: board $s failed" >&2
+      exit 1
+    fi
+    echo "$BOARDS/$s.png"
+  done
+}
+# Ring rotation, twin rings, sliding blocks, path connect, hub sort, linked
+# dials and silhouette drag.
+for b in 02:61 02:62 04:61 05:62 06:62 07:62 09:61 11:61 11:62 13:62 15:61 15:62:2 16:62 17:61 18:62 19:61 \
+         19:62 20:61 27:61 28:61; do
+  IFS=: read -r n w k <<< "$b"
+  board "$n" "$w" "$k"
+done

@@ -210,6 +210,7 @@ LevelData Vgamecontainer4::tables() {
   d.miniGame61 = miniGame("main3", "zoom28");
   d.miniGame62 = miniGame("main3", "zoom44");
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = tokenTables().artParts();
   return d;
 }

@@ -185,6 +185,7 @@ LevelData Vgamecontainer7::tables() {
   d.miniGame62 = miniGame("main1", "zoom33");
   d.miniGame61.board = freeSwapTables().artParts();
   d.miniGame62.board = ringTables().artParts();
+  d.miniGame62.look = ringTables().look();
   return d;
 }
 

@@ -347,6 +347,24 @@ TEST(RingRotationTables, TheStepsDrawnJoinOppositeWaysIntoOneLine) {
   EXPECT_NE(t.rule().find("the way it shows"), std::string::npos) << t.rule();
 }
 
+// The goal marks and the hint name each cell's solved picture, by the
+// board's picture names or else by number, and the links are the steps.
+TEST(RingRotationTables, TheLookMarksEveryCellWithItsSolvedPicture) {
+  RingRotationTables t = levelTwo();
+  auto l = t.look();
+  ASSERT_EQ(l.goals.size(), 12u);
+  EXPECT_EQ(l.goals[1].part, "i2");
+  EXPECT_EQ(l.goals[1].caption, "4");
+  EXPECT_EQ(l.links.size(), t.steps().size());
+  t.pictures = {"Sun", "Moon", "Star", "Leaf"};
+  l = t.look();
+  EXPECT_EQ(l.goals[0].caption, "Sun");
+  EXPECT_EQ(l.goals[1].caption, "Leaf");
+  EXPECT_EQ(l.links.front().from, "i1");
+  EXPECT_EQ(l.links.front().to, "i2");
+  EXPECT_TRUE(l.links.front().oneWay);
+}
+
 TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
   RingRotationTables pairs = levelTwo();
   pairs.rings = {{1, 2}, {2, 3}};
