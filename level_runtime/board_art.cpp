@@ -87,6 +87,14 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
     if (plain(l)) under["boardLink" + std::to_string(++n)] = line(l, 4);
   for (const auto& g : look.goals) {
     const auto* t = tokenOf(look, g.frame);
+    if (!t && look.goalTags && !g.caption.empty() && g.part.find('/') == std::string::npos) {
+      // A cell that shows pictures: what it wants, on a tag beside it.
+      const J at = {look.tagX, look.tagY};
+      over["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
+                                {"fill", "#1e332d"}, {"line", kPanelLine}};
+      over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
+                                    {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
+    }
     if (!t) continue;
     under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 7}, {"shape", "ellipse"}, {"size", {40, 40}},
                                {"fill", faint(t->colour, "c0")}, {"line", t->colour}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <deque>
 
 #include "platform/core/log.h"
@@ -102,6 +103,51 @@ platform::GlowFilter whiteGlow(bool inner, double blur) {
   g.strength = 2;
   g.inner = inner;
   return g;
+}
+
+void UprightParts::note(const std::vector<platform::Part>& parts) {
+  parts_.clear();
+  for (const platform::Part& p : parts) {
+    if (!p) continue;
+    const platform::Rect b = p.bounds(p);
+    Noted n{p, 0, 0, b.x + b.width / 2, b.y + b.height / 2};
+    const double a = p.rotation() * M_PI / 180;
+    n.cx = p.x() + std::cos(a) * n.ox - std::sin(a) * n.oy;
+    n.cy = p.y() + std::sin(a) * n.ox + std::cos(a) * n.oy;
+    parts_.push_back(n);
+  }
+}
+
+std::pair<double, double> UprightParts::placeAt(const Noted& n, double angle) const {
+  const double a = angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  return {n.cx - (c * n.ox - s * n.oy), n.cy - (s * n.ox + c * n.oy)};
+}
+
+void UprightParts::face(double clipAngle) const {
+  for (const Noted& n : parts_) {
+    const auto [x, y] = placeAt(n, -clipAngle);
+    n.part.setRotation(-clipAngle);
+    n.part.setPosition(x, y);
+  }
+}
+
+std::vector<platform::TimerHandle> UprightParts::turn(double clipAngle, std::int64_t ms, const Tween& tween) const {
+  std::vector<platform::TimerHandle> out;
+  if (!tween) {
+    face(clipAngle);
+    return out;
+  }
+  for (const Noted& n : parts_) {
+    const auto [x, y] = placeAt(n, -clipAngle);
+    platform::TweenSpec t;
+    t.rotation = -clipAngle;
+    t.x = x;
+    t.y = y;
+    t.durationMs = ms;
+    t.onComplete = [] {};  // the ring's own tween ends the turn
+    out.push_back(tween(n.part, std::move(t)));
+  }
+  return out;
 }
 
 std::vector<std::vector<int>> stepsBetween(const std::vector<std::vector<int>>& next) {

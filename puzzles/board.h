@@ -61,6 +61,11 @@ struct BoardLook {
   // sensors and controls inside them; the tokens colour only the goal
   // marks and the hint picture).
   bool tokenCells = true;
+  // Goals that are captions, not tokens, as tags beside their cells (at
+  // this offset from the cell's centre, clear of its caption); false: in
+  // the hint only.
+  bool goalTags = true;
+  double tagX = 0, tagY = -30;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.
   void add(const BoardLook& other);
@@ -103,6 +108,29 @@ int cellNumber(const std::string& name, const std::string& prefix);
 
 // A white glow, as the boards use it; blur in pixels both ways.
 platform::GlowFilter whiteGlow(bool inner, double blur = 10);
+
+// Parts inside a clip that turns, kept upright so their captions read: each
+// turns back by the clip's angle about its own centre, so a square part has
+// the same box at every quarter angle as it had unturned.
+class UprightParts {
+ public:
+  using Tween = std::function<platform::TimerHandle(const platform::Part&, platform::TweenSpec)>;
+  // Their centres in the clip, taken as they stand now.
+  void note(const std::vector<platform::Part>& parts);
+  // Turned back by the clip's angle, at once.
+  void face(double clipAngle) const;
+  // Tweens, ms long, that end where face(clipAngle) puts them.
+  std::vector<platform::TimerHandle> turn(double clipAngle, std::int64_t ms, const Tween& tween) const;
+
+ private:
+  struct Noted {
+    platform::Part part;
+    double cx = 0, cy = 0;  // its centre in the clip
+    double ox = 0, oy = 0;  // its box's centre in its own space
+  };
+  std::pair<double, double> placeAt(const Noted& n, double angle) const;
+  std::vector<Noted> parts_;
+};
 
 // Fewest steps from cell a to cell b at [a][b], a step going from a cell to
 // one of the cells its list names (lists per cell, entry 0 unused);

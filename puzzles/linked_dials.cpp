@@ -31,6 +31,21 @@ std::string LinkedDialsTables::problem() const {
   return {};
 }
 
+std::string LinkedDialsTables::rule() const {
+  return "A button turns its linked dials one step (" + std::to_string(frames) + ", then 1); set every dial to " +
+         std::to_string(goalFrame);
+}
+
+BoardLook LinkedDialsTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  for (int b = 1; b <= buttons(); ++b)
+    for (int d : links[static_cast<size_t>(b)])
+      l.links.push_back({buttonPrefix + std::to_string(b), dialPrefix + std::to_string(d), true});
+  for (int d = 1; d <= dials(); ++d) l.goals.push_back({dialPrefix + std::to_string(d), goalFrame, std::to_string(goalFrame)});
+  return l;
+}
+
 BoardParts LinkedDialsTables::artParts() const {
   BoardParts parts = numberedParts(dialPrefix, dials(), frames);
   BoardParts buttonParts = numberedParts(buttonPrefix, buttons(), 1);

@@ -31,6 +31,10 @@ struct LinkedDialsTables {
   int buttons() const { return static_cast<int>(links.size()) - 1; }
   std::string problem() const;  // empty when the tables make a board
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // The rule, each button linked to the dials it turns, every dial's goal.
+  BoardLook look() const;
 };
 
 class LinkedDials {

@@ -8,6 +8,26 @@ namespace puzzles {
 
 using platform::Part;
 
+std::string PathConnectTables::rule() const {
+  return "Swap tiles side by side till each lamp's marks join a dark and a light end";
+}
+
+BoardLook PathConnectTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = false;  // the lamps are the goal; the pictures only one way there
+  for (int n = 1; n <= lamps; ++n)
+    for (int m : {2 * n - 1, 2 * n})
+      l.links.push_back({lampPrefix + std::to_string(n), markerPrefix + std::to_string(m), false});
+  for (int k = 1; k < static_cast<int>(swap.goal.size()); ++k) {
+    const int f = swap.goal[static_cast<size_t>(k)];
+    const std::string name = f >= 1 && f <= static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(f - 1)]
+                                                                               : std::to_string(f);
+    l.goals.push_back({swap.tilePrefix + std::to_string(k), f, name});
+  }
+  return l;
+}
+
 BoardParts PathConnectTables::artParts() const {
   BoardParts parts = swap.artParts();
   for (const BoardPart& b : numberedParts(lampPrefix, lamps, 2)) parts.push_back(b);

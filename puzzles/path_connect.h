@@ -23,18 +23,24 @@
 namespace puzzles {
 
 struct PathConnectTables {
-  // Start pictures, neighbour lists and timings; its goal pictures are not
-  // used, the lamps decide.
+  // Start pictures, neighbour lists and timings; the lamps decide the win,
+  // its goal pictures are only the board's hint.
   FreeSwapTables swap;
   int lamps = 6;
   int deadPicture = 0;  // a picture that never counts; 0: none
   std::string lampPrefix = "n";
   std::string markerPrefix = "h";
   std::string endA = "h1", endB = "h2";  // the end parts inside a picture
+  std::vector<std::string> pictures;       // what each picture is called, picture 1 first
 
   int markers() const { return 2 * lamps; }
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // The rule, each lamp linked to its two marks, and (with swap.goal) the
+  // pictures that light every lamp as the hint.
+  BoardLook look() const;
 };
 
 // What each picture's ends touch on each tile: bit m-1 of a[tile][picture]

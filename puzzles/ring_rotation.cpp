@@ -84,6 +84,77 @@ bool RingRotationTables::reached(const std::vector<int>& f) const {
   return true;
 }
 
+std::string RingRotationTables::rule() const {
+  const bool pairs = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() == 2; });
+  const bool loops = std::any_of(rings.begin(), rings.end(), [](const auto& r) { return r.size() > 2; });
+  // The boards with both kinds caption their buttons \u21bb and \u21c4.
+  std::string move = !drawRings     ? "A button moves its pictures one step the way it shows"
+                     : loops && pairs ? "\u21bb turns a ring along its arrows, \u21c4 swaps a pair"
+                     : loops          ? "A button turns its ring one step along the arrows"
+                                      : "A button swaps the two pictures its line joins";
+  return move + (goalGroups.empty() ? "; each picture to its mark" : "; each group's pictures into it");
+}
+
+std::vector<RingRotationTables::Step> RingRotationTables::steps() const {
+  std::vector<Step> out;
+  if (!drawRings) return out;
+  auto add = [&](int a, int b, bool oneWay) {
+    for (Step& s : out) {
+      if (s.from == a && s.to == b) return;
+      if (s.from == b && s.to == a) {
+        s.oneWay = false;
+        return;
+      }
+    }
+    out.push_back({a, b, oneWay});
+  };
+  for (const auto& r : rings)
+    for (size_t j = 0; j < r.size() && r.size() >= 2; ++j) {
+      if (r.size() == 2 && j == 1) break;  // a pair is one line
+      add(r[j], r[(j + 1) % r.size()], r.size() > 2);
+    }
+  return out;
+}
+
+BoardLook RingRotationTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = goalTags;
+  l.tagX = tagX;
+  l.tagY = tagY;
+  for (const Step& s : steps())
+    l.links.push_back({cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay});
+  const std::vector<int> solved = solvedFrames();
+  for (int c = 1; c < static_cast<int>(solved.size()); ++c) {
+    const int f = solved[static_cast<size_t>(c)];
+    std::string shows = f >= 1 && f <= static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(f - 1)]
+                        : pictures.empty()                                ? std::to_string(f)
+                                                                          : "";
+    l.goals.push_back({cellPrefix + std::to_string(c), f, shows});
+  }
+  return l;
+}
+
+std::vector<int> RingRotationTables::solvedFrames() const {
+  if (goalGroups.empty()) return goal;
+  std::vector<int> f(cells() + 1, 0), left = startByCell();
+  for (const RingGoalGroup& g : goalGroups) {
+    // A round of the group's frames at a time, each taken where a picture of it is left.
+    size_t i = 0;
+    for (bool took = true; took && i < g.cells.size();) {
+      took = false;
+      for (int fr : g.frames) {
+        auto c = std::find(left.begin() + 1, left.end(), fr);
+        if (c == left.end() || i == g.cells.size()) continue;
+        f[g.cells[i++]] = fr;
+        *c = 0;
+        took = true;
+      }
+    }
+  }
+  return f;
+}
+
 std::vector<int> RingRotationTables::startByCell() const {
   std::vector<int> f(cells() + 1, 0);
   for (size_t i = 0; i < order.size() && i < start.size(); ++i)

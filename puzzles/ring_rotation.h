@@ -35,6 +35,24 @@ struct RingRotationTables {
   std::string cellPrefix = "i";
   std::string buttonPrefix = "n";
   std::int64_t moveMs = 500;
+  // The rings drawn as arrows from cell to cell; false where each button
+  // sits on its ring and shows its way itself.
+  bool drawRings = true;
+  // What each frame shows, frame 1 first, for the goal marks and the hint;
+  // empty: its number.
+  std::vector<std::string> pictures;
+  // Where a cell's goal tag lies from its centre; false: too close to tag,
+  // the goal in the hint only.
+  bool goalTags = true;
+  double tagX = 0, tagY = -30;
+
+  // A line the board draws between two cells: a ring's step (one way), or a
+  // step two rings take the opposite ways or a pair's swap (both ways).
+  struct Step {
+    int from = 0, to = 0;
+    bool oneWay = true;
+    bool operator==(const Step&) const = default;
+  };
 
   int cells() const { return static_cast<int>(goal.empty() ? order.size() : goal.size() - 1); }
   // Empty when the tables make a board; else what is wrong with them.
@@ -45,6 +63,15 @@ struct RingRotationTables {
   bool reached(const std::vector<int>& frames) const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // The lines the board draws, in ring order; none without drawRings.
+  std::vector<Step> steps() const;
+  // The rule, the steps as links and every cell's solved picture.
+  BoardLook look() const;
+  // A solved board, frame per cell (entry 0 unused): the goal, or with goal
+  // groups each group's own pictures in the order of its frames.
+  std::vector<int> solvedFrames() const;
 };
 
 // The ring half of a board whose cells also slide: cells 1..n in order,

@@ -77,6 +77,22 @@ std::string RotatingHubSortTables::problem() const {
   return {};
 }
 
+std::string RotatingHubSortTables::rule() const {
+  return "\u21bb turns the hub; at \u21bb's end tap a piece in or out; each arm to its number";
+}
+
+BoardLook RotatingHubSortTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = false;  // the arms lie too close for tags; the art marks each arm's number at its end
+  for (const auto& arm : arms)
+    for (int c : arm)
+      if (c >= 1 && c < static_cast<int>(goal.size()))
+        l.goals.push_back({cellPrefix + std::to_string(c), goal[static_cast<size_t>(c)],
+                           std::to_string(goal[static_cast<size_t>(c)])});
+  return l;
+}
+
 BoardParts RotatingHubSortTables::artParts() const {
   const int frames = std::max({highestFrame(start), highestFrame(goal), emptyFrame});
   BoardParts parts;
@@ -133,6 +149,9 @@ struct RotatingHubSort::State {
   int quarters = 0;       // turns ended since this hub was dealt
   double target = 0;      // `puzz62rospeed`
   platform::TimerHandle tween;
+  // The hub's pieces and handle keep their captions upright as it turns.
+  UprightParts upright;
+  std::vector<platform::TimerHandle> faces;
 
   Part cell(int n) const {
     const std::string name = t.cellPrefix + std::to_string(n);
@@ -157,6 +176,8 @@ struct RotatingHubSort::State {
     turning = false;
     ++quarters;
     hub.setRotation(shownAngle());
+    faces.clear();
+    upright.face(shownAngle());
     if (hooks.inputOn) hooks.inputOn();
   }
 };
@@ -166,11 +187,16 @@ RotatingHubSort::RotatingHubSort(RotatingHubSortTables tables) : s_(std::make_sh
   s_->valid = usable(s_->t.problem());
 }
 
-RotatingHubSort::~RotatingHubSort() { s_->tween.cancel(); }
+RotatingHubSort::~RotatingHubSort() {
+  s_->tween.cancel();
+  for (auto& f : s_->faces) f.cancel();
+}
 
 void RotatingHubSort::deal(Part board, BoardHooks hooks) {
   State& s = *s_;
   s.tween.cancel();
+  for (auto& f : s.faces) f.cancel();
+  s.faces.clear();
   s.board = board;
   s.hooks = std::move(hooks);
   Part hub = board.find(s.t.hubClip);
@@ -182,10 +208,14 @@ void RotatingHubSort::deal(Part board, BoardHooks hooks) {
     s.artAngle = hub.rotation();
     s.artArm = s.t.armAt(s.artAngle);
     s.quarters = 0;
+    std::vector<Part> upright{hub.find(s.t.handle)};
+    for (int c : s.t.hub) upright.push_back(hub.find(s.t.cellPrefix + std::to_string(c)));
+    s.upright.note(upright);
     if (hub && !s.artArm)
       platform::logLine("hub sort: the art turns the hub to " + std::to_string(s.artAngle) +
                         " degrees, which faces no arm; no piece can move");
     hub.setRotation(s.shownAngle());
+    s.upright.face(s.shownAngle());
   } else {
     s.endTurn();
   }
@@ -240,9 +270,11 @@ bool RotatingHubSort::turn() {
   p.onComplete = [weak] {
     if (auto st = weak.lock()) st->endTurn();
   };
-  if (s.hooks.tween)
+  if (s.hooks.tween) {
+    // The pieces' tweens first, so the hub's, which ends the turn, ends last.
+    s.faces = s.upright.turn(s.target, s.t.turnMs, s.hooks.tween);
     s.tween = s.hooks.tween(s.hub, std::move(p));
-  else
+  } else
     s.endTurn();
   return true;
 }

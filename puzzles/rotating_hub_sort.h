@@ -39,6 +39,10 @@ struct RotatingHubSortTables {
   std::string problem() const;
   // The parts of the board clip this mechanic drives ("cir/n13" inside the hub).
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // The rule and each arm cell's number.
+  BoardLook look() const;
   // The arm (1..4) the hub faces at an angle, 0 at any other angle.
   int armAt(double angle) const;
 };

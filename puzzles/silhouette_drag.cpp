@@ -20,6 +20,18 @@ std::string SilhouetteDragTables::problem() const {
   return {};
 }
 
+std::string SilhouetteDragTables::rule() const { return "Drag each picture onto the outline that shows it"; }
+
+BoardLook SilhouetteDragTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = false;  // each outline shows its picture already
+  for (int k = 1; k <= pieces; ++k)
+    l.goals.push_back({outlinePrefix + std::to_string(k), 0,
+                       k <= static_cast<int>(names.size()) ? names[static_cast<size_t>(k - 1)] : std::to_string(k)});
+  return l;
+}
+
 BoardParts SilhouetteDragTables::artParts() const {
   BoardParts parts = numberedParts(piecePrefix, pieces, 1);
   for (const BoardPart& p : numberedParts(outlinePrefix, pieces, 1)) parts.push_back(p);

@@ -30,10 +30,15 @@ struct SilhouetteDragTables {
   // The part of an outline a piece is dropped on; empty: the outline itself.
   std::string dropArea = "hit";
   double faintAlpha = 0;  // an outline until its piece is placed
+  std::vector<std::string> names;  // what piece k shows, piece 1 first
 
   std::string problem() const;  // empty when the tables make a board
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // The rule, and each outline as it looks with its piece placed.
+  BoardLook look() const;
 };
 
 class SilhouetteDrag {

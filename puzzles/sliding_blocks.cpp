@@ -23,6 +23,18 @@ void offset(Rect& r, int d, double by) {
 constexpr int kMaxSteps = 10000;
 }  // namespace
 
+std::string SlidingBlocksTables::rule() const {
+  return "Tap a block, then an arrow: it slides till it hits; Key block to the Exit";
+}
+
+BoardLook SlidingBlocksTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goals.push_back({exit, 0, "Key"});
+  l.goalTags = false;  // the exit says what goes there
+  return l;
+}
+
 BoardParts SlidingBlocksTables::artParts() const {
   // Walls and the exit lie under the blocks, the arrows beside them.
   BoardParts parts;

@@ -38,6 +38,10 @@ struct SlidingBlocksTables {
   std::string problem() const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // The rule, and the key block's place to reach: the exit.
+  BoardLook look() const;
 };
 
 struct SlidingHooks {

@@ -50,6 +50,18 @@ std::string TwinRingsTables::problem() const {
   return {};
 }
 
+std::string TwinRingsTables::rule() const {
+  return "Turn the rings, Swap at a colour's marks; each number to its corner";
+}
+
+BoardLook TwinRingsTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.goalTags = false;  // the art numbers its zones' corners
+  for (int k = 1; k <= kinds(); ++k) l.goals.push_back({"h" + std::to_string(k), k, std::to_string(k)});
+  return l;
+}
+
 BoardParts TwinRingsTables::artParts() const {
   BoardParts parts;
   const int frames = kinds();
@@ -78,6 +90,10 @@ struct TwinRings::State {
   int turningRing = 0;
   double target = 0;  // where the turn under way ends
   platform::TimerHandle tween;
+  // The pictures' captions stay upright as their ring turns; the zones
+  // test their boxes, which a quarter turn about their centres keeps.
+  UprightParts upright[2];
+  std::vector<platform::TimerHandle> faces;
   // `z61r1farr`, `z61r2farr`: the picture each crossing zone was last seen
   // over, kept for the level's life; an entry never found stays empty.
   std::vector<Part> found[2];
@@ -117,6 +133,11 @@ struct TwinRings::State {
         });
     }
   }
+  void noteFaces(int r) {
+    std::vector<Part> pictures;
+    for (int k = 1; k <= t.pictures(); ++k) pictures.push_back(picture(r, k));
+    upright[r].note(pictures);
+  }
   // `z61checkans`
   void winTest(const std::shared_ptr<State>& self) {
     if (matches() != 2 * t.pictures()) return;
@@ -131,6 +152,8 @@ struct TwinRings::State {
     turning = false;
     ++quarters[turningRing];
     rings[turningRing].setRotation(angleAfter(turningRing, quarters[turningRing]));
+    faces.clear();
+    upright[turningRing].face(angleAfter(turningRing, quarters[turningRing]));
     if (hooks.inputOn) hooks.inputOn();
     crossingTest();
     winTest(self);
@@ -155,9 +178,11 @@ struct TwinRings::State {
       turn.onComplete = [weak] {
         if (auto s = weak.lock()) s->turnEnd(s);
       };
-      if (hooks.tween)
+      if (hooks.tween) {
+        // The pictures' tweens first, so the ring's, which ends the turn, ends last.
+        faces = upright[r].turn(target, t.turnMs, hooks.tween);
         tween = hooks.tween(rings[r], std::move(turn));
-      else
+      } else
         turnEnd(self);
       return;
     }
@@ -185,11 +210,16 @@ TwinRings::TwinRings(TwinRingsTables tables) : s_(std::make_shared<State>()) {
   for (auto& f : s.found) f.assign(static_cast<size_t>(std::max(0, s.t.crossings)) + 1, Part());
 }
 
-TwinRings::~TwinRings() { s_->tween.cancel(); }
+TwinRings::~TwinRings() {
+  s_->tween.cancel();
+  for (auto& f : s_->faces) f.cancel();
+}
 
 void TwinRings::deal(Part board, BoardHooks hooks, bool live) {
   State& s = *s_;
   s.tween.cancel();
+  for (auto& f : s.faces) f.cancel();
+  s.faces.clear();
   s.board = board;
   s.hooks = std::move(hooks);
   for (int r = 0; r < 2; ++r) {
@@ -198,11 +228,14 @@ void TwinRings::deal(Part board, BoardHooks hooks, bool live) {
     s.rings[r] = ring;
     s.artAngle[r] = ring.rotation();
     s.quarters[r] = 0;
+    s.noteFaces(r);
   }
   // A turn the old board left unfinished went with it.
   s.turning = false;
   s.arm(live && s.valid && board.exists(), s_);
   if (!s.valid) return;
+  for (int r = 0; r < 2; ++r)
+    if (s.rings[r]) s.upright[r].face(s.rings[r].rotation());
   for (int k = 1; k <= s.t.pictures(); ++k) {
     s.picture(0, k).gotoAndStop(s.t.ring1[k]);
     s.picture(1, k).gotoAndStop(s.t.ring2[k]);

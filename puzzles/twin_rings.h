@@ -40,6 +40,10 @@ struct TwinRingsTables {
   int buttons() const { return 2 + crossings / 2; }
   std::string problem() const;  // empty when the tables make a board
   BoardParts artParts() const;
+  // What the board asks, in one line, for its band.
+  std::string rule() const;
+  // The rule, and each goal zone with the kind it takes.
+  BoardLook look() const;
 };
 
 class TwinRings {

@@ -170,7 +170,9 @@ LevelData Vgamecontainer2::tables() {
   d.miniGame61 = miniGame("main1", "zoom14");
   d.miniGame62 = miniGame("main4", "zoom34");
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = blockTables().artParts();
+  d.miniGame62.look = blockTables().look();
   return d;
 }
 

@@ -210,6 +210,7 @@ LevelData Vgamecontainer4::tables() {
   d.miniGame61 = miniGame("main3", "zoom28");
   d.miniGame62 = miniGame("main3", "zoom44");
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = tokenTables().artParts();
   d.miniGame62.look = tokenTables().look();
   return d;
@@ -224,6 +225,7 @@ puzzles::RingRotationTables Vgamecontainer4::ringTables() {
   t.start = {9, 16, 8, 15, 7, 14, 6, 13, 5, 12, 4, 11, 3, 10, 2, 1};   // puzz61array
   t.goal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};  // puzz61final_array
   t.moveMs = 500;
+  t.drawRings = false;  // each button sits on what it moves and shows the way
   return t;
 }
 

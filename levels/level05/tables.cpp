@@ -213,6 +213,7 @@ LevelData Vgamecontainer5::tables() {
   d.miniGame62 = level_runtime::miniGame("main4", "zoom35");
   d.miniGame61.board = gapSlideTables().artParts();
   d.miniGame62.board = ringTables().artParts();
+  d.miniGame62.look = ringTables().look();
   return d;
 }
 
@@ -263,6 +264,8 @@ puzzles::RingRotationTables Vgamecontainer5::ringTables() {
   t.goal = {0};
   for (int r = 1; r <= 5; ++r) t.goal.insert(t.goal.end(), 5, r);
   t.moveMs = 500;
+  t.drawRings = false;  // each button sits on what it moves and shows the way
+  t.pictures = {"Sun", "Moon", "Star", "Leaf", "Wave"};  // as the art captions them
   return t;
 }
 

@@ -177,6 +177,7 @@ LevelData Vgamecontainer6::tables() {
   d.miniGame61.board = totalsTables().artParts();
   d.miniGame61.look = totalsTables().look();
   d.miniGame62.board = silhouetteTables().artParts();
+  d.miniGame62.look = silhouetteTables().look();
   return d;
 }
 
@@ -208,6 +209,7 @@ puzzles::TokenSlideTables Vgamecontainer6::totalsTables() {
 puzzles::SilhouetteDragTables Vgamecontainer6::silhouetteTables() {
   puzzles::SilhouetteDragTables t;
   t.pieces = 8;
+  t.names = {"Bat", "Cat", "Owl", "Hat", "Moon", "Web", "Skull", "Broom"};  // as the art captions them
   t.dropArea = "hit";
   t.faintAlpha = 0;
   return t;

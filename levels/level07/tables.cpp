@@ -185,6 +185,7 @@ LevelData Vgamecontainer7::tables() {
   d.miniGame62 = miniGame("main1", "zoom33");
   d.miniGame61.board = freeSwapTables().artParts();
   d.miniGame62.board = ringTables().artParts();
+  d.miniGame62.look = ringTables().look();
   return d;
 }
 
@@ -206,6 +207,7 @@ puzzles::RingRotationTables Vgamecontainer7::ringTables() {
   t.start = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4};        // puzz62array
   t.goal = {0, 1, 1, 4, 5, 6, 2, 4, 8, 7, 2, 3, 3};      // puzz62final_array
   t.moveMs = 200;
+  t.drawRings = false;  // each button sits on what it moves and shows the way
   return t;
 }
 

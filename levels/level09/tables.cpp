@@ -200,6 +200,7 @@ LevelData Vgamecontainer9::tables() {
   d.miniGame61 = level_runtime::miniGame("main4", "zoom25", "puzzle50");
   d.miniGame62 = level_runtime::miniGame("main4", "zoom35");
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = tokenTables().artParts();
   d.miniGame62.look = tokenTables().look();
   return d;

@@ -193,7 +193,9 @@ LevelData Vgamecontainer11::tables() {
   d.miniGame61 = miniGame("main1", "zoom25");
   d.miniGame62 = miniGame("main4", "zoom41");
   d.miniGame61.board = pathConnectTables().artParts();
+  d.miniGame61.look = pathConnectTables().look();
   d.miniGame62.board = ringTables().artParts();
+  d.miniGame62.look = ringTables().look();
   return d;
 }
 
@@ -201,6 +203,9 @@ puzzles::PathConnectTables Vgamecontainer11::pathConnectTables() {
   puzzles::PathConnectTables t;
   // puzz61arr1: the board starts as 5 4 3 / 2 1 9 / 8 7 6.
   t.swap.start = {0, 5, 4, 3, 2, 1, 9, 8, 7, 6};
+  // The lamps decide the win; these pictures, which light them all, are the
+  // board's hint.
+  t.swap.goal = {0, 1, 2, 3, 7, 5, 6, 8, 4, 9};
   // puzz61adjarr: a 3 by 3 board, tiles in rows; no diagonals.
   t.swap.neighbours = {{}, {4, 2}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {4, 2, 6, 8}, {5, 3, 9}, {4, 8}, {7, 5, 9}, {8, 6}};
   t.swap.moveMs = 200;
@@ -209,6 +214,7 @@ puzzles::PathConnectTables Vgamecontainer11::pathConnectTables() {
   t.lamps = 6;
   // The cracked path: it never carries a lamp's current.
   t.deadPicture = 4;
+  t.pictures = {"Path 1", "Path 2", "Path 3", "Cracked path", "Path 5", "Path 6", "Path 7", "Path 8", "Path 9"};
   return t;
 }
 
@@ -222,6 +228,7 @@ puzzles::RingRotationTables Vgamecontainer11::ringTables() {
   t.start = {3, 4, 4, 4, 4, 1, 4, 4, 2, 4, 4, 4, 4, 4, 2, 1, 4, 4, 2, 1, 3, 4, 2, 1};  // puzz62array
   t.goal = {0, 1, 2, 4, 3, 1, 2, 4, 4, 1, 2, 4, 4, 4, 4, 4, 2, 4, 4, 1, 4, 4, 4, 4, 3};  // puzz62final_array
   t.moveMs = 200;
+  t.goalTags = false;  // the cells lie too close for tags; the board lists the goal
   return t;
 }
 

@@ -185,7 +185,9 @@ LevelData Vgamecontainer15::tables() {
   // clue of zoom view 41 has been seen.
   d.miniGame62 = level_runtime::miniGame("main1", "zoom29", "puzzle63");
   d.miniGame61.board = puzz61Tables().artParts();
+  d.miniGame61.look = puzz61Tables().look();
   d.miniGame62.board = puzz62Tables().artParts();
+  d.miniGame62.look = puzz62Tables().look();
   return d;
 }
 
@@ -218,6 +220,7 @@ puzzles::RingRotationTables Vgamecontainer15::puzz62Tables() {
                   {{10, 11, 12}, {10, 11, 12}},
                   {{13, 14, 15, 16}, {13}}};
   t.moveMs = 500;
+  t.pictures = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "\u2605"};  // the centre picture a star
   return t;
 }
 

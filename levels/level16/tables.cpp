@@ -200,6 +200,7 @@ LevelData Vgamecontainer16::tables() {
   d.miniGame62 = level_runtime::miniGame("main4", "zoom39");
   d.miniGame61.board = puzz61Tables().artParts();
   d.miniGame62.board = puzz62Tables().artParts();
+  d.miniGame62.look = puzz62Tables().look();
   return d;
 }
 

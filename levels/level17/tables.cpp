@@ -191,6 +191,7 @@ LevelData Vgamecontainer17::tables() {
   d.miniGame61 = miniGame("main4", "zoom24");
   d.miniGame62 = miniGame("main1", "zoom41");
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = pathTables().artParts();
   d.miniGame62.look = pathTables().look();
   return d;

@@ -199,6 +199,7 @@ LevelData Vgamecontainer18::tables() {
   d.miniGame62 = miniGame("main4", "zoom41");
   d.miniGame61.board = freeSwapTables().artParts();
   d.miniGame62.board = ringTables().artParts();
+  d.miniGame62.look = ringTables().look();
   return d;
 }
 
@@ -228,6 +229,8 @@ puzzles::RingRotationTables Vgamecontainer18::ringTables() {
   t.goal = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
             2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1};
   t.moveMs = 200;
+  t.pictures = {"", "\u25cf"};  // a plain cell and a dotted one, as the art shows them
+  t.goalTags = false;  // the wheels' cells lie too close for tags
   return t;
 }
 

@@ -197,7 +197,9 @@ LevelData Vgamecontainer19::tables() {
   d.miniGame61.skipCutsWinDelay = true;
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = dialTables().artParts();
+  d.miniGame61.look = dialTables().look();
   d.miniGame62.board = silhouetteTables().artParts();
+  d.miniGame62.look = silhouetteTables().look();
   return d;
 }
 
@@ -213,6 +215,7 @@ puzzles::LinkedDialsTables Vgamecontainer19::dialTables() {
 puzzles::SilhouetteDragTables Vgamecontainer19::silhouetteTables() {
   puzzles::SilhouetteDragTables t;
   t.pieces = 9;
+  t.names = {"Bat", "Cat", "Owl", "Hat", "Moon", "Web", "Skull", "Broom", "Star"};  // as the art captions them
   t.dropArea = "";  // the whole outline takes its piece
   t.faintAlpha = 0.1;
   return t;

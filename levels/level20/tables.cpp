@@ -194,6 +194,7 @@ LevelData Vgamecontainer20::tables() {
   d.miniGame62 = miniGame("main4", "zoom38", "puzzlein8");
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = blockTables().artParts();
+  d.miniGame61.look = blockTables().look();
   d.miniGame62.board = tokenTables().artParts();
   d.miniGame62.look = tokenTables().look();
   return d;

@@ -182,6 +182,7 @@ LevelData Vgamecontainer27::tables() {
   d.miniGame61 = miniGame("main1", "zoom17");
   d.miniGame62 = miniGame("main4", "zoom32");
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = pathTables().artParts();
   d.miniGame62.look = pathTables().look();
   return d;

@@ -174,6 +174,7 @@ LevelData Vgamecontainer28::tables() {
   // A skip in the token slide's wait after its win goes at once.
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = tokenTables().artParts();
   d.miniGame62.look = tokenTables().look();
   return d;
@@ -191,6 +192,7 @@ puzzles::RingRotationTables Vgamecontainer28::ringTables() {
   t.start = {4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 4, 1, 3, 2, 4, 1, 3, 2, 3};               // puzz61array
   t.goal = {0, 1, 1, 2, 2, 2, 1, 2, 2, 1, 1, 4, 4, 3, 3, 4, 3, 3, 3, 4, 4};             // puzz61final_array
   t.moveMs = 200;
+  t.pictures = {"Sun", "Moon", "Star", "Leaf"};  // as the art captions them
   return t;
 }
 

@@ -245,6 +245,8 @@ TEST(LookCheck, LinesThatBreakAWord) {
       {"a b", {"a", "b", "c"}, true},
   };
   for (const auto& c : cases) EXPECT_EQ(breaksAWord(c.text, c.lines), c.broken) << c.text;
+}
+
 // A board's hint on its frame 2 shows a picture; a scene's hint (no skip
 // beside it) and a hint on frame 1 are left to their own rules.
 TEST(LookCheck, BoardHintShowsAPictureOnItsFrameTwo) {

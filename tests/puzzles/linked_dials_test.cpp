@@ -136,6 +136,22 @@ TEST(LinkedDials, TheSolversPressesWinOnTheBoardInAnyOrder) {
   EXPECT_EQ(backward.wins, 1);
 }
 
+// The board draws an arrow from each button to every dial it turns, and
+// marks every dial with the goal.
+TEST(LinkedDials, TheLookLinksEachButtonToItsDials) {
+  const LinkedDialsTables t = fiveByFive();
+  const puzzles::BoardLook l = t.look();
+  size_t links = 0;
+  for (int b = 1; b <= t.buttons(); ++b) links += t.links[static_cast<size_t>(b)].size();
+  ASSERT_EQ(l.links.size(), links);
+  EXPECT_EQ(l.links.front().from, "n1");
+  EXPECT_EQ(l.links.front().to, "q" + std::to_string(t.links[1].front()));
+  EXPECT_TRUE(l.links.front().oneWay);
+  ASSERT_EQ(l.goals.size(), static_cast<size_t>(t.dials()));
+  for (const auto& g : l.goals) EXPECT_EQ(g.caption, std::to_string(t.goalFrame)) << g.part;
+  EXPECT_NE(l.rule.find("set every dial to 1"), std::string::npos) << l.rule;
+}
+
 TEST(LinkedDials, TablesThatMakeNoBoardAreRefused) {
   struct Case {
     const char* what;

@@ -319,6 +319,61 @@ TEST(RingRotationRule, TwoPictureBoardsStillGetTheFewestClicks) {
   EXPECT_EQ(path->size(), fewestByTrying(three));
 }
 
+// The hint's solved board wins and holds the start's pictures, with a goal
+// per cell and with groups (a group of one picture takes all its copies).
+TEST(RingRotationTables, TheSolvedBoardWinsWithTheStartsPictures) {
+  for (const RingRotationTables& t : {levelTwo(), grouped(), linked()}) {
+    const std::vector<int> solved = t.solvedFrames();
+    ASSERT_EQ(solved.size(), static_cast<size_t>(t.cells()) + 1);
+    EXPECT_TRUE(t.reached(solved));
+    std::vector<int> a = t.startByCell(), b = solved;
+    std::sort(a.begin() + 1, a.end());
+    std::sort(b.begin() + 1, b.end());
+    EXPECT_EQ(a, b);
+  }
+  EXPECT_EQ(grouped().solvedFrames(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 13, 13}));
+}
+
+// A ring's steps are arrows; a step two rings take the opposite ways, and a
+// pair, are lines both ways; a step two rings share the same way is drawn once.
+TEST(RingRotationTables, TheStepsDrawnJoinOppositeWaysIntoOneLine) {
+  using Step = RingRotationTables::Step;
+  RingRotationTables t = levelTwo();
+  t.rings = {{1, 2, 3}, {3, 2, 4}, {5, 6}, {1, 2, 5}};
+  EXPECT_EQ(t.steps(), (std::vector<Step>{{1, 2, true}, {2, 3, false}, {3, 1, true}, {2, 4, true}, {4, 3, true},
+                                          {5, 6, false}, {2, 5, true}, {5, 1, true}}));
+  t.drawRings = false;
+  EXPECT_TRUE(t.steps().empty());
+  EXPECT_NE(t.rule().find("the way it shows"), std::string::npos) << t.rule();
+}
+
+// The goal marks and the hint name each cell's solved picture, by the
+// board's picture names or else by number, and the links are the steps.
+TEST(RingRotationTables, TheLookMarksEveryCellWithItsSolvedPicture) {
+  RingRotationTables t = levelTwo();
+  auto l = t.look();
+  ASSERT_EQ(l.goals.size(), 12u);
+  EXPECT_EQ(l.goals[1].part, "i2");
+  EXPECT_EQ(l.goals[1].caption, "4");
+  EXPECT_EQ(l.links.size(), t.steps().size());
+  t.pictures = {"Sun", "Moon", "Star", "Leaf"};
+  l = t.look();
+  EXPECT_EQ(l.goals[0].caption, "Sun");
+  EXPECT_EQ(l.goals[1].caption, "Leaf");
+  EXPECT_EQ(l.links.front().from, "i1");
+  EXPECT_EQ(l.links.front().to, "i2");
+  EXPECT_TRUE(l.links.front().oneWay);
+}
+
+TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
+  RingRotationTables pairs = levelTwo();
+  pairs.rings = {{1, 2}, {2, 3}};
+  const std::pair<RingRotationTables, const char*> cases[] = {
+      {levelTwo(), "turns its ring"}, {pairs, "swaps the two pictures"},
+      {linked(), "swaps a pair"}, {grouped(), "each group's pictures"}};
+  for (const auto& [t, words] : cases) EXPECT_NE(t.rule().find(words), std::string::npos) << t.rule();
+}
+
 TEST(RingRotationTables, BadTablesAreNamed) {
   struct Case {
     const char* what;

@@ -222,6 +222,28 @@ TEST_F(HubBoard, ATurnHoldsInputForItsTweenAndFacesTheNextArm) {
   EXPECT_EQ(locks, 0) << "moves lock nothing";
 }
 
+// The hub's pieces and its handle read upright at every angle, during a
+// turn too, and turn about their own centres.
+TEST_F(HubBoard, TheHubsCaptionsStayUprightAsItTurns) {
+  build(-90);
+  deal();
+  auto onStage = [&](const std::string& part) { return std::remainder(hub().rotation() + hub().find(part).rotation(), 360.0); };
+  const platform::Point ball = hub().find("ball").centreOnStage();
+  for (const char* part : {"ball", "n13", "n14", "n15"}) EXPECT_NEAR(onStage(part), 0, 1e-9) << part;
+  const platform::Point start = boardPart.find("cir/n13").centreOnStage();
+  tap("cir/ball");
+  p.frames().advance(400);
+  for (const char* part : {"ball", "n13", "n15"}) EXPECT_NEAR(onStage(part), 0, 1e-6) << part << " half way";
+  settle();
+  for (const char* part : {"ball", "n13", "n14", "n15"}) EXPECT_NEAR(onStage(part), 0, 1e-9) << part;
+  // A quarter turn clockwise about the hub's centre (200, 200).
+  const platform::Point now = boardPart.find("cir/n13").centreOnStage();
+  EXPECT_NEAR(now.x - 200, -(start.y - 200), 1e-6);
+  EXPECT_NEAR(now.y - 200, start.x - 200, 1e-6);
+  const platform::Point ballNow = hub().find("ball").centreOnStage();
+  EXPECT_NEAR(ballNow.x - 200, -(ball.y - 200), 1e-6);
+}
+
 TEST_F(HubBoard, FromOneEightyATurnEndsAtMinusNinetyFacingArmOne) {
   build(180);
   deal();

@@ -205,6 +205,31 @@ TEST_F(TwinRingsBoard, ATurnHoldsInputAndFourTurnsComeBack) {
   }
 }
 
+// A picture's number stays upright on the stage as its ring turns, and at
+// rest it keeps the box of its place, so the zones see what they saw before.
+TEST_F(TwinRingsBoard, PicturesStayUprightAndKeepTheirPlacesAsTheRingsTurn) {
+  build(smallZones(), 90, 0);
+  deal();
+  auto upright = [&](int ring, int k) {
+    return std::remainder(board.find("r" + std::to_string(ring)).rotation() + game.picture(ring, k).rotation(), 360.0);
+  };
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(upright(1, k), 0, 1e-9) << "dealt on a turned ring, picture " << k;
+  const platform::Rect east = place(2, 1);
+  press(2);
+  p.frames().advance(250);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(upright(2, k), 0, 1e-6) << "half way, picture " << k;
+  p.frames().advance(400);
+  const platform::Rect north = place(2, 1);
+  EXPECT_NEAR(north.x, east.x - kInner, 1e-6);
+  EXPECT_NEAR(north.y, east.y - kInner, 1e-6);
+  EXPECT_NEAR(north.width, kSide, 1e-6);
+  EXPECT_NEAR(north.height, kSide, 1e-6);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(upright(2, k), 0, 1e-9) << "after the turn, picture " << k;
+  presses({2, 2, 2});
+  EXPECT_NEAR(place(2, 1).x, east.x, 1e-6);
+  EXPECT_NEAR(place(2, 1).y, east.y, 1e-6);
+}
+
 // A swap trades the kinds of the two pairs of its zones; the same swap again
 // trades them back.
 TEST_F(TwinRingsBoard, ASwapTradesAtItsCrossingsAndASecondUndoesIt) {

@@ -26,7 +26,7 @@ TEST_F(PathBoard, TheArtsBoardIsLitByTheSolversSixExchanges) {
   EXPECT_EQ(*way, kPathSwaps) << "the play-throughs tap these";
   std::vector<int> f = t.swap.start;
   for (auto [a, b] : *way) std::swap(f[a], f[b]);
-  EXPECT_EQ(f, (std::vector<int>{0, 1, 2, 3, 7, 5, 6, 8, 4, 9}));
+  EXPECT_EQ(f, t.swap.goal) << "the hint shows what the solver reaches";
   // The cracked path looks like path 2 but carries nothing: swapped for it,
   // lamps 1 and 2 stay dark.
   std::swap(f[2], f[8]);
