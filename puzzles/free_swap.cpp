@@ -26,6 +26,33 @@ BoardParts FreeSwapTables::artParts() const {
   return parts;
 }
 
+std::vector<std::string> FreeSwapTables::pictureNumbers() const {
+  std::vector<std::vector<std::string>> wanted(std::max(highestFrame(start), highestFrame(goal)) + 1);
+  for (int k = 1; k < static_cast<int>(goal.size()); ++k) {
+    if (goal[k] < 1 || goal[k] >= static_cast<int>(wanted.size())) continue;
+    // Within a ring the tiles count from 1 again, as its tile names do.
+    const std::string name = tileName(k).substr(rings.empty() ? tilePrefix.size() : rings[ringOf(k)].size());
+    auto& w = wanted[goal[k]];
+    if (std::find(w.begin(), w.end(), name) == w.end()) w.push_back(name);
+  }
+  std::vector<std::string> names;
+  for (const auto& w : wanted) {
+    std::string n;
+    for (const std::string& name : w) n += (n.empty() ? "" : " or ") + name;
+    names.push_back(n);
+  }
+  return names;
+}
+
+std::string FreeSwapTables::rule() const {
+  std::string which = "two tiles";
+  if (!neighbours.empty())
+    which = "two tiles joined by a line";
+  else if (!rings.empty())
+    which = "two tiles of one ring";
+  return "Tap " + which + " to swap their pictures; put every picture on the tile of its number";
+}
+
 std::string FreeSwapTables::tileName(int k) const {
   if (rings.empty()) return tilePrefix + std::to_string(k);
   const int per = std::max(1, tileCount() / static_cast<int>(rings.size()));

@@ -19,6 +19,10 @@ std::string GapRingTables::problem() const {
   return turnTables().problem();
 }
 
+std::string GapRingTables::rule() const {
+  return "Slide a tile along a line into the empty place, or turn a ring with its button; put every tile on its mark";
+}
+
 BoardParts GapRingTables::artParts() const { return withRingButtons(slide.artParts(), buttonPrefix, rings.size()); }
 
 struct GapRing::State {

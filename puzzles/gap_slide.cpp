@@ -12,6 +12,11 @@ BoardParts GapSlideTables::artParts() const {
   return numberedParts(cellPrefix, cells(), std::max({highestFrame(start), highestFrame(goal), gapFrame}));
 }
 
+std::string GapSlideTables::rule() const {
+  return std::string("Tap a tile joined by a line to the empty place: it slides in") +
+         (oneWayLinks ? " (an arrow: only that way)" : "") + "; put every tile on its mark";
+}
+
 std::string GapSlideTables::problem() const {
   const size_t n = start.size();
   if (n < 3) return "gap slide: no cells";

@@ -36,6 +36,8 @@ struct GapSlideTables {
   std::string problem() const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // The board's rule as the band states it, in a player's words.
+  std::string rule() const;
 };
 
 class GapSlide {

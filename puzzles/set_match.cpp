@@ -28,6 +28,14 @@ std::string SetMatchTables::problem() const {
   return {};
 }
 
+std::string SetMatchTables::rule() const {
+  static const char* const counts[] = {"", "", "two", "three", "four", "five"};
+  const size_t n = families.size();
+  const std::string count = n < std::size(counts) ? counts[n] : std::to_string(n);
+  return "Turn over " + count + " cards" + (n == 2 ? "" : ", one of each kind") +
+         ": the same number stays found; find all " + std::to_string(sets) + (n == 2 ? " pairs" : " sets");
+}
+
 BoardParts SetMatchTables::artParts() const {
   BoardParts parts;
   for (const std::string& f : families) {
