@@ -45,12 +45,8 @@ std::vector<std::string> FreeSwapTables::pictureNumbers() const {
 }
 
 std::string FreeSwapTables::rule() const {
-  std::string which = "two tiles";
-  if (!neighbours.empty())
-    which = "two tiles joined by a line";
-  else if (!rings.empty())
-    which = "two tiles of one ring";
-  return "Tap " + which + " to swap their pictures; put every picture on the tile of its number";
+  const std::string which = !neighbours.empty() ? "two linked tiles" : !rings.empty() ? "two tiles of one ring" : "two tiles";
+  return "Tap " + which + " to swap them; put each picture on its mark";
 }
 
 std::string FreeSwapTables::tileName(int k) const {

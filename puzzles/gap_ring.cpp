@@ -20,7 +20,7 @@ std::string GapRingTables::problem() const {
 }
 
 std::string GapRingTables::rule() const {
-  return "Slide a tile along a line into the empty place, or turn a ring with its button; put every tile on its mark";
+  return "Slide a tile along a line into the empty place, or turn a ring; each tile to its mark";
 }
 
 BoardParts GapRingTables::artParts() const { return withRingButtons(slide.artParts(), buttonPrefix, rings.size()); }

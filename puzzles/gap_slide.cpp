@@ -13,8 +13,8 @@ BoardParts GapSlideTables::artParts() const {
 }
 
 std::string GapSlideTables::rule() const {
-  return std::string("Tap a tile joined by a line to the empty place: it slides in") +
-         (oneWayLinks ? " (an arrow: only that way)" : "") + "; put every tile on its mark";
+  return std::string("Slide a tile along a line") + (oneWayLinks ? " (an arrow: one way)" : "") +
+         " into the empty place; each tile to its mark";
 }
 
 std::string GapSlideTables::problem() const {

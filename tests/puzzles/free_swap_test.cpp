@@ -600,7 +600,7 @@ TEST(FreeSwapLook, TheRuleSaysWhichTwoTilesSwap) {
   EXPECT_NE(any.rule().find("Tap two tiles to swap"), std::string::npos);
   FreeSwapTables linked = any;
   linked.neighbours = {{}, {2}, {1}};
-  EXPECT_NE(linked.rule().find("joined by a line"), std::string::npos);
+  EXPECT_NE(linked.rule().find("two linked tiles"), std::string::npos);
   EXPECT_NE(twoRings().rule().find("of one ring"), std::string::npos);
 }
 
