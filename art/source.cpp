@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
+#include <map>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -371,6 +373,195 @@ class Compiler {
     return span;
   }
 
+
+  // A line part: from and to are points or the names of parts of the same
+  // symbol (their centres, the line stopping at their edges).
+  struct LineSpec {
+    size_t index;
+    std::string cls;
+    Json from, to;
+    double width = 3;
+    std::uint32_t fill = 0xff20242c;
+    bool arrow = false;
+  };
+  struct OverSpec {
+    size_t index;
+    std::string target;
+    platform::Point offset;
+    double pad = 0;
+    bool sized = false;
+  };
+
+  LineSpec lineSpec(const Json& p, const std::string& pw, size_t index, std::string cls) {
+    for (auto& [key, v] : p.items())
+      if (key != "shape" && key != "from" && key != "to" && key != "width" && key != "fill" && key != "arrow" &&
+          key != "name" && key != "on" && key != "alpha")
+        fail(pw + "." + key + ": a line takes from, to, width, fill, arrow, on, alpha");
+    LineSpec l;
+    l.index = index;
+    l.cls = std::move(cls);
+    for (int k = 2; built_.count(l.cls) || symbolsSrc_->contains(l.cls); ++k) l.cls += "~" + std::to_string(k);
+    auto end = [&](const char* key) {
+      auto v = p.find(key);
+      if (v == p.end()) fail(pw + "." + key + ": a line needs from and to");
+      const bool point = v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number();
+      if (!point && !v->is_string()) fail(pw + "." + key + ": expected [x, y] or a part's name");
+      return *v;
+    };
+    l.from = end("from");
+    l.to = end("to");
+    l.width = num(p, "width", pw, 3);
+    if (l.width <= 0 || l.width > 1000) fail(pw + ".width: out of range");
+    if (auto c = p.find("fill"); c != p.end()) l.fill = parseColour(*c, pw + ".fill");
+    if (auto a = p.find("arrow"); a != p.end()) {
+      if (!a->is_boolean()) fail(pw + ".arrow: expected true or false");
+      l.arrow = a->get<bool>();
+    }
+    return l;
+  }
+
+  static platform::Point centreOf(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+  size_t partIndex(const std::vector<LayoutItem>& items, const std::string& name, const std::string& pw) const {
+    for (size_t k = 0; k < items.size(); ++k)
+      if (items[k].name == name) return k;
+    fail(pw + ": no part " + name + " in the same symbol");
+  }
+
+  // Where a line through the centre of a part's box, heading (dx, dy), leaves it.
+  double edgeDistance(const LayoutItem& item, const platform::Placement& pl, double dx, double dy) const {
+    const Rect b = placedBox(item);
+    const double len = std::hypot(dx, dy), hw = b.width / 2, hh = b.height / 2;
+    if (len <= 0 || hw <= 0 || hh <= 0) return 0;
+    const double ux = dx / len, uy = dy / len;
+    auto child = built_.find(pl.symbol);
+    if (child != built_.end() && child->second.symbol.look.shape == platform::ShapeKind::Ellipse)
+      return 1 / std::sqrt(ux * ux / (hw * hw) + uy * uy / (hh * hh));
+    return std::min(ux != 0 ? hw / std::abs(ux) : 1e9, uy != 0 ? hh / std::abs(uy) : 1e9);
+  }
+
+  // A line becomes a clip of rotated bars (the line, and two for the arrowhead).
+  void drawLine(const LineSpec& l, std::vector<LayoutItem>& items, Symbol& s, const std::string& where) {
+    const std::string pw = where + " part " + items[l.index].name;
+    auto point = [&](const Json& v, const LayoutItem** part, const platform::Placement** pl) -> platform::Point {
+      if (v.is_array()) return {v[0].get<double>(), v[1].get<double>()};
+      const size_t k = partIndex(items, v.get<std::string>(), pw);
+      *part = &items[k];
+      *pl = &s.placements[k];
+      return centreOf(placedBox(items[k]));
+    };
+    const LayoutItem *fromPart = nullptr, *toPart = nullptr;
+    const platform::Placement *fromPl = nullptr, *toPl = nullptr;
+    platform::Point a = point(l.from, &fromPart, &fromPl), b = point(l.to, &toPart, &toPl);
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len > 0) {
+      const double ux = dx / len, uy = dy / len;
+      double cutA = fromPart ? edgeDistance(*fromPart, *fromPl, dx, dy) : 0;
+      double cutB = toPart ? edgeDistance(*toPart, *toPl, -dx, -dy) : 0;
+      if (cutA + cutB < len) {
+        a = {a.x + ux * cutA, a.y + uy * cutA};
+        b = {b.x - ux * cutB, b.y - uy * cutB};
+      }
+      len = std::hypot(b.x - a.x, b.y - a.y);
+    }
+    const double angle = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
+    auto bar = [&](const std::string& cls, double length) {
+      if (built_.count(cls)) return;
+      Symbol r;
+      r.className = cls;
+      r.frameRate = frameRate_;
+      r.look.shape = platform::ShapeKind::Rect;
+      r.look.box = {0, -l.width / 2, std::max(length, 0.5), l.width};
+      r.look.fill = r.look.line = l.fill;
+      built_.emplace(cls, Built{std::move(r), Rect{0, -l.width / 2, std::max(length, 0.5), l.width}});
+    };
+    Symbol line;
+    line.className = l.cls;
+    line.frameRate = frameRate_;
+    auto place = [&](const std::string& cls, platform::Point at, double deg) {
+      platform::Placement p;
+      p.symbol = cls;
+      p.transform.x = at.x;
+      p.transform.y = at.y;
+      p.transform.rotation = deg;
+      line.placements.push_back(std::move(p));
+    };
+    bar(l.cls + ".bar", len);
+    place(l.cls + ".bar", a, angle);
+    if (l.arrow) {
+      // Two strokes back from the tip, so the head reads at any width.
+      const double head = std::max(10.0, l.width * 3.5);
+      bar(l.cls + ".head", head);
+      place(l.cls + ".head", b, angle + 180 - 28);
+      place(l.cls + ".head", b, angle + 180 + 28);
+    }
+    built_.emplace(l.cls, Built{std::move(line), Rect{}});
+    s.placements[l.index].symbol = l.cls;
+    items[l.index].at = {0, 0};
+  }
+
+  // A part laid centred over another part of the same symbol (offset by its
+  // `at`); with `pad`, scaled to cover that part and pad pixels around it.
+  void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where) {
+    const std::string pw = where + " part " + items[o.index].name;
+    const Rect target = placedBox(items[partIndex(items, o.target, pw)]);
+    LayoutItem& item = items[o.index];
+    auto& t = s.placements[o.index].transform;
+    if (o.sized) {
+      const Rect own = built_.at(s.placements[o.index].symbol).extent;
+      if (own.empty()) fail(pw + ".pad: the part has no size to scale");
+      t.scaleX = (target.width + 2 * o.pad) / own.width;
+      t.scaleY = (target.height + 2 * o.pad) / own.height;
+      item.extent = platform::Matrix::fromParts(0, 0, t.scaleX, t.scaleY, t.rotation).applyBounds(own);
+    }
+    const platform::Point c = centreOf(target), e = centreOf(item.extent);
+    item.at = {c.x - e.x + o.offset.x, c.y - e.y + o.offset.y};
+  }
+
+  // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m}:
+  // parts with no `at` take the places of S's parts of the same name,
+  // shrunk together (never grown) to fit w x h, their top left at `at`. A
+  // small copy of a board. Returns the margin the symbol's own shape keeps
+  // around its parts.
+  double layOutAs(const Json& of, const std::string& where, std::vector<LayoutItem>& items) {
+    const std::string w = where + ".layoutOf";
+    if (!of.is_object() || !of.contains("symbol") || !of["symbol"].is_string())
+      fail(w + ": expected {\"symbol\": class, \"fit\": [w, h]}");
+    const std::string cls = of["symbol"].get<std::string>();
+    if (inProgress_.count(cls)) fail(w + ": " + cls + " is still being built");
+    const Built& other = byClass(cls);
+    std::map<std::string, Rect> boxes;
+    for (const auto& pl : other.symbol.placements) {
+      if (pl.name.empty() || boxes.count(pl.name)) continue;
+      auto child = built_.find(pl.symbol);
+      if (child == built_.end()) continue;
+      const auto& t = pl.transform;
+      boxes[pl.name] = platform::Matrix::fromParts(t.x, t.y, t.scaleX, t.scaleY, t.rotation).applyBounds(child->second.extent);
+    }
+    Rect span;
+    for (const auto& item : items)
+      if (!item.fixed && boxes.count(item.name)) span = span.united(boxes[item.name]);
+    platform::Point at;
+    if (auto a = of.find("at"); a != of.end()) {
+      if (!a->is_array() || a->size() != 2 || !(*a)[0].is_number() || !(*a)[1].is_number()) fail(w + ".at: expected [x, y]");
+      at = {(*a)[0].get<double>(), (*a)[1].get<double>()};
+    }
+    const double margin = num(of, "margin", w, 0);
+    if (span.empty()) return margin;
+    double scale = 1;
+    if (auto fit = of.find("fit"); fit != of.end()) {
+      const Rect box = sizeBox(*fit, w + ".fit");
+      scale = std::min({1.0, box.width / span.width, box.height / span.height});
+    }
+    for (auto& item : items) {
+      auto b = boxes.find(item.name);
+      if (item.fixed || b == boxes.end()) continue;
+      const platform::Point c = centreOf(b->second), e = centreOf(item.extent);
+      item.at = {at.x + (c.x - span.x) * scale - e.x, at.y + (c.y - span.y) * scale - e.y};
+    }
+    return margin;
+  }
+
   const Built& build(const std::string& cls, const Json& src, const std::string& defaultLabel) {
     const std::string where = "symbol " + cls;
     if (!isPlainName(cls, kMaxName)) fail(where + ": bad class name");
@@ -463,6 +654,8 @@ class Compiler {
     // Parts: resolve their symbols (inline ones named parent.name), spans, transforms.
     std::vector<LayoutItem> items;
     std::set<std::string> inlineNames;
+    std::vector<LineSpec> lines;     // placed once the parts they join are
+    std::vector<OverSpec> overs;     // parts laid over another part
     for (size_t i = 0; i < parts.size(); ++i) {
       const Json& p = parts[i];
       platform::Placement pl;
@@ -471,6 +664,21 @@ class Compiler {
       pw += pl.name.empty() ? std::to_string(i + 1) : pl.name;
       if (!pl.name.empty() && !isPlainName(pl.name, kMaxName)) fail(pw + ": bad instance name");
       const Built* child;
+      if (p.value("shape", Json()) == Json("line")) {
+        // Drawn once every part is placed: it may join two of them.
+        if (p.contains("symbol") || p.contains("parts")) fail(pw + ": a line has no symbol or parts");
+        lines.push_back(lineSpec(p, pw, i, cls + "." + (pl.name.empty() ? std::to_string(i + 1) : pl.name)));
+        auto on = p.find("on");
+        std::tie(pl.first, pl.last) = spanOf(s, on == p.end() ? nullptr : &*on, pw);
+        LayoutItem item;
+        item.name = pl.name.empty() ? lines.back().cls : pl.name;
+        item.first = pl.first;
+        item.last = pl.last;
+        item.fixed = item.overlay = true;
+        items.push_back(std::move(item));
+        s.placements.push_back(std::move(pl));
+        continue;
+      }
       if (auto sym = p.find("symbol"); sym != p.end()) {
         if (!sym->is_string()) fail(pw + ".symbol: expected a class name");
         pl.symbol = sym->get<std::string>();
@@ -481,7 +689,7 @@ class Compiler {
         pl.symbol = base;
         for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
-        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within"})
+        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within", "over", "pad"})
           inlineSrc.erase(key);
         child = &build(pl.symbol, inlineSrc, pl.name.empty() ? base : pl.name);
       }
@@ -521,6 +729,17 @@ class Compiler {
         item.overlay = ov->get<bool>();
         if (item.overlay && !item.fixed) fail(pw + ": an overlay needs \"at\"");
       }
+      if (auto over = p.find("over"); over != p.end()) {
+        if (!over->is_string()) fail(pw + ".over: expected a part's name");
+        OverSpec o{i, over->get<std::string>(), item.fixed ? item.at : platform::Point{}, 0.0};
+        if (auto pad = p.find("pad"); pad != p.end()) {
+          if (!pad->is_number()) fail(pw + ".pad: expected a number");
+          o.pad = pad->get<double>();
+          o.sized = true;
+        }
+        overs.push_back(std::move(o));
+        item.fixed = item.overlay = true;
+      }
       items.push_back(std::move(item));
       s.placements.push_back(std::move(pl));
     }
@@ -533,6 +752,10 @@ class Compiler {
       for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
       fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
     }
+    double margin = 0;
+    if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
+    for (const OverSpec& o : overs) layOver(o, items, s, where);
+    for (const LineSpec& l : lines) drawLine(l, items, s, where);
     Rect extent;
     for (size_t i = 0; i < items.size(); ++i) {
       s.placements[i].transform.x = items[i].at.x;
@@ -564,6 +787,8 @@ class Compiler {
       s.look.box = s.text.box;
     } else {
       s.look.box = size ? *size : parts.empty() || s.look.shape != platform::ShapeKind::None ? (parts.empty() ? leaf : extent) : Rect{};
+      if (!size && margin > 0 && !s.look.box.empty())
+        s.look.box = {s.look.box.x - margin, s.look.box.y - margin, s.look.box.width + 2 * margin, s.look.box.height + 2 * margin};
       // A player never reads a part's instance or class name: only what
       // the art says.
       s.look.label = str(src, "label", where, "");

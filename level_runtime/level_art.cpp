@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "level_runtime/board_art.h"
+
 namespace level_runtime {
 
 namespace {
@@ -663,7 +665,7 @@ class Builder {
     const std::string board = m.clip.empty() ? num("puzz", w) : m.clip;
     parts[board] = {{"symbol", board}, {"at", {8, 44}}};
     need(label, board, K::Clip);
-    bandTitle(label, "A puzzle: solve it, or skip it", 480);
+    bandTitle(label, boardRule(m.look), 480);
     parts["skip_btn"] = {{"kind", "language"}, {"texts", {{"english", "Skip"}}}, {"size", {64, 30}},
                          {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"at", {564, 44}}};
     parts["reset_btn"] = {{"size", {64, 30}}, {"label", "Reset"}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
@@ -680,6 +682,7 @@ class Builder {
     // txtCoins1 is drawn but not asked for: a window without it plays alike.
     J cells = groups(m.board);
     for (const puzzles::BoardPart& b : m.board) need(label, board + "/" + b.name, K::Clip, b.frames);
+    drawBoard(m.look, board, cells, symbols_, parts["hint_btn"]);
     symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
                        {"parts", std::move(cells)}};
   }

@@ -122,6 +122,8 @@ struct MiniGameSpec {
   bool skipCutsWinDelay = false;
   // The board clip's parts the mechanic drives (its tables' artParts()).
   puzzles::BoardParts board;
+  // What the window draws so a player can solve the board (its tables' look()).
+  puzzles::BoardLook look;
 };
 
 // A mini-game entry: zoom view n's clip, once the view's own flag is set,

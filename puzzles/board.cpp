@@ -8,6 +8,51 @@
 
 namespace puzzles {
 
+void BoardLook::add(const BoardLook& other) {
+  if (!other.rule.empty()) rule = rule.empty() ? other.rule : rule + " " + other.rule;
+  links.insert(links.end(), other.links.begin(), other.links.end());
+  if (tokens.empty()) tokens = other.tokens;
+  goals.insert(goals.end(), other.goals.begin(), other.goals.end());
+}
+
+std::vector<BoardLink> linksOf(const std::string& prefix, const std::vector<std::vector<int>>& neighbours) {
+  std::vector<BoardLink> out;
+  const int n = static_cast<int>(neighbours.size()) - 1;
+  auto lists = [&](int a, int b) {
+    return a >= 1 && a <= n && std::find(neighbours[a].begin(), neighbours[a].end(), b) != neighbours[a].end();
+  };
+  for (int a = 1; a <= n; ++a)
+    for (int b : neighbours[a]) {
+      if (b < 1 || b > n || b == a) continue;
+      const bool back = lists(b, a);
+      if (back && b < a) continue;  // the pair is drawn once, from its lower cell
+      out.push_back({prefix + std::to_string(a), prefix + std::to_string(b), !back});
+    }
+  return out;
+}
+
+std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>& frames) {
+  std::vector<BoardGoal> out;
+  for (size_t k = 1; k < frames.size(); ++k)
+    if (frames[k] > 0) out.push_back({prefix + std::to_string(k), frames[k], ""});
+  return out;
+}
+
+std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks, bool withEmpty) {
+  // Orange, sky blue, bluish green, yellow, blue, vermilion, reddish purple:
+  // apart for most colour-blind players; the marks tell them apart for all.
+  static const char* const palette[] = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
+                                        "#0072b2", "#d55e00", "#cc79a7", "#999999"};
+  std::vector<BoardToken> out;
+  for (int k = 0; k < kinds; ++k) {
+    std::string mark = static_cast<size_t>(k) < marks.size() ? marks[static_cast<size_t>(k)]
+                                                             : std::string(1, static_cast<char>('A' + k % 26));
+    out.push_back({std::move(mark), palette[k % 8]});
+  }
+  if (withEmpty) out.push_back({"", ""});
+  return out;
+}
+
 BoardHooks winOnce(BoardHooks hooks, std::function<void()> stopBoth) {
   auto told = std::make_shared<bool>(false);
   hooks.won = [told, won = std::move(hooks.won), stopBoth = std::move(stopBoth)] {

@@ -22,6 +22,57 @@ struct BoardPart {
 };
 using BoardParts = std::vector<BoardPart>;
 
+// What a player must see of a board to solve it, for the art to draw: the
+// rule for the window's band, the links a move can use, how each frame of a
+// cell looks (a token's colour and mark), and what every cell shows when
+// solved. Each mechanic's tables fill it from what they hold (look()); the
+// level hands it to its window with the board's parts
+// (MiniGameSpec::look), and level_runtime/board_art.cpp draws it:
+//   - each link as a line under the cells, centre to centre, an arrowhead
+//     at `to` when it is one way;
+//   - with `tokens`, the cells' frames as tokens: a disc of the token's
+//     colour with its mark (a letter, so colours are told apart without
+//     colour), the last token entry with an empty mark meaning "empty";
+//   - each goal as a faint ring under its cell in the wanted token's colour
+//     and, with its mark, a small badge at the cell's corner;
+//   - the hint picture (frame 2 of hint_btn): the board small, every cell
+//     as its goal says.
+// Part names are the board clip's parts ("i5", "cir/n13" for a part inside
+// "cir"); links and goals may only name parts the board lays out itself.
+struct BoardToken {
+  std::string mark;    // drawn on the token; "" with an empty colour: an empty cell
+  std::string colour;  // "#rrggbb"; "" draws the cell without a token
+};
+struct BoardLink {
+  std::string from, to;
+  bool oneWay = false;  // a move goes from `from` to `to` only
+};
+struct BoardGoal {
+  std::string part;
+  int frame = 0;        // the frame wanted (0: any, drawn as no mark)
+  std::string caption;  // what the solved cell shows when it is not a token ("3", "Key")
+};
+struct BoardLook {
+  std::string rule;              // one line, in a player's words
+  std::vector<BoardLink> links;
+  std::vector<BoardToken> tokens;  // by frame, frame 1 first; empty: the art keeps its own cell look
+  std::vector<BoardGoal> goals;
+  // Two mechanics on one board: links, tokens and goals of both; the rules
+  // joined.
+  void add(const BoardLook& other);
+  bool empty() const { return rule.empty() && links.empty() && goals.empty(); }
+};
+
+// Links from neighbour lists by cell (entry 0 unused): one line per pair
+// listed both ways, one one-way link per pair listed one way only.
+std::vector<BoardLink> linksOf(const std::string& prefix, const std::vector<std::vector<int>>& neighbours);
+// Goals from a frame per cell (entry 0 unused; frame 0 skipped).
+std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>& frames);
+// A token look for each of `kinds` token kinds, in colours told apart by
+// most colour-blind players too, marked by `marks` ("A", "B", ... when
+// empty), then the empty cell when withEmpty.
+std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks = {}, bool withEmpty = true);
+
 // prefix1..prefixN with `frames` frames each.
 BoardParts numberedParts(const std::string& prefix, int count, int frames);
 // The highest frame a table names (entry 0 counted too), at least 1.

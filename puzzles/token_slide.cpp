@@ -36,6 +36,29 @@ BoardParts TokenSlideTables::artParts() const {
   return numberedParts(nodePrefix, nodes(), std::max({highestFrame(start), highestFrame(goal), emptyFrame}));
 }
 
+BoardLook TokenSlideTables::look() const {
+  BoardLook l;
+  const int frames = artParts().empty() ? 0 : artParts().front().frames;
+  const std::vector<BoardToken> kinds = tokensOf(frames - (emptyFrame <= frames ? 1 : 0), marks, false);
+  for (int f = 1, k = 0; f <= frames; ++f)
+    l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
+  if (byTotals()) {
+    l.rule = "Tap a token, then any empty circle: give each row and column as many tokens as its number says";
+    return l;
+  }
+  if (!anyEmpty) l.links = linksOf(nodePrefix, neighbours);
+  for (int n = 1; n < static_cast<int>(goal.size()); ++n) {
+    std::string part = nodePrefix + std::to_string(n);
+    // A node whose goal takes anything has no mark.
+    if (goal[static_cast<size_t>(n)] > 0) l.goals.push_back({part, goal[static_cast<size_t>(n)], ""});
+  }
+  const bool oneWay = std::any_of(l.links.begin(), l.links.end(), [](const BoardLink& k) { return k.oneWay; });
+  l.rule = anyEmpty ? "Tap a token, then any empty circle to move it there. Put each token on the ring of its colour"
+           : oneWay ? "Tap a token, then an empty circle its arrow points to. Put each token on the ring of its colour"
+                    : "Tap a token, then an empty circle joined to it by a line. Put each token on the ring of its colour";
+  return l;
+}
+
 std::string TokenSlideTables::problem() const {
   const size_t n = start.size();
   if (n < 3) return "token slide: no nodes";

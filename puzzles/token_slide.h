@@ -75,6 +75,10 @@ struct TokenSlideTables {
   std::string problem() const;  // empty when the tables make a board
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // What the window draws: the rule, the links, the tokens (frames below
+  // emptyFrame, marked "A", "B", ... unless `marks` names them) and the goal.
+  BoardLook look() const;
+  std::vector<std::string> marks;
 };
 
 class TokenSlide {

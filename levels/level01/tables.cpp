@@ -159,6 +159,7 @@ LevelData Vgamecontainer1::tables() {
   d.miniGame61 = miniGame("main3", "zoom25");
   d.miniGame62 = miniGame("main1", "zoom42");
   d.miniGame61.board = puzz61Tables().artParts();
+  d.miniGame61.look = puzz61Tables().look();
   d.miniGame62.board = puzz62Tables().artParts();
   return d;
 }

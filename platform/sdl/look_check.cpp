@@ -87,6 +87,30 @@ void collect(const Stage& stage, const DisplayObject& o, std::vector<Tappable>& 
       if (kid) collect(stage, *kid, taps, libraries, names, depth + 1);
 }
 
+// A board window's hint (a hint_btn beside a skip_btn) on its frame 2 must
+// show a picture: some part inside it drawn, beyond its own caption.
+void boardHintFaults(const DisplayObject& o, const FrameDrawing& drawn, std::vector<std::string>& faults, int depth) {
+  if (depth > 256 || !o.isContainer()) return;
+  const auto& kids = static_cast<const Container&>(o).children();
+  auto shown = [](const DisplayObject& k) { return k.visible && k.visibleOnStage() && k.worldAlpha() > 0; };
+  const bool board = std::any_of(kids.begin(), kids.end(), [&](const auto& k) { return k && k->name == "skip_btn" && shown(*k); });
+  for (const auto& kid : kids) {
+    if (!kid) continue;
+    const auto* clip = dynamic_cast<const Clip*>(kid.get());
+    if (board && clip && kid->name == "hint_btn" && shown(*kid) && clip->currentFrame() == 2) {
+      const bool pictured = std::any_of(drawn.reached.begin(), drawn.reached.end(), [&](const auto& r) {
+        const DisplayObject* part = r.first;
+        if (part == kid.get() || !holds(kid.get(), part)) return false;
+        if (dynamic_cast<const TextField*>(part)) return true;
+        const Symbol* sym = part->symbol();
+        return sym && (sym->look.shape != ShapeKind::None || !sym->look.picture.empty() || !sym->look.label.empty());
+      });
+      if (!pictured) faults.push_back("a board's hint shows no picture: " + pathOf(*kid) + " on its frame 2");
+    }
+    boardHintFaults(*kid, drawn, faults, depth + 1);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
@@ -106,6 +130,7 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts) {
 
   const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
   FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), w, h, fonts);
+  boardHintFaults(root, drawn, faults, 0);
 
   // A thing to tap that opaque shapes drawn after it hide entirely is not
   // seen; the shapes of things to tap do not hide one another, so one over

@@ -19,7 +19,9 @@
 //  - a caption that shows a name: a text that is seen and, trimmed, is
 //    exactly an instance name or a class name of a library the frame's
 //    parts come from, the instance name of a part on the stage, or a frame
-//    label of its own part.
+//    label of its own part;
+//  - a board's hint without its picture: a hint_btn beside a skip_btn (a
+//    mini-game window) on its frame 2 with nothing inside it drawn.
 #include <string>
 #include <vector>
 

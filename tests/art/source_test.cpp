@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/languages.h"
 #include "art/layout.h"
@@ -375,6 +376,99 @@ TEST(SourcePlayback, PlayAndLoopFlagsReachTheLoadedSymbols) {
     EXPECT_EQ(sym->autoPlay, w.play) << w.cls;
     EXPECT_EQ(sym->loops, w.loop) << w.cls;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A line's bar starts where the line leaves `from` and runs its length at
+// its angle; the head's strokes start at the tip.
+TEST(Source, LineJoinsTwoLaidOutPartsEdgeToEdge) {
+  auto c = compiled(R"({"symbols": {
+      "board": {"size": [300, 200], "parts": {
+        "l": {"shape": "line", "from": "a", "to": "b", "width": 4, "fill": "#ff0000", "arrow": true},
+        "a": {"symbol": "dot"}, "b": {"symbol": "dot", "at": [200, 100]}}},
+      "dot": {"size": [40, 40], "shape": "ellipse"}}})");
+  const Symbol* board = find(c, "board");
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->placements.size(), 3u);
+  EXPECT_EQ(board->placements[0].name, "l");  // under the parts it joins
+  const Symbol* line = find(c, board->placements[0].symbol);
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->placements.size(), 3u);  // the bar and the head's two strokes
+  const platform::Placement* a = placed(*board, "a");
+  const double ax = a->transform.x + 20, ay = a->transform.y + 20, bx = 220, by = 120;
+  const double len = std::hypot(bx - ax, by - ay), ux = (bx - ax) / len, uy = (by - ay) / len;
+  const auto& bar = line->placements[0].transform;
+  EXPECT_NEAR(bar.x, ax + 20 * ux, 1e-6);
+  EXPECT_NEAR(bar.y, ay + 20 * uy, 1e-6);
+  EXPECT_NEAR(bar.rotation, std::atan2(uy, ux) * 180 / M_PI, 1e-6);
+  const Symbol* barSym = find(c, line->placements[0].symbol);
+  ASSERT_NE(barSym, nullptr);
+  EXPECT_NEAR(barSym->look.box.width, len - 40, 1e-6);
+  EXPECT_NEAR(barSym->look.box.height, 4, 1e-9);
+  EXPECT_EQ(barSym->look.fill, 0xffff0000u);
+  EXPECT_NEAR(line->placements[1].transform.x, bx - 20 * ux, 1e-6);
+  EXPECT_NEAR(line->placements[2].transform.y, by - 20 * uy, 1e-6);
+  EXPECT_FALSE(barSym->look.button);
+}
+
+TEST(Source, LineBetweenPointsAndItsFaults) {
+  auto c = compiled(R"({"symbols": {"board": {"size": [100, 100], "parts": {
+      "l": {"shape": "line", "from": [10, 10], "to": [10, 60]}}}}})");
+  const Symbol* line = find(c, find(c, "board")->placements[0].symbol);
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->placements.size(), 1u);
+  EXPECT_NEAR(line->placements[0].transform.rotation, 90, 1e-9);
+  EXPECT_NEAR(find(c, line->placements[0].symbol)->look.box.width, 50, 1e-9);
+
+  for (const char* bad : {R"({"shape": "line", "from": "nowhere", "to": [1, 1]})",
+                          R"({"shape": "line", "from": [1, 1]})",
+                          R"({"shape": "line", "from": [1, 1], "to": [2, 2], "label": "x"})",
+                          R"({"shape": "line", "from": [1, 1], "to": [2, 2], "width": -1})"}) {
+    auto out = art::compileSource(std::string(R"({"symbols": {"board": {"size": [100, 100], "parts": {"l": )") + bad +
+                                  "}}}}", {});
+    EXPECT_FALSE(out.contents) << bad;
+  }
+}
+
+// A ring laid over a laid-out cell covers it and its pad; a mark moves by its `at`.
+TEST(Source, OverCentresAPartOnAnother) {
+  auto c = compiled(R"({"symbols": {
+      "board": {"size": [300, 200], "parts": {
+        "ring": {"over": "a", "pad": 5, "shape": "ellipse", "size": [10, 10]},
+        "a": {"symbol": "dot"}, "b": {"symbol": "dot"},
+        "mark": {"over": "b", "at": [30, 0], "size": [10, 10]}}},
+      "dot": {"size": [40, 40]}}})");
+  const Symbol* board = find(c, "board");
+  const auto &ring = placed(*board, "ring")->transform, &a = placed(*board, "a")->transform;
+  const auto &mark = placed(*board, "mark")->transform, &b = placed(*board, "b")->transform;
+  EXPECT_NEAR(ring.scaleX, 5.0, 1e-9);
+  EXPECT_NEAR(ring.x, a.x - 5, 1e-9);
+  EXPECT_NEAR(ring.y, a.y - 5, 1e-9);
+  EXPECT_NEAR(mark.x, b.x + 15 + 30, 1e-9);
+  EXPECT_NEAR(mark.y, b.y + 15, 1e-9);
+  EXPECT_FALSE(art::compileSource(R"({"symbols": {"s": {"parts": {"m": {"over": "gone", "size": [4, 4]}}}}})", {}).contents);
+}
+
+// The small copy keeps the board's shape: places scaled together, the
+// parts keep their own size.
+TEST(Source, LayoutOfCopiesAnotherSymbolsPlacesShrunkToFit) {
+  auto c = compiled(R"({"symbols": {
+      "board": {"size": [400, 300], "parts": {"a": {"symbol": "dot", "at": [0, 0]}, "b": {"symbol": "dot", "at": [360, 160]}}},
+      "copy": {"shape": "rect", "layoutOf": {"symbol": "board", "fit": [100, 100], "at": [5, 20], "margin": 4},
+               "parts": {"a": {"size": [10, 10]}, "b": {"size": [10, 10]}}},
+      "dot": {"size": [40, 40]}}})");
+  const Symbol* copy = find(c, "copy");
+  const auto &a = placed(*copy, "a")->transform, &b = placed(*copy, "b")->transform;
+  // The span is 400 x 200, shrunk by 1/4 to fit 100 wide.
+  EXPECT_NEAR(a.x, 5 + 20 * 0.25 - 5, 1e-9);
+  EXPECT_NEAR(a.y, 20 + 20 * 0.25 - 5, 1e-9);
+  EXPECT_NEAR(b.x, 5 + 380 * 0.25 - 5, 1e-9);
+  EXPECT_NEAR(b.y, 20 + 180 * 0.25 - 5, 1e-9);
+  EXPECT_NEAR(copy->look.box.x, a.x - 4, 1e-9);
+  EXPECT_NEAR(copy->look.box.width, (b.x + 10 - a.x) + 8, 1e-9);
 }
 
 }  // namespace

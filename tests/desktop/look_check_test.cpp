@@ -182,5 +182,38 @@ TEST(LookCheck, CaptionsThatShowANameOfTheArt) {
   }
 }
 
+// A board's hint on its frame 2 shows a picture; a scene's hint (no skip
+// beside it) and a hint on frame 1 are left to their own rules.
+TEST(LookCheck, BoardHintShowsAPictureOnItsFrameTwo) {
+  const char* bare = R"({"name": "hint_btn", "frames": 2, "size": [60, 26], "captions": ["Hint", "Hint shown"],
+                         "at": [400, 5]})";
+  const char* pictured = R"({"name": "hint_btn", "frames": 2, "size": [60, 26], "shape": "rect",
+                             "captions": ["Hint", "Hint shown"], "at": [400, 5],
+                             "parts": [{"name": "pic", "on": 2, "size": [100, 80], "at": [-200, 40]}]})";
+  const char* skip = R"({"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]})";
+  struct Case {
+    const char* what;
+    std::string parts;
+    int frame;
+    bool fault;
+  } cases[] = {
+      {"a board's bare hint, shown", std::string(bare) + "," + skip, 2, true},
+      {"a board's hint with its picture", std::string(pictured) + "," + skip, 2, false},
+      {"a board's bare hint, not pressed", std::string(bare) + "," + skip, 1, false},
+      {"a scene's bare hint", bare, 2, false},
+  };
+  for (const auto& c : cases) {
+    Frame f(R"({"symbols": {"top": {"size": [800, 480], "parts": [)" + c.parts + "]}}}");
+    f.part("hint_btn").gotoAndStop(c.frame);
+    auto faults = f.faults();
+    if (c.fault) {
+      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
+      EXPECT_EQ(faults[0], "a board's hint shows no picture: hint_btn on its frame 2") << c.what;
+    } else {
+      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,9 @@
 #include "art/loader.h"
 #include "level_runtime/level_art.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 using namespace level_runtime;
@@ -340,6 +343,56 @@ TEST(LevelArt, AScenesArrowsLeadWhereTheTablesSay) {
                                          {"main2", "main1", false}, {"main2", "main3", true},
                                          {"main3", "main1", true}, {"main3", "main2", true}})
     EXPECT_EQ(part(*lib, c.on, c.arrow) != nullptr, c.there) << c.on << " " << c.arrow;
+}
+
+}  // namespace
+
+namespace {
+
+// A board with a look: its rule in the band, its links under its cells,
+// the goal ring under the cell it marks, and a picture on the hint's frame 2.
+TEST(LevelArt, BoardLookDrawsRuleLinksGoalAndHintPicture) {
+  LevelData d = smallLevel();
+  d.miniGame61.look.rule = "Slide the tokens home";
+  d.miniGame61.look.links = {{"i1", "i2", true}};
+  d.miniGame61.look.tokens = {{"A", "#e69f00"}, {"B", "#56b4e9"}, {"", ""}};
+  d.miniGame61.look.goals = {{"i1", 2, ""}, {"i2", 3, ""}};
+  auto lib = compiled(levelArtSource(d));
+  ASSERT_TRUE(lib);
+  const platform::Symbol* game = lib->find("gameMc");
+  const int frame = game->frameOfLabel("zoom61");
+  std::string title;
+  for (const auto& p : game->placements)
+    if (p.name == "screenTitle" && p.first <= frame && frame <= p.last) title = lib->find(p.symbol)->text.text;
+  EXPECT_EQ(title, "Slide the tokens home");
+
+  const platform::Symbol* board = part(*lib, "zoom61", "puzz61");
+  ASSERT_TRUE(board);
+  std::vector<std::string> order;
+  for (const auto& p : board->placements) order.push_back(p.name);
+  auto at = [&](const std::string& n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  EXPECT_LT(at("link1"), at("i1"));
+  EXPECT_LT(at("goal_i1"), at("i1"));
+  EXPECT_EQ(at("goal_i2"), static_cast<long>(order.size()));  // an empty goal draws no ring
+  EXPECT_EQ(lib->find(board->placements[at("link1")].symbol)->placements.size(), 3u);  // bar and arrowhead
+  EXPECT_EQ(lib->find(board->placements[at("i1")].symbol)->frameCount, 3);
+
+  const platform::Symbol* hint = part(*lib, "zoom61", "hint_btn");
+  ASSERT_TRUE(hint);
+  const platform::Placement* pic = nullptr;
+  for (const auto& p : hint->placements)
+    if (p.name == "hintPic") pic = &p;
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->first, 2);
+  const platform::Symbol* copy = lib->find(pic->symbol);
+  std::set<std::string> names;
+  for (const auto& p : copy->placements) names.insert(p.name);
+  EXPECT_TRUE(names.count("i1") && names.count("i2") && names.count("link1"));
+
+  // A board without a look keeps the common line and a bare hint.
+  const platform::Symbol* bare = part(*lib, "zoom62", "hint_btn");
+  ASSERT_TRUE(bare);
+  EXPECT_TRUE(bare->placements.empty());
 }
 
 }  // namespace

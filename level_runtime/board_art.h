@@ -1,0 +1,30 @@
+#pragma once
+// A board window's drawings from its mechanic's BoardLook (puzzles/board.h):
+// the rule line, the links, the token looks, the goal marks and the hint
+// picture. Nothing here has a position of its own: lines, rings and the
+// small copy name the board's parts and follow wherever the level's art
+// and the layout put them (the art source's "line", "over" and "layoutOf",
+// docs/art-format.md).
+#include <string>
+
+#include "art/source.h"
+#include "puzzles/board.h"
+
+namespace level_runtime {
+
+// The band's line for a board: its rule, or the common one for a board
+// that states none.
+std::string boardRule(const puzzles::BoardLook& look);
+
+// What a board's window gains from its look:
+//   boardParts: the board symbol's parts (its cells); links and goal rings
+//     go under them, goal marks over them, and with tokens the cells take
+//     the token symbol "<board>Token";
+//   symbols: the package's symbols, gaining "<board>Token", "<board>Goal<f>"
+//     and the small solved copy "<board>Solved";
+//   hintButton: the window's hint_btn part, gaining the copy on frame 2.
+// A look with neither links nor goals leaves all three as they were.
+void drawBoard(const puzzles::BoardLook& look, const std::string& board, art::SourceDoc& boardParts,
+               art::SourceDoc& symbols, art::SourceDoc& hintButton);
+
+}  // namespace level_runtime
