@@ -46,7 +46,23 @@ std::vector<std::string> FreeSwapTables::pictureNumbers() const {
 
 std::string FreeSwapTables::rule() const {
   const std::string which = !neighbours.empty() ? "two linked tiles" : !rings.empty() ? "two tiles of one ring" : "two tiles";
-  return "Tap " + which + " to swap them; put each picture on its mark";
+  // Numbered pictures have no marks on the board: the hint shows their order.
+  return "Tap " + which + " to swap them; " +
+         (marks.empty() ? "put the numbers in order, as the hint shows" : "put each picture on its mark");
+}
+
+BoardLook FreeSwapTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  if (rings.empty()) l.links = linksOf(tilePrefix, neighbours);
+  if (!marks.empty()) l.tokens = tokensOf(static_cast<int>(marks.size()), marks, false);
+  const std::vector<std::string> names = pictureNumbers();
+  for (int k = 1; k <= tileCount(); ++k) {
+    const int f = goal[static_cast<size_t>(k)];
+    const bool named = marks.empty() && f >= 1 && static_cast<size_t>(f) < names.size();
+    l.goals.push_back({tileName(k), f, named ? names[static_cast<size_t>(f)] : ""});
+  }
+  return l;
 }
 
 std::string FreeSwapTables::tileName(int k) const {

@@ -80,6 +80,12 @@ struct FreeSwapTables {
   std::vector<std::string> pictureNumbers() const;
   // The board's rule as the band states it, in a player's words.
   std::string rule() const;
+  // What the window draws: the rule, the links, the goal (the pictures'
+  // numbers, or with `marks` the tokens wanted).
+  BoardLook look() const;
+  // Names of the pictures as kinds (frame 1 first): drawn as marked tokens.
+  // Empty: pictures numbered by the tiles they belong on.
+  std::vector<std::string> marks;
 };
 
 struct FreeSwapHooks {

@@ -20,7 +20,14 @@ std::string GapRingTables::problem() const {
 }
 
 std::string GapRingTables::rule() const {
-  return "Slide a tile along a line into the empty place, or turn a ring; each tile to its mark";
+  return std::string("Slide a tile along a line into the empty place, or turn a ring; ") +
+         (slide.marks.empty() ? "put the numbers in order" : "each tile to its mark");
+}
+
+BoardLook GapRingTables::look() const {
+  BoardLook l = slide.look();
+  l.rule = rule();
+  return l;
 }
 
 BoardParts GapRingTables::artParts() const { return withRingButtons(slide.artParts(), buttonPrefix, rings.size()); }

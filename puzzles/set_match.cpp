@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace puzzles {
 
@@ -34,6 +35,14 @@ std::string SetMatchTables::rule() const {
   const std::string count = n < std::size(counts) ? counts[n] : std::to_string(n);
   return "Turn over " + count + " cards" + (n == 2 ? "" : ", one of each kind") +
          ": the same number stays found; find all " + std::to_string(sets) + (n == 2 ? " pairs" : " sets");
+}
+
+BoardLook SetMatchTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  for (const std::string& f : families)
+    for (int k = 1; k <= sets; ++k) l.goals.push_back({f + std::to_string(k), pickedFrame, std::to_string(k)});
+  return l;
 }
 
 BoardParts SetMatchTables::artParts() const {

@@ -200,6 +200,7 @@ LevelData Vgamecontainer12::tables() {
   d.miniGame62 = miniGame("main2", zoom(41));
   d.miniGame61.board = tokenSlideTables().artParts();
   d.miniGame62.board = adjacentSwapTables().artParts();
+  d.miniGame62.look = adjacentSwapTables().look();
   return d;
 }
 

@@ -206,6 +206,7 @@ LevelData Vgamecontainer14::tables() {
   d.miniGame62 = miniGame("main1", "zoom41", "puzzle56");
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame62.board = pathSwapTables().artParts();
+  d.miniGame62.look = pathSwapTables().look();
   return d;
 }
 
