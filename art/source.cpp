@@ -518,9 +518,10 @@ class Compiler {
     item.at = {c.x - e.x + o.offset.x, c.y - e.y + o.offset.y};
   }
 
-  // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m}:
-  // parts with no `at` take the places of S's parts of the same name,
-  // shrunk together (never grown) to fit w x h, their top left at `at`. A
+  // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m,
+  // "anchor": "right"}: parts with no `at` take the places of S's parts of
+  // the same name, shrunk together (never grown) to fit w x h, their top
+  // left (with "anchor": "right", their top right) at `at`. A
   // small copy of a board. Returns the margin the symbol's own shape keeps
   // around its parts.
   double layOutAs(const Json& of, const std::string& where, std::vector<LayoutItem>& items) {
@@ -553,6 +554,8 @@ class Compiler {
       const Rect box = sizeBox(*fit, w + ".fit");
       scale = std::min({1.0, box.width / span.width, box.height / span.height});
     }
+    // "right": `at` is the copy's top right instead.
+    if (str(of, "anchor", w, "left") == "right") at.x -= span.width * scale;
     for (auto& item : items) {
       auto b = boxes.find(item.name);
       if (item.fixed || b == boxes.end()) continue;
@@ -656,6 +659,7 @@ class Compiler {
     std::set<std::string> inlineNames;
     std::vector<LineSpec> lines;     // placed once the parts they join are
     std::vector<OverSpec> overs;     // parts laid over another part
+    std::vector<std::pair<size_t, double>> unders;  // parts hung under the symbol's own box
     for (size_t i = 0; i < parts.size(); ++i) {
       const Json& p = parts[i];
       platform::Placement pl;
@@ -689,7 +693,7 @@ class Compiler {
         pl.symbol = base;
         for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
-        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within", "over", "pad"})
+        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under"})
           inlineSrc.erase(key);
         child = &build(pl.symbol, inlineSrc, pl.name.empty() ? base : pl.name);
       }
@@ -729,6 +733,11 @@ class Compiler {
         item.overlay = ov->get<bool>();
         if (item.overlay && !item.fixed) fail(pw + ": an overlay needs \"at\"");
       }
+      if (auto under = p.find("under"); under != p.end()) {
+        if (!under->is_number()) fail(pw + ".under: expected a gap in pixels");
+        unders.emplace_back(i, under->get<double>());
+        item.fixed = item.overlay = true;
+      }
       if (auto over = p.find("over"); over != p.end()) {
         if (!over->is_string()) fail(pw + ".over: expected a part's name");
         OverSpec o{i, over->get<std::string>(), item.fixed ? item.at : platform::Point{}, 0.0};
@@ -755,6 +764,13 @@ class Compiler {
     double margin = 0;
     if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
     for (const OverSpec& o : overs) layOver(o, items, s, where);
+    // Right edges aligned, `under` pixels below the symbol's size box: a
+    // pop-up hung from a button of any size.
+    for (const auto& [k, gap] : unders) {
+      if (!size) fail(where + " part " + items[k].name + ".under: the symbol needs a size");
+      const Rect& e = items[k].extent;
+      items[k].at = {size->x + size->width - (e.x + e.width), size->y + size->height + gap - e.y};
+    }
     for (const LineSpec& l : lines) drawLine(l, items, s, where);
     Rect extent;
     for (size_t i = 0; i < items.size(); ++i) {

@@ -85,17 +85,17 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
     return l.from.find('/') == std::string::npos && l.to.find('/') == std::string::npos;
   };
   for (const auto& l : look.links)
-    if (plain(l)) under["link" + std::to_string(++n)] = line(l, 4);
+    if (plain(l)) under["boardLink" + std::to_string(++n)] = line(l, 4);
   for (const auto& g : look.goals) {
     const auto* t = tokenOf(look, g.frame);
     if (!t) continue;
-    under["goal_" + g.part] = {{"over", g.part}, {"pad", 7}, {"shape", "ellipse"}, {"size", {40, 40}},
+    under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 7}, {"shape", "ellipse"}, {"size", {40, 40}},
                                {"fill", faint(t->colour, "c0")}, {"line", t->colour}};
     // The wanted token's mark beside its cell, for players who do not
     // tell the colours apart.
     if (!t->mark.empty())
-      over["mark_" + g.part] = {{"over", g.part}, {"at", {kToken / 2 + 4, kToken / 2 + 2}},
-                                {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 16}},
+      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {kToken / 2 + 6, kToken / 2 + 2}},
+                                     {"size", {std::max<int>(32, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
                                 {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
                                 {"align", "centre"}};
   }
@@ -106,21 +106,22 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
 
   // The hint picture: the board small, as solved.
   J small = J::object();
-  small["title"] = {{"kind", "text"}, {"text", "Solved:"}, {"at", {6, 4}}, {"size", {120, 16}}, {"textSize", 12},
+  small["title"] = {{"kind", "text"}, {"text", "Solved:"}, {"at", {-66, 4}}, {"size", {60, 16}}, {"textSize", 12},
                     {"color", "#f4f4f4"}};
   std::set<std::string> drawn;
   for (const auto& g : look.goals)
     if (g.part.find('/') == std::string::npos) drawn.insert(g.part);
   n = 0;
   for (const auto& l : look.links)
-    if (drawn.count(l.from) && drawn.count(l.to)) small["link" + std::to_string(++n)] = line(l, 2);
+    if (drawn.count(l.from) && drawn.count(l.to)) small["boardLink" + std::to_string(++n)] = line(l, 2);
   std::set<std::string> done;
   for (const auto& g : look.goals)
     if (drawn.count(g.part) && done.insert(g.part).second) small[g.part] = goalCell(look, g);
   symbols[board + "Solved"] = {{"shape", "rect"}, {"fill", kPanel}, {"line", kPanelLine},
-                               {"layoutOf", {{"symbol", board}, {"fit", {150, 236}}, {"at", {8, 24}}, {"margin", 8}}},
+                               {"layoutOf", {{"symbol", board}, {"fit", {150, 236}}, {"at", {-8, 24}}, {"anchor", "right"}, {"margin", 8}}},
                                {"parts", std::move(small)}};
-  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {-112, 36}}};
+  // Its top right under the button's, so a tap at the middle of the two still lands on them.
+  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"under", 5}};
 }
 
 }  // namespace level_runtime

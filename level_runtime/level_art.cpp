@@ -682,7 +682,11 @@ class Builder {
     // txtCoins1 is drawn but not asked for: a window without it plays alike.
     J cells = groups(m.board);
     for (const puzzles::BoardPart& b : m.board) need(label, board + "/" + b.name, K::Clip, b.frames);
-    drawBoard(m.look, board, cells, symbols_, parts["hint_btn"]);
+    // The hint lies over the board, so its picture shows; a second press hides it.
+    J hintBtn = parts["hint_btn"];
+    parts.erase("hint_btn");
+    drawBoard(m.look, board, cells, symbols_, hintBtn);
+    parts["hint_btn"] = std::move(hintBtn);
     symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
                        {"parts", std::move(cells)}};
   }

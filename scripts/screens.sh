@@ -5,6 +5,7 @@
 #
 #   ./scripts/screens.sh            # after a build in ./build
 #   BUILD_DIR=build-rel ./scripts/screens.sh
+#   ./scripts/screens.sh boards     # only the boards (BOARDS="04 17": only those levels)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +41,64 @@ play() {
   echo "$OUT/$1.png"
 }
 
+# The boards: every mini-game window as it opens and with its hint shown,
+# each level's play-through up to the window, into docs/screens/boards/
+# with a README table (level, window, mechanic, the rule line the band
+# shows). BOARDS="04 17" limits it to those levels.
+boards() {
+  command -v jq > /dev/null || { echo "screens: the boards' table needs jq (apt-get install jq)" >&2; exit 1; }
+  local out=docs/screens/boards levelart="$BUILD_DIR/tools/bf-levelart"
+  mkdir -p "$out"
+  local table="$work/boards.md" faulted=0
+  : > "$table"
+  for dir in levels/level[0-9][0-9]; do
+    local n=${dir#levels/level}
+    if [ -n "${BOARDS:-}" ] && [[ " $BOARDS " != *" $n "* ]]; then continue; fi
+    local script="$dir/playthrough/level${n}_new.script" tables="$dir/tables.cpp"
+    "$levelart" "$((10#$n))" "assets/level$n" "$work/velmora$n.bfart" --source "$work/source$n.json" > /dev/null 2>&1 ||
+      { echo "screens: level $n's art does not build" >&2; exit 1; }
+    for w in 61 62; do
+      grep -q "^expect label level zoom$w\$" "$script" || { echo "screens: level $n never opens zoom$w" >&2; continue; }
+      # The mechanic: the type the board's tables come as ("TokenSlideTables" -> "token slide").
+      local fn type mechanic rule
+      fn=$(sed -n "s/.*miniGame$w\.board = \([A-Za-z0-9]*\)().*/\1/p" "$tables" | head -1)
+      type=$(sed -n "s/^puzzles::\([A-Za-z]*\)Tables [A-Za-z0-9]*::$fn().*/\1/p" "$tables" | head -1)
+      mechanic=$(echo "$type" | sed 's/\([a-z]\)\([A-Z]\)/\1 \2/g' | tr '[:upper:]' '[:lower:]')
+      rule=$(jq -r ".symbols.gameMc.screens.zoom$w.parts.screenTitle.text // \"\"" "$work/source$n.json")
+      sed "/^expect label level zoom$w\$/q" "$script" > "$work/board$n-$w.script"
+      (cat "$work/board$n-$w.script"; echo "tap level/hint_btn") > "$work/board$n-$w-hint.script"
+      for s in "board$n-$w" "board$n-$w-hint"; do
+        # A board the look check faults is still pictured, and the fault listed.
+        if ! "$GAME" --headless --check-look --script "$work/$s.script" --data-dir "$work/data-$s" \
+            --screenshot "$out/${s#board}.png" --size "$SIZE" > "$work/$s.log" 2>&1; then
+          grep -h "look:\|fault\|shows no\|overlap\|failed" "$work/$s.log" | head -3 >&2
+          echo "screens: $s fails the look check" >&2
+          faulted=$((faulted + 1))
+        fi
+        echo "$out/${s#board}.png"
+      done
+      echo "| $((10#$n)) | zoom$w | ${mechanic:-?} | $rule | [open]($n-$w.png), [hint]($n-$w-hint.png) |" >> "$table"
+    done
+  done
+  [ "$faulted" -eq 0 ] || echo "screens: $faulted board pictures fail the look check" >&2
+  [ -n "${BOARDS:-}" ] && return
+  {
+    echo "# The boards"
+    echo
+    echo "Every mini-game board of pack 1 as it opens, and with its Hint pressed (the"
+    echo "solved board drawn small), made by \`./scripts/screens.sh\` from the build."
+    echo
+    echo "| level | window | mechanic | rule line | pictures |"
+    echo "|---|---|---|---|---|"
+    cat "$table"
+  } > "$out/README.md"
+  echo "$out/README.md"
+}
+if [ "${1:-}" = "boards" ]; then
+  boards
+  exit 0
+fi
+
 home=("wait 5000" "tap Titlecontinue" "tap gift_Mc/closebtn")
 level1=("${home[@]}" "tap mcGame1" "tap game1/icon_clip1/a1")
 shot 01-title "wait 5000"
@@ -52,3 +111,4 @@ shot 07-level1-scene "${level1[@]}" "tap level/btnPlay"
 shot 08-zoom-view "${level1[@]}" "tap level/btnPlay" "tap level/zoom3"
 upto 09-inner-window "expect label level iner1"
 upto 10-congratulation "expect label level cong"
+boards

@@ -211,6 +211,7 @@ LevelData Vgamecontainer4::tables() {
   d.miniGame62 = miniGame("main3", "zoom44");
   d.miniGame61.board = ringTables().artParts();
   d.miniGame62.board = tokenTables().artParts();
+  d.miniGame62.look = tokenTables().look();
   return d;
 }
 
@@ -235,6 +236,7 @@ puzzles::TokenSlideTables Vgamecontainer4::tokenTables() {
                   {4, 11}, {9},  {8, 6, 13, 10}, {9, 11}, {7, 14, 10, 12}, {11}, {9, 16},
                   {11, 18}, {16}, {15, 13, 17},  {16, 18}, {17, 19, 14},    {18}};  // puzz62adjarr
   t.emptyFrame = 4;
+  t.marks = {"Bat", "Cat", "Owl"};
   t.useLaterForm();
   return t;
 }

@@ -175,6 +175,7 @@ LevelData Vgamecontainer6::tables() {
   d.miniGame61 = miniGame("main1", "zoom23");
   d.miniGame62 = miniGame("main4", "zoom38");
   d.miniGame61.board = totalsTables().artParts();
+  d.miniGame61.look = totalsTables().look();
   d.miniGame62.board = silhouetteTables().artParts();
   return d;
 }

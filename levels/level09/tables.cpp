@@ -201,6 +201,7 @@ LevelData Vgamecontainer9::tables() {
   d.miniGame62 = level_runtime::miniGame("main4", "zoom35");
   d.miniGame61.board = ringTables().artParts();
   d.miniGame62.board = tokenTables().artParts();
+  d.miniGame62.look = tokenTables().look();
   return d;
 }
 

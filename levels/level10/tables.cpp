@@ -190,6 +190,7 @@ LevelData Vgamecontainer10::tables() {
   d.miniGame61 = level_runtime::miniGame("main2", "zoom24");
   d.miniGame62 = level_runtime::miniGame("main4", "zoom40");
   d.miniGame61.board = tokenTables().artParts();
+  d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = matchTables().artParts();
   d.miniGame62.look = matchTables().look();
   return d;

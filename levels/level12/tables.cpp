@@ -199,6 +199,7 @@ LevelData Vgamecontainer12::tables() {
   d.miniGame61 = miniGame("main1", zoom(25));
   d.miniGame62 = miniGame("main2", zoom(41));
   d.miniGame61.board = tokenSlideTables().artParts();
+  d.miniGame61.look = tokenSlideTables().look();
   d.miniGame62.board = adjacentSwapTables().artParts();
   d.miniGame62.look = adjacentSwapTables().look();
   return d;

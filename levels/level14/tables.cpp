@@ -205,6 +205,7 @@ LevelData Vgamecontainer14::tables() {
   d.miniGame61 = miniGame("main3", "zoom21");
   d.miniGame62 = miniGame("main1", "zoom41", "puzzle56");
   d.miniGame61.board = tokenTables().artParts();
+  d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = pathSwapTables().artParts();
   d.miniGame62.look = pathSwapTables().look();
   return d;

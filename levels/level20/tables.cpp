@@ -195,6 +195,7 @@ LevelData Vgamecontainer20::tables() {
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = blockTables().artParts();
   d.miniGame62.board = tokenTables().artParts();
+  d.miniGame62.look = tokenTables().look();
   return d;
 }
 

@@ -187,7 +187,9 @@ LevelData Vgamecontainer25::tables() {
   // A skip while a win's return is pending makes that return at once, once.
   d.miniGame61.skipCutsWinDelay = d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = ringTables().artParts();
+  d.miniGame61.look = ringTables().look();
   d.miniGame62.board = sideTables().artParts();
+  d.miniGame62.look = sideTables().look();
   return d;
 }
 

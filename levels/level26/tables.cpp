@@ -181,7 +181,9 @@ LevelData Vgamecontainer26::tables() {
   d.miniGame61.skipCutsWinDelay = true;
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = gridTables().artParts();
+  d.miniGame61.look = gridTables().look();
   d.miniGame62.board = rowTables().artParts();
+  d.miniGame62.look = rowTables().look();
   return d;
 }
 

@@ -175,6 +175,7 @@ LevelData Vgamecontainer28::tables() {
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = ringTables().artParts();
   d.miniGame62.board = tokenTables().artParts();
+  d.miniGame62.look = tokenTables().look();
   return d;
 }
 

@@ -155,7 +155,9 @@ LevelData Vgamecontainer29::tables() {
   d.miniGame62 = miniGame("main3", "zoom34");
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = kindsTables().artParts();
+  d.miniGame61.look = kindsTables().look();
   d.miniGame62.board = treeTables().artParts();
+  d.miniGame62.look = treeTables().look();
   return d;
 }
 

@@ -183,6 +183,7 @@ LevelData Vgamecontainer30::tables() {
   // A skip while the arrow move's win waits goes to zoom view 35 at once.
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = tokenTables().artParts();
+  d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = arrowTables().artParts();
   return d;
 }

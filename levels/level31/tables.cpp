@@ -195,7 +195,9 @@ LevelData Vgamecontainer31::tables() {
   d.miniGame62 = miniGame("main3", "zoom37", "puzzle48");
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = kindsTables().artParts();
+  d.miniGame61.look = kindsTables().look();
   d.miniGame62.board = treeTables().artParts();
+  d.miniGame62.look = treeTables().look();
   d.extraKeys = {"i24_hit1"};
   return d;
 }
