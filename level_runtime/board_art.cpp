@@ -1,5 +1,6 @@
 #include "level_runtime/board_art.h"
 
+#include <algorithm>
 #include <set>
 
 namespace level_runtime {
@@ -101,7 +102,8 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
     // The wanted token's mark beside its cell, for players who do not
     // tell the colours apart.
     if (!t->mark.empty())
-      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {kToken / 2 + 6, kToken / 2 + 2}}, {"size", {32, 14}},
+      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {kToken / 2 + 6, kToken / 2 + 2}},
+                                     {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
                                 {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
                                 {"align", "centre"}};
   }

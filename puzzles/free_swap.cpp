@@ -26,6 +26,45 @@ BoardParts FreeSwapTables::artParts() const {
   return parts;
 }
 
+std::vector<std::string> FreeSwapTables::pictureNumbers() const {
+  std::vector<std::vector<std::string>> wanted(std::max(highestFrame(start), highestFrame(goal)) + 1);
+  for (int k = 1; k < static_cast<int>(goal.size()); ++k) {
+    if (goal[k] < 1 || goal[k] >= static_cast<int>(wanted.size())) continue;
+    // Within a ring the tiles count from 1 again, as its tile names do.
+    const std::string name = tileName(k).substr(rings.empty() ? tilePrefix.size() : rings[ringOf(k)].size());
+    auto& w = wanted[goal[k]];
+    if (std::find(w.begin(), w.end(), name) == w.end()) w.push_back(name);
+  }
+  std::vector<std::string> names;
+  for (const auto& w : wanted) {
+    std::string n;
+    for (const std::string& name : w) n += (n.empty() ? "" : " or ") + name;
+    names.push_back(n);
+  }
+  return names;
+}
+
+std::string FreeSwapTables::rule() const {
+  const std::string which = !neighbours.empty() ? "two linked tiles" : !rings.empty() ? "two tiles of one ring" : "two tiles";
+  // Numbered pictures have no marks on the board: the hint shows their order.
+  return "Tap " + which + " to swap them; " +
+         (marks.empty() ? "put the numbers in order, as the hint shows" : "put each picture on its mark");
+}
+
+BoardLook FreeSwapTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  if (rings.empty()) l.links = linksOf(tilePrefix, neighbours);
+  if (!marks.empty()) l.tokens = tokensOf(static_cast<int>(marks.size()), marks, false);
+  const std::vector<std::string> names = pictureNumbers();
+  for (int k = 1; k <= tileCount(); ++k) {
+    const int f = goal[static_cast<size_t>(k)];
+    const bool named = marks.empty() && f >= 1 && static_cast<size_t>(f) < names.size();
+    l.goals.push_back({tileName(k), f, named ? names[static_cast<size_t>(f)] : ""});
+  }
+  return l;
+}
+
 std::string FreeSwapTables::tileName(int k) const {
   if (rings.empty()) return tilePrefix + std::to_string(k);
   const int per = std::max(1, tileCount() / static_cast<int>(rings.size()));

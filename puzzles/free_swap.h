@@ -74,6 +74,18 @@ struct FreeSwapTables {
 
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // Each picture named by the tiles it belongs on ("6", "6 or 15"), entry
+  // 0 unused and "" for a picture no tile wants: so the goal reads in order
+  // and the start does not.
+  std::vector<std::string> pictureNumbers() const;
+  // The board's rule as the band states it, in a player's words.
+  std::string rule() const;
+  // What the window draws: the rule, the links, the goal (the pictures'
+  // numbers, or with `marks` the tokens wanted).
+  BoardLook look() const;
+  // Names of the pictures as kinds (frame 1 first): drawn as marked tokens.
+  // Empty: pictures numbered by the tiles they belong on.
+  std::vector<std::string> marks;
 };
 
 struct FreeSwapHooks {

@@ -19,6 +19,17 @@ std::string GapRingTables::problem() const {
   return turnTables().problem();
 }
 
+std::string GapRingTables::rule() const {
+  return std::string("Slide a tile along a line into the empty place, or turn a ring; ") +
+         (slide.marks.empty() ? "put the numbers in order" : "each tile to its mark");
+}
+
+BoardLook GapRingTables::look() const {
+  BoardLook l = slide.look();
+  l.rule = rule();
+  return l;
+}
+
 BoardParts GapRingTables::artParts() const { return withRingButtons(slide.artParts(), buttonPrefix, rings.size()); }
 
 struct GapRing::State {

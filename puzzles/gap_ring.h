@@ -32,6 +32,10 @@ struct GapRingTables {
   RingRotationTables turnTables() const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // The board's rule as the band states it, in a player's words.
+  std::string rule() const;
+  // What the window draws: the slide's links, tokens and goal, this rule.
+  BoardLook look() const;
 };
 
 // One click of a solution: a cell's tile slides, or a ring button turns.

@@ -12,6 +12,29 @@ BoardParts GapSlideTables::artParts() const {
   return numberedParts(cellPrefix, cells(), std::max({highestFrame(start), highestFrame(goal), gapFrame}));
 }
 
+std::string GapSlideTables::rule() const {
+  return std::string("Slide a tile along a line") + (oneWayLinks ? " (an arrow: one way)" : "") +
+         " into the empty place; " + (marks.empty() ? "put the numbers in order, as the hint shows" : "each to its mark");
+}
+
+BoardLook GapSlideTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  l.links = linksOf(cellPrefix, neighbours);
+  const int frames = artParts().empty() ? 0 : artParts().front().frames;
+  if (!marks.empty()) {
+    const std::vector<BoardToken> kinds = tokensOf(frames - 1, marks, false);
+    for (int f = 1, k = 0; f <= frames; ++f)
+      l.tokens.push_back(f == gapFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
+  }
+  for (int n = 1; n <= cells(); ++n) {
+    const int f = goal[static_cast<size_t>(n)];
+    // Numbered tiles show their number when solved; the gap shows nothing.
+    l.goals.push_back({cellPrefix + std::to_string(n), f, marks.empty() && f != gapFrame ? std::to_string(f) : ""});
+  }
+  return l;
+}
+
 std::string GapSlideTables::problem() const {
   const size_t n = start.size();
   if (n < 3) return "gap slide: no cells";

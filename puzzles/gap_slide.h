@@ -28,6 +28,9 @@ struct GapSlideTables {
   int gapFrame = 9;
   std::string cellPrefix = "i";
   std::int64_t moveMs = 500;
+  // Names of the piece kinds (frame 1 first, the gap skipped): the pieces
+  // are drawn as marked tokens. Empty: numbered tiles, frame k showing "k".
+  std::vector<std::string> marks;
   bool innerGlow = false;
   double glowBlur = 10;  // the sliding piece's glow, pixels both ways
 
@@ -36,6 +39,10 @@ struct GapSlideTables {
   std::string problem() const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // The board's rule as the band states it, in a player's words.
+  std::string rule() const;
+  // What the window draws: the rule, the links, the tokens, the goal.
+  BoardLook look() const;
 };
 
 class GapSlide {

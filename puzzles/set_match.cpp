@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace puzzles {
 
@@ -26,6 +27,22 @@ std::string SetMatchTables::problem() const {
   if (restFrame < 1 || pickedFrame < 1 || restFrame == pickedFrame)
     return "set match: the rest and the picked face need frames of their own";
   return {};
+}
+
+std::string SetMatchTables::rule() const {
+  static const char* const counts[] = {"", "", "two", "three", "four", "five"};
+  const size_t n = families.size();
+  const std::string count = n < std::size(counts) ? counts[n] : std::to_string(n);
+  return "Turn over " + count + " cards" + (n == 2 ? "" : ", one of each kind") +
+         ": the same number stays found; find all " + std::to_string(sets) + (n == 2 ? " pairs" : " sets");
+}
+
+BoardLook SetMatchTables::look() const {
+  BoardLook l;
+  l.rule = rule();
+  for (const std::string& f : families)
+    for (int k = 1; k <= sets; ++k) l.goals.push_back({f + std::to_string(k), pickedFrame, std::to_string(k)});
+  return l;
 }
 
 BoardParts SetMatchTables::artParts() const {

@@ -31,6 +31,11 @@ struct SetMatchTables {
   std::string problem() const;
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
+  // The board's rule as the band states it, in a player's words.
+  std::string rule() const;
+  // What the window draws: the rule, and for the hint every card face up
+  // with its number.
+  BoardLook look() const;
 };
 
 class SetMatch {

@@ -161,6 +161,7 @@ LevelData Vgamecontainer1::tables() {
   d.miniGame61.board = puzz61Tables().artParts();
   d.miniGame61.look = puzz61Tables().look();
   d.miniGame62.board = puzz62Tables().artParts();
+  d.miniGame62.look = puzz62Tables().look();
   return d;
 }
 

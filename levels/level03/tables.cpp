@@ -180,7 +180,9 @@ LevelData Vgamecontainer3::tables() {
   d.miniGame61 = level_runtime::miniGame("main1", "zoom20");
   d.miniGame62 = level_runtime::miniGame("main2", "zoom37");
   d.miniGame61.board = freeSwapTables().artParts();
+  d.miniGame61.look = freeSwapTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
+  d.miniGame62.look = gapSlideTables().look();
   return d;
 }
 

@@ -212,6 +212,7 @@ LevelData Vgamecontainer5::tables() {
   d.miniGame61 = level_runtime::miniGame("main1", "zoom16");
   d.miniGame62 = level_runtime::miniGame("main4", "zoom35");
   d.miniGame61.board = gapSlideTables().artParts();
+  d.miniGame61.look = gapSlideTables().look();
   d.miniGame62.board = ringTables().artParts();
   d.miniGame62.look = ringTables().look();
   return d;
@@ -242,6 +243,7 @@ puzzles::GapSlideTables Vgamecontainer5::gapSlideTables() {
                   {11, 14, 15, 16}};
   t.gapFrame = 3;
   t.innerGlow = false;
+  t.marks = {"Gold", "Silver"};
   return t;
 }
 

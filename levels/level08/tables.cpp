@@ -217,7 +217,9 @@ LevelData Vgamecontainer8::tables() {
   d.miniGame61 = level_runtime::miniGame("main1", "zoom21");
   d.miniGame62 = level_runtime::miniGame("main4", "zoom36");
   d.miniGame61.board = adjacentSwapTables().artParts();
+  d.miniGame61.look = adjacentSwapTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
+  d.miniGame62.look = gapSlideTables().look();
   return d;
 }
 
@@ -233,6 +235,7 @@ puzzles::FreeSwapTables Vgamecontainer8::adjacentSwapTables() {
                   {8},     {7, 9},  {8},     {10},
                   {11, 9}, {10}};
   t.restMs = 200;
+  t.marks = {"Moon", "Sun", "Star", "Leaf", "Eye"};
   return t;
 }
 
@@ -247,6 +250,7 @@ puzzles::GapSlideTables Vgamecontainer8::gapSlideTables() {
                   {6, 7, 12, 11}, {7, 8, 13, 12}, {9, 12},      {11, 9, 10, 13}, {8, 10, 12}};
   t.oneWayLinks = true;
   t.gapFrame = 3;
+  t.marks = {"Moon", "Sun"};
   return t;
 }
 

@@ -192,6 +192,7 @@ LevelData Vgamecontainer10::tables() {
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = matchTables().artParts();
+  d.miniGame62.look = matchTables().look();
   return d;
 }
 

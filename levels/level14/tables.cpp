@@ -207,6 +207,7 @@ LevelData Vgamecontainer14::tables() {
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = pathSwapTables().artParts();
+  d.miniGame62.look = pathSwapTables().look();
   return d;
 }
 

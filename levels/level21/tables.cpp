@@ -217,7 +217,9 @@ LevelData Vgamecontainer21::tables() {
   d.miniGame61 = level_runtime::miniGame("main2", "zoom30");
   d.miniGame62 = level_runtime::miniGame("main4", "zoom46");
   d.miniGame61.board = wheelTables().artParts();
+  d.miniGame61.look = wheelTables().look();
   d.miniGame62.board = matchTables().artParts();
+  d.miniGame62.look = matchTables().look();
   return d;
 }
 
@@ -235,6 +237,7 @@ puzzles::GapRingTables Vgamecontainer21::wheelTables() {
                   {10},     {11},     {12},     {13},     {14},     {15},     {16},     {17}};
   s.moveMs = 500;
   t.rings = {{2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17}, {18, 19, 20, 21, 22, 23, 24, 25}};
+  s.marks = {"Sun", "Moon", "Star"};
   return t;
 }
 

@@ -187,6 +187,7 @@ LevelData Vgamecontainer22::tables() {
   d.miniGame61.board = tokenRingTables().artParts();
   d.miniGame61.look = tokenRingTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
+  d.miniGame62.look = gapSlideTables().look();
   return d;
 }
 
@@ -218,6 +219,7 @@ puzzles::GapSlideTables Vgamecontainer22::gapSlideTables() {
                   {13, 15}, {14, 1},     {1, 19},  {6, 19},      {11, 19}, {16, 17, 18}};
   t.gapFrame = 5;
   t.moveMs = 500;
+  t.marks = {"A", "B", "C", "D"};
   return t;
 }
 

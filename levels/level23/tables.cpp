@@ -163,7 +163,9 @@ LevelData Vgamecontainer23::tables() {
   d.miniGame61 = level_runtime::miniGame("main2", "zoom14");
   d.miniGame62 = level_runtime::miniGame("main3", "zoom29", "puzzle35");
   d.miniGame61.board = freeSwapTables().artParts();
+  d.miniGame61.look = freeSwapTables().look();
   d.miniGame62.board = matchTables().artParts();
+  d.miniGame62.look = matchTables().look();
   return d;
 }
 

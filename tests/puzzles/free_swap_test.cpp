@@ -566,3 +566,42 @@ TEST(AdjacentSwapFewest, AReversedChainTakesOneSwapPerPairOutOfOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures are named by the tiles they belong on, so the goal reads in order
+// and a start that stands in order does not look solved.
+TEST(FreeSwapLook, PicturesAreNamedByTheTilesThatWantThem) {
+  const auto third = level3Board().pictureNumbers();
+  ASSERT_EQ(third.size(), 19u);
+  EXPECT_EQ(third[1], "1");
+  EXPECT_EQ(third[6], "6 or 15") << "frame 6 belongs on two tiles";
+  EXPECT_EQ(third[15], "") << "no tile wants frame 15";
+
+  FreeSwapTables seventh;
+  seventh.start = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  seventh.goal = {0, 6, 1, 7, 5, 2, 10, 3, 8, 4, 9, 11, 14, 12, 13};
+  const auto names = seventh.pictureNumbers();
+  std::vector<std::string> atStart, atGoal;
+  for (int k = 1; k <= 14; ++k) {
+    atStart.push_back(names[seventh.start[k]]);
+    atGoal.push_back(names[seventh.goal[k]]);
+  }
+  EXPECT_EQ(atGoal, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                                              "14"}));
+  EXPECT_NE(atStart, atGoal);
+
+  // Two rings that want the same pictures count their tiles from 1 each.
+  EXPECT_EQ(twoRings().pictureNumbers()[3], "3");
+}
+
+TEST(FreeSwapLook, TheRuleSaysWhichTwoTilesSwap) {
+  FreeSwapTables any = level3Board();
+  EXPECT_NE(any.rule().find("Tap two tiles to swap"), std::string::npos);
+  FreeSwapTables linked = any;
+  linked.neighbours = {{}, {2}, {1}};
+  EXPECT_NE(linked.rule().find("two linked tiles"), std::string::npos);
+  EXPECT_NE(twoRings().rule().find("of one ring"), std::string::npos);
+}
+
+}  // namespace
