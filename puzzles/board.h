@@ -63,8 +63,9 @@ struct BoardLook {
   bool tokenCells = true;
   // Goals that are captions, not tokens, as tags beside their cells (at
   // this offset from the cell's centre, clear of its caption); false: in
-  // the hint only.
-  bool goalTags = true;
+  // the hint only, for boards whose cells say their goal themselves or lie
+  // too close for tags.
+  bool goalTags = false;
   double tagX = 0, tagY = -30;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.

@@ -15,7 +15,6 @@ std::string PathConnectTables::rule() const {
 BoardLook PathConnectTables::look() const {
   BoardLook l;
   l.rule = rule();
-  l.goalTags = false;  // the lamps are the goal; the pictures only one way there
   for (int n = 1; n <= lamps; ++n)
     for (int m : {2 * n - 1, 2 * n})
       l.links.push_back({lampPrefix + std::to_string(n), markerPrefix + std::to_string(m), false});

@@ -84,7 +84,6 @@ std::string RotatingHubSortTables::rule() const {
 BoardLook RotatingHubSortTables::look() const {
   BoardLook l;
   l.rule = rule();
-  l.goalTags = false;  // the arms lie too close for tags; the art marks each arm's number at its end
   for (const auto& arm : arms)
     for (int c : arm)
       if (c >= 1 && c < static_cast<int>(goal.size()))

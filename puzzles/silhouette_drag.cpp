@@ -25,7 +25,6 @@ std::string SilhouetteDragTables::rule() const { return "Drag each picture onto 
 BoardLook SilhouetteDragTables::look() const {
   BoardLook l;
   l.rule = rule();
-  l.goalTags = false;  // each outline shows its picture already
   for (int k = 1; k <= pieces; ++k)
     l.goals.push_back({outlinePrefix + std::to_string(k), 0,
                        k <= static_cast<int>(names.size()) ? names[static_cast<size_t>(k - 1)] : std::to_string(k)});

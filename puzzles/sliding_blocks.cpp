@@ -31,7 +31,6 @@ BoardLook SlidingBlocksTables::look() const {
   BoardLook l;
   l.rule = rule();
   l.goals.push_back({exit, 0, "Key"});
-  l.goalTags = false;  // the exit says what goes there
   return l;
 }
 

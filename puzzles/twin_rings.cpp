@@ -57,7 +57,6 @@ std::string TwinRingsTables::rule() const {
 BoardLook TwinRingsTables::look() const {
   BoardLook l;
   l.rule = rule();
-  l.goalTags = false;  // the art numbers its zones' corners
   for (int k = 1; k <= kinds(); ++k) l.goals.push_back({"h" + std::to_string(k), k, std::to_string(k)});
   return l;
 }
