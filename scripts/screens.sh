@@ -5,7 +5,7 @@
 #
 #   ./scripts/screens.sh            # after a build in ./build
 #   BUILD_DIR=build-rel ./scripts/screens.sh
-#   TEXT_RULES=on ./scripts/screens.sh   # held to the look check's text rules too
+#   TEXT_RULES=off ./scripts/screens.sh  # without the look check's text rules
 #   ./scripts/screens.sh boards     # only the boards (BOARDS="04 17": only those levels)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,10 +33,10 @@ upto() {
   sed "/$2/q" "$LEVEL1" > "$work/$1.script"
   play "$1"
 }
-# The look check's text rules hold for the pictures as they do for CTest:
-# only with TEXT_RULES=on until every screen keeps them.
-rules=(--look-without-text-rules)
-[ "${TEXT_RULES:-}" = on ] && rules=()
+# The look check's text rules hold for the pictures as they do for CTest
+# (TEXT_RULES=off leaves them out).
+rules=()
+[ "${TEXT_RULES:-on}" = off ] && rules=(--look-without-text-rules)
 play() {
   if ! "$GAME" --headless --check-look "${rules[@]}" --script "$work/$1.script" --data-dir "$work/data-$1" \
       --screenshot "$OUT/$1.png" --size "$SIZE" > "$work/$1.log" 2>&1; then
