@@ -92,7 +92,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
       // A cell that shows pictures: what it wants, on a tag beside it.
       const J at = {look.tagX, look.tagY};
       over["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
-                                {"fill", "#1e332d"}, {"line", kPanelLine}};
+                                {"fill", kPanel}, {"line", kPanelLine}};
       over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
                                     {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
     }
