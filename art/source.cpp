@@ -519,13 +519,15 @@ class Compiler {
   }
 
   // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m,
-  // "anchor": "right"}: parts with no `at` take the places of S's parts of
-  // the same name, shrunk together (never grown) to fit w x h, their top
-  // left (with "anchor": "right", their top right) at `at`. A
-  // small copy of a board. Returns the margin the symbol's own shape keeps
-  // around its parts.
-  double layOutAs(const Json& of, const std::string& where, std::vector<LayoutItem>& items) {
-    const std::string w = where + ".layoutOf";
+  // "anchor": "right", "sizes": true}: parts with no `at` take the places
+  // of S's parts of the same name, shrunk together (never grown) to fit
+  // w x h, their top left (with "anchor": "right", their top right) at
+  // `at`, or with no `at` just where S has them; with "sizes" each also
+  // takes its namesake's size. A copy of a board, small or in place. The
+  // parts it places are fixed for the layout of the rest. Returns the
+  // margin the symbol's own shape keeps around its parts.
+  // The boxes of the named parts of the symbol a "layoutOf" copies.
+  std::map<std::string, Rect> boxesOf(const Json& of, const std::string& w) {
     if (!of.is_object() || !of.contains("symbol") || !of["symbol"].is_string())
       fail(w + ": expected {\"symbol\": class, \"fit\": [w, h]}");
     const std::string cls = of["symbol"].get<std::string>();
@@ -539,10 +541,16 @@ class Compiler {
       const auto& t = pl.transform;
       boxes[pl.name] = platform::Matrix::fromParts(t.x, t.y, t.scaleX, t.scaleY, t.rotation).applyBounds(child->second.extent);
     }
+    return boxes;
+  }
+
+  double layOutAs(const Json& of, const std::string& where, std::vector<LayoutItem>& items) {
+    const std::string w = where + ".layoutOf";
+    std::map<std::string, Rect> boxes = boxesOf(of, w);
     Rect span;
     for (const auto& item : items)
       if (!item.fixed && boxes.count(item.name)) span = span.united(boxes[item.name]);
-    platform::Point at;
+    platform::Point at{span.x, span.y};
     if (auto a = of.find("at"); a != of.end()) {
       if (!a->is_array() || a->size() != 2 || !(*a)[0].is_number() || !(*a)[1].is_number()) fail(w + ".at: expected [x, y]");
       at = {(*a)[0].get<double>(), (*a)[1].get<double>()};
@@ -561,6 +569,7 @@ class Compiler {
       if (item.fixed || b == boxes.end()) continue;
       const platform::Point c = centreOf(b->second), e = centreOf(item.extent);
       item.at = {at.x + (c.x - span.x) * scale - e.x, at.y + (c.y - span.y) * scale - e.y};
+      item.fixed = true;
     }
     return margin;
   }
@@ -625,6 +634,12 @@ class Compiler {
     }
 
     std::vector<Json> parts = expandParts(src, where);
+    // A copy that takes its namesakes' sizes builds its own parts at them.
+    std::map<std::string, Rect> namesakes;
+    if (auto of = src.find("layoutOf"); of != src.end() && of->is_object() && of->contains("sizes")) {
+      if (!(*of)["sizes"].is_boolean()) fail(where + ".layoutOf.sizes: expected true or false");
+      if ((*of)["sizes"].get<bool>()) namesakes = boxesOf(*of, where + ".layoutOf");
+    }
     if (barFrames > 0) {
       // A progress bar: frame f of N shows the fill across f/N of the track.
       const Rect track = src.contains("size") ? sizeBox(src["size"], where + ".size") : Rect{0, 0, kLeafWidth, 12};
@@ -695,6 +710,8 @@ class Compiler {
         Json inlineSrc = p;
         for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under"})
           inlineSrc.erase(key);
+        if (auto n = namesakes.find(pl.name); n != namesakes.end() && !p.contains("at"))
+          inlineSrc["size"] = {n->second.width, n->second.height};
         child = &build(pl.symbol, inlineSrc, pl.name.empty() ? base : pl.name);
       }
       auto on = p.find("on");
@@ -755,14 +772,14 @@ class Compiler {
 
     std::optional<Rect> size;
     if (auto sz = src.find("size"); sz != src.end()) size = sizeBox(*sz, where + ".size");
+    double margin = 0;
+    if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
     auto noRoom = layoutParts(items, size ? *size : stage_);
     if (!noRoom.empty()) {
       std::string list;
       for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
       fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
     }
-    double margin = 0;
-    if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
     for (const OverSpec& o : overs) layOver(o, items, s, where);
     // Right edges aligned, `under` pixels below the symbol's size box: a
     // pop-up hung from a button of any size.

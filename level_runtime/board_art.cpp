@@ -14,7 +14,7 @@ constexpr const char* kWell = "#dfe6ee";     // an empty cell
 constexpr const char* kLink = "#f4ecd8";     // lines read on the board's green
 constexpr const char* kPanel = "#1e332d";
 constexpr const char* kPanelLine = "#f2c94c";
-constexpr int kToken = 40, kSmall = 26;
+constexpr int kToken = 40;
 
 // "#rrggbb" at the given opacity ("#aarrggbb").
 std::string faint(const std::string& colour, const char* alpha) {
@@ -33,12 +33,11 @@ J line(const puzzles::BoardLink& l, int width) {
   return j;
 }
 
-// A cell of the small copy as its goal says: the token, an empty well, or
+// A cell of the solved copy as its goal says: the token, an empty well, or
 // a tile with the wanted caption.
 J goalCell(const puzzles::BoardLook& look, const puzzles::BoardGoal& g) {
-  if (!g.caption.empty())
-    return {{"size", {kSmall + 6, kSmall}}, {"shape", "rect"}, {"fill", kWell}, {"line", kInk}, {"label", g.caption}};
-  J c = {{"size", {kSmall, kSmall}}, {"shape", "ellipse"}, {"line", kInk}, {"fill", kWell}};
+  if (!g.caption.empty()) return {{"shape", "rect"}, {"fill", kWell}, {"line", kInk}, {"label", g.caption}};
+  J c = {{"shape", "ellipse"}, {"line", kInk}, {"fill", kWell}};
   if (const auto* t = tokenOf(look, g.frame)) {
     c["fill"] = t->colour;
     if (!t->mark.empty()) c["label"] = t->mark;
@@ -52,8 +51,9 @@ std::string boardRule(const puzzles::BoardLook& look) {
   return look.rule.empty() ? "A puzzle: solve it, or skip it" : look.rule;
 }
 
-void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boardParts, J& symbols, J& hintButton) {
-  if (look.links.empty() && look.goals.empty()) return;
+void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J& boardAt, J& boardParts, J& symbols,
+               J& hintButton) {
+  if (look.links.empty() && look.goals.empty() && look.example.empty()) return;
   const int frames = static_cast<int>(look.tokens.size());
 
   // The cells in token form: an empty well, with a disc of the token's
@@ -86,15 +86,25 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
   };
   for (const auto& l : look.links)
     if (plain(l)) under["boardLink" + std::to_string(++n)] = line(l, 4);
+  using puzzles::CaptionGoal;
   for (const auto& g : look.goals) {
     const auto* t = tokenOf(look, g.frame);
-    if (!t && look.goalTags && !g.caption.empty() && g.part.find('/') == std::string::npos) {
-      // A cell that shows pictures: what it wants, on a tag beside it.
+    if (!t && !g.caption.empty() && g.part.find('/') == std::string::npos) {
+      // A cell that shows pictures: what it wants, beside or inside it, or
+      // a ring under it where one kind of picture is placed.
       const J at = {look.tagX, look.tagY};
-      over["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
-                                {"fill", kPanel}, {"line", kPanelLine}};
-      over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
-                                    {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
+      if (look.captionGoals == CaptionGoal::Tag) {
+        over["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
+                                  {"fill", kPanel}, {"line", kPanelLine}};
+        over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
+                                      {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
+      } else if (look.captionGoals == CaptionGoal::Corner) {
+        over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {16, 14}}, {"kind", "text"},
+                                      {"text", g.caption}, {"textSize", 10}, {"color", "#8a5a10"}, {"align", "centre"}};
+      } else if (look.captionGoals == CaptionGoal::Ring) {
+        under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 5}, {"shape", "ellipse"}, {"size", {40, 40}},
+                                        {"fill", faint(kPanelLine, "c0")}, {"line", kPanelLine}};
+      }
     }
     if (!t) continue;
     under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 7}, {"shape", "ellipse"}, {"size", {40, 40}},
@@ -112,24 +122,43 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
   for (auto& [name, part] : over.items()) all[name] = part;
   boardParts = std::move(all);
 
-  // The hint picture: the board small, as solved.
-  J small = J::object();
-  small["title"] = {{"kind", "text"}, {"text", "Solved:"}, {"at", {-66, 4}}, {"size", {60, 16}}, {"textSize", 12},
-                    {"color", "#f4f4f4"}};
+  // The hint picture: the board as solved, in place over it, so a player
+  // sees each cell's goal at the board's own size; a tap on it (it is part
+  // of the button) puts the board back.
+  std::vector<puzzles::BoardGoal> shown = look.goals;
+  shown.insert(shown.end(), look.example.begin(), look.example.end());
   std::set<std::string> drawn;
-  for (const auto& g : look.goals)
-    if (g.part.find('/') == std::string::npos) drawn.insert(g.part);
+  auto plainPart = [](const std::string& p) { return p.find('/') == std::string::npos; };
+  for (const auto& g : shown)
+    if (plainPart(g.part)) drawn.insert(g.part);
+  for (const auto& l : look.links)
+    if (plain(l)) drawn.insert(l.from), drawn.insert(l.to);
+  J solved = J::object();
   n = 0;
   for (const auto& l : look.links)
-    if (drawn.count(l.from) && drawn.count(l.to)) small["boardLink" + std::to_string(++n)] = line(l, 2);
-  std::set<std::string> done;
-  for (const auto& g : look.goals)
-    if (drawn.count(g.part) && done.insert(g.part).second) small[g.part] = goalCell(look, g);
-  symbols[board + "Solved"] = {{"shape", "rect"}, {"fill", kPanel}, {"line", kPanelLine},
-                               {"layoutOf", {{"symbol", board}, {"fit", {150, 236}}, {"at", {-10, 24}}, {"anchor", "right"}, {"margin", 8}}},
-                               {"parts", std::move(small)}};
-  // Its top right under the button's, so a tap at the middle of the two still lands on them.
-  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"under", 14}};
+    if (plain(l)) solved["boardLink" + std::to_string(++n)] = line(l, 4);
+  for (const auto& g : shown)
+    if (drawn.count(g.part) && !solved.contains(g.part)) solved[g.part] = goalCell(look, g);
+  for (const auto& part : look.fixtures)
+    if (plainPart(part) && !solved.contains(part)) solved[part] = {{"shape", "rect"}, {"fill", kLink}, {"line", kInk}};
+  // Cells no goal names are empty when solved.
+  for (const auto& part : drawn)
+    if (!solved.contains(part))
+      solved[part] = {{"shape", frames > 0 ? "ellipse" : "rect"}, {"fill", kWell}, {"line", kInk}};
+  symbols[board + "Solved"] = {{"layoutOf", {{"symbol", board}, {"sizes", true}}}, {"parts", std::move(solved)}};
+  const J button = hintButton["at"];
+  const double dx = boardAt[0].get<double>() - button[0].get<double>();
+  const double dy = boardAt[1].get<double>() - button[1].get<double>();
+  // The card also hides what the board hangs over its edge (goal tags).
+  hintButton["parts"]["hintCard"] = {{"on", 2}, {"at", {dx - 8, dy - 10}}, {"size", {556, 296}}, {"shape", "rect"},
+                                     {"fill", kPanel}, {"line", kPanelLine}};
+  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {dx, dy}}};
+  // Over the rule line, what the picture is.
+  hintButton["parts"]["hintSays"] = {
+      {"on", 2}, {"at", {dx, 2 - button[1].get<double>()}}, {"size", {480, 32}}, {"shape", "rect"},
+      {"fill", "#fff3c4"}, {"line", "#7a4b12"},
+      {"parts", {{"hintText", {{"kind", "text"}, {"text", "The board solved: tap it to play on"}, {"at", {6, 2}},
+                               {"size", {468, 28}}, {"textSize", 14}, {"color", "#2a1c08"}, {"align", "centre"}}}}}};
 }
 
 }  // namespace level_runtime

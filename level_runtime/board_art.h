@@ -2,7 +2,7 @@
 // A board window's drawings from its mechanic's BoardLook (puzzles/board.h):
 // the rule line, the links, the token looks, the goal marks and the hint
 // picture. Nothing here has a position of its own: lines, rings and the
-// small copy name the board's parts and follow wherever the level's art
+// solved copy name the board's parts and follow wherever the level's art
 // and the layout put them (the art source's "line", "over" and "layoutOf",
 // docs/art-format.md).
 #include <string>
@@ -20,11 +20,12 @@ std::string boardRule(const puzzles::BoardLook& look);
 //   boardParts: the board symbol's parts (its cells); links and goal rings
 //     go under them, goal marks over them, and with tokens the cells take
 //     the token symbol "<board>Token";
-//   symbols: the package's symbols, gaining "<board>Token", "<board>Goal<f>"
-//     and the small solved copy "<board>Solved";
-//   hintButton: the window's hint_btn part, gaining the copy on frame 2.
+//   symbols: the package's symbols, gaining "<board>Token" and the solved
+//     copy "<board>Solved";
+//   hintButton: the window's hint_btn part (with its "at"), gaining on
+//     frame 2 the copy over the board, which lies at boardAt ([x, y]).
 // A look with neither links nor goals leaves all three as they were.
-void drawBoard(const puzzles::BoardLook& look, const std::string& board, art::SourceDoc& boardParts,
-               art::SourceDoc& symbols, art::SourceDoc& hintButton);
+void drawBoard(const puzzles::BoardLook& look, const std::string& board, const art::SourceDoc& boardAt,
+               art::SourceDoc& boardParts, art::SourceDoc& symbols, art::SourceDoc& hintButton);
 
 }  // namespace level_runtime

@@ -854,7 +854,7 @@ class Builder {
     // The hint lies over the board, so its picture shows; a second press hides it.
     J hintBtn = parts["hint_btn"];
     parts.erase("hint_btn");
-    drawBoard(m.look, board, cells, symbols_, hintBtn);
+    drawBoard(m.look, board, parts[board]["at"], cells, symbols_, hintBtn);
     parts["hint_btn"] = std::move(hintBtn);
     symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
                        {"parts", std::move(cells)}};

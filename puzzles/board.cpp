@@ -14,6 +14,8 @@ void BoardLook::add(const BoardLook& other) {
   links.insert(links.end(), other.links.begin(), other.links.end());
   if (tokens.empty()) tokens = other.tokens;
   goals.insert(goals.end(), other.goals.begin(), other.goals.end());
+  example.insert(example.end(), other.example.begin(), other.example.end());
+  fixtures.insert(fixtures.end(), other.fixtures.begin(), other.fixtures.end());
 }
 
 std::vector<BoardLink> linksOf(const std::string& prefix, const std::vector<std::vector<int>>& neighbours) {

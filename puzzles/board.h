@@ -35,8 +35,8 @@ using BoardParts = std::vector<BoardPart>;
 //     colour), the last token entry with an empty mark meaning "empty";
 //   - each goal as a faint ring under its cell in the wanted token's colour
 //     and, with its mark, a small badge at the cell's corner;
-//   - the hint picture (frame 2 of hint_btn): the board small, every cell
-//     as its goal says.
+//   - the hint picture (frame 2 of hint_btn): the board over itself, every
+//     cell as its goal (or `example`) says.
 // Part names are the board clip's parts ("i5", "cir/n13" for a part inside
 // "cir"); links and goals may only name parts the board lays out itself.
 struct BoardToken {
@@ -52,25 +52,33 @@ struct BoardGoal {
   int frame = 0;        // the frame wanted (0: any, drawn as no mark)
   std::string caption;  // what the solved cell shows when it is not a token ("3", "Key")
 };
+// How a goal that is a caption (not a token) shows on the open board.
+enum class CaptionGoal {
+  HintOnly,  // in the hint only: the cells or the rule say the goal themselves
+  Tag,       // on a tag at (tagX, tagY) from the cell's centre, clear of its caption
+  Corner,    // small at (tagX, tagY), inside the cell: for cells too close for tags
+  Ring,      // a ring under each cell that wants a picture: one kind of picture to place
+};
 struct BoardLook {
   std::string rule;              // one line, in a player's words
   std::vector<BoardLink> links;
   std::vector<BoardToken> tokens;  // by frame, frame 1 first; empty: the art keeps its own cell look
   std::vector<BoardGoal> goals;
+  // Where many boards solve it (totals to reach), one of them for the hint
+  // picture; the goals are then not marked on the cells.
+  std::vector<BoardGoal> example;
+  // Parts that never move, drawn in the hint as well (walls).
+  std::vector<std::string> fixtures;
   // The cells are drawn as `tokens` (false: they keep the art's own look,
   // sensors and controls inside them; the tokens colour only the goal
   // marks and the hint picture).
   bool tokenCells = true;
-  // Goals that are captions, not tokens, as tags beside their cells (at
-  // this offset from the cell's centre, clear of its caption); false: in
-  // the hint only, for boards whose cells say their goal themselves or lie
-  // too close for tags.
-  bool goalTags = false;
+  CaptionGoal captionGoals = CaptionGoal::HintOnly;
   double tagX = 0, tagY = -30;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.
   void add(const BoardLook& other);
-  bool empty() const { return rule.empty() && links.empty() && goals.empty(); }
+  bool empty() const { return rule.empty() && links.empty() && goals.empty() && example.empty(); }
 };
 
 // Links from neighbour lists by cell (entry 0 unused): one line per pair

@@ -43,7 +43,7 @@ BoardLook LinkedDialsTables::look() const {
     for (int d : links[static_cast<size_t>(b)])
       l.links.push_back({buttonPrefix + std::to_string(b), dialPrefix + std::to_string(d), true});
   for (int d = 1; d <= dials(); ++d) l.goals.push_back({dialPrefix + std::to_string(d), goalFrame, std::to_string(goalFrame)});
-  l.goalTags = true;
+  l.captionGoals = CaptionGoal::Tag;
   return l;
 }
 

@@ -92,7 +92,19 @@ std::string RingRotationTables::rule() const {
                      : loops && pairs ? "\u21bb turns a ring along its arrows, \u21c4 swaps a pair"
                      : loops          ? "A button turns its ring one step along the arrows"
                                       : "A button swaps the two pictures its line joins";
-  return move + (goalGroups.empty() ? "; each picture to its mark" : "; each group's pictures into it");
+  if (!goalGroups.empty()) return move + "; each group's pictures into it";
+  if (captionGoals == CaptionGoal::Corner) return move + (pictures.empty() ? "; each number to" : "; each picture to") + " the small one in its corner";
+  if (captionGoals == CaptionGoal::Ring) {
+    const std::vector<int> solved = solvedFrames();
+    for (size_t c = 1; c < solved.size(); ++c)
+      if (const std::string p = picture(solved[c]); !p.empty()) return move + "; a " + p + " on every ringed cell";
+  }
+  return move + "; each picture to its mark";
+}
+
+std::string RingRotationTables::picture(int frame) const {
+  if (pictures.empty()) return std::to_string(frame);
+  return frame >= 1 && frame <= static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(frame - 1)] : "";
 }
 
 std::vector<RingRotationTables::Step> RingRotationTables::steps() const {
@@ -119,7 +131,7 @@ std::vector<RingRotationTables::Step> RingRotationTables::steps() const {
 BoardLook RingRotationTables::look() const {
   BoardLook l;
   l.rule = rule();
-  l.goalTags = goalTags;
+  l.captionGoals = captionGoals;
   l.tagX = tagX;
   l.tagY = tagY;
   for (const Step& s : steps())
@@ -127,10 +139,7 @@ BoardLook RingRotationTables::look() const {
   const std::vector<int> solved = solvedFrames();
   for (int c = 1; c < static_cast<int>(solved.size()); ++c) {
     const int f = solved[static_cast<size_t>(c)];
-    std::string shows = f >= 1 && f <= static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(f - 1)]
-                        : pictures.empty()                                ? std::to_string(f)
-                                                                          : "";
-    l.goals.push_back({cellPrefix + std::to_string(c), f, shows});
+    l.goals.push_back({cellPrefix + std::to_string(c), f, picture(f)});
   }
   return l;
 }

@@ -41,9 +41,8 @@ struct RingRotationTables {
   // What each frame shows, frame 1 first, for the goal marks and the hint;
   // empty: its number.
   std::vector<std::string> pictures;
-  // Where a cell's goal tag lies from its centre; false: too close to tag,
-  // the goal in the hint only.
-  bool goalTags = true;
+  // How a cell's goal shows (a tag at tagX, tagY from its centre by default).
+  CaptionGoal captionGoals = CaptionGoal::Tag;
   double tagX = 0, tagY = -30;
 
   // A line the board draws between two cells: a ring's step (one way), or a
@@ -72,6 +71,8 @@ struct RingRotationTables {
   // A solved board, frame per cell (entry 0 unused): the goal, or with goal
   // groups each group's own pictures in the order of its frames.
   std::vector<int> solvedFrames() const;
+  // What a cell on `frame` shows.
+  std::string picture(int frame) const;
 };
 
 // The ring half of a board whose cells also slide: cells 1..n in order,

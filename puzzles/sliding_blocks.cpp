@@ -31,6 +31,7 @@ BoardLook SlidingBlocksTables::look() const {
   BoardLook l;
   l.rule = rule();
   l.goals.push_back({exit, 0, "Key"});
+  for (const auto& side : walls) l.fixtures.insert(l.fixtures.end(), side.begin(), side.end());
   return l;
 }
 

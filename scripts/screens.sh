@@ -71,7 +71,15 @@ boards() {
       type=$(sed -n "s/^puzzles::\([A-Za-z]*\)Tables [A-Za-z0-9]*::$fn().*/\1/p" "$tables" | head -1)
       mechanic=$(echo "$type" | sed 's/\([a-z]\)\([A-Z]\)/\1 \2/g' | tr '[:upper:]' '[:lower:]')
       rule=$(jq -r ".symbols.gameMc.screens.zoom$w.parts.screenTitle.text // \"\"" "$work/source$n.json")
-      sed "/^expect label level zoom$w\$/q" "$script" > "$work/board$n-$w.script"
+      # Up to the window's first showing where it plays (one that waits
+      # for a clue is followed by its skip button found hidden).
+      awk -v want="expect label level zoom$w" '
+        { line[NR] = $0 }
+        END {
+          for (i = 1; i <= NR; i++)
+            if (line[i] == want && line[i + 1] != "expect hidden level/skip_btn") { last = i; break }
+          for (i = 1; i <= last; i++) print line[i]
+        }' "$script" > "$work/board$n-$w.script"
       (cat "$work/board$n-$w.script"; echo "tap level/hint_btn") > "$work/board$n-$w-hint.script"
       local faults=""
       for s in "board$n-$w" "board$n-$w-hint"; do

@@ -197,6 +197,7 @@ puzzles::TokenSlideTables Vgamecontainer6::totalsTables() {
   t.start[0] = 0;
   for (int n = 1; n <= 24; ++n) t.start[n] = 1;
   t.counts = {0, 1, 0};  // Qarray
+  t.marks = {"Bat"};
   t.rowTotals = {2, 3, 4, 5, 3, 7};
   t.columnTotals = {2, 4, 3, 2, 3, 3, 4, 3};
   t.emptyFrame = 2;

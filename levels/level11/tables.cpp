@@ -228,7 +228,10 @@ puzzles::RingRotationTables Vgamecontainer11::ringTables() {
   t.start = {3, 4, 4, 4, 4, 1, 4, 4, 2, 4, 4, 4, 4, 4, 2, 1, 4, 4, 2, 1, 3, 4, 2, 1};  // puzz62array
   t.goal = {0, 1, 2, 4, 3, 1, 2, 4, 4, 1, 2, 4, 4, 4, 4, 4, 2, 4, 4, 1, 4, 4, 4, 4, 3};  // puzz62final_array
   t.moveMs = 200;
-  t.goalTags = false;  // the cells lie too close for tags; the board lists the goal
+  // The cells lie too close for tags: each wants the small number in its corner.
+  t.captionGoals = puzzles::CaptionGoal::Corner;
+  t.tagX = 9;
+  t.tagY = -8;
   return t;
 }
 

@@ -231,7 +231,7 @@ puzzles::RingRotationTables Vgamecontainer18::ringTables() {
             2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1};
   t.moveMs = 200;
   t.pictures = {"", "\u25cf"};  // a plain cell and a dotted one, as the art shows them
-  t.goalTags = false;  // the wheels' cells lie too close for tags
+  t.captionGoals = puzzles::CaptionGoal::Ring;  // the wheels' cells lie too close for tags
   return t;
 }
 

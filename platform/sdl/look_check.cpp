@@ -149,15 +149,20 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
   boardHintFaults(root, drawn, faults, 0);
 
   // A thing to tap that opaque shapes drawn after it hide entirely is not
-  // seen; the shapes of things to tap do not hide one another, so one over
-  // another is reported.
+  // seen. The faces of things to tap do not hide one another, so one over
+  // another is reported; a picture a button holds does, as a panel would
+  // (a hint card that covers a board until it is tapped away).
   std::vector<FrameDrawing::Cover> hiders;
   for (const auto& c : drawn.covers)
-    if (!tapOwner(c.owner)) hiders.push_back(c);
+    if (!takesTap(*c.owner)) hiders.push_back(c);
   taps.erase(std::remove_if(taps.begin(), taps.end(),
                             [&](const Tappable& t) {
                               auto at = drawn.reached.find(t.part);
-                              return at == drawn.reached.end() || hiddenBy(t.box, at->second, hiders);
+                              if (at == drawn.reached.end()) return true;
+                              std::vector<FrameDrawing::Cover> others;
+                              for (const auto& c : hiders)
+                                if (!holds(t.part, c.owner)) others.push_back(c);
+                              return hiddenBy(t.box, at->second, others);
                             }),
              taps.end());
   for (size_t i = 0; i < taps.size(); ++i)

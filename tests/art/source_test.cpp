@@ -471,4 +471,36 @@ TEST(Source, LayoutOfCopiesAnotherSymbolsPlacesShrunkToFit) {
   EXPECT_NEAR(copy->look.box.width, (b.x + 10 - a.x) + 8, 1e-9);
 }
 
+// The hint's copy lies over the board: with no `at` each part keeps its
+// namesake's place, and with "sizes" its size too (a turned cell's box);
+// parts the board does not name are laid out around them.
+TEST(Source, LayoutOfInPlaceTakesTheNamesakesPlacesAndSizes) {
+  auto c = compiled(R"({"symbols": {
+      "board": {"size": [400, 300], "parts": {"a": {"symbol": "dot", "at": [10, 20]},
+                                               "b": {"symbol": "dot", "at": [200, 100], "rotation": 90},
+                                               "c": {"symbol": "wide", "at": [300, 200]}}},
+      "copy": {"layoutOf": {"symbol": "board", "sizes": true},
+               "parts": {"a": {"shape": "rect", "label": "1"}, "b": {"shape": "rect"}, "c": {"shape": "ellipse"},
+                         "note": {"kind": "text", "text": "Solved", "size": [60, 16]}}},
+      "dot": {"size": [40, 40]}, "wide": {"size": [60, 20]}}})");
+  const Symbol* copy = find(c, "copy");
+  const auto& a = placed(*copy, "a")->transform;
+  EXPECT_NEAR(a.x, 10, 1e-9);
+  EXPECT_NEAR(a.y, 20, 1e-9);
+  EXPECT_NEAR(placed(*copy, "c")->transform.x, 300, 1e-9);
+  EXPECT_NEAR(placed(*copy, "c")->transform.y, 200, 1e-9);
+  const Symbol* cShape = find(c, placed(*copy, "c")->symbol);
+  EXPECT_NEAR(cShape->look.box.width, 60, 1e-9);
+  EXPECT_NEAR(cShape->look.box.height, 20, 1e-9);
+  // b turned a quarter about its top left: its box runs from x 160 to 200.
+  const auto& b = placed(*copy, "b")->transform;
+  EXPECT_NEAR(b.x, 160, 1e-9);
+  EXPECT_NEAR(b.y, 100, 1e-9);
+  // The note found room clear of the copied cells.
+  const auto& note = placed(*copy, "note")->transform;
+  EXPECT_FALSE(note.x < 50 && note.y < 60) << "the note lies on a";
+  EXPECT_FALSE(art::compileSource(R"({"symbols": {"board": {"size": [10, 10]},
+      "copy": {"layoutOf": {"symbol": "board", "sizes": "yes"}, "parts": {}}}})", {}).contents);
+}
+
 }  // namespace

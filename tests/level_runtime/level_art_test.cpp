@@ -476,11 +476,67 @@ TEST(LevelArt, BoardLookDrawsRuleLinksGoalAndHintPicture) {
   std::set<std::string> names;
   for (const auto& p : copy->placements) names.insert(p.name);
   EXPECT_TRUE(names.count("i1") && names.count("i2") && names.count("boardLink1"));
+  // The solved copy lies over the board, cell on cell, on a card that hides it.
+  auto placed = [&](const platform::Symbol& in, const std::string& name) -> const platform::Placement* {
+    for (const auto& p : in.placements)
+      if (p.name == name && p.first <= frame && frame <= p.last) return &p;
+    return nullptr;
+  };
+  const auto *boardAt = placed(*game, "puzz61"), *hintAt = placed(*game, "hint_btn");
+  ASSERT_TRUE(boardAt && hintAt);
+  EXPECT_DOUBLE_EQ(hintAt->transform.x + pic->transform.x, boardAt->transform.x);
+  EXPECT_DOUBLE_EQ(hintAt->transform.y + pic->transform.y, boardAt->transform.y);
+  for (const char* cell : {"i1", "i2"}) {
+    auto named = [&](const platform::Symbol& in) -> const platform::Placement* {
+      for (const auto& p : in.placements)
+        if (p.name == cell) return &p;
+      return nullptr;
+    };
+    const auto *mine = named(*copy), *theirs = named(*board);
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_DOUBLE_EQ(mine->transform.x, theirs->transform.x) << cell;
+    EXPECT_DOUBLE_EQ(mine->transform.y, theirs->transform.y) << cell;
+  }
+  const platform::Placement* card = nullptr;
+  for (const auto& p : hint->placements)
+    if (p.name == "hintCard") card = &p;
+  ASSERT_TRUE(card);
+  const platform::Rect cardBox = lib->find(card->symbol)->look.box;
+  EXPECT_LE(card->transform.x + cardBox.x, pic->transform.x);
+  EXPECT_LE(card->transform.y + cardBox.y, pic->transform.y);
+  EXPECT_GE(card->transform.x + cardBox.x + cardBox.width, pic->transform.x + board->look.box.width);
+  EXPECT_GE(card->transform.y + cardBox.y + cardBox.height, pic->transform.y + board->look.box.height);
 
   // A board without a look keeps the common line and a bare hint.
   const platform::Symbol* bare = part(*lib, "zoom62", "hint_btn");
   ASSERT_TRUE(bare);
   EXPECT_TRUE(bare->placements.empty());
+}
+
+// A goal that is a caption shows as its board asks: a tag beside the cell,
+// the caption small in its corner, a ring under it, or in the hint alone.
+TEST(LevelArt, CaptionGoalsShowAsTheBoardAsks) {
+  using puzzles::CaptionGoal;
+  const struct {
+    CaptionGoal how;
+    std::vector<std::string> parts;  // what the board gains for cell i1
+  } cases[] = {{CaptionGoal::HintOnly, {}},
+               {CaptionGoal::Tag, {"want_i1", "wantText_i1"}},
+               {CaptionGoal::Corner, {"wantText_i1"}},
+               {CaptionGoal::Ring, {"boardGoal_i1"}}};
+  for (const auto& c : cases) {
+    LevelData d = smallLevel();
+    d.miniGame61.look.goals = {{"i1", 2, "Sun"}};
+    d.miniGame61.look.captionGoals = c.how;
+    auto lib = compiled(levelArtSource(d));
+    ASSERT_TRUE(lib);
+    const platform::Symbol* board = part(*lib, "zoom61", "puzz61");
+    ASSERT_TRUE(board);
+    std::vector<std::string> gained;
+    for (const auto& p : board->placements)
+      if (p.name.find("_i1") != std::string::npos) gained.push_back(p.name);
+    EXPECT_EQ(gained, c.parts) << static_cast<int>(c.how);
+  }
 }
 
 }  // namespace

@@ -368,9 +368,16 @@ TEST(RingRotationTables, TheLookMarksEveryCellWithItsSolvedPicture) {
 TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
   RingRotationTables pairs = levelTwo();
   pairs.rings = {{1, 2}, {2, 3}};
+  // Where the goal shows inside the cells or as rings, the rule says so.
+  RingRotationTables corners = levelTwo(), rings = levelTwo();
+  corners.captionGoals = puzzles::CaptionGoal::Corner;
+  rings.captionGoals = puzzles::CaptionGoal::Ring;
+  rings.pictures = {"", "Dot"};
+  rings.goal = {0, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1};
   const std::pair<RingRotationTables, const char*> cases[] = {
       {levelTwo(), "turns its ring"}, {pairs, "swaps the two pictures"},
-      {linked(), "swaps a pair"}, {grouped(), "each group's pictures"}};
+      {linked(), "swaps a pair"}, {grouped(), "each group's pictures"},
+      {corners, "each number to the small one in its corner"}, {rings, "a Dot on every ringed cell"}};
   for (const auto& [t, words] : cases) EXPECT_NE(t.rule().find(words), std::string::npos) << t.rule();
 }
 

@@ -784,4 +784,17 @@ TEST(TokenSlideLook, LinksTokensAndGoalsFromTheTables) {
   EXPECT_FALSE(links[1].oneWay);  // 3 <-> 4, drawn once
 }
 
+// A board won on totals marks no goal on its cells (many layouts win); its
+// hint shows one layout that meets every row and column.
+TEST(TokenSlideLook, TotalsShowOneWinningLayoutInTheHint) {
+  const TokenSlideTables t = totalsForm();
+  const puzzles::BoardLook l = t.look();
+  EXPECT_TRUE(l.goals.empty());
+  ASSERT_EQ(l.example.size(), 12u);
+  std::vector<int> frames(13, 0);
+  for (const auto& g : l.example) frames[static_cast<size_t>(puzzles::cellNumber(g.part, t.nodePrefix))] = g.frame;
+  EXPECT_TRUE(t.meetsTotals(frames));
+  EXPECT_TRUE(puzzles::samePieces(t.start, frames));
+}
+
 }  // namespace
