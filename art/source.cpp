@@ -390,6 +390,7 @@ class Compiler {
     platform::Point offset;
     double pad = 0;
     bool sized = false;
+    std::vector<platform::Point> choices;  // `at` as a list: offsets tried in order
   };
 
   LineSpec lineSpec(const Json& p, const std::string& pw, size_t index, std::string cls) {
@@ -502,9 +503,15 @@ class Compiler {
 
   // A part laid centred over another part of the same symbol (offset by its
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
-  void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where) {
+  // With a list of offsets, the first whose box meets none of the things a
+  // player sees (laid-out parts that are not overlays, and the parts placed
+  // this way before it) is taken; if none is clear, the one that meets the
+  // fewest. `chosen` collects the parts placed this way.
+  void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where,
+               std::vector<bool>& chosen) {
     const std::string pw = where + " part " + items[o.index].name;
-    const Rect target = placedBox(items[partIndex(items, o.target, pw)]);
+    const size_t targetIndex = partIndex(items, o.target, pw);
+    const Rect target = placedBox(items[targetIndex]);
     LayoutItem& item = items[o.index];
     auto& t = s.placements[o.index].transform;
     if (o.sized) {
@@ -516,6 +523,24 @@ class Compiler {
     }
     const platform::Point c = centreOf(target), e = centreOf(item.extent);
     item.at = {c.x - e.x + o.offset.x, c.y - e.y + o.offset.y};
+    if (o.choices.empty()) return;
+    size_t fewest = items.size() + 1;
+    for (const platform::Point& d : o.choices) {
+      LayoutItem trial = item;
+      trial.at = {c.x - e.x + d.x, c.y - e.y + d.y};
+      const Rect box = placedBox(trial);
+      size_t met = 0;
+      for (size_t k = 0; k < items.size(); ++k)
+        if (k != o.index && k != targetIndex && (!items[k].overlay || chosen[k]) && items[k].first <= item.last &&
+            item.first <= items[k].last && box.intersects(placedBox(items[k])))
+          ++met;
+      if (met < fewest) {
+        fewest = met;
+        item.at = trial.at;
+      }
+      if (met == 0) break;
+    }
+    chosen[o.index] = true;
   }
 
   // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m,
@@ -717,11 +742,22 @@ class Compiler {
       item.first = pl.first;
       item.last = pl.last;
       item.extent = platform::Matrix::fromParts(0, 0, t.scaleX, t.scaleY, t.rotation).applyBounds(child->extent);
+      std::vector<platform::Point> choices;
       if (auto at = p.find("at"); at != p.end()) {
-        if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
-          fail(pw + ".at: expected [x, y]");
+        if (at->is_array() && !at->empty() && (*at)[0].is_array()) {
+          // Places to try in turn, for a part laid over another.
+          if (!p.contains("over")) fail(pw + ".at: a list of places needs \"over\"");
+          for (const Json& d : *at) {
+            if (!d.is_array() || d.size() != 2 || !d[0].is_number() || !d[1].is_number())
+              fail(pw + ".at: expected [[x, y], ...]");
+            choices.push_back({d[0].get<double>(), d[1].get<double>()});
+          }
+        } else {
+          if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+            fail(pw + ".at: expected [x, y]");
+          item.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+        }
         item.fixed = true;
-        item.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
       }
       if (auto box = p.find("within"); box != p.end()) {
         if (!box->is_array() || box->size() != 4 || !std::all_of(box->begin(), box->end(), [](const Json& v) { return v.is_number(); }))
@@ -740,7 +776,7 @@ class Compiler {
       }
       if (auto over = p.find("over"); over != p.end()) {
         if (!over->is_string()) fail(pw + ".over: expected a part's name");
-        OverSpec o{i, over->get<std::string>(), item.fixed ? item.at : platform::Point{}, 0.0};
+        OverSpec o{i, over->get<std::string>(), item.fixed ? item.at : platform::Point{}, 0.0, false, std::move(choices)};
         if (auto pad = p.find("pad"); pad != p.end()) {
           if (!pad->is_number()) fail(pw + ".pad: expected a number");
           o.pad = pad->get<double>();
@@ -763,7 +799,8 @@ class Compiler {
     }
     double margin = 0;
     if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
-    for (const OverSpec& o : overs) layOver(o, items, s, where);
+    std::vector<bool> chosen(items.size(), false);
+    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen);
     // Right edges aligned, `under` pixels below the symbol's size box: a
     // pop-up hung from a button of any size.
     for (const auto& [k, gap] : unders) {

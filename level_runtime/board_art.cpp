@@ -102,7 +102,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, J& boar
     // The wanted token's mark beside its cell, for players who do not
     // tell the colours apart.
     if (!t->mark.empty())
-      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {kToken / 2 + 6, kToken / 2 + 2}},
+      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {{kToken / 2 + 6, kToken / 2 + 2}, {-(kToken / 2 + 6), kToken / 2 + 2}, {kToken / 2 + 6, -(kToken / 2 + 2)}, {-(kToken / 2 + 6), -(kToken / 2 + 2)}}},
                                      {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
                                 {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
                                 {"align", "centre"}};
