@@ -504,11 +504,12 @@ class Compiler {
   // A part laid centred over another part of the same symbol (offset by its
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
   // With a list of offsets, the first whose box meets none of the things a
-  // player sees (laid-out parts that are not overlays, and the parts placed
-  // this way before it) is taken; if none is clear, the one that meets the
-  // fewest. `chosen` collects the parts placed this way.
+  // player sees (laid-out parts that are not overlays, the parts placed this
+  // way before it, and the edge of the symbol's `size`) is taken; if none is
+  // clear, the one that meets the fewest, then the one covering least of
+  // them. `chosen` collects the parts placed this way.
   void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where,
-               std::vector<bool>& chosen) {
+               std::vector<bool>& chosen, const std::optional<Rect>& size) {
     const std::string pw = where + " part " + items[o.index].name;
     const size_t targetIndex = partIndex(items, o.target, pw);
     const Rect target = placedBox(items[targetIndex]);
@@ -524,21 +525,31 @@ class Compiler {
     const platform::Point c = centreOf(target), e = centreOf(item.extent);
     item.at = {c.x - e.x + o.offset.x, c.y - e.y + o.offset.y};
     if (o.choices.empty()) return;
-    size_t fewest = items.size() + 1;
+    auto common = [](const Rect& a, const Rect& b) {
+      return std::max(0.0, std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x)) *
+             std::max(0.0, std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y));
+    };
+    std::pair<size_t, double> best{items.size() + 2, 0};
     for (const platform::Point& d : o.choices) {
       LayoutItem trial = item;
       trial.at = {c.x - e.x + d.x, c.y - e.y + d.y};
       const Rect box = placedBox(trial);
-      size_t met = 0;
+      std::pair<size_t, double> met{0, 0};
       for (size_t k = 0; k < items.size(); ++k)
         if (k != o.index && k != targetIndex && (!items[k].overlay || chosen[k]) && items[k].first <= item.last &&
-            item.first <= items[k].last && box.intersects(placedBox(items[k])))
-          ++met;
-      if (met < fewest) {
-        fewest = met;
+            item.first <= items[k].last && box.intersects(placedBox(items[k]))) {
+          ++met.first;
+          met.second += common(box, placedBox(items[k]));
+        }
+      if (size && common(box, *size) < box.width * box.height) {
+        ++met.first;
+        met.second += box.width * box.height - common(box, *size);
+      }
+      if (met < best) {
+        best = met;
         item.at = trial.at;
       }
-      if (met == 0) break;
+      if (met.first == 0) break;
     }
     chosen[o.index] = true;
   }
@@ -800,7 +811,7 @@ class Compiler {
     double margin = 0;
     if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
     std::vector<bool> chosen(items.size(), false);
-    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen);
+    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size);
     // Right edges aligned, `under` pixels below the symbol's size box: a
     // pop-up hung from a button of any size.
     for (const auto& [k, gap] : unders) {

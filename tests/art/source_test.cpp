@@ -453,8 +453,8 @@ TEST(Source, OverCentresAPartOnAnother) {
 }
 
 // A mark over cell "a" (40 x 40, centre 120, 120) given the four corners in
-// turn takes the first corner clear of the cells, buttons and earlier marks
-// that share its frames; rings and lines do not count.
+// turn takes the first corner clear of the cells, buttons, earlier marks
+// and the board's edge, on its frames; rings and lines do not count.
 TEST(Source, OverWithPlacesTakesTheFirstClearOne) {
   const std::string corners = "[[26, 22], [-26, 22], [26, -22], [-26, -22]]";
   // 10 x 10 blockers, one inside each corner's mark box.
@@ -465,6 +465,7 @@ TEST(Source, OverWithPlacesTakesTheFirstClearOne) {
     std::string parts;  // more parts of the board, listed before the mark
     std::string places;
     double dx, dy;
+    std::string size = "[300, 300]";
   };
   const Case cases[] = {
       {"a clear first place is taken", "", corners, 26, 22},
@@ -474,6 +475,10 @@ TEST(Source, OverWithPlacesTakesTheFirstClearOne) {
       {"all blocked: the fewest", R"("x": )" + br + R"(, "x2": {"size": [4, 4], "at": [146, 140]}, "y": )" + bl +
                                       R"(, "y2": {"size": [4, 4], "at": [94, 140]}, "z": )" + tr + R"(, "w": )" + tl,
        corners, 26, -22},
+      {"as many blocked: the least covered", R"("x": )" + br + R"(, "y": {"size": [4, 4], "at": [94, 140]}, "z": )" + tr +
+                                                 R"(, "w": )" + tl,
+       corners, -26, 22},
+      {"the symbol's edge counts", "", corners, 26, -22, "[154, 140]"},
       {"all blocked alike: the first", R"("x": )" + br + R"(, "y": )" + bl + R"(, "z": )" + tr + R"(, "w": )" + tl,
        corners, 26, 22},
       {"an overlay does not count", R"("x": {"size": [10, 10], "at": [140, 137], "overlay": true})", corners, 26, 22},
@@ -492,7 +497,7 @@ TEST(Source, OverWithPlacesTakesTheFirstClearOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string src = R"({"symbols": {"board": {"size": [300, 300], "frames": 2, "parts": {
+    const std::string src = R"({"symbols": {"board": {"size": )" + c.size + R"(, "frames": 2, "parts": {
         "a": {"size": [40, 40], "at": [100, 100]}, )" + (c.parts.empty() ? "" : c.parts + ", ") +
                             R"("m": {"over": "a", "on": 1, "at": )" + c.places + R"(, "size": [16, 14]}}}}})";
     auto built = compiled(src);
