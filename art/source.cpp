@@ -503,11 +503,9 @@ class Compiler {
 
   // A part laid centred over another part of the same symbol (offset by its
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
-  // With a list of offsets, the first whose box meets none of the things a
-  // player sees (laid-out parts that are not overlays, the parts placed this
-  // way before it, and the edge of the symbol's `size`) is taken; if none is
-  // clear, the one that meets the fewest, then the one covering least of
-  // them. `chosen` collects the parts placed this way.
+  // With a list of offsets, the clearest of them: the things a player sees
+  // there are the laid-out parts that are not overlays, the parts placed
+  // this way before it (`chosen`) and the edge of the symbol's `size`.
   void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where,
                std::vector<bool>& chosen, const std::optional<Rect>& size) {
     const std::string pw = where + " part " + items[o.index].name;
@@ -525,32 +523,11 @@ class Compiler {
     const platform::Point c = centreOf(target), e = centreOf(item.extent);
     item.at = {c.x - e.x + o.offset.x, c.y - e.y + o.offset.y};
     if (o.choices.empty()) return;
-    auto common = [](const Rect& a, const Rect& b) {
-      return std::max(0.0, std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x)) *
-             std::max(0.0, std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y));
-    };
-    std::pair<size_t, double> best{items.size() + 2, 0};
-    for (const platform::Point& d : o.choices) {
-      LayoutItem trial = item;
-      trial.at = {c.x - e.x + d.x, c.y - e.y + d.y};
-      const Rect box = placedBox(trial);
-      std::pair<size_t, double> met{0, 0};
-      for (size_t k = 0; k < items.size(); ++k)
-        if (k != o.index && k != targetIndex && (!items[k].overlay || chosen[k]) && items[k].first <= item.last &&
-            item.first <= items[k].last && box.intersects(placedBox(items[k]))) {
-          ++met.first;
-          met.second += common(box, placedBox(items[k]));
-        }
-      if (size && common(box, *size) < box.width * box.height) {
-        ++met.first;
-        met.second += box.width * box.height - common(box, *size);
-      }
-      if (met < best) {
-        best = met;
-        item.at = trial.at;
-      }
-      if (met.first == 0) break;
-    }
+    std::vector<platform::Point> places;
+    for (const platform::Point& d : o.choices) places.push_back({c.x - e.x + d.x, c.y - e.y + d.y});
+    std::vector<bool> counts(items.size());
+    for (size_t k = 0; k < items.size(); ++k) counts[k] = k != o.index && k != targetIndex && (!items[k].overlay || chosen[k]);
+    item.at = clearestPlace(item, places, items, counts, size);
     chosen[o.index] = true;
   }
 
