@@ -58,4 +58,41 @@ std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platf
   return noRoom;
 }
 
+namespace {
+
+double common(const platform::Rect& a, const platform::Rect& b) {
+  return std::max(0.0, std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x)) *
+         std::max(0.0, std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y));
+}
+
+}  // namespace
+
+platform::Point clearestPlace(const LayoutItem& item, const std::vector<platform::Point>& places,
+                              const std::vector<LayoutItem>& items, const std::vector<bool>& counts,
+                              const std::optional<platform::Rect>& within) {
+  platform::Point best = item.at;
+  std::pair<size_t, double> fewest{items.size() + 2, 0};  // things met, area covered
+  for (const platform::Point& at : places) {
+    LayoutItem trial = item;
+    trial.at = at;
+    const platform::Rect box = placedBox(trial);
+    std::pair<size_t, double> met{0, 0};
+    for (size_t k = 0; k < items.size(); ++k)
+      if (counts[k] && items[k].first <= item.last && item.first <= items[k].last && box.intersects(placedBox(items[k]))) {
+        ++met.first;
+        met.second += common(box, placedBox(items[k]));
+      }
+    if (within && common(box, *within) < box.width * box.height) {
+      ++met.first;
+      met.second += box.width * box.height - common(box, *within);
+    }
+    if (met < fewest) {
+      fewest = met;
+      best = at;
+    }
+    if (met.first == 0) break;
+  }
+  return best;
+}
+
 }  // namespace art

@@ -27,6 +27,14 @@ struct LayoutItem {
 std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platform::Rect& box,
                                      double margin = 8, double gap = 8);
 
+// Of the origins `places`, the first where the item's box meets none of the
+// `items` that `counts` marks (on frames it shares with them) and stays inside
+// `within`; if none does, the one meeting the fewest (leaving `within` counts
+// as one), then the one covering least of them, then the first.
+platform::Point clearestPlace(const LayoutItem& item, const std::vector<platform::Point>& places,
+                              const std::vector<LayoutItem>& items, const std::vector<bool>& counts,
+                              const std::optional<platform::Rect>& within);
+
 // The item's box in its parent's space.
 inline platform::Rect placedBox(const LayoutItem& item) {
   return {item.at.x + item.extent.x, item.at.y + item.extent.y, item.extent.width, item.extent.height};

@@ -390,6 +390,7 @@ class Compiler {
     platform::Point offset;
     double pad = 0;
     bool sized = false;
+    std::vector<platform::Point> choices;  // `at` as a list: offsets tried in order
   };
 
   LineSpec lineSpec(const Json& p, const std::string& pw, size_t index, std::string cls) {
@@ -502,9 +503,14 @@ class Compiler {
 
   // A part laid centred over another part of the same symbol (offset by its
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
-  void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where) {
+  // With a list of offsets, the clearest of them: the things a player sees
+  // there are the laid-out parts that are not overlays, the parts placed
+  // this way before it (`chosen`) and the edge of the symbol's `size`.
+  void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where,
+               std::vector<bool>& chosen, const std::optional<Rect>& size) {
     const std::string pw = where + " part " + items[o.index].name;
-    const Rect target = placedBox(items[partIndex(items, o.target, pw)]);
+    const size_t targetIndex = partIndex(items, o.target, pw);
+    const Rect target = placedBox(items[targetIndex]);
     LayoutItem& item = items[o.index];
     auto& t = s.placements[o.index].transform;
     if (o.sized) {
@@ -516,6 +522,13 @@ class Compiler {
     }
     const platform::Point c = centreOf(target), e = centreOf(item.extent);
     item.at = {c.x - e.x + o.offset.x, c.y - e.y + o.offset.y};
+    if (o.choices.empty()) return;
+    std::vector<platform::Point> places;
+    for (const platform::Point& d : o.choices) places.push_back({c.x - e.x + d.x, c.y - e.y + d.y});
+    std::vector<bool> counts(items.size());
+    for (size_t k = 0; k < items.size(); ++k) counts[k] = k != o.index && k != targetIndex && (!items[k].overlay || chosen[k]);
+    item.at = clearestPlace(item, places, items, counts, size);
+    chosen[o.index] = true;
   }
 
   // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m,
@@ -734,11 +747,22 @@ class Compiler {
       item.first = pl.first;
       item.last = pl.last;
       item.extent = platform::Matrix::fromParts(0, 0, t.scaleX, t.scaleY, t.rotation).applyBounds(child->extent);
+      std::vector<platform::Point> choices;
       if (auto at = p.find("at"); at != p.end()) {
-        if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
-          fail(pw + ".at: expected [x, y]");
+        if (at->is_array() && !at->empty() && (*at)[0].is_array()) {
+          // Places to try in turn, for a part laid over another.
+          if (!p.contains("over")) fail(pw + ".at: a list of places needs \"over\"");
+          for (const Json& d : *at) {
+            if (!d.is_array() || d.size() != 2 || !d[0].is_number() || !d[1].is_number())
+              fail(pw + ".at: expected [[x, y], ...]");
+            choices.push_back({d[0].get<double>(), d[1].get<double>()});
+          }
+        } else {
+          if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+            fail(pw + ".at: expected [x, y]");
+          item.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+        }
         item.fixed = true;
-        item.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
       }
       if (auto box = p.find("within"); box != p.end()) {
         if (!box->is_array() || box->size() != 4 || !std::all_of(box->begin(), box->end(), [](const Json& v) { return v.is_number(); }))
@@ -757,7 +781,7 @@ class Compiler {
       }
       if (auto over = p.find("over"); over != p.end()) {
         if (!over->is_string()) fail(pw + ".over: expected a part's name");
-        OverSpec o{i, over->get<std::string>(), item.fixed ? item.at : platform::Point{}, 0.0};
+        OverSpec o{i, over->get<std::string>(), item.fixed ? item.at : platform::Point{}, 0.0, false, std::move(choices)};
         if (auto pad = p.find("pad"); pad != p.end()) {
           if (!pad->is_number()) fail(pw + ".pad: expected a number");
           o.pad = pad->get<double>();
@@ -780,7 +804,8 @@ class Compiler {
       for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
       fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
     }
-    for (const OverSpec& o : overs) layOver(o, items, s, where);
+    std::vector<bool> chosen(items.size(), false);
+    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size);
     // Right edges aligned, `under` pixels below the symbol's size box: a
     // pop-up hung from a button of any size.
     for (const auto& [k, gap] : unders) {

@@ -110,9 +110,10 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 7}, {"shape", "ellipse"}, {"size", {40, 40}},
                                {"fill", faint(t->colour, "c0")}, {"line", t->colour}};
     // The wanted token's mark beside its cell, for players who do not
-    // tell the colours apart.
+    // tell the colours apart: at the first corner clear of the other cells.
+    constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
     if (!t->mark.empty())
-      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {kToken / 2 + 6, kToken / 2 + 2}},
+      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}}},
                                      {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
                                 {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
                                 {"align", "centre"}};

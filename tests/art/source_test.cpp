@@ -452,6 +452,74 @@ TEST(Source, OverCentresAPartOnAnother) {
   EXPECT_FALSE(art::compileSource(R"({"symbols": {"s": {"parts": {"m": {"over": "gone", "size": [4, 4]}}}}})", {}).contents);
 }
 
+// A mark over cell "a" (40 x 40, centre 120, 120) given the four corners in
+// turn takes the first corner clear of the cells, buttons, earlier marks
+// and the board's edge, on its frames; rings and lines do not count.
+TEST(Source, OverWithPlacesTakesTheFirstClearOne) {
+  const std::string corners = "[[26, 22], [-26, 22], [26, -22], [-26, -22]]";
+  // 10 x 10 blockers, one inside each corner's mark box.
+  const std::string br = R"({"size": [10, 10], "at": [140, 137]})", bl = R"({"size": [10, 10], "at": [88, 137]})",
+                    tr = R"({"size": [10, 10], "at": [140, 93]})", tl = R"({"size": [10, 10], "at": [88, 93]})";
+  struct Case {
+    const char* what;
+    std::string parts;  // more parts of the board, listed before the mark
+    std::string places;
+    double dx, dy;
+    std::string size = "[300, 300]";
+  };
+  const Case cases[] = {
+      {"a clear first place is taken", "", corners, 26, 22},
+      {"a blocked first place is skipped", R"("x": )" + br, corners, -26, 22},
+      {"blocked by a button", R"("x": {"size": [10, 10], "at": [140, 137], "button": true})", corners, -26, 22},
+      {"the next clear one, in order", R"("x": )" + br + R"(, "y": )" + bl, corners, 26, -22},
+      {"all blocked: the fewest", R"("x": )" + br + R"(, "x2": {"size": [4, 4], "at": [146, 140]}, "y": )" + bl +
+                                      R"(, "y2": {"size": [4, 4], "at": [94, 140]}, "z": )" + tr + R"(, "w": )" + tl,
+       corners, 26, -22},
+      {"as many blocked: the least covered", R"("x": )" + br + R"(, "y": {"size": [4, 4], "at": [94, 140]}, "z": )" + tr +
+                                                 R"(, "w": )" + tl,
+       corners, -26, 22},
+      {"the symbol's edge counts", "", corners, 26, -22, "[154, 140]"},
+      {"all blocked alike: the first", R"("x": )" + br + R"(, "y": )" + bl + R"(, "z": )" + tr + R"(, "w": )" + tl,
+       corners, 26, 22},
+      {"an overlay does not count", R"("x": {"size": [10, 10], "at": [140, 137], "overlay": true})", corners, 26, 22},
+      {"a ring over a cell does not count", R"("ring": {"over": "a", "pad": 30, "size": [10, 10]})", corners, 26, 22},
+      {"a line does not count", R"("l": {"shape": "line", "from": [130, 142], "to": [160, 142], "width": 8})", corners,
+       26, 22},
+      // A mark over cell b, at b's bottom left: in the way of a's bottom right.
+      {"an earlier mark placed this way counts",
+       R"("b": {"size": [40, 40], "at": [160, 100]}, "k": {"over": "b", "at": [[-26, 22]], "size": [16, 14]})", corners,
+       -26, 22},
+      {"a mark placed at one offset does not count",
+       R"("b": {"size": [40, 40], "at": [160, 100]}, "k": {"over": "b", "at": [-26, 22], "size": [16, 14]})", corners,
+       26, 22},
+      {"a part on other frames does not count", R"("x": {"size": [10, 10], "at": [140, 137], "on": 2})", corners, 26,
+       22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string src = R"({"symbols": {"board": {"size": )" + c.size + R"(, "frames": 2, "parts": {
+        "a": {"size": [40, 40], "at": [100, 100]}, )" + (c.parts.empty() ? "" : c.parts + ", ") +
+                            R"("m": {"over": "a", "on": 1, "at": )" + c.places + R"(, "size": [16, 14]}}}}})";
+    auto built = compiled(src);
+    const Symbol* board = find(built, "board");
+    ASSERT_NE(board, nullptr);
+    const auto* m = placed(*board, "m");
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(m->transform.x, 120 - 8 + c.dx, 1e-9);
+    EXPECT_NEAR(m->transform.y, 120 - 7 + c.dy, 1e-9);
+  }
+
+  for (const char* bad : {R"("over": "a", "at": [[1, 2], "x"])", R"("over": "a", "at": [[1]])",
+                          R"("over": "a", "at": [[1, 2], [3, "y"]])", R"("over": "a", "at": [])",
+                          R"("at": [[1, 2], [3, 4]])"}) {
+    auto out = art::compileSource(std::string(R"({"symbols": {"board": {"size": [300, 300], "parts": {
+        "a": {"size": [40, 40], "at": [100, 100]}, "m": {"size": [16, 14], )") + bad + "}}}}}", {});
+    EXPECT_FALSE(out.contents) << bad;
+    ASSERT_EQ(out.errors.size(), 1u) << bad;
+    EXPECT_NE(out.errors[0].find("part m.at:"), std::string::npos) << out.errors[0];
+  }
+}
+
 // The small copy keeps the board's shape: places scaled together, the
 // parts keep their own size.
 TEST(Source, LayoutOfCopiesAnotherSymbolsPlacesShrunkToFit) {
