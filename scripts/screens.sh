@@ -104,7 +104,8 @@ boards() {
     echo "# The boards"
     echo
     echo "Every mini-game board of pack 1 as it opens, and with its Hint pressed (the"
-    echo "solved board drawn small), made by \`./scripts/screens.sh\` from the build."
+    echo "board solved, drawn over it until a tap puts it away), made by"
+    echo "\`./scripts/screens.sh\` from the build."
     echo
     echo "The last column names the pictures the look check (\`--check-look\`) faults."
     echo
