@@ -740,6 +740,18 @@ TEST_F(MiniGameRules, LeavingTheTokenSlideForgetsTheBoard) {
   EXPECT_EQ(field("puzzle61"), 0);
 }
 
+// The hint's solved board lies over the board: a tap where a token is
+// lands on the picture and puts it away, and selects nothing.
+TEST_F(MiniGameRules, TheHintPictureTakesTheTapsOverTheBoard) {
+  resume("zoom25", kZoom25Filled, {}, "zoom61");
+  play("tap level/hint_btn\nexpect frame level/hint_btn 2\n");
+  tapNow("puzz61/i5");
+  EXPECT_EQ(part("hint_btn").currentFrame(), 1);
+  EXPECT_EQ(level->tokenSlide().selected(), 0);
+  tapNow("puzz61/i5");
+  EXPECT_EQ(level->tokenSlide().selected(), 5) << "with the picture away the board plays";
+}
+
 TEST_F(MiniGameRules, SkippedOrSolvedTheGapSlideEndsTheLevel) {
   for (bool bySkip : {true, false}) {
     SCOPED_TRACE(bySkip ? "skipped" : "solved");
