@@ -8,9 +8,11 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <string_view>
 
 #include "level_runtime/board_art.h"
+#include "level_runtime/level_art_parts.h"
+#include "level_runtime/view_clips.h"
+#include "level_runtime/view_texts.h"
 
 namespace level_runtime {
 
@@ -20,7 +22,7 @@ using J = art::SourceDoc;
 using K = art::PartRequirement::Kind;
 
 // The room, below the band of navigation buttons, and the band itself.
-constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96, kFillW = 96;
+constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96;
 const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
 
 // The placeholder look: a room is a wall over a floor under a dark band of
@@ -32,43 +34,9 @@ constexpr const char* kButton = "#eaa53e";
 constexpr const char* kNav = "#7fb2e0";
 constexpr const char* kFrame = "#f2c94c";
 
-std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
-std::string clipOf(int n) { return num("zm", n) + "_mc"; }
-
-// Roughly how wide a line is at 10 px (the smallest text) in the packaged
-// font, a little over rather than under: boxes are sized for their names.
-double textWidth(const std::string& s) {
-  double w = 0;
-  for (char ch : s) {
-    if (std::string_view("fijlrtIJ -.',").find(ch) != std::string_view::npos) w += 3.6;
-    else if (std::string_view("mwMW").find(ch) != std::string_view::npos) w += 9.5;
-    else if (ch >= 'A' && ch <= 'Z') w += 7.4;
-    else w += 6.4;
-  }
-  return w * 1.1;
-}
-
 // An inventory slot: wide enough for the longest word of an item's name,
 // two lines high; seven to a row, three rows in the bar (the rest scroll).
 constexpr int kSlotW = 84, kSlotH = 40, kSlotColumns = 7, kSlotDx = 88, kSlotDy = 44;
-
-// What one view clip (or window clip) must hold.
-struct ClipNeeds {
-  int frames = 0;           // 0: the form's default
-  int minFrames = 0;        // what the code needs of it (a staged clip's last rest and one more)
-  bool a1 = false;          // plays from "a1" when it opens
-  bool entry = false;       // a mini-game entry: waits on frame 3, plays on from 4
-  int dials = 0, dialFrames = 0;
-  std::vector<int> answers;  // per dial, dial 1 first: it needs a frame past its own
-  int buttons = 0;
-  std::vector<std::string> fills;  // sub-clips showing placed items
-  std::vector<std::pair<std::string, int>> items;  // part, item id: on the last frame
-  std::string form;         // "lock", "sequence", "tap", "use", "fill", "entry", "window", "plain"
-};
-
-void addOnce(std::vector<std::string>& v, const std::string& s) {
-  if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
-}
 
 class Builder {
  public:
@@ -85,7 +53,7 @@ class Builder {
     labels_.push_back("cong");
     play_ = "game.." + labels_[labels_.size() - 2];
 
-    collectClips();
+    clips_ = collectClips(d_, forms_, views_);
     J game = J::object();
     game["labels"] = labels_;
     game["size"] = {800, 480};
@@ -109,7 +77,7 @@ class Builder {
                           {"parts", {{"mc", {{"size", {14, 14}}, {"at", {0, 0}}, {"shape", "ellipse"}, {"fill", kFrame},
                                              {"line", "#7a4b12"}}}}}};
     roomSymbols();
-    for (auto& [cls, c] : clips_) symbols_[cls] = clipSymbol(cls, c);
+    for (auto& [cls, c] : clips_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_);
 
     contract_.labels.push_back({"gameMc", labels_});
     J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
@@ -129,20 +97,8 @@ class Builder {
   J* screens_ = nullptr;
   std::map<std::string, ClipNeeds> clips_;
   // A window clip's item and what it reveals once opened.
-  std::map<std::string, std::pair<std::string, std::string>> windowLooks_;
+  WindowLooks windowLooks_;
   art::Contract contract_ = art::levelContract();
-
-  // A form's setting from "forms", or its default.
-  J form(const char* kind, const char* key, J dflt) const {
-    auto f = forms_.find(kind);
-    if (f == forms_.end() || !f->is_object()) return dflt;
-    auto v = f->find(key);
-    return v == f->end() ? dflt : *v;
-  }
-  int formInt(const char* kind, const char* key, int dflt) const {
-    J v = form(kind, key, dflt);
-    return v.is_number_integer() ? v.get<int>() : dflt;
-  }
 
   void need(const std::string& frame, const std::string& path, K kind = K::Any, int minFrames = 0) {
     for (auto& f : contract_.frames)
@@ -184,124 +140,10 @@ class Builder {
   // A view the tables say anything about; the others have no hotspot.
   bool hasContent(int n) const {
     const std::string view = num("zoom", n);
-    if (d_.views.count(n) || d_.locks.count(n) || d_.sequences.count(n) || d_.entries.count(n) || isEntry(n) ||
+    if (d_.views.count(n) || d_.locks.count(n) || d_.sequences.count(n) || d_.entries.count(n) || isEntry(d_, n) ||
         clips_.count(clipOf(n)))
       return true;
     return std::any_of(d_.dropRules.begin(), d_.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
-  }
-
-  bool isEntry(int n) const {
-    return d_.miniGame61.returnView == num("zoom", n) || d_.miniGame62.returnView == num("zoom", n);
-  }
-
-  // Which view and window clips exist, and what each must hold.
-  void collectClips() {
-    using Form = ViewSpec::Form;
-    for (const auto& [view, v] : d_.views) {
-      const int n = view;  // lambdas may not capture a structured binding (clang 14)
-      ClipNeeds* c = nullptr;
-      auto clip = [&]() -> ClipNeeds& { return clips_[clipOf(n)]; };
-      switch (v.form) {
-        case Form::Lock: {
-          c = &clip();
-          c->form = "lock";
-          c->a1 = true;
-          if (auto l = d_.locks.find(n); l != d_.locks.end()) {
-            c->dials = static_cast<int>(l->second.answers.size());
-            int most = 1;
-            for (int a : l->second.answers) most = std::max(most, a);
-            c->dialFrames = most + 1;
-            c->answers = l->second.answers;
-          }
-          break;
-        }
-        case Form::Sequence:
-          c = &clip();
-          c->form = "sequence";
-          if (auto s = d_.sequences.find(n); s != d_.sequences.end()) c->buttons = s->second.buttons;
-          break;
-        case Form::Tap:
-          c = &clip();
-          c->form = "tap";
-          c->a1 = true;
-          break;
-        case Form::ItemUse:
-          c = &clip();
-          c->form = "use";
-          break;
-        case Form::SlotFill:
-          c = &clip();
-          c->form = "fill";
-          for (const auto& [part, flag] : v.fillParts) addOnce(c->fills, part);
-          break;
-        case Form::Staged: {
-          c = &clip();
-          c->form = "staged";
-          int last = 1;
-          for (const auto& [frame, flag] : v.stages) last = std::max(last, frame);
-          c->minFrames = last + 1;
-          c->frames = std::max(c->minFrames, formInt("staged", "frames", last + 4));
-          break;
-        }
-        default:
-          break;
-      }
-      for (const ItemInside& it : v.items) {
-        auto slash = it.part.find('/');
-        if (slash != std::string::npos) {
-          ClipNeeds& holder = clips_[it.part.substr(0, slash)];
-          if (holder.form.empty()) holder.form = "plain";
-          holder.items.emplace_back(it.part.substr(slash + 1), it.item);
-        } else if (c) {
-          c->items.emplace_back(it.part, it.item);
-        }
-      }
-    }
-    for (const DropRule& r : d_.dropRules) {
-      if (r.target.empty() || r.target.find('/') != std::string::npos) continue;
-      ClipNeeds& c = clips_[r.target];
-      if (c.form.empty()) c.form = r.kind == DropRule::Kind::Fill ? "fill" : "use";
-      if (r.kind == DropRule::Kind::Fill) addOnce(c.fills, r.subClip);
-    }
-    for (const auto& [scene, views] : d_.sceneCopies)
-      for (int v : views)
-        if (clips_[clipOf(v)].form.empty()) clips_[clipOf(v)].form = "plain";
-    for (const auto& [k, f] : d_.innerWindows)
-      if (f == InnerForm::Wiring) {
-        ClipNeeds& c = clips_[num("in", k) + "_mc"];
-        c.form = "window";
-        c.a1 = true;
-        if (auto w = d_.windowItems.find(k); w != d_.windowItems.end()) c.items.emplace_back(w->second.part, w->second.item);
-        if (auto st = d_.windowStages.find(k); st != d_.windowStages.end() && !st->second.empty()) {
-          int last = 1;
-          for (const auto& [frame, flag] : st->second) last = std::max(last, frame);
-          c.minFrames = last + 1;
-          c.frames = std::max(c.minFrames, formInt("staged", "frames", last + 4));
-        }
-      }
-    for (const auto& [k, w] : d_.piecesWindows) {
-      if (w.onFrame) continue;  // its pieces are the window's own parts
-      ClipNeeds& c = clips_[num("in", k) + "_mc"];
-      if (c.form.empty()) c.form = "plain";
-      for (const auto& [part, need] : w.pieces) addOnce(c.fills, part);
-    }
-    for (const auto& [k, w] : d_.combineWindows) {
-      ClipNeeds& c = clips_[num("in", k) + "_mc"];
-      if (c.form.empty()) c.form = "use";
-      if (w.item.item) c.items.emplace_back(w.item.part, w.item.item);
-      if (!w.stages.empty()) {
-        int last = 1;
-        for (const auto& [frame, flag] : w.stages) last = std::max(last, frame);
-        c.minFrames = last + 1;
-        c.frames = std::max(c.minFrames, formInt("staged", "frames", last + 4));
-      }
-    }
-    for (int n = 1; n <= views_; ++n)
-      if (isEntry(n)) {
-        ClipNeeds& c = clips_[clipOf(n)];
-        c.entry = true;
-        c.frames = formInt("entry", "frames", 6);
-      }
   }
 
   J button(const char* caption, int w = 56, int h = 24, const char* fill = kButton) const {
@@ -430,21 +272,6 @@ class Builder {
             {"fill", "#e9eef7"}, {"line", kFrame}, {"button", true}};
   }
 
-  std::string itemName(int id) const {
-    return id >= 1 && id < static_cast<int>(d_.strInventoryObject.size()) ? d_.strInventoryObject[id] : "";
-  }
-  // A thing to take: a tag with its name under "Take", as wide as the name
-  // at the smallest text size.
-  std::string takeName(int id) const { return itemName(id).empty() ? "it" : itemName(id); }
-  std::pair<double, double> itemSize(int id) const {
-    constexpr double h = 34, gutter = h * 0.06;
-    return {std::max(48.0, std::ceil(std::max(textWidth(takeName(id)), textWidth("Take")) + 2 * gutter + 2)), h};
-  }
-  J item(int id) const {
-    const auto [w, h] = itemSize(id);
-    return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-            {"label", "Take"}, {"captions", J::array({takeName(id)})}};
-  }
 
   // The hint button, one size on every frame. A view's hint picture (its
   // frame 2) lies over the band's title, so the room under it stays free
@@ -461,139 +288,12 @@ class Builder {
     need(label, "hint_btn", K::Clip, 2);
   }
 
-  // Runs of one button pressed three times or more read as "2 x7".
-  static std::string pressOrder(const std::vector<int>& order) {
-    std::string out;
-    for (size_t i = 0; i < order.size();) {
-      size_t j = i;
-      while (j < order.size() && order[j] == order[i]) ++j;
-      const size_t run = j - i;
-      for (size_t k = 0; k < (run >= 3 ? 1 : run); ++k) out += (out.empty() ? "" : " ") + std::to_string(order[i]);
-      if (run >= 3) out += " x" + std::to_string(run);
-      i = j;
-    }
-    return out;
-  }
-  static std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std::string::npos) {
-    std::string out;
-    for (size_t i = from; i < std::min(to, v.size()); ++i) out += (out.empty() ? "" : " ") + std::to_string(v[i]);
-    return out;
-  }
-  // Names of the items a view takes, "Pumpkin x3" for repeats, in the
-  // order its rules list them.
-  std::string itemsFor(const std::string& view) const {
-    std::vector<std::pair<std::string, int>> names;
-    for (const DropRule& r : d_.dropRules) {
-      if (r.view != view) continue;
-      const std::string name = itemName(r.item).empty() ? "an item" : itemName(r.item);
-      auto it = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == name; });
-      if (it == names.end()) names.emplace_back(name, 1);
-      else ++it->second;
-    }
-    std::string out;
-    for (const auto& [name, count] : names)
-      out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
-    return out;
-  }
-  // What a view's hint picture shows: the code, the order, or the items
-  // that go there, from its tables; the level's art may say it instead.
-  std::string hintFor(int n) const {
-    const std::string view = num("zoom", n);
-    if (J h = form("hints", view.c_str(), J()); h.is_string()) return h.get<std::string>();
-    if (auto l = d_.locks.find(n); l != d_.locks.end()) return "The code: " + numbers(l->second.answers);
-    if (auto s = d_.sequences.find(n); s != d_.sequences.end()) return "Press in turn: " + pressOrder(s->second.order);
-    const std::string items = itemsFor(view);
-    if (!items.empty()) return "Goes here: " + items;
-    auto v = d_.views.find(n);
-    if (v != d_.views.end() && v->second.form == ViewSpec::Form::Tap) return "Tap it to open it";
-    return "Look around the room for what it needs";
-  }
-
-  // What a clue shows: the code or order of the lock or sequence whose
-  // prerequisite is its flag; one clue of several that a lock needs shows
-  // its share of the dials.
-  std::string clueFor(const std::string& flag) const {
-    if (flag.empty()) return "";
-    if (J c = form("clues", flag.c_str(), J()); c.is_string()) return c.get<std::string>();
-    for (const auto& [n, l] : d_.locks) {
-      if (l.prerequisite == flag) return numbers(l.answers);
-      auto j = d_.jointClues.find(n);
-      if (j == d_.jointClues.end() || l.prerequisite != j->second.flag) continue;
-      const auto& needs = j->second.needs;
-      for (size_t i = 0; i < needs.size(); ++i) {
-        if (needs[i].field != flag) continue;
-        const size_t dials = l.answers.size(), from = i * dials / needs.size(),
-                     to = (i + 1) * dials / needs.size();
-        if (to <= from) return "";
-        const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
-                                  : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
-                                                   : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
-        return which + ": " + numbers(l.answers, from, to);
-      }
-    }
-    for (const auto& [n, s] : d_.sequences)
-      if (s.prerequisite == flag) return pressOrder(s.order);
-    return "";
-  }
   void back(const std::string& label, const char* name) {
     screen(label)[name] = {{"size", {64, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
                            {"label", std::string(name) == "closeBtn" ? "Close" : "Back"}, {"at", {566, 5}}};
     need(label, name);
   }
 
-  // A hotspot's second line: what the player does there.
-  std::string spotForm(int n) const {
-    using Form = ViewSpec::Form;
-    auto v = d_.views.find(n);
-    if (v == d_.views.end()) return d_.entries.count(n) || isEntry(n) ? "Puzzle" : usedIn(n) ? "Use an item" : "Look";
-    switch (v->second.form) {
-      case Form::Lock: return "Code lock";
-      case Form::Sequence: return "Buttons";
-      case Form::SlotFill: return "Slots";
-      case Form::Clue: return "Read it";
-      case Form::ItemUse: return "Use an item";
-      case Form::Tap: return "Open it";
-      case Form::PickUp: return "Take it";
-      case Form::Staged: return "Use items";
-      default: return "Look";
-    }
-  }
-  // A hotspot's name until the level's art names the thing it shows: the
-  // item lying there, or what its form is.
-  std::string spotName(int n) const {
-    using Form = ViewSpec::Form;
-    auto v = d_.views.find(n);
-    if (v == d_.views.end()) return d_.entries.count(n) || isEntry(n) ? "Puzzle box" : "Corner";
-    if (v->second.form == Form::PickUp && !v->second.items.empty() && !itemName(v->second.items.front().item).empty())
-      return itemName(v->second.items.front().item);
-    switch (v->second.form) {
-      case Form::Lock: return "Lockbox";
-      case Form::Sequence: return "Panel";
-      case Form::Clue: return "Note";
-      case Form::Tap: return "Cupboard";
-      default: return "Box";
-    }
-  }
-  bool usedIn(int n) const {
-    const std::string view = num("zoom", n);
-    return std::any_of(d_.dropRules.begin(), d_.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
-  }
-  // What a close-up asks of the player, in the band above it.
-  std::string viewTitle(int n) const {
-    using Form = ViewSpec::Form;
-    auto v = d_.views.find(n);
-    if (v == d_.views.end()) return usedIn(n) ? "Use an item here: drag it from your bag" : "A closer look";
-    switch (v->second.form) {
-      case Form::Lock: return "A code lock: set the dials, then Check";
-      case Form::Sequence: return "Press the buttons in the right order";
-      case Form::SlotFill: return "Drag the missing pieces into the slots";
-      case Form::Clue: return "A note: remember what it says";
-      case Form::ItemUse: return "Use an item here: drag it from your bag";
-      case Form::Tap: return "Tap it to open it";
-      case Form::PickUp: return "Tap a thing to take it";
-      default: return "A closer look";
-    }
-  }
   void bandTitle(const std::string& label, const std::string& t, int width) {
     screen(label)["screenTitle"] = text(t, {8, 7}, {width, 22}, 14, kLight);
   }
@@ -637,7 +337,7 @@ class Builder {
     if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
       for (int v : bound->second) copies.insert(clipOf(v));
     // The big copies first: the layout packs them before the small parts.
-    const double scale = form("copies", "scale", 0.4).get<double>();
+    const double scale = form(forms_, "copies", "scale", 0.4).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
       need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
@@ -646,8 +346,8 @@ class Builder {
       auto it = d_.backScene.find(num("zoom", v));
       if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;
       parts[num("zoom", v)] = {{"size", {hotspot.first, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
-                               {"line", kFrame}, {"button", true}, {"label", spotName(v)},
-                               {"captions", J::array({spotForm(v)})}};
+                               {"line", kFrame}, {"button", true}, {"label", spotName(d_, v)},
+                               {"captions", J::array({spotForm(d_, v)})}};
       parts[num("hzoom", v)] = {{"symbol", "marker"}};
       need(label, num("zoom", v));
       need(label, num("hzoom", v) + "/mc");
@@ -655,7 +355,7 @@ class Builder {
     // Things to take lie on the floor, while there are few enough of them.
     for (const std::string& p : items)
       if (!parts.contains(p)) {
-        parts[p] = item(std::atoi(p.c_str() + 3));
+        parts[p] = item(d_, std::atoi(p.c_str() + 3));
         // Two rows of them from the skirting down.
         if (items.size() <= 10) parts[p]["within"] = J::array({0, kRoomH - kFloor - 16, kRoomW, kFloor + 16});
         need(label, p);
@@ -666,17 +366,17 @@ class Builder {
     using Form = ViewSpec::Form;
     const std::string label = num("zoom", n);
     back(label, "downbtn");
-    bandTitle(label, viewTitle(n), 480);
+    bandTitle(label, viewTitle(d_, n), 480);
     J& parts = screen(label);
     auto v = d_.views.find(n);
     // Only a view whose tables give a puzzle hint offers the button.
     const bool hinted = v != d_.views.end() && !v->second.hintPrerequisite.empty();
-    if (hinted) hint(label, hintFor(n));
+    if (hinted) hint(label, hintFor(d_, forms_, n));
     // Under the close-up: its check button or its progress.
     J under = J::array({kRoomW / 2 - 40, kBand + 12});
     if (clips_.count(clipOf(n))) {
       // The spot seen from near: its clip large, in the middle of the room.
-      const auto [w, h] = clipSize(clipOf(n), clips_.at(clipOf(n)));
+      const auto [w, h] = clipSize(d_, clipOf(n), clips_.at(clipOf(n)));
       const double scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
       parts[clipOf(n)] = {{"symbol", clipOf(n)}, {"scale", scale},
                           {"at", {std::round(kRoomW / 2.0 - w * scale / 2), std::round(kBand + 12)}}};
@@ -695,7 +395,7 @@ class Builder {
         if (auto s = d_.sequences.find(n); s != d_.sequences.end()) {
           // Two frames a press: the press shows, then the count.
           const int frames = 2 * static_cast<int>(s->second.order.size());
-          const int all = frames + formInt("sequence", "progressExtra", 0);
+          const int all = frames + formInt(forms_, "sequence", "progressExtra", 0);
           const int presses = static_cast<int>(s->second.order.size());
           J captions = J::array();
           for (int f = 1; f <= all; ++f)
@@ -709,12 +409,12 @@ class Builder {
       case Form::PickUp:
         for (const ItemInside& it : v->second.items)
           if (it.part.find('/') == std::string::npos) {
-            parts[it.part] = item(it.item);
+            parts[it.part] = item(d_, it.item);
             need(label, it.part);
           }
         break;
       case Form::Clue:
-        parts[num("clue", n)] = note(clueFor(v->second.stateVar));
+        parts[num("clue", n)] = note(clueFor(d_, forms_, v->second.stateVar));
         break;
       default:
         break;
@@ -729,97 +429,6 @@ class Builder {
     for (int i = 1; i <= c.buttons; ++i) need(label, path + "/" + num("q", i), K::Clip, 2);
     for (const auto& f : c.fills) need(label, path + "/" + f);
     for (const auto& [part, id] : c.items) need(label, path + "@last/" + part);
-  }
-
-  int clipFrames(const ClipNeeds& c) const {
-    if (c.frames) return c.frames;
-    if (c.form == "lock") return formInt("lock", "frames", 5);
-    if (c.form == "sequence") return formInt("sequence", "frames", 5);
-    if (c.form == "tap") return formInt("tap", "frames", 4);
-    if (c.form == "use") return formInt("use", "frames", 4);
-    if (c.form == "fill") return formInt("fill", "frames", 4);
-    if (c.form == "window") return formInt("window", "frames", 4);
-    return c.items.empty() ? 1 : formInt("plain", "frames", 1);
-  }
-
-  // The item a slot fill's sub-clip shows once its item is placed.
-  std::string fillName(const std::string& cls, const std::string& sub) const {
-    for (const DropRule& r : d_.dropRules)
-      if (r.kind == DropRule::Kind::Fill && r.target == cls && r.subClip == sub) return itemName(r.item);
-    return "";
-  }
-
-  J clipSymbol(const std::string& cls, const ClipNeeds& c) const {
-    const int frames = clipFrames(c);
-    J parts = J::object();
-    const int dialFrames = std::max(formInt("lock", "dialFrames", 10), c.dialFrames);
-    for (int i = 1; i <= c.dials; ++i)
-      parts[num("q", i)] = {{"kind", "dial"}, {"frames", dialFrames}, {"size", {32, 32}}, {"fill", "#e9eef7"},
-                            {"line", "#1a1a1a"}};
-    for (int i = 1; i <= c.buttons; ++i)
-      parts[num("q", i)] = {{"frames", 2}, {"size", {28, 28}}, {"shape", "ellipse"}, {"fill", "#d0685e"},
-                            {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
-    const J fillsOn = c.entry ? form("entry", "partsOn", "1..3") : form("fill", "partsOn", "1..3");
-    for (const auto& f : c.fills)
-      parts[f] = {{"size", fillName(cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", frames >= 3 ? fillsOn : J(1)},
-                  {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(cls, f)}};
-    for (const auto& [part, id] : c.items) {
-      parts[part] = item(id);
-      parts[part]["on"] = frames;
-    }
-    const auto [w, h] = clipSize(cls, c);
-    // What the thing is, in its spare bottom row, so its copy on a scene
-    // reads too.
-    static const std::map<std::string, std::string> tags = {
-        {"lock", "Code lock"}, {"sequence", "Buttons"}, {"fill", "Slots"}, {"tap", "Open it"}, {"use", "Use item"}};
-    std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
-    // Not on the last frame, where the things it hands out take that row.
-    if (!tag.empty() && (c.items.empty() || frames > 1)) {
-      // 20 px reads at 10 on a scene's copy at 0.4 or more.
-      parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 34}}, {"textSize", 20},
-                          {"color", "#f4f4f4"}, {"at", {8, h - 36}}};
-      if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
-    }
-    J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}};
-    if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
-    s["size"] = {w, h};
-    if (auto look = windowLooks_.find(cls); look != windowLooks_.end()) {
-      // The held item drawn large: its name, and once opened what it reveals.
-      const auto& [held, reveals] = look->second;
-      const int bw = std::max(w, 280), bh = std::max(h, 120);
-      s["size"] = {bw, bh};
-      s["fill"] = "#f4ecd8";
-      s["line"] = "#7a5a30";
-      if (parts.empty()) {
-        s["label"] = held.empty() ? "What you hold" : held;
-        // Captions a level's art gives replace these whole.
-        if (c.form == "window" && frames > 1) {
-          J captions = J::array();
-          for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? "Tap it" : f == frames ? reveals : "");
-          s["captions"] = captions;
-        }
-      }
-    }
-    s["parts"] = std::move(parts);
-    return s;
-  }
-
-  // Rows of at most twelve 40 px places: the dials or buttons, the
-  // sub-clips; the things it hands out lie in its bottom row, four to a row, on its
-  // last frame, where the tag is not.
-  std::pair<int, int> clipSize(const std::string& cls, const ClipNeeds& c) const {
-    // Named fills (the item placed there) take a wide place; a plain piece a small one.
-    int named = 0;
-    for (const auto& f : c.fills) named += fillName(cls, f).empty() ? 0 : 1;
-    const int places = c.dials + c.buttons + static_cast<int>(c.fills.size()) - named;
-    const int fills = named, items = static_cast<int>(c.items.size());
-    const int cols = std::clamp(places, 4, 12), rows = std::max(1, (places + cols - 1) / cols);
-    const int fillCols = std::min(fills, 5), fillRows = (fills + 4) / 5;
-    const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
-    int itemW = 0;
-    for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(id).first));
-    return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (itemW + 8)}),
-            24 + rows * 40 + fillRows * 40 + itemRows * 48};
   }
 
   void miniGameScreen(int w, const MiniGameSpec& m) {
@@ -918,11 +527,11 @@ class Builder {
     back(label, "closeBtn");
     std::string held;
     for (const auto& [item, window] : d_.inspect)
-      if (window == k && !itemName(item).empty()) held = itemName(item);
+      if (window == k && !itemName(d_, item).empty()) held = itemName(d_, item);
     bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
     const std::string cls = num("in", k) + "_mc";
     J& parts = screen(label);
-    if (clips_.count(cls)) windowLooks_[cls] = {held, clueFor(d_.windowFlag(k))};
+    if (clips_.count(cls)) windowLooks_[cls] = {held, clueFor(d_, forms_, d_.windowFlag(k))};
     if (clips_.count(cls)) {
       parts[cls] = {{"symbol", cls}};
       need(label, cls, K::Clip, clips_.at(cls).minFrames);
@@ -934,7 +543,7 @@ class Builder {
         need(label, piece.first);
       }
     } else if (auto f = d_.innerWindows.find(k); f != d_.innerWindows.end() && f->second == InnerForm::Clue) {
-      parts[cls] = note(clueFor(d_.windowFlag(k)), held.empty() ? "A note" : held);
+      parts[cls] = note(clueFor(d_, forms_, d_.windowFlag(k)), held.empty() ? "A note" : held);
     } else if (!held.empty()) {
       // Nothing to do here but look: the item, large.
       parts["heldItem"] = {{"size", {240, 120}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},

@@ -1,0 +1,253 @@
+// What the view and window clips hold, and how each is drawn.
+#include "level_runtime/view_clips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "level_runtime/level_art_parts.h"
+#include "level_runtime/view_texts.h"
+
+namespace level_runtime {
+
+namespace {
+
+using J = art::SourceDoc;
+
+// A named fill's place: wide enough for the item placed there.
+constexpr int kFillW = 96;
+
+// Roughly how wide a line is at 10 px (the smallest text) in the packaged
+// font, a little over rather than under: boxes are sized for their names.
+double textWidth(const std::string& s) {
+  double w = 0;
+  for (char ch : s) {
+    if (std::string_view("fijlrtIJ -.',").find(ch) != std::string_view::npos) w += 3.6;
+    else if (std::string_view("mwMW").find(ch) != std::string_view::npos) w += 9.5;
+    else if (ch >= 'A' && ch <= 'Z') w += 7.4;
+    else w += 6.4;
+  }
+  return w * 1.1;
+}
+
+// A thing to take: a tag with its name under "Take", as wide as the name
+// at the smallest text size.
+std::string takeName(const LevelData& d, int id) { return itemName(d, id).empty() ? "it" : itemName(d, id); }
+std::pair<double, double> itemSize(const LevelData& d, int id) {
+  constexpr double h = 34, gutter = h * 0.06;
+  return {std::max(48.0, std::ceil(std::max(textWidth(takeName(d, id)), textWidth("Take")) + 2 * gutter + 2)), h};
+}
+
+int clipFrames(const J& forms, const ClipNeeds& c) {
+  if (c.frames) return c.frames;
+  if (c.form == "lock") return formInt(forms, "lock", "frames", 5);
+  if (c.form == "sequence") return formInt(forms, "sequence", "frames", 5);
+  if (c.form == "tap") return formInt(forms, "tap", "frames", 4);
+  if (c.form == "use") return formInt(forms, "use", "frames", 4);
+  if (c.form == "fill") return formInt(forms, "fill", "frames", 4);
+  if (c.form == "window") return formInt(forms, "window", "frames", 4);
+  return c.items.empty() ? 1 : formInt(forms, "plain", "frames", 1);
+}
+
+// The item a slot fill's sub-clip shows once its item is placed.
+std::string fillName(const LevelData& d, const std::string& cls, const std::string& sub) {
+  for (const DropRule& r : d.dropRules)
+    if (r.kind == DropRule::Kind::Fill && r.target == cls && r.subClip == sub) return itemName(d, r.item);
+  return "";
+}
+
+}  // namespace
+
+// Which view and window clips exist, and what each must hold.
+std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const J& forms, int viewCount) {
+  std::map<std::string, ClipNeeds> clips;
+  using Form = ViewSpec::Form;
+  for (const auto& [view, v] : d.views) {
+    const int n = view;  // lambdas may not capture a structured binding (clang 14)
+    ClipNeeds* c = nullptr;
+    auto clip = [&]() -> ClipNeeds& { return clips[clipOf(n)]; };
+    switch (v.form) {
+      case Form::Lock: {
+        c = &clip();
+        c->form = "lock";
+        c->a1 = true;
+        if (auto l = d.locks.find(n); l != d.locks.end()) {
+          c->dials = static_cast<int>(l->second.answers.size());
+          int most = 1;
+          for (int a : l->second.answers) most = std::max(most, a);
+          c->dialFrames = most + 1;
+          c->answers = l->second.answers;
+        }
+        break;
+      }
+      case Form::Sequence:
+        c = &clip();
+        c->form = "sequence";
+        if (auto s = d.sequences.find(n); s != d.sequences.end()) c->buttons = s->second.buttons;
+        break;
+      case Form::Tap:
+        c = &clip();
+        c->form = "tap";
+        c->a1 = true;
+        break;
+      case Form::ItemUse:
+        c = &clip();
+        c->form = "use";
+        break;
+      case Form::SlotFill:
+        c = &clip();
+        c->form = "fill";
+        for (const auto& [part, flag] : v.fillParts) addOnce(c->fills, part);
+        break;
+      case Form::Staged: {
+        c = &clip();
+        c->form = "staged";
+        int last = 1;
+        for (const auto& [frame, flag] : v.stages) last = std::max(last, frame);
+        c->minFrames = last + 1;
+        c->frames = std::max(c->minFrames, formInt(forms, "staged", "frames", last + 4));
+        break;
+      }
+      default:
+        break;
+    }
+    for (const ItemInside& it : v.items) {
+      auto slash = it.part.find('/');
+      if (slash != std::string::npos) {
+        ClipNeeds& holder = clips[it.part.substr(0, slash)];
+        if (holder.form.empty()) holder.form = "plain";
+        holder.items.emplace_back(it.part.substr(slash + 1), it.item);
+      } else if (c) {
+        c->items.emplace_back(it.part, it.item);
+      }
+    }
+  }
+  for (const DropRule& r : d.dropRules) {
+    if (r.target.empty() || r.target.find('/') != std::string::npos) continue;
+    ClipNeeds& c = clips[r.target];
+    if (c.form.empty()) c.form = r.kind == DropRule::Kind::Fill ? "fill" : "use";
+    if (r.kind == DropRule::Kind::Fill) addOnce(c.fills, r.subClip);
+  }
+  for (const auto& [scene, views] : d.sceneCopies)
+    for (int v : views)
+      if (clips[clipOf(v)].form.empty()) clips[clipOf(v)].form = "plain";
+  for (const auto& [k, f] : d.innerWindows)
+    if (f == InnerForm::Wiring) {
+      ClipNeeds& c = clips[num("in", k) + "_mc"];
+      c.form = "window";
+      c.a1 = true;
+      if (auto w = d.windowItems.find(k); w != d.windowItems.end()) c.items.emplace_back(w->second.part, w->second.item);
+      if (auto st = d.windowStages.find(k); st != d.windowStages.end() && !st->second.empty()) {
+        int last = 1;
+        for (const auto& [frame, flag] : st->second) last = std::max(last, frame);
+        c.minFrames = last + 1;
+        c.frames = std::max(c.minFrames, formInt(forms, "staged", "frames", last + 4));
+      }
+    }
+  for (const auto& [k, w] : d.piecesWindows) {
+    if (w.onFrame) continue;  // its pieces are the window's own parts
+    ClipNeeds& c = clips[num("in", k) + "_mc"];
+    if (c.form.empty()) c.form = "plain";
+    for (const auto& [part, need] : w.pieces) addOnce(c.fills, part);
+  }
+  for (const auto& [k, w] : d.combineWindows) {
+    ClipNeeds& c = clips[num("in", k) + "_mc"];
+    if (c.form.empty()) c.form = "use";
+    if (w.item.item) c.items.emplace_back(w.item.part, w.item.item);
+    if (!w.stages.empty()) {
+      int last = 1;
+      for (const auto& [frame, flag] : w.stages) last = std::max(last, frame);
+      c.minFrames = last + 1;
+      c.frames = std::max(c.minFrames, formInt(forms, "staged", "frames", last + 4));
+    }
+  }
+  for (int n = 1; n <= viewCount; ++n)
+    if (isEntry(d, n)) {
+      ClipNeeds& c = clips[clipOf(n)];
+      c.entry = true;
+      c.frames = formInt(forms, "entry", "frames", 6);
+    }
+  return clips;
+}
+
+J item(const LevelData& d, int id) {
+  const auto [w, h] = itemSize(d, id);
+  return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+          {"label", "Take"}, {"captions", J::array({takeName(d, id)})}};
+}
+
+J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const ClipNeeds& c,
+             const WindowLooks& looks) {
+  const int frames = clipFrames(forms, c);
+  J parts = J::object();
+  const int dialFrames = std::max(formInt(forms, "lock", "dialFrames", 10), c.dialFrames);
+  for (int i = 1; i <= c.dials; ++i)
+    parts[num("q", i)] = {{"kind", "dial"}, {"frames", dialFrames}, {"size", {32, 32}}, {"fill", "#e9eef7"},
+                          {"line", "#1a1a1a"}};
+  for (int i = 1; i <= c.buttons; ++i)
+    parts[num("q", i)] = {{"frames", 2}, {"size", {28, 28}}, {"shape", "ellipse"}, {"fill", "#d0685e"},
+                          {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
+  const J fillsOn = c.entry ? form(forms, "entry", "partsOn", "1..3") : form(forms, "fill", "partsOn", "1..3");
+  for (const auto& f : c.fills)
+    parts[f] = {{"size", fillName(d, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", frames >= 3 ? fillsOn : J(1)},
+                {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(d, cls, f)}};
+  for (const auto& [part, id] : c.items) {
+    parts[part] = item(d, id);
+    parts[part]["on"] = frames;
+  }
+  const auto [w, h] = clipSize(d, cls, c);
+  // What the thing is, in its spare bottom row, so its copy on a scene
+  // reads too.
+  static const std::map<std::string, std::string> tags = {
+      {"lock", "Code lock"}, {"sequence", "Buttons"}, {"fill", "Slots"}, {"tap", "Open it"}, {"use", "Use item"}};
+  std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
+  // Not on the last frame, where the things it hands out take that row.
+  if (!tag.empty() && (c.items.empty() || frames > 1)) {
+    // 20 px reads at 10 on a scene's copy at 0.4 or more.
+    parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 34}}, {"textSize", 20},
+                        {"color", "#f4f4f4"}, {"at", {8, h - 36}}};
+    if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
+  }
+  J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}};
+  if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
+  s["size"] = {w, h};
+  if (auto look = looks.find(cls); look != looks.end()) {
+    // The held item drawn large: its name, and once opened what it reveals.
+    const auto& [held, reveals] = look->second;
+    const int bw = std::max(w, 280), bh = std::max(h, 120);
+    s["size"] = {bw, bh};
+    s["fill"] = "#f4ecd8";
+    s["line"] = "#7a5a30";
+    if (parts.empty()) {
+      s["label"] = held.empty() ? "What you hold" : held;
+      // Captions a level's art gives replace these whole.
+      if (c.form == "window" && frames > 1) {
+        J captions = J::array();
+        for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? "Tap it" : f == frames ? reveals : "");
+        s["captions"] = captions;
+      }
+    }
+  }
+  s["parts"] = std::move(parts);
+  return s;
+}
+
+// Rows of at most twelve 40 px places: the dials or buttons, the
+// sub-clips; the things it hands out lie in its bottom row, four to a row, on its
+// last frame, where the tag is not.
+std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const ClipNeeds& c) {
+  // Named fills (the item placed there) take a wide place; a plain piece a small one.
+  int named = 0;
+  for (const auto& f : c.fills) named += fillName(d, cls, f).empty() ? 0 : 1;
+  const int places = c.dials + c.buttons + static_cast<int>(c.fills.size()) - named;
+  const int fills = named, items = static_cast<int>(c.items.size());
+  const int cols = std::clamp(places, 4, 12), rows = std::max(1, (places + cols - 1) / cols);
+  const int fillCols = std::min(fills, 5), fillRows = (fills + 4) / 5;
+  const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
+  int itemW = 0;
+  for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(d, id).first));
+  return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (itemW + 8)}),
+          24 + rows * 40 + fillRows * 40 + itemRows * 48};
+}
+
+}  // namespace level_runtime

@@ -1,0 +1,156 @@
+// The texts a view shows, from the level's tables.
+#include "level_runtime/view_texts.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "level_runtime/level_art_parts.h"
+
+namespace level_runtime {
+
+namespace {
+
+using J = art::SourceDoc;
+
+// Runs of one button pressed three times or more read as "2 x7".
+std::string pressOrder(const std::vector<int>& order) {
+  std::string out;
+  for (size_t i = 0; i < order.size();) {
+    size_t j = i;
+    while (j < order.size() && order[j] == order[i]) ++j;
+    const size_t run = j - i;
+    for (size_t k = 0; k < (run >= 3 ? 1 : run); ++k) out += (out.empty() ? "" : " ") + std::to_string(order[i]);
+    if (run >= 3) out += " x" + std::to_string(run);
+    i = j;
+  }
+  return out;
+}
+std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std::string::npos) {
+  std::string out;
+  for (size_t i = from; i < std::min(to, v.size()); ++i) out += (out.empty() ? "" : " ") + std::to_string(v[i]);
+  return out;
+}
+// Names of the items a view takes, "Pumpkin x3" for repeats, in the
+// order its rules list them.
+std::string itemsFor(const LevelData& d, const std::string& view) {
+  std::vector<std::pair<std::string, int>> names;
+  for (const DropRule& r : d.dropRules) {
+    if (r.view != view) continue;
+    const std::string name = itemName(d, r.item).empty() ? "an item" : itemName(d, r.item);
+    auto it = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == name; });
+    if (it == names.end()) names.emplace_back(name, 1);
+    else ++it->second;
+  }
+  std::string out;
+  for (const auto& [name, count] : names)
+    out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+  return out;
+}
+
+bool usedIn(const LevelData& d, int n) {
+  const std::string view = num("zoom", n);
+  return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
+}
+
+}  // namespace
+
+std::string itemName(const LevelData& d, int id) {
+  return id >= 1 && id < static_cast<int>(d.strInventoryObject.size()) ? d.strInventoryObject[id] : "";
+}
+
+bool isEntry(const LevelData& d, int n) {
+  return d.miniGame61.returnView == num("zoom", n) || d.miniGame62.returnView == num("zoom", n);
+}
+
+// What a view's hint picture shows: the code, the order, or the items
+// that go there, from its tables; the level's art may say it instead.
+std::string hintFor(const LevelData& d, const J& forms, int n) {
+  const std::string view = num("zoom", n);
+  if (J h = form(forms, "hints", view.c_str(), J()); h.is_string()) return h.get<std::string>();
+  if (auto l = d.locks.find(n); l != d.locks.end()) return "The code: " + numbers(l->second.answers);
+  if (auto s = d.sequences.find(n); s != d.sequences.end()) return "Press in turn: " + pressOrder(s->second.order);
+  const std::string items = itemsFor(d, view);
+  if (!items.empty()) return "Goes here: " + items;
+  auto v = d.views.find(n);
+  if (v != d.views.end() && v->second.form == ViewSpec::Form::Tap) return "Tap it to open it";
+  return "Look around the room for what it needs";
+}
+
+// What a clue shows: the code or order of the lock or sequence whose
+// prerequisite is its flag; one clue of several that a lock needs shows
+// its share of the dials.
+std::string clueFor(const LevelData& d, const J& forms, const std::string& flag) {
+  if (flag.empty()) return "";
+  if (J c = form(forms, "clues", flag.c_str(), J()); c.is_string()) return c.get<std::string>();
+  for (const auto& [n, l] : d.locks) {
+    if (l.prerequisite == flag) return numbers(l.answers);
+    auto j = d.jointClues.find(n);
+    if (j == d.jointClues.end() || l.prerequisite != j->second.flag) continue;
+    const auto& needs = j->second.needs;
+    for (size_t i = 0; i < needs.size(); ++i) {
+      if (needs[i].field != flag) continue;
+      const size_t dials = l.answers.size(), from = i * dials / needs.size(),
+                   to = (i + 1) * dials / needs.size();
+      if (to <= from) return "";
+      const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
+                                : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
+                                                 : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
+      return which + ": " + numbers(l.answers, from, to);
+    }
+  }
+  for (const auto& [n, s] : d.sequences)
+    if (s.prerequisite == flag) return pressOrder(s.order);
+  return "";
+}
+// A hotspot's second line: what the player does there.
+std::string spotForm(const LevelData& d, int n) {
+  using Form = ViewSpec::Form;
+  auto v = d.views.find(n);
+  if (v == d.views.end()) return d.entries.count(n) || isEntry(d, n) ? "Puzzle" : usedIn(d, n) ? "Use an item" : "Look";
+  switch (v->second.form) {
+    case Form::Lock: return "Code lock";
+    case Form::Sequence: return "Buttons";
+    case Form::SlotFill: return "Slots";
+    case Form::Clue: return "Read it";
+    case Form::ItemUse: return "Use an item";
+    case Form::Tap: return "Open it";
+    case Form::PickUp: return "Take it";
+    case Form::Staged: return "Use items";
+    default: return "Look";
+  }
+}
+// A hotspot's name until the level's art names the thing it shows: the
+// item lying there, or what its form is.
+std::string spotName(const LevelData& d, int n) {
+  using Form = ViewSpec::Form;
+  auto v = d.views.find(n);
+  if (v == d.views.end()) return d.entries.count(n) || isEntry(d, n) ? "Puzzle box" : "Corner";
+  if (v->second.form == Form::PickUp && !v->second.items.empty() && !itemName(d, v->second.items.front().item).empty())
+    return itemName(d, v->second.items.front().item);
+  switch (v->second.form) {
+    case Form::Lock: return "Lockbox";
+    case Form::Sequence: return "Panel";
+    case Form::Clue: return "Note";
+    case Form::Tap: return "Cupboard";
+    default: return "Box";
+  }
+}
+// What a close-up asks of the player, in the band above it.
+std::string viewTitle(const LevelData& d, int n) {
+  using Form = ViewSpec::Form;
+  auto v = d.views.find(n);
+  if (v == d.views.end()) return usedIn(d, n) ? "Use an item here: drag it from your bag" : "A closer look";
+  switch (v->second.form) {
+    case Form::Lock: return "A code lock: set the dials, then Check";
+    case Form::Sequence: return "Press the buttons in the right order";
+    case Form::SlotFill: return "Drag the missing pieces into the slots";
+    case Form::Clue: return "A note: remember what it says";
+    case Form::ItemUse: return "Use an item here: drag it from your bag";
+    case Form::Tap: return "Tap it to open it";
+    case Form::PickUp: return "Tap a thing to take it";
+    default: return "A closer look";
+  }
+}
+
+}  // namespace level_runtime

@@ -1,0 +1,24 @@
+#pragma once
+// The words a level's views show, from its tables: a hotspot's name and what
+// the player does there, a close-up's title, its hint and the clues that
+// give its code away. `forms` is the level's forms; its "hints" and "clues"
+// may say a text instead.
+#include <string>
+
+#include "art/source.h"
+#include "level_runtime/level_data.h"
+
+namespace level_runtime {
+
+// An item's name as the inventory shows it; "" for none.
+std::string itemName(const LevelData& d, int id);
+// Whether a mini game returns to view n, which makes the view its entry.
+bool isEntry(const LevelData& d, int n);
+
+std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
+std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);
+std::string spotForm(const LevelData& d, int n);
+std::string spotName(const LevelData& d, int n);
+std::string viewTitle(const LevelData& d, int n);
+
+}  // namespace level_runtime
