@@ -1,7 +1,7 @@
 #pragma once
-// What the files of the source compiler share (source.cpp, source_templates.cpp,
-// source_lines.cpp): reading the source's values, the symbols built so far and
-// the pieces split off from the compiler. Not for use outside them.
+// What the source compiler's files share (source.cpp, source_templates.cpp,
+// source_lines.cpp): the readers of the source's values, the built symbols,
+// templates and line parts. Not for use outside them.
 #include <charconv>
 #include <climits>
 #include <cstdint>
