@@ -2,33 +2,28 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <map>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <stdexcept>
 
 #include "art/languages.h"
 #include "art/layout.h"
 #include "art/placeholder_sound.h"
+#include "art/source_internal.h"
 
 namespace art {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using platform::Bytes;
 using platform::Rect;
 using platform::Symbol;
 
 constexpr double kLeafWidth = 80, kLeafHeight = 40;
 constexpr double kTextWidth = 120, kTextHeight = 24;
-constexpr int kMaxRepeat = 10000;
 constexpr std::size_t kMaxName = 256;
-
-[[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
 
 std::optional<int> asInt(std::string_view s) {
   int n = 0;
@@ -55,42 +50,6 @@ std::uint32_t colourFromName(std::string_view name) {
   auto to8 = [&](double u) { return static_cast<std::uint32_t>(std::lround((u + m) * 255)); };
   return 0xff000000u | to8(r) << 16 | to8(g) << 8 | to8(b);
 }
-
-std::uint32_t parseColour(const Json& v, const std::string& where) {
-  if (v.is_number_unsigned()) return static_cast<std::uint32_t>(v.get<std::uint64_t>());
-  if (v.is_string()) {
-    std::string s = v.get<std::string>();
-    if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9)) {
-      std::uint32_t n = 0;
-      auto [end, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), n, 16);
-      if (ec == std::errc() && end == s.data() + s.size()) return s.size() == 7 ? (0xff000000u | n) : n;
-    }
-  }
-  fail(where + ": expected a colour \"#rrggbb\" or \"#aarrggbb\"");
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-  return s;
-}
-
-// Puts the number in every text of a template, except inside nested templates
-// that use the same variable.
-void substitute(Json& j, const std::string& var, const std::string& value) {
-  if (j.is_string()) {
-    j = replaceAll(j.get<std::string>(), "{" + var + "}", value);
-  } else if (j.is_array()) {
-    for (auto& e : j) substitute(e, var, value);
-  } else if (j.is_object()) {
-    if (auto f = j.find("for"); f != j.end() && f->is_object() && f->contains(var)) return;
-    for (auto& [k, e] : j.items()) substitute(e, var, value);
-  }
-}
-
-struct Built {
-  Symbol symbol;
-  Rect extent;
-};
 
 class Compiler {
  public:
@@ -157,35 +116,6 @@ class Compiler {
   std::set<std::string> soundNames_;
   std::vector<std::string> warnings_;
 
-  static const Json& member(const Json& j, const char* key, const std::string&, const Json& dflt) {
-    auto it = j.find(key);
-    return it == j.end() ? dflt : *it;
-  }
-  static std::string str(const Json& j, const char* key, const std::string& where, std::string dflt) {
-    auto it = j.find(key);
-    if (it == j.end()) return dflt;
-    if (!it->is_string()) fail(where + "." + key + ": expected a string");
-    return it->get<std::string>();
-  }
-  static double num(const Json& j, const char* key, const std::string& where, double dflt) {
-    auto it = j.find(key);
-    if (it == j.end()) return dflt;
-    if (!it->is_number()) fail(where + "." + key + ": expected a number");
-    return it->get<double>();
-  }
-  static int integer(const Json& v, const std::string& where) {
-    if (!v.is_number_integer()) fail(where + ": expected a whole number");
-    auto n = v.get<long long>();
-    if (n < INT_MIN / 2 || n > INT_MAX / 2) fail(where + ": out of range");
-    return static_cast<int>(n);
-  }
-  static Rect sizeBox(const Json& v, const std::string& where) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() || v[0].get<double>() <= 0 ||
-        v[1].get<double>() <= 0)
-      fail(where + ": expected [width, height]");
-    return {0, 0, v[0].get<double>(), v[1].get<double>()};
-  }
-
   void addPicture(const std::string& stem, const Bytes& data, const std::string& path) {
     if (!isPlainName(stem, kMaxName)) fail(path + ": the file name is not a plain name");
     auto [it, fresh] = pictureFrom_.emplace(stem, path);
@@ -223,101 +153,6 @@ class Compiler {
       if (fl.frame < 1) fail(where + ".labels: label " + fl.name + " before frame 1");
       next = fl.frame + 1;
       out.push_back(std::move(fl));
-    }
-    return out;
-  }
-
-  // Parts after their templates are expanded. `parts` is a list in depth
-  // order or an object of name -> part (in that order); `screens` adds parts
-  // by label: {"zoom3": {"area": [x, y, w, h], "parts": {...}}}, each shown on
-  // that label's frames and laid out inside the screen's area.
-  std::vector<Json> expandParts(const Json& src, const std::string& where) {
-    std::vector<Json> listed;
-    auto add = [&](const Json& parts, const std::string& at, const Json* on, const Json* area) {
-      auto one = [&](const Json& p, const std::string* key) {
-        if (!p.is_object()) fail(at + ": expected objects");
-        Json part = p;
-        if (key && !part.contains("name")) part["name"] = *key;
-        if (on && !part.contains("on")) part["on"] = *on;
-        if (area && !part.contains("within")) part["within"] = *area;
-        listed.push_back(std::move(part));
-      };
-      if (parts.is_array()) {
-        for (const auto& p : parts) one(p, nullptr);
-      } else if (parts.is_object()) {
-        for (const auto& [key, p] : parts.items()) one(p, &key);
-      } else {
-        fail(at + ": expected a list of parts or an object of name -> part");
-      }
-    };
-    if (auto it = src.find("parts"); it != src.end()) add(*it, where + ".parts", nullptr, nullptr);
-    if (auto sc = src.find("screens"); sc != src.end()) {
-      if (!sc->is_object()) fail(where + ".screens: expected an object of label -> screen");
-      for (const auto& [label, screen] : sc->items()) {
-        const std::string at = where + ".screens." + label;
-        if (!screen.is_object()) fail(at + ": expected {\"area\", \"parts\"}");
-        const Json on = label;
-        auto area = screen.find("area");
-        if (auto parts = screen.find("parts"); parts != screen.end())
-          add(*parts, at + ".parts", &on, area == screen.end() ? nullptr : &*area);
-      }
-    }
-    std::vector<Json> out;
-    // A part with the name and frames of an earlier one is a change to it: a
-    // level's art restyles or moves what its tables put there.
-    std::map<std::string, size_t> seen;
-    auto keep = [&](Json part) {
-      auto name = part.find("name");
-      if (name != part.end() && name->is_string() && !name->get<std::string>().empty()) {
-        auto on = part.find("on");
-        std::string key = name->get<std::string>() + "\n" + (on == part.end() ? "" : on->dump());
-        if (auto it = seen.find(key); it != seen.end()) {
-          out[it->second].merge_patch(part);
-          return;
-        }
-        seen.emplace(std::move(key), out.size());
-      }
-      out.push_back(std::move(part));
-    };
-    for (const auto& p : listed) {
-      auto f = p.find("for");
-      if (f == p.end()) {
-        keep(p);
-        continue;
-      }
-      if (!f->is_object() || f->size() != 1) fail(where + ".parts: \"for\" takes one variable, {\"i\": [from, to]}");
-      const std::string var = f->begin().key();
-      const Json& range = f->begin().value();
-      if (!range.is_array() || range.size() != 2) fail(where + ".parts: \"for\" range must be [from, to]");
-      int from = integer(range[0], where + ".for"), to = integer(range[1], where + ".for");
-      if (to < from || to - from >= kMaxRepeat) fail(where + ".parts: bad \"for\" range");
-      // "grid": [columns, dx, dy] places the copies in rows from "at".
-      int columns = 0;
-      double dx = 0, dy = 0, x0 = 0, y0 = 0;
-      if (auto g = p.find("grid"); g != p.end()) {
-        if (!g->is_array() || g->size() != 3 || !(*g)[0].is_number_integer() || (*g)[0].get<int>() < 1 ||
-            !(*g)[1].is_number() || !(*g)[2].is_number())
-          fail(where + ".parts: \"grid\" must be [columns, dx, dy]");
-        columns = (*g)[0].get<int>();
-        dx = (*g)[1].get<double>();
-        dy = (*g)[2].get<double>();
-        auto at = p.find("at");
-        if (at == p.end() || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
-          fail(where + ".parts: a \"grid\" needs \"at\", where its first copy goes");
-        x0 = (*at)[0].get<double>();
-        y0 = (*at)[1].get<double>();
-      }
-      for (int n = from; n <= to; ++n) {
-        Json copy = p;
-        copy.erase("for");
-        copy.erase("grid");
-        substitute(copy, var, std::to_string(n));
-        if (columns) {
-          const int k = n - from;
-          copy["at"] = {x0 + (k % columns) * dx, y0 + (k / columns) * dy};
-        }
-        keep(std::move(copy));
-      }
     }
     return out;
   }
@@ -373,17 +208,6 @@ class Compiler {
     return span;
   }
 
-
-  // A line part: from and to are points or the names of parts of the same
-  // symbol (their centres, the line stopping at their edges).
-  struct LineSpec {
-    size_t index;
-    std::string cls;
-    Json from, to;
-    double width = 3;
-    std::uint32_t fill = 0xff20242c;
-    bool arrow = false;
-  };
   struct OverSpec {
     size_t index;
     std::string target;
@@ -392,114 +216,6 @@ class Compiler {
     bool sized = false;
     std::vector<platform::Point> choices;  // `at` as a list: offsets tried in order
   };
-
-  LineSpec lineSpec(const Json& p, const std::string& pw, size_t index, std::string cls) {
-    for (auto& [key, v] : p.items())
-      if (key != "shape" && key != "from" && key != "to" && key != "width" && key != "fill" && key != "arrow" &&
-          key != "name" && key != "on" && key != "alpha")
-        fail(pw + "." + key + ": a line takes from, to, width, fill, arrow, on, alpha");
-    LineSpec l;
-    l.index = index;
-    l.cls = std::move(cls);
-    for (int k = 2; built_.count(l.cls) || symbolsSrc_->contains(l.cls); ++k) l.cls += "~" + std::to_string(k);
-    auto end = [&](const char* key) {
-      auto v = p.find(key);
-      if (v == p.end()) fail(pw + "." + key + ": a line needs from and to");
-      const bool point = v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number();
-      if (!point && !v->is_string()) fail(pw + "." + key + ": expected [x, y] or a part's name");
-      return *v;
-    };
-    l.from = end("from");
-    l.to = end("to");
-    l.width = num(p, "width", pw, 3);
-    if (l.width <= 0 || l.width > 1000) fail(pw + ".width: out of range");
-    if (auto c = p.find("fill"); c != p.end()) l.fill = parseColour(*c, pw + ".fill");
-    if (auto a = p.find("arrow"); a != p.end()) {
-      if (!a->is_boolean()) fail(pw + ".arrow: expected true or false");
-      l.arrow = a->get<bool>();
-    }
-    return l;
-  }
-
-  static platform::Point centreOf(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-
-  size_t partIndex(const std::vector<LayoutItem>& items, const std::string& name, const std::string& pw) const {
-    for (size_t k = 0; k < items.size(); ++k)
-      if (items[k].name == name) return k;
-    fail(pw + ": no part " + name + " in the same symbol");
-  }
-
-  // Where a line through the centre of a part's box, heading (dx, dy), leaves it.
-  double edgeDistance(const LayoutItem& item, const platform::Placement& pl, double dx, double dy) const {
-    const Rect b = placedBox(item);
-    const double len = std::hypot(dx, dy), hw = b.width / 2, hh = b.height / 2;
-    if (len <= 0 || hw <= 0 || hh <= 0) return 0;
-    const double ux = dx / len, uy = dy / len;
-    auto child = built_.find(pl.symbol);
-    if (child != built_.end() && child->second.symbol.look.shape == platform::ShapeKind::Ellipse)
-      return 1 / std::sqrt(ux * ux / (hw * hw) + uy * uy / (hh * hh));
-    return std::min(ux != 0 ? hw / std::abs(ux) : 1e9, uy != 0 ? hh / std::abs(uy) : 1e9);
-  }
-
-  // A line becomes a clip of rotated bars (the line, and two for the arrowhead).
-  void drawLine(const LineSpec& l, std::vector<LayoutItem>& items, Symbol& s, const std::string& where) {
-    const std::string pw = where + " part " + items[l.index].name;
-    auto point = [&](const Json& v, const LayoutItem** part, const platform::Placement** pl) -> platform::Point {
-      if (v.is_array()) return {v[0].get<double>(), v[1].get<double>()};
-      const size_t k = partIndex(items, v.get<std::string>(), pw);
-      *part = &items[k];
-      *pl = &s.placements[k];
-      return centreOf(placedBox(items[k]));
-    };
-    const LayoutItem *fromPart = nullptr, *toPart = nullptr;
-    const platform::Placement *fromPl = nullptr, *toPl = nullptr;
-    platform::Point a = point(l.from, &fromPart, &fromPl), b = point(l.to, &toPart, &toPl);
-    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-    if (len > 0) {
-      const double ux = dx / len, uy = dy / len;
-      double cutA = fromPart ? edgeDistance(*fromPart, *fromPl, dx, dy) : 0;
-      double cutB = toPart ? edgeDistance(*toPart, *toPl, -dx, -dy) : 0;
-      if (cutA + cutB < len) {
-        a = {a.x + ux * cutA, a.y + uy * cutA};
-        b = {b.x - ux * cutB, b.y - uy * cutB};
-      }
-      len = std::hypot(b.x - a.x, b.y - a.y);
-    }
-    const double angle = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
-    auto bar = [&](const std::string& cls, double length) {
-      if (built_.count(cls)) return;
-      Symbol r;
-      r.className = cls;
-      r.frameRate = frameRate_;
-      r.look.shape = platform::ShapeKind::Rect;
-      r.look.box = {0, -l.width / 2, std::max(length, 0.5), l.width};
-      r.look.fill = r.look.line = l.fill;
-      built_.emplace(cls, Built{std::move(r), Rect{0, -l.width / 2, std::max(length, 0.5), l.width}});
-    };
-    Symbol line;
-    line.className = l.cls;
-    line.frameRate = frameRate_;
-    auto place = [&](const std::string& cls, platform::Point at, double deg) {
-      platform::Placement p;
-      p.symbol = cls;
-      p.transform.x = at.x;
-      p.transform.y = at.y;
-      p.transform.rotation = deg;
-      line.placements.push_back(std::move(p));
-    };
-    bar(l.cls + ".bar", len);
-    place(l.cls + ".bar", a, angle);
-    if (l.arrow) {
-      // Two strokes back from the tip, so the head reads at any width.
-      const double head = std::max(10.0, l.width * 3.5);
-      bar(l.cls + ".head", head);
-      place(l.cls + ".head", b, angle + 180 - 28);
-      place(l.cls + ".head", b, angle + 180 + 28);
-    }
-    built_.emplace(l.cls, Built{std::move(line), Rect{}});
-    s.placements[l.index].symbol = l.cls;
-    items[l.index].at = {0, 0};
-  }
 
   // A part laid centred over another part of the same symbol (offset by its
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
@@ -699,7 +415,7 @@ class Compiler {
       if (p.value("shape", Json()) == Json("line")) {
         // Drawn once every part is placed: it may join two of them.
         if (p.contains("symbol") || p.contains("parts")) fail(pw + ": a line has no symbol or parts");
-        lines.push_back(lineSpec(p, pw, i, cls + "." + (pl.name.empty() ? std::to_string(i + 1) : pl.name)));
+        lines.push_back(lineSpec(p, pw, i, cls + "." + (pl.name.empty() ? std::to_string(i + 1) : pl.name), built_, *symbolsSrc_));
         auto on = p.find("on");
         std::tie(pl.first, pl.last) = spanOf(s, on == p.end() ? nullptr : &*on, pw);
         LayoutItem item;
@@ -813,7 +529,7 @@ class Compiler {
       const Rect& e = items[k].extent;
       items[k].at = {size->x + size->width - (e.x + e.width), size->y + size->height + gap - e.y};
     }
-    for (const LineSpec& l : lines) drawLine(l, items, s, where);
+    for (const LineSpec& l : lines) drawLine(l, items, s, where, built_, frameRate_);
     Rect extent;
     for (size_t i = 0; i < items.size(); ++i) {
       s.placements[i].transform.x = items[i].at.x;
