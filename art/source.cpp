@@ -247,35 +247,43 @@ class Compiler {
     chosen[o.index] = true;
   }
 
-  // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m,
-  // "anchor": "right", "sizes": true}: parts with no `at` take the places
-  // of S's parts of the same name, shrunk together (never grown) to fit
-  // w x h, their top left (with "anchor": "right", their top right) at
-  // `at`, or with no `at` just where S has them; with "sizes" each also
-  // takes its namesake's size. A copy of a board, small or in place. The
-  // parts it places are fixed for the layout of the rest. Returns the
-  // margin the symbol's own shape keeps around its parts.
-  // The boxes of the named parts of the symbol a "layoutOf" copies.
-  std::map<std::string, Rect> boxesOf(const Json& of, const std::string& w) {
+  // The named parts of the symbol a "layoutOf" copies: each one's box in
+  // that symbol and the shape it is drawn as.
+  struct Namesake {
+    Rect box;
+    platform::ShapeKind shape = platform::ShapeKind::None;
+  };
+  std::map<std::string, Namesake> namesakesOf(const Json& of, const std::string& w) {
     if (!of.is_object() || !of.contains("symbol") || !of["symbol"].is_string())
       fail(w + ": expected {\"symbol\": class, \"fit\": [w, h]}");
     const std::string cls = of["symbol"].get<std::string>();
     if (inProgress_.count(cls)) fail(w + ": " + cls + " is still being built");
     const Built& other = byClass(cls);
-    std::map<std::string, Rect> boxes;
+    std::map<std::string, Namesake> out;
     for (const auto& pl : other.symbol.placements) {
-      if (pl.name.empty() || boxes.count(pl.name)) continue;
+      if (pl.name.empty() || out.count(pl.name)) continue;
       auto child = built_.find(pl.symbol);
       if (child == built_.end()) continue;
       const auto& t = pl.transform;
-      boxes[pl.name] = platform::Matrix::fromParts(t.x, t.y, t.scaleX, t.scaleY, t.rotation).applyBounds(child->second.extent);
+      out[pl.name] = {platform::Matrix::fromParts(t.x, t.y, t.scaleX, t.scaleY, t.rotation).applyBounds(child->second.extent),
+                      child->second.symbol.look.shape};
     }
-    return boxes;
+    return out;
   }
 
+  // "layoutOf": {"symbol": S, "fit": [w, h], "at": [x, y], "margin": m,
+  // "anchor": "right", "sizes": true}: parts with no `at` take the places
+  // of S's parts of the same name, shrunk together (never grown) to fit
+  // w x h, their top left (with "anchor": "right", their top right) at
+  // `at`, or with no `at` just where S has them; with "sizes" each also
+  // takes its namesake's size, and its shape unless it names one. A copy
+  // of a board, small or in place. The parts it places are fixed for the
+  // layout of the rest. Returns the margin the symbol's own shape keeps
+  // around its parts.
   double layOutAs(const Json& of, const std::string& where, std::vector<LayoutItem>& items) {
     const std::string w = where + ".layoutOf";
-    std::map<std::string, Rect> boxes = boxesOf(of, w);
+    std::map<std::string, Rect> boxes;
+    for (const auto& [name, n] : namesakesOf(of, w)) boxes[name] = n.box;
     Rect span;
     for (const auto& item : items)
       if (!item.fixed && boxes.count(item.name)) span = span.united(boxes[item.name]);
@@ -364,10 +372,10 @@ class Compiler {
 
     std::vector<Json> parts = expandParts(src, where);
     // A copy that takes its namesakes' sizes builds its own parts at them.
-    std::map<std::string, Rect> namesakes;
+    std::map<std::string, Namesake> namesakes;
     if (auto of = src.find("layoutOf"); of != src.end() && of->is_object() && of->contains("sizes")) {
       if (!(*of)["sizes"].is_boolean()) fail(where + ".layoutOf.sizes: expected true or false");
-      if ((*of)["sizes"].get<bool>()) namesakes = boxesOf(*of, where + ".layoutOf");
+      if ((*of)["sizes"].get<bool>()) namesakes = namesakesOf(*of, where + ".layoutOf");
     }
     if (barFrames > 0) {
       // A progress bar: frame f of N shows the fill across f/N of the track.
@@ -439,8 +447,11 @@ class Compiler {
         Json inlineSrc = p;
         for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under"})
           inlineSrc.erase(key);
-        if (auto n = namesakes.find(pl.name); n != namesakes.end() && !p.contains("at"))
-          inlineSrc["size"] = {n->second.width, n->second.height};
+        if (auto n = namesakes.find(pl.name); n != namesakes.end() && !p.contains("at")) {
+          inlineSrc["size"] = {n->second.box.width, n->second.box.height};
+          // A namesake drawn by its parts alone gives no shape: a box.
+          if (!p.contains("shape")) inlineSrc["shape"] = n->second.shape == platform::ShapeKind::Ellipse ? "ellipse" : "rect";
+        }
         child = &build(pl.symbol, inlineSrc, pl.name.empty() ? base : pl.name);
       }
       auto on = p.find("on");

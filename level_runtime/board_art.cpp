@@ -34,9 +34,9 @@ J line(const puzzles::BoardLink& l, int width) {
 }
 
 // A cell of the solved copy as its goal says: the token, an empty well, or
-// a tile with the wanted caption.
+// a tile with the wanted caption; a tile takes its cell's shape.
 J goalCell(const puzzles::BoardLook& look, const puzzles::BoardGoal& g) {
-  if (!g.caption.empty()) return {{"shape", "rect"}, {"fill", kWell}, {"line", kInk}, {"label", g.caption}};
+  if (!g.caption.empty()) return {{"fill", kWell}, {"line", kInk}, {"label", g.caption}};
   J c = {{"shape", "ellipse"}, {"line", kInk}, {"fill", kWell}};
   if (const auto* t = tokenOf(look, g.frame)) {
     c["fill"] = t->colour;
@@ -115,8 +115,8 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     if (!t->mark.empty())
       over["boardMark_" + g.part] = {{"over", g.part}, {"at", {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}}},
                                      {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
-                                {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
-                                {"align", "centre"}};
+                                     {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
+                                     {"align", "centre"}};
   }
   J all = std::move(under);
   for (auto& [name, part] : boardParts.items()) all[name] = part;
@@ -141,11 +141,11 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   for (const auto& g : shown)
     if (drawn.count(g.part) && !solved.contains(g.part)) solved[g.part] = goalCell(look, g);
   for (const auto& part : look.fixtures)
-    if (plainPart(part) && !solved.contains(part)) solved[part] = {{"shape", "rect"}, {"fill", kLink}, {"line", kInk}};
+    if (plainPart(part) && !solved.contains(part)) solved[part] = {{"fill", kLink}, {"line", kInk}};
   // Cells no goal names are empty when solved.
   for (const auto& part : drawn)
     if (!solved.contains(part))
-      solved[part] = {{"shape", frames > 0 ? "ellipse" : "rect"}, {"fill", kWell}, {"line", kInk}};
+      solved[part] = {{"fill", kWell}, {"line", kInk}};
   symbols[board + "Solved"] = {{"layoutOf", {{"symbol", board}, {"sizes", true}}}, {"parts", std::move(solved)}};
   const J button = hintButton["at"];
   const double dx = boardAt[0].get<double>() - button[0].get<double>();

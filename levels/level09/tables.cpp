@@ -220,6 +220,7 @@ puzzles::TokenSlideTables Vgamecontainer9::tokenTables() {
   t.start = {0, 2, 2, 2, 2, 3, 2, 2, 3, 2, 1, 2};  // puzz62arr1
   // Won with the goal token on node 3, wherever the others stand.
   t.goal = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  t.marks = {"Gold", "Stone"};  // as the art captions them
   // puzz62adjarr: the loop 1-2-3-9-8-11-10-4-5-1 and the paths 5-6-8, 5-7-8.
   t.neighbours = {{}, {2, 5}, {1, 3}, {2, 9}, {10, 5}, {4, 1, 6, 7}, {5, 8},
                   {5, 8}, {7, 6, 11, 9}, {8, 3}, {4, 11}, {8, 10}};

@@ -546,11 +546,15 @@ TEST(Source, LayoutOfInPlaceTakesTheNamesakesPlacesAndSizes) {
   auto c = compiled(R"({"symbols": {
       "board": {"size": [400, 300], "parts": {"a": {"symbol": "dot", "at": [10, 20]},
                                                "b": {"symbol": "dot", "at": [200, 100], "rotation": 90},
-                                               "c": {"symbol": "wide", "at": [300, 200]}}},
+                                               "c": {"symbol": "wide", "at": [300, 200]},
+                                               "d": {"symbol": "round", "at": [100, 200]},
+                                               "e": {"symbol": "holder", "at": [200, 200]}}},
       "copy": {"layoutOf": {"symbol": "board", "sizes": true},
                "parts": {"a": {"shape": "rect", "label": "1"}, "b": {"shape": "rect"}, "c": {"shape": "ellipse"},
+                         "d": {"fill": "#ffffff"}, "e": {"fill": "#ffffff"},
                          "note": {"kind": "text", "text": "Solved", "size": [60, 16]}}},
-      "dot": {"size": [40, 40]}, "wide": {"size": [60, 20]}}})");
+      "dot": {"size": [40, 40]}, "wide": {"size": [60, 20]}, "round": {"size": [30, 30], "shape": "ellipse"},
+      "holder": {"parts": {"x": {"symbol": "dot", "at": [0, 0]}}}}})");
   const Symbol* copy = find(c, "copy");
   const auto& a = placed(*copy, "a")->transform;
   EXPECT_NEAR(a.x, 10, 1e-9);
@@ -560,6 +564,11 @@ TEST(Source, LayoutOfInPlaceTakesTheNamesakesPlacesAndSizes) {
   const Symbol* cShape = find(c, placed(*copy, "c")->symbol);
   EXPECT_NEAR(cShape->look.box.width, 60, 1e-9);
   EXPECT_NEAR(cShape->look.box.height, 20, 1e-9);
+  // With no shape of its own a part is drawn as its namesake is, and as a
+  // box where the namesake draws only its parts.
+  EXPECT_EQ(cShape->look.shape, platform::ShapeKind::Ellipse);
+  EXPECT_EQ(find(c, placed(*copy, "d")->symbol)->look.shape, platform::ShapeKind::Ellipse);
+  EXPECT_EQ(find(c, placed(*copy, "e")->symbol)->look.shape, platform::ShapeKind::Rect);
   // b turned a quarter about its top left: its box runs from x 160 to 200.
   const auto& b = placed(*copy, "b")->transform;
   EXPECT_NEAR(b.x, 160, 1e-9);
