@@ -144,8 +144,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     if (plainPart(part) && !solved.contains(part)) solved[part] = {{"fill", kLink}, {"line", kInk}};
   // Cells no goal names are empty when solved.
   for (const auto& part : drawn)
-    if (!solved.contains(part))
-      solved[part] = {{"fill", kWell}, {"line", kInk}};
+    if (!solved.contains(part)) solved[part] = {{"fill", kWell}, {"line", kInk}};
   symbols[board + "Solved"] = {{"layoutOf", {{"symbol", board}, {"sizes", true}}}, {"parts", std::move(solved)}};
   const J button = hintButton["at"];
   const double dx = boardAt[0].get<double>() - button[0].get<double>();

@@ -25,7 +25,8 @@ BoardLook PathConnectTables::look() const {
     l.goals.push_back({swap.tilePrefix + std::to_string(k), f, name});
   }
   // Solved, every lamp is lit (its frame 2).
-  for (int n = 1; n <= lamps; ++n) l.goals.push_back({lampPrefix + std::to_string(n), 2, "Lamp " + std::to_string(n) + ": lit"});
+  for (int n = 1; n <= lamps; ++n)
+    l.goals.push_back({lampPrefix + std::to_string(n), 2, "Lamp " + std::to_string(n) + ": lit"});
   return l;
 }
 

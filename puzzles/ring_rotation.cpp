@@ -93,7 +93,8 @@ std::string RingRotationTables::rule() const {
                      : loops          ? "A button turns its ring one step along the arrows"
                                       : "A button swaps the two pictures its line joins";
   if (!goalGroups.empty()) return move + "; each group's pictures into it";
-  if (captionGoals == CaptionGoal::Corner) return move + (pictures.empty() ? "; each number to" : "; each picture to") + " the small one in its corner";
+  if (captionGoals == CaptionGoal::Corner)
+    return move + (pictures.empty() ? "; each number" : "; each picture") + " to the small one in its corner";
   if (captionGoals == CaptionGoal::Ring) {
     const std::vector<int> solved = solvedFrames();
     for (size_t c = 1; c < solved.size(); ++c)

@@ -47,7 +47,8 @@ BoardLook TokenSlideTables::look() const {
     // Many layouts meet the totals: the hint shows the one nearest the start.
     if (auto moves = TokenSlide::solve(*this)) {
       std::vector<int> frames = start;
-      for (const auto& [from, to] : *moves) std::swap(frames[static_cast<size_t>(from)], frames[static_cast<size_t>(to)]);
+      for (const auto& [from, to] : *moves)
+        std::swap(frames[static_cast<size_t>(from)], frames[static_cast<size_t>(to)]);
       for (size_t n = 1; n < frames.size(); ++n) l.example.push_back({nodePrefix + std::to_string(n), frames[n], ""});
     }
     return l;
