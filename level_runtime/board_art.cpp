@@ -51,7 +51,7 @@ std::string boardRule(const puzzles::BoardLook& look) {
   return look.rule.empty() ? "A puzzle: solve it, or skip it" : look.rule;
 }
 
-void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J& boardAt, J& boardParts, J& symbols,
+void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J& boardBox, J& boardParts, J& symbols,
                J& hintButton) {
   if (look.links.empty() && look.goals.empty() && look.example.empty()) return;
   const int frames = static_cast<int>(look.tokens.size());
@@ -147,10 +147,11 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     if (!solved.contains(part)) solved[part] = {{"fill", kWell}, {"line", kInk}};
   symbols[board + "Solved"] = {{"layoutOf", {{"symbol", board}, {"sizes", true}}}, {"parts", std::move(solved)}};
   const J button = hintButton["at"];
-  const double dx = boardAt[0].get<double>() - button[0].get<double>();
-  const double dy = boardAt[1].get<double>() - button[1].get<double>();
+  const double dx = boardBox[0].get<double>() - button[0].get<double>();
+  const double dy = boardBox[1].get<double>() - button[1].get<double>();
   // The card also hides what the board hangs over its edge (goal tags).
-  hintButton["parts"]["hintCard"] = {{"on", 2}, {"at", {dx - 8, dy - 10}}, {"size", {556, 296}}, {"shape", "rect"},
+  const J cardSize = {boardBox[2].get<double>() + 16, boardBox[3].get<double>() + 16};
+  hintButton["parts"]["hintCard"] = {{"on", 2}, {"at", {dx - 8, dy - 10}}, {"size", cardSize}, {"shape", "rect"},
                                      {"fill", kPanel}, {"line", kPanelLine}};
   hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {dx, dy}}};
   // Over the rule line, what the picture is.

@@ -23,9 +23,10 @@ std::string boardRule(const puzzles::BoardLook& look);
 //   symbols: the package's symbols, gaining "<board>Token" and the solved
 //     copy "<board>Solved";
 //   hintButton: the window's hint_btn part (with its "at"), gaining on
-//     frame 2 the copy over the board, which lies at boardAt ([x, y]).
+//     frame 2 the copy over the board, whose box in the window is
+//     boardBox ([x, y, width, height]).
 // A look with neither links nor goals leaves all three as they were.
-void drawBoard(const puzzles::BoardLook& look, const std::string& board, const art::SourceDoc& boardAt,
+void drawBoard(const puzzles::BoardLook& look, const std::string& board, const art::SourceDoc& boardBox,
                art::SourceDoc& boardParts, art::SourceDoc& symbols, art::SourceDoc& hintButton);
 
 }  // namespace level_runtime

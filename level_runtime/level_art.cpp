@@ -437,7 +437,8 @@ class Builder {
     back(label, "downbtn");
     J& parts = screen(label);
     const std::string board = m.clip.empty() ? num("puzz", w) : m.clip;
-    parts[board] = {{"symbol", board}, {"at", {8, 44}}};
+    const J boardBox = {8, 44, 540, 280};
+    parts[board] = {{"symbol", board}, {"at", {boardBox[0], boardBox[1]}}};
     need(label, board, K::Clip);
     bandTitle(label, boardRule(m.look), 480);
     // A rule may take two lines of the band.
@@ -463,9 +464,9 @@ class Builder {
     // The hint lies over the board, so its picture shows; a second press hides it.
     J hintBtn = parts["hint_btn"];
     parts.erase("hint_btn");
-    drawBoard(m.look, board, parts[board]["at"], cells, symbols_, hintBtn);
+    drawBoard(m.look, board, boardBox, cells, symbols_, hintBtn);
     parts["hint_btn"] = std::move(hintBtn);
-    symbols_[board] = {{"shape", "rect"}, {"size", {540, 280}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
+    symbols_[board] = {{"shape", "rect"}, {"size", {boardBox[2], boardBox[3]}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
                        {"parts", std::move(cells)}};
   }
 
