@@ -26,10 +26,6 @@ void Vgamecontainer23::viewClipDone(int n) {
   if (n == 33) levelEnd(kEndDelayMs);  // the fourth Fruit, on its view or on the scene
 }
 
-void Vgamecontainer23::miniGameHandler(int w) {
-  if (w == 62) ++matchShowing_;
-}
-
 void Vgamecontainer23::strt61() {
   if (!puzz61game_)
     puzz61game_ = std::make_unique<puzzles::FreeSwap>(shell().platform().clock(), freeSwapTables(),
@@ -39,25 +35,12 @@ void Vgamecontainer23::strt61() {
   puzz61game_->setUp(puzz61, gameMc);
 }
 
-bool Vgamecontainer23::matchWindowStands(int showing) const {
-  if (showing != matchShowing_) return false;
-  const std::string label = gameMc.currentLabel();
-  return label == "zoom62" || (label.rfind("iner", 0) == 0 && lastFrame == "zoom62");
-}
-
 void Vgamecontainer23::strt62() {
   puzzles::BoardHooks hooks = boardHooks(62);
-  // A pair's test outlives an inner window opened over the board (the win
-  // then closes it on the way to zoom view 29) but not the board itself:
-  // leaving the window drops it, and a deal or a reset cancels it.
-  hooks.after = [this](std::int64_t ms, std::function<void()> fn) {
-    return shell().platform().clock().after(
-        ms,
-        [this, showing = matchShowing_, fn = std::move(fn)] {
-          if (matchWindowStands(showing)) fn();
-        },
-        gameMc);
-  };
+  // A pair's test is due 100 ms after its second pick wherever the level
+  // shows by then: the eighth still wins after the player has left the
+  // window. A new deal (reset, next showing) drops it.
+  hooks.after = levelAfter();
   match_.deal(puzz62, std::move(hooks));
 }
 

@@ -32,18 +32,12 @@ class Vgamecontainer23 : public level_runtime::Vgamecontainer {
  protected:
   void stopin(int k) override;
   void viewClipDone(int n) override;
-  void miniGameHandler(int w) override;
   void strt61() override;
   void strt62() override;
 
  private:
-  // The set match's window is still the one of this showing: shown, or
-  // under an inner window opened from it.
-  bool matchWindowStands(int showing) const;
-
   std::unique_ptr<puzzles::FreeSwap> puzz61game_;
   puzzles::SetMatch match_;
-  int matchShowing_ = 0;
 };
 
 }  // namespace levels

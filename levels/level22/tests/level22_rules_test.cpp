@@ -184,6 +184,22 @@ TEST_F(Level22Saved, ASelectionKeptAcrossATurnMovesWhatTurnedIntoItsCell) {
   EXPECT_EQ(f, start);
 }
 
+// The selected token and its target glow white outside, blurred 12 both ways.
+TEST_F(Level22Saved, TheTokenRingsSelectionGlowsTwelveByTwelve) {
+  resume("zoom61", {{"puzzle22", 1}});
+  for (const char* cell : {"puzz61/i1", "puzz61/i11"}) {
+    SCOPED_TRACE(cell);
+    platform::Part c = gameMc.find(cell);
+    platform::Stage::dispatch(c, platform::EventType::Click, c.centreOnStage());
+    ASSERT_EQ(c.filterCount(), 1u);
+    const auto& g = c.raw()->filters[0];
+    EXPECT_EQ(g.blurX, 12);
+    EXPECT_EQ(g.blurY, 12);
+    EXPECT_FALSE(g.inner);
+    EXPECT_EQ(g.color, 0xFFFFFFu);
+  }
+}
+
 TEST_F(Level22Saved, TheTokenRingsWinReturnsHalfASecondLaterOnlyWhileItsWindowShows) {
   for (bool stay : {true, false}) {
     SCOPED_TRACE(stay ? "stays" : "leaves");

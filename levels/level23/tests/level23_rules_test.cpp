@@ -581,14 +581,21 @@ TEST_F(Level23Saved, AResetDropsPicksAndCancelsAPendingCheck) {
   }
 }
 
-// The point settled for leaving: a check pending when the window is left
-// is cancelled; it neither counts nor wins, and the window shown again
-// starts with all sixteen tiles.
-TEST_F(Level23Saved, LeavingTheWindowCancelsAPendingCheck) {
+// A check pending when the window is left still runs on the board that was
+// left: the eighth pair stores the win and shows "zoom29"; a wrong pair
+// counts nothing. The window shown again starts with all sixteen tiles.
+TEST_F(Level23Saved, LeavingTheWindowLetsAPendingCheckRun) {
   resume("zoom62", {{"puzzle29", 1}});
   eighthPairPicked();
   tapNow("downbtn");
   ASSERT_EQ(gameMc.currentLabel(), "main3");
+  const std::int64_t took = waitUntil([&] { return field("puzzle62") == 1; });
+  EXPECT_LE(took, 150);
+  EXPECT_EQ(gameMc.currentLabel(), "zoom29");
+
+  resume("zoom62", {{"puzzle29", 1}});
+  play(tile62("N1") + tile62("S2"));
+  tapNow("downbtn");
   wait(300);
   EXPECT_EQ(field("puzzle62"), 0);
   EXPECT_EQ(gameMc.currentLabel(), "main3");
