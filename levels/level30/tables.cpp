@@ -127,6 +127,8 @@ LevelData Vgamecontainer30::tables() {
                     {{{"puzzle14", 1}}, {13}}, {{{"puzzle21", 1}}, {19}}, {{{"puzzle27", 1}}, {26}},
                     {{{"puzzle29", 1}}, {28}}, {{{"puzzle34", 1}}, {33}}, {{{"puzzle17", 1}}, {16}},
                     {{{"puzzle37", 1}}, {23}}};
+  // It runs at the start of play and on closing a window, never on the back button.
+  d.ruleBranches = level_runtime::RuleBranches::CloseOnly;
 
   // Tap windows (8 and 9 rest on frame 5 once open, the handlers') and
   // clue windows, with the flags they set.

@@ -169,6 +169,21 @@ TEST_F(Level30, TheUsedItemRuleTakesEachClueItemOnceItsPuzzleIsDone) {
   EXPECT_EQ(inventory(), (std::vector<int>{24}));
 }
 
+// The back button leaves the inventory as it is: a clue spent meanwhile
+// goes only with the next closed window, after two arrow sounds.
+TEST_F(Level30, TheBackButtonKeepsTheInventoryAndAClosedWindowRunsTheUsedItemRule) {
+  resume("zoom12", {}, {3, 23});
+  set("puzzle4", 1);
+  play(back);
+  EXPECT_EQ(label(), "main4");
+  EXPECT_EQ(inventory(), (std::vector<int>{3, 23}));
+  markSounds();
+  play("press inv/23\nrelease level/closeBtn\ntap level/closeBtn\n");
+  EXPECT_EQ(playedSince("arrowsnd"), 2);
+  EXPECT_EQ(inventory(), (std::vector<int>{23}));
+  EXPECT_EQ(label(), "main4");
+}
+
 TEST_F(Level30, ScenesHideAHotspotOnlyOnceEverythingBehindItIsDone) {
   expectScenesHide({
       {"zoom2's press made", {{"puzzle41", 1}}, 1, {}, {"zoom2"}},
