@@ -171,6 +171,24 @@ TEST_F(Level30, TheUsedItemRuleTakesEachClueItemOnceItsPuzzleIsDone) {
 
 // The back button leaves the inventory as it is: a clue spent meanwhile
 // goes only with the next closed window, after two arrow sounds.
+// The Fire Stick held before the Lighter: using it moves the Lighter's
+// hidden slot one place up, and closing the window shows it there.
+TEST_F(Level30, TheLightersHiddenSlotMovesUpWithTheFireStickUsedAndShowsThereOnClosing) {
+  resume("main3", {{"puzzle55", 1}}, {24, 23});
+  play("press inv/23\nrelease level/closeBtn\n");
+  EXPECT_FALSE(level->slot(2).visible());
+  play(drop(24, "in9_mc"));
+  untilInputOn();
+  EXPECT_EQ(field("i24_hit"), 1);
+  EXPECT_EQ(inventory(), (std::vector<int>{23}));
+  EXPECT_FALSE(level->slot(1).visible()) << "still hidden while its window shows";
+  play("tap level/closeBtn\n");
+  EXPECT_EQ(label(), "main3");
+  EXPECT_TRUE(level->slot(1).visible());
+  EXPECT_FALSE(level->slot(2).visible());
+  EXPECT_EQ(inventory(), (std::vector<int>{23}));
+}
+
 TEST_F(Level30, TheBackButtonKeepsTheInventoryAndAClosedWindowRunsTheUsedItemRule) {
   resume("zoom12", {}, {3, 23});
   set("puzzle4", 1);
