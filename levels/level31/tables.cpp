@@ -10,9 +10,11 @@ using Form = ViewSpec::Form;
 
 namespace {
 
-// Buttons q1..qn pressed in this order; solved, the clip plays on from frame 2.
+// Buttons q1..qn pressed in this order, each showing pressed for 300 ms;
+// solved, the clip plays on from frame 2.
 SequenceSpec presses(int buttons, std::vector<int> order, const char* flag, const char* gate) {
   SequenceSpec s;
+  s.pressedMs = 300;
   s.buttons = buttons;
   s.order = std::move(order);
   s.stateVar = flag;

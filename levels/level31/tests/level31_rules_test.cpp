@@ -271,6 +271,35 @@ TEST_F(Level31, ASequenceRestartsOnAWrongPressAndPlaysOnFromFrameTwo) {
   waitUntil([&] { return gameMc.find("zm15_mc").currentFrame() == 2; });
 }
 
+// Every sequence button shows pressed for 300 ms after its own press, also
+// when a second button is pressed meanwhile.
+TEST_F(Level31, EachSequenceButtonShowsPressedFor300MsAfterItsOwnPress) {
+  struct Case {
+    int view;
+    const char* gate;
+    int first, second;
+  } cases[] = {{15, "puzzle50", 1, 2}, {29, "puzzle41", 1, 2}, {32, "puzzle52", 1, 2}, {35, "puzzle53", 1, 2}};
+  startNewGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    resumeWith({{c.gate, 1}}, "zoom" + std::to_string(c.view));
+    const std::string clip = "zm" + std::to_string(c.view) + "_mc/q";
+    const std::string a = clip + std::to_string(c.first), b = clip + std::to_string(c.second);
+    tapNow(a);
+    wait(100);
+    tapNow(b);
+    EXPECT_EQ(frameOf(a), 2);
+    EXPECT_EQ(frameOf(b), 2);
+    wait(150);
+    EXPECT_EQ(frameOf(a), 2) << "still within its 300 ms";
+    wait(100);
+    EXPECT_EQ(frameOf(a), 1);
+    EXPECT_EQ(frameOf(b), 2);
+    wait(100);
+    EXPECT_EQ(frameOf(b), 1);
+  }
+}
+
 TEST_F(Level31, TheScenesHideWhatIsDone) {
   startNewGame();
   expectScenesHide({
