@@ -409,32 +409,106 @@ TEST(MemoryStorage, LogLinesCarryNoRawBytesOfTheFile) {
 TEST_F(FileStorageTest, BadContentReadsAsNothingWithOneLine) {
   fs::create_directories(dir);
   FileStorage storage(dir);
-  const fs::path aside = dir / (std::string(kName) + ".unreadable");
+  int copies = 0;
+  auto aside = [&] { return dir / unreadableCopyName(kName, copies); };
+  std::vector<std::string> kept;
   for (const auto& c : badContents()) {
     plant(dir / kName, c.bytes);
     expectReadsAsNothing(storage, kName, c.label);
-    // Set aside whole, each copy replacing the one before.
-    EXPECT_EQ(slurp(aside), c.bytes) << c.label;
+    ++copies;
+    // Set aside whole, each in a copy of its own: none replaces another.
+    EXPECT_EQ(slurp(aside()), c.bytes) << c.label;
     EXPECT_FALSE(fs::exists(dir / kName)) << c.label;
+    kept.push_back(c.bytes);
   }
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(slurp(dir / unreadableCopyName(kName, static_cast<int>(i) + 1)), kept[i]);
+  EXPECT_EQ(unreadableCopyName(kName, 1), std::string(kName) + ".unreadable");
   // Over the cap on disk: refused from its size, never loaded, set aside
   // without a copy of its bytes.
   plant(dir / kName, "");
   fs::resize_file(dir / kName, 1ull << 40);
   expectReadsAsNothing(storage, kName, "sparse terabyte");
-  EXPECT_EQ(fs::file_size(aside), 1ull << 40);
-  fs::remove(aside);
+  ++copies;
+  EXPECT_EQ(fs::file_size(aside()), 1ull << 40);
+  fs::remove(aside());
+  --copies;
   expectReadsAsNothing(storage, kName, "missing");
-  EXPECT_FALSE(fs::exists(aside)) << "a missing file is not unreadable";
+  EXPECT_FALSE(fs::exists(dir / unreadableCopyName(kName, copies + 1))) << "a missing file is not unreadable";
   // Whatever blocks the name is moved away too, so writes can work again.
   fs::create_directory(dir / kName);
   expectReadsAsNothing(storage, kName, "a folder under the name");
-  EXPECT_TRUE(fs::is_directory(aside));
-  fs::remove(aside);
+  ++copies;
+  EXPECT_TRUE(fs::is_directory(aside()));
   ASSERT_EQ(::mkfifo((dir / kName).c_str(), 0600), 0);
   expectReadsAsNothing(storage, kName, "a FIFO under the name (must not block)");
-  EXPECT_TRUE(fs::is_fifo(aside));
+  ++copies;
+  EXPECT_TRUE(fs::is_fifo(aside()));
   EXPECT_TRUE(storage.write(kName, {{"tcoin", Value(1)}}));
+}
+
+// An error of the system while reading says nothing of what the file holds:
+// it stays as it is, nothing is set aside, the name is refused writes for
+// the run, and the game is told so it can say it on screen.
+TEST(MemoryStorage, AReadErrorKeepsTheFileAndRefusesItsWrites) {
+  const std::string good = *encodeObject({{"tcoin", Value(std::int64_t{4200})}});
+  for (const char* error : {"cannot read: Input/output error", "cannot open: Too many open files",
+                            "cannot open: Permission denied"}) {
+    SCOPED_TRACE(error);
+    MemoryStorage storage;
+    std::vector<std::pair<std::string, StorageTrouble>> told;
+    storage.onTrouble([&](const std::string& name, StorageTrouble t) { told.emplace_back(name, t); });
+    storage.putRaw("Morrowbeck_0_0.conf", good);
+    storage.setReadError("Morrowbeck_0_0.conf", error);
+    // Twice, as two starts would be: neither costs the save.
+    for (int start = 0; start < 2; ++start) {
+      LogCapture log;
+      EXPECT_FALSE(storage.read("Morrowbeck_0_0.conf"));
+      EXPECT_EQ(log.count("kept as it is"), 1) << log.text();
+      EXPECT_FALSE(storage.write("Morrowbeck_0_0.conf", {{"tcoin", Value(0)}}));
+      EXPECT_FALSE(storage.remove("Morrowbeck_0_0.conf"));
+      EXPECT_TRUE(storage.refuses("Morrowbeck_0_0.conf"));
+      EXPECT_EQ(storage.raw("Morrowbeck_0_0.conf"), good);
+      EXPECT_FALSE(storage.raw(unreadableCopyName("Morrowbeck_0_0.conf")));
+    }
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), std::make_pair(std::string("Morrowbeck_0_0.conf"), StorageTrouble::ReadRefused));
+    // Other names are stored as ever; once the error is gone, the save reads.
+    EXPECT_TRUE(storage.write("g23velmora1.conf", {{"saved", Value("saved")}}));
+    storage.setReadError("Morrowbeck_0_0.conf", "");
+    EXPECT_EQ(storage.read("Morrowbeck_0_0.conf"), (Object{{"tcoin", Value(std::int64_t{4200})}}));
+    EXPECT_FALSE(storage.refuses("Morrowbeck_0_0.conf"));
+    EXPECT_TRUE(storage.write("Morrowbeck_0_0.conf", {{"tcoin", Value(1)}}));
+  }
+}
+
+// The file back end tells an error of the system from bad content: with no
+// descriptor left (EMFILE, in a child of its own), a good save is kept.
+TEST_F(FileStorageTest, NoDescriptorLeftKeepsAGoodSave) {
+  const std::string good = *encodeObject({{"tcoin", Value(std::int64_t{4200})}});
+  fs::create_directories(dir);
+  plant(dir / kName, good);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    FileStorage storage(dir);
+    rlimit lim{};
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    lim.rlim_cur = 64;
+    if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) ::_exit(2);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);  // up to the limit
+    const bool read = storage.read(kName).has_value();
+    const bool refused = storage.refuses(kName);
+    for (int fd : held) ::close(fd);
+    const bool written = storage.write(kName, {{"tcoin", Value(0)}});
+    ::_exit(!read && refused && !written ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "read nothing, kept the name, wrote nothing over it";
+  EXPECT_EQ(slurp(dir / kName), good);
+  EXPECT_FALSE(fs::exists(dir / unreadableCopyName(kName)));
 }
 
 // --- names -----------------------------------------------------------------
@@ -624,9 +698,13 @@ TEST_F(FileStorageTest, KilledMidWriteLeavesOneWholeObject) {
 // What cannot be read and cannot be set aside either (an entry that cannot
 // be replaced holds the copy's name) stays as it is: nothing is written or
 // removed over it in this run, and the log says so.
+// What cannot be read and cannot be set aside either (entries that cannot
+// be replaced hold every copy's name) stays as it is: nothing is written or
+// removed over it in this run, and the log says so.
 TEST_F(FileStorageTest, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) {
   const std::string garbage = "{\"format\":1,\"data\":{\"tcoin\":4200,";
-  fs::create_directories(dir / unreadableCopyName(kName) / "in the way");
+  for (int copy = 1; copy <= kMaxUnreadableCopies; ++copy)
+    fs::create_directories(dir / unreadableCopyName(kName, copy) / "in the way");
   plant(dir / kName, garbage);
   FileStorage storage(dir);
   LogCapture log;
@@ -641,9 +719,9 @@ TEST_F(FileStorageTest, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) 
   // Other names are stored as ever; and once the way is clear, the next
   // read sets it aside and writing works again.
   EXPECT_TRUE(storage.write("g23velmora1.conf", {{"saved", Value("saved")}}));
-  fs::remove_all(dir / unreadableCopyName(kName));
+  fs::remove_all(dir / unreadableCopyName(kName, 7));
   EXPECT_FALSE(storage.read(kName));
-  EXPECT_EQ(slurp(dir / unreadableCopyName(kName)), garbage);
+  EXPECT_EQ(slurp(dir / unreadableCopyName(kName, 7)), garbage);
   EXPECT_TRUE(storage.write(kName, {{"tcoin", Value(0)}}));
 }
 
