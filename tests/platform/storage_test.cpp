@@ -727,9 +727,12 @@ TEST_F(FileStorageTest, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) 
 
 TEST(MemoryStorage, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) {
   MemoryStorage storage;
+  std::vector<StorageTrouble> told;
+  storage.onTrouble([&](const std::string&, StorageTrouble t) { told.push_back(t); });
   storage.putRaw("Morrowbeck_0_0.conf", "\x00\xff");
   storage.setFailSetAside(true);
   EXPECT_FALSE(storage.read("Morrowbeck_0_0.conf"));
+  EXPECT_EQ(told, std::vector<StorageTrouble>{StorageTrouble::ReadRefused}) << "the game can say so on screen";
   EXPECT_FALSE(storage.write("Morrowbeck_0_0.conf", {{"tcoin", Value(0)}}));
   EXPECT_EQ(storage.raw("Morrowbeck_0_0.conf"), "\x00\xff");
   EXPECT_FALSE(storage.raw("Morrowbeck_0_0.conf.unreadable"));
