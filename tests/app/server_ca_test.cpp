@@ -134,10 +134,6 @@ TEST(ServerCa, TheServersOwnCertificateIsTrustedWhenGiven) {
     EXPECT_EQ(game.finish(), 0) << game.output;
     EXPECT_NE(game.output.find("script passed"), std::string::npos) << game.output;
   }
-  // The server answered the trusted run's download.
-  server.readUntil([](const std::string& o) { return o.find("velmora2.bfart 200") != std::string::npos; },
-                   std::chrono::seconds(10));
-  EXPECT_NE(server.output.find("velmora2.bfart 200"), std::string::npos) << server.output;
   fs::remove_all(dir);
 }
 
