@@ -37,22 +37,35 @@ FolderClaim claimDataFolder(const fs::path& dir) {
       claim.lock = std::move(a.lock);
       break;
     case platform::DataFolderLock::Outcome::HeldElsewhere:
-      claim.inUse = true;
+      claim.refused = true;
+      claim.exitCode = kExitFolderInUse;
       claim.message = "Brackenfold is already running on the data folder " + dir.string() +
                       ". Only one game at a time can use a data folder: close the other one first. "
                       "Nothing was changed.";
       break;
     case platform::DataFolderLock::Outcome::Failed:
-      platform::logLine("game: the data folder could not be locked (" + a.problem + "); going on without the lock");
+      claim.refused = true;
+      claim.exitCode = kExitFolderNotLocked;
+      claim.message = "Brackenfold cannot lock its data folder (" + a.problem +
+                      "), so it does not start: without the lock another game could write over its saves. "
+                      "Nothing was changed.";
       break;
   }
   return claim;
 }
 
+platform::CurlHttpSettings httpSettings(const Options& options) {
+  platform::CurlHttpSettings http;
+  http.caFile = options.serverCaFile;
+  http.caPem = options.serverCaPem;
+  http.trustedServer = options.server;
+  return http;
+}
+
 bool linkServer(ServerLink& link, Options& options, bool followVirtualTime) {
   if (!link.open(options, followVirtualTime)) return false;
   options.server = link.baseUrl();
-  options.serverCaFile = link.caFile();
+  options.serverCaPem = link.caPem();
   return true;
 }
 
@@ -76,7 +89,6 @@ bool Game::start() {
   platform_.display().setRoot(clip);
   shell::ShellSettings settings;
   settings.serverBaseUrl = options_.server;
-  settings.caFile = options_.serverCaFile;
   settings.assetDir = findAssetDir(options_);
   settings.levelFactory = [](int n) -> std::shared_ptr<level_runtime::LevelObject> { return levels::makeLevel(n); };
   shell_ = std::make_unique<shell::AppShell>(platform_, platform_.display().root(), appLibrary_, std::move(settings));

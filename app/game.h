@@ -39,19 +39,26 @@ class Game {
   std::unique_ptr<shell::AppShell> shell_;
 };
 
-// Exit code of a start that found its data folder in use by another game.
+// Exit codes of a start that found its data folder in use by another game,
+// and of one that could not lock it at all.
 inline constexpr int kExitFolderInUse = 3;
+inline constexpr int kExitFolderNotLocked = 4;
 
-// The run's hold on its data folder (see platform::DataFolderLock). When
-// another game holds it, `inUse` is set and `message` says so in plain
-// words; the folder was not touched, and this start must touch nothing.
+// The run's hold on its data folder (see platform::DataFolderLock). Without
+// it, `refused` is set, `message` says why in plain words and `exitCode` is
+// one of the two above; the folder was not touched, and this start must
+// touch nothing: a game without the lock could write over another's saves.
 struct FolderClaim {
   std::unique_ptr<platform::DataFolderLock> lock;
-  bool inUse = false;
+  bool refused = false;
+  int exitCode = 0;
   std::string message;
 };
-// A lock that cannot even be tried is logged and the run goes on unlocked.
 FolderClaim claimDataFolder(const std::filesystem::path& dir);
+
+// The HTTP client's settings for the server the options name: its own
+// certificate (--server-ca, or the embedded server's) for it alone.
+platform::CurlHttpSettings httpSettings(const Options& options);
 
 // Starts the maker's server (or takes the one --server names) and puts its
 // address and certificate in the options. False (logged) when it cannot.

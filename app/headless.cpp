@@ -1,18 +1,22 @@
 #include "app/headless.h"
 
+#include <csignal>
+
 #include "app/platform_verbs.h"
 
 namespace app {
 
 HeadlessSession::HeadlessSession(Options options) : options_(std::move(options)) {
+  // As main does, for the runs that start here (benchmarks, tests).
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!options_.dataDir.empty()) {
     claim_ = claimDataFolder(options_.dataDir);
-    if (claim_.inUse) return;
+    if (claim_.refused) return;
   }
   linkServer(link_, options_, true);
   platform::HeadlessSettings settings;
   settings.dataDir = options_.dataDir;
-  settings.http.caFile = options_.serverCaFile;
+  settings.http = httpSettings(options_);
   platform_ = std::make_unique<platform::HeadlessPlatform>(settings);
   link_.followClock(platform_->frames());
   game_ = std::make_unique<Game>(*platform_, options_);

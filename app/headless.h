@@ -23,10 +23,11 @@ class HeadlessSession {
 
   // False (logged) when the game could not start.
   bool started() const { return started_; }
-  // Another game holds the data folder: nothing was made or touched, and
-  // only the claim's message may be used.
-  bool folderInUse() const { return claim_.inUse; }
-  const std::string& folderInUseMessage() const { return claim_.message; }
+  // The data folder could not be locked (another game holds it, or no lock
+  // can be had): nothing was made or touched, and only the claim's message
+  // and exit code may be used.
+  bool folderRefused() const { return claim_.refused; }
+  const FolderClaim& folderClaim() const { return claim_; }
   const Options& options() const { return options_; }
   platform::HeadlessPlatform& platform() { return *platform_; }
   Game& game() { return *game_; }

@@ -3,6 +3,7 @@
 #define SDL_MAIN_HANDLED  // our own main, no SDL_main wrapper
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -35,9 +36,9 @@ int screenshot(platform::Stage& stage, const app::Options& opt) {
 int runHeadless(const app::Options& options) {
   // Scripts and the demo play through the same runner and verbs.
   app::HeadlessSession session(options);
-  if (session.folderInUse()) {
-    std::fprintf(stderr, "%s\n", session.folderInUseMessage().c_str());
-    return app::kExitFolderInUse;
+  if (session.folderRefused()) {
+    std::fprintf(stderr, "%s\n", session.folderClaim().message.c_str());
+    return session.folderClaim().exitCode;
   }
   const app::Options& opt = session.options();
   platform::HeadlessPlatform& p = session.platform();
@@ -107,16 +108,16 @@ int runWindow(app::Options opt) {
   const std::filesystem::path dataDir =
       opt.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(opt.dataDir);
   app::FolderClaim claim = app::claimDataFolder(dataDir);
-  if (claim.inUse) {
+  if (claim.refused) {
     std::fprintf(stderr, "%s\n", claim.message.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brackenfold", claim.message.c_str(), nullptr);
-    return app::kExitFolderInUse;
+    return claim.exitCode;
   }
   app::ServerLink link;
   app::linkServer(link, opt, false);
   platform::DesktopSettings settings;
   settings.dataDir = opt.dataDir;
-  settings.http.caFile = opt.serverCaFile;
+  settings.http = httpSettings(opt);
   // Reachability means the server in use answers, wherever it is.
   if (auto at = link.probeTarget()) {
     settings.probeHost = at->host;
@@ -141,6 +142,10 @@ int runWindow(app::Options opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything can write: a file-size limit (ulimit -f) would kill the
+  // game at the write that crosses it, with no line anywhere. Ignored, that
+  // write fails with EFBIG and is logged and survived like any other.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   app::Options opt;
   if (auto err = app::parseOptions(args, opt)) {
@@ -150,6 +155,10 @@ int main(int argc, char** argv) {
   if (opt.help) {
     std::printf("%s", app::usage().c_str());
     return 0;
+  }
+  if (!opt.serverCaFile.empty() && !std::ifstream(opt.serverCaFile)) {
+    std::fprintf(stderr, "--server-ca: cannot read %s\n", opt.serverCaFile.c_str());
+    return 2;
   }
   if (opt.headless || opt.demo || !opt.screenshot.empty()) return runHeadless(opt);
   return runWindow(opt);

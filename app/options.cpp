@@ -6,8 +6,9 @@ namespace app {
 
 std::string usage() {
   return "usage: brackenfold [--headless] [--script FILE] [--demo] [--data-dir DIR]\n"
-         "                   [--screenshot FILE.png [--size WxH]] [--server URL] [--assets DIR]\n"
-         "                   [--packages DIR] [--check-look [--look-without-text-rules]]\n";
+         "                   [--screenshot FILE.png [--size WxH]] [--server URL [--server-ca FILE]]\n"
+         "                   [--assets DIR] [--packages DIR] [--check-look [--look-without-text-rules]]\n"
+         "  --server-ca FILE  PEM certificate(s) trusted for the --server address alone\n";
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
@@ -27,6 +28,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     else if (a == "--data-dir") { if (!value(out.dataDir)) return "--data-dir needs a folder"; }
     else if (a == "--screenshot") { if (!value(out.screenshot)) return "--screenshot needs a file"; }
     else if (a == "--server") { if (!value(out.server)) return "--server needs an address"; }
+    else if (a == "--server-ca") { if (!value(out.serverCaFile)) return "--server-ca needs a file"; }
     else if (a == "--assets") { if (!value(out.assetDir)) return "--assets needs a folder"; }
     else if (a == "--packages") { if (!value(out.packageDir)) return "--packages needs a folder"; }
     else if (a == "--size") {
@@ -43,6 +45,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
       return "unknown option " + a;
     }
   }
+  // A certificate trusted for every host would let any holder of its key
+  // stand in for all of them: it goes with the one server named.
+  if (!out.serverCaFile.empty() && out.server.empty()) return "--server-ca needs --server";
   return std::nullopt;
 }
 

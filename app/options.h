@@ -13,7 +13,8 @@ struct Options {
   std::string screenshot;
   int screenshotWidth = 0, screenshotHeight = 0;
   std::string server;        // --server; main puts the embedded server's address here
-  std::string serverCaFile;  // certificate to trust for the embedded server
+  std::string serverCaFile;  // --server-ca: certificate file trusted for that server alone
+  std::string serverCaPem;   // the embedded server's certificate, in memory (no file is written)
   std::string assetDir;
   std::string packageDir;
   bool checkLook = false;   // --check-look: every step of a script is held to the look check

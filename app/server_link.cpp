@@ -36,6 +36,7 @@ bool ServerLink::open(const Options& options, bool followVirtualTime) {
     auto ms = virtualMs_;
     config.clock = [ms] { return std::int64_t{1'800'000'000} + ms->load() / 1000; };
   }
+  config.caFileForClients = false;  // handed over in memory: a killed game leaves no file
   server_ = std::make_unique<server::MakerServer>();
   if (!server_->start(config)) {
     platform::logLine("server: the embedded server did not start: " + server_->lastError());
@@ -43,7 +44,7 @@ bool ServerLink::open(const Options& options, bool followVirtualTime) {
     return false;
   }
   baseUrl_ = server_->baseUrl();
-  caFile_ = server_->caFile();
+  caPem_ = server_->caPem();
   return true;
 }
 

@@ -33,9 +33,10 @@ class ServerLink {
   bool open(const Options& options, bool followVirtualTime);
 
   const std::string& baseUrl() const { return baseUrl_; }
-  // The certificate to trust for the embedded server (and nothing else);
-  // empty for another server, which the system's store vouches for.
-  const std::string& caFile() const { return caFile_; }
+  // The embedded server's certificate as PEM text, to trust for it alone;
+  // it is never written to a file. Empty for another server, which the
+  // system's store (or --server-ca) vouches for.
+  const std::string& caPem() const { return caPem_; }
   // Where the reachability probe knocks: the host and port of the server in
   // use. Nothing without a usable server address.
   std::optional<platform::UrlParts> probeTarget() const { return platform::parseUrl(baseUrl_); }
@@ -50,7 +51,7 @@ class ServerLink {
 
  private:
   std::unique_ptr<server::MakerServer> server_;
-  std::string baseUrl_, caFile_;
+  std::string baseUrl_, caPem_;
   std::shared_ptr<std::atomic<std::int64_t>> virtualMs_;
 };
 

@@ -52,11 +52,12 @@ void putMarks(platform::Object& appSave, const std::set<int>& levels) {
 void clearPlayedSave(ShellServices& shell, LevelHost& host, LevelSave& save, int level, bool paidOnFile) {
   platform::Object* appSave = shell.sharedobj3();
   if (appSave && !paidOnFile) {
-    save.saveData();
+    const bool playKept = save.saveData();
     save.data = platform::Object{};
     platform::logLine("level: the payment of level " + std::to_string(level) + " is not on file; " +
-                      save.fileName() + " keeps the finished play until it is");
-    host.gameNotSaved();
+                      (playKept ? save.fileName() + " keeps the finished play until it is"
+                                : "nor is the finished play: both last only while the game runs"));
+    host.gameNotSaved(playKept);
     return;
   }
   if (!save.clean() || !appSave) return;

@@ -121,8 +121,9 @@ class LevelHost {
   virtual std::int64_t nAlreadyPlayedCoins() const = 0;
   virtual void soundreset() = 0;
   virtual void popMcFun() = 0;
-  // A level's end could not be saved: tells the player in the status line.
-  virtual void gameNotSaved() {}
+  // A level's end could not be saved: tells the player in the status line
+  // what is kept (playKept: the finished play is on file, to finish again).
+  virtual void gameNotSaved(bool playKept) { (void)playKept; }
   // Called by the shell's download panel and pack-unlock panel.
   virtual void loadHandler() {}
   virtual void removeloader() {}

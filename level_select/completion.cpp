@@ -97,9 +97,12 @@ void LevelSelectScreen::getGameLoadTime(int level) {
   shell_.services().platform().http().get(base + settings_.clockPath + "?id=" + std::to_string(ms), std::move(cb));
 }
 
-void LevelSelectScreen::gameNotSaved() {
+void LevelSelectScreen::gameNotSaved(bool playKept) {
+  finishedPlayKept_ = playKept;
   game1_.find("txtInfo").setText(
-      "The game could not be saved: this level's progress is kept until saving works again");
+      playKept ? "The game could not be saved: this level's progress is kept until saving works again"
+               : "The game could not be saved: this level's coins and completion are lost if the game closes "
+                 "before saving works again");
 }
 
 void LevelSelectScreen::internetRequired() {

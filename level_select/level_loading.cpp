@@ -225,7 +225,7 @@ void LevelSelectScreen::removeLevel() {
 void LevelSelectScreen::levelComplete() {
   // While the level's payment is not on file, the line says so instead.
   if (shell_.services().appSaveWritePending())
-    gameNotSaved();
+    gameNotSaved(finishedPlayKept_);
   else
     game1_.find("txtInfo").setText("levelComplete");
   game1_.find("mcHider").setVisible(false);

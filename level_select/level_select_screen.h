@@ -64,7 +64,7 @@ class LevelSelectScreen : public level_runtime::LevelHost, public std::enable_sh
   std::int64_t nAlreadyPlayedCoins() const override { return nAlreadyPlayedCoins_; }
   void soundreset() override;
   void popMcFun() override { shell_.popMcFun(); }
-  void gameNotSaved() override;
+  void gameNotSaved(bool playKept) override;
   void loadHandler() override;
   void removeloader() override;
   void randomLevelFun() override;
@@ -151,6 +151,8 @@ class LevelSelectScreen : public level_runtime::LevelHost, public std::enable_sh
   bool isSAllWaitingTimeRemoved_ = false;
   bool isRandFin_ = false;
   int gameno_ = 0;
+  // The last level end that could not be saved kept its finished play on file.
+  bool finishedPlayKept_ = true;
   platform::Part checkMc_;
   int frm_ = 0;
   int iconfrm_ = 0;

@@ -188,6 +188,7 @@ struct MakerServer::Impl {
   Port main;
   Port plain;
   std::string caFile;
+  std::string caPem;
   bool generatedCa = false;
   std::string error;
   bool running = false;
@@ -616,6 +617,7 @@ struct MakerServer::Impl {
       fs::remove(caFile, ec);
     }
     caFile.clear();
+    caPem.clear();
     generatedCa = false;
   }
 
@@ -658,9 +660,16 @@ struct MakerServer::Impl {
         }
         own = makeSelfSigned(hosts, 30, error);
         if (!own) return false;
-        caFile = writeCertificatePem(own->cert.get(), error);
-        if (caFile.empty()) return false;
-        generatedCa = true;
+        caPem = certificatePem(own->cert.get());
+        if (caPem.empty()) {
+          error = "cannot write the certificate as PEM";
+          return false;
+        }
+        if (config.caFileForClients) {
+          caFile = writeCertificatePem(own->cert.get(), error);
+          if (caFile.empty()) return false;
+          generatedCa = true;
+        }
       } else {
         caFile = config.certFile;
       }
@@ -736,6 +745,7 @@ std::string MakerServer::plainBaseUrl() const {
 }
 
 std::string MakerServer::caFile() const { return impl_->caFile; }
+std::string MakerServer::caPem() const { return impl_->caPem; }
 
 void MakerServer::setClock(std::int64_t seconds) {
   const std::int64_t base = impl_->clock();

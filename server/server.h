@@ -81,9 +81,13 @@ struct Config {
   std::string pictureFile;
   bool tls = true;
   // Both empty with tls = a self-signed certificate for bindAddress,
-  // 127.0.0.1 and localhost, made at start; its PEM is caFile().
+  // 127.0.0.1 and localhost, made at start; its PEM is caPem(), and also
+  // the file caFile() while caFileForClients is set.
   std::string certFile;
   std::string keyFile;
+  // Off for a server inside the game, whose client takes caPem() in memory:
+  // no file is left behind when the game is killed.
+  bool caFileForClients = true;
   ClockSource clock;  // empty = systemSeconds
   // One line per answered request ("PEER GET /path 200"), on a server
   // thread; the path is escaped, so no request can write a line of its own.
@@ -118,8 +122,10 @@ class MakerServer {
   int plainPort() const;  // 0 without the plain listener
   std::string plainBaseUrl() const;
   // PEM the client should trust: the generated certificate, or certFile.
-  // Empty without TLS.
+  // Empty without TLS, and for a generated one without caFileForClients.
   std::string caFile() const;
+  // The generated certificate's PEM text; empty with certFile or without TLS.
+  std::string caPem() const;
 
   // Clock. The answer is the source's time plus an offset: setClock makes it
   // answer `seconds` now and move on with the source from there; advanceClock

@@ -27,6 +27,7 @@ AppShell::AppShell(platform::Platform& platform, platform::Part root,
 }
 
 AppShell::~AppShell() {
+  platform_.storage().onTrouble(nullptr);
   for (auto id : lifecycleIds_) platform_.lifecycle().removeListener(id);
   for (auto& t : timers_) t.cancel();
 }
@@ -96,7 +97,39 @@ void AppShell::startUp() {
   f_ = ShellFields{};
   selectedState_ = 0;
   nSelectedGame_ = 0;
+  platform_.storage().onTrouble(
+      live([this](const std::string& name, platform::StorageTrouble what) { saveTrouble(name, what); }));
   loadSave();
+}
+
+void AppShell::saveTrouble(const std::string& name, platform::StorageTrouble what) {
+  switch (what) {
+    case platform::StorageTrouble::ReadRefused: refusedSaves_.insert(name); break;
+    case platform::StorageTrouble::WriteFailed: failingSaves_.insert(name); break;
+    case platform::StorageTrouble::Saved: failingSaves_.erase(name); break;
+  }
+  if (!troubleLine_) {
+    platform::TextSpec spec;
+    spec.box = {8, 440, 784, 18};
+    spec.size = 11;
+    spec.color = 0xffffd166;
+    troubleObj_ = platform::TextField::create(spec);
+    troubleObj_->name = "txtSaveTrouble";
+    troubleLine_ = platform::Part(troubleObj_);
+    troubleLine_.setMouseEnabled(false);  // a line to read, never in the way of a tap
+  }
+  const bool refused = !refusedSaves_.empty();
+  if (!refused && failingSaves_.empty()) {
+    troubleLine_.setVisible(false);
+    return;
+  }
+  // Says what a restart would keep, not only that something went wrong.
+  troubleLine_.setText(refused ? "A save could not be read. It is kept as it was, and this game's progress "
+                                 "is not saved until the game is started again"
+                               : "The game could not be saved: progress since the last save is kept only "
+                                 "while the game stays open");
+  troubleLine_.setVisible(true);
+  root_.addChild(troubleLine_);  // on top of every screen, the level's too
 }
 
 void AppShell::loadSave() {

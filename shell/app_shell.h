@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,9 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   void giftAvailable();
   void setGiftTile(int frame);
   void setOfferTile(const std::string& tile, bool open);
+  // The line on top of every screen while a name of the player's progress
+  // cannot be kept on file.
+  void saveTrouble(const std::string& name, platform::StorageTrouble what);
 
   platform::Platform& platform_;
   platform::Part root_;
@@ -239,6 +243,9 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   platform::Part popupmc_;
   platform::Part mcEarnCoins_, mcLevelSection_;
   std::vector<platform::ListenerId> lifecycleIds_;
+  std::shared_ptr<platform::DisplayObject> troubleObj_;  // kept while off the tree
+  platform::Part troubleLine_;
+  std::set<std::string> failingSaves_, refusedSaves_;
   std::vector<platform::TimerHandle> timers_;
   int inFlight_ = 0;
 

@@ -107,12 +107,14 @@ void AppShell::checkYouHaveEnoughCoins() {
 }
 
 void AppShell::doTwitterAction() {
-  // The offer opens no share page: taking it pays once.
+  // The offer opens no share page: taking it pays once. The used offer and
+  // its coins reach the file in one write, so a stop between two writes
+  // cannot keep the one without the other.
   f_.isTwitterAvaiable = false;
   save_.put("isTwitterAvaiable", false);
+  addCoins(TWITTER_SHARE_COINS);
   storeData1();
   checkALLOffers();
-  addCoins(TWITTER_SHARE_COINS);
   checkYouHaveEnoughCoins();
 }
 
@@ -158,6 +160,10 @@ void AppShell::mcLevelSectionAction(const std::string& name) {
 }
 
 void AppShell::deductCoins_LevelSection() {
+  // The payment and what it buys (the level the callback opens) reach the
+  // file in one write: a stop between two writes would keep the coins paid
+  // and the level locked.
+  holdSaves();
   addCoins(-REQUIRED_LEVEL_UNLOCK_COINS);
   storeData1();
   updateCoinsLevelSection();
@@ -166,6 +172,7 @@ void AppShell::deductCoins_LevelSection() {
   auto cb = std::move(funSuccess_mcLevelSection_);
   funSuccess_mcLevelSection_ = nullptr;
   if (cb) cb(true);
+  releaseSaves();
 }
 
 void AppShell::checkframenum() {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -63,6 +64,16 @@ struct Transfer {
 };
 
 bool isSuccess(long status) { return status >= 200 && status < 300; }
+
+bool sameHost(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
+                                                std::tolower(static_cast<unsigned char>(y)); });
+}
+
+#if LIBCURL_VERSION_NUM < 0x074d00
+#error "libcurl 7.77.0 or later is needed: the embedded server's certificate is handed over in memory"
+#endif
 
 }  // namespace
 
@@ -202,6 +213,15 @@ struct CurlHttp::Worker {
     finishWithError(t, static_cast<int>(rc), std::move(message));
   }
 
+  // The certificates given are for the server named, not for every host.
+  bool usesOwnCertificates(const std::optional<UrlParts>& to) const {
+    if (settings.caPem.empty() && settings.caFile.empty()) return false;
+    if (settings.trustedServer.empty()) return true;
+    const std::optional<UrlParts> trusted = parseUrl(settings.trustedServer);
+    return to && trusted && to->scheme == trusted->scheme && to->port == trusted->port &&
+           sameHost(to->host, trusted->host);
+  }
+
   void configure(Transfer& t) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
@@ -221,10 +241,15 @@ struct CurlHttp::Worker {
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, settings.maxRedirects);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) {
-      // That file alone: with the system's CA folder still in use, any
+    if (usesOwnCertificates(parts)) {
+      // Those alone: with the system's CA folder still in use, any
       // publicly certified host could stand in for our own server.
-      curl_easy_setopt(e, CURLOPT_CAINFO, settings.caFile.c_str());
+      if (!settings.caPem.empty()) {
+        curl_blob blob{const_cast<char*>(settings.caPem.data()), settings.caPem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+      } else {
+        curl_easy_setopt(e, CURLOPT_CAINFO, settings.caFile.c_str());
+      }
       curl_easy_setopt(e, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     }
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));

@@ -27,9 +27,13 @@ struct CurlHttpSettings {
   long lowSpeedBytesPerSecond = 1;
   std::size_t textLimit = 64 * 1024;
   std::size_t downloadLimit = 64 * 1024 * 1024;
-  // PEM file of the certificates to trust, and nothing else besides; empty =
-  // the system's store.
+  // The certificates to trust, and nothing else besides: a PEM file, or PEM
+  // text held in memory (which wins when both are set); both empty = the
+  // system's store. They apply to the requests for trustedServer alone (an
+  // address: its scheme, host and port count), or to all when that is empty.
   std::string caFile;
+  std::string caPem;
+  std::string trustedServer;
   long maxRedirects = 5;
   std::string userAgent = "Brackenfold/1.0";
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -100,26 +101,30 @@ int removeStaleTemporaries(const DataFolderLock& lock) {
   return removed;
 }
 
-std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::string& problem, bool& missing) {
+std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::string& problem, LoadFault& fault) {
   fs::path path = dir_ / name;
   // Non-blocking, so a FIFO planted under the name cannot hang the game.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    missing = errno == ENOENT;
-    problem = missing ? std::string("no such file") : osError("cannot open", errno);
+    fault = errno == ENOENT ? LoadFault::Missing : LoadFault::Io;
+    problem = errno == ENOENT ? std::string("no such file") : osError("cannot open", errno);
     return std::nullopt;
   }
   Fd guard(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
+    fault = LoadFault::Io;
     problem = osError("cannot stat", errno);
     return std::nullopt;
   }
+  // What the entry is, is no error of the system: it is no save of ours.
   if (!S_ISREG(st.st_mode)) {
+    fault = LoadFault::Content;
     problem = "not a regular file";
     return std::nullopt;
   }
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxSaveBytes) {
+    fault = LoadFault::Content;
     problem = "too large (" + std::to_string(st.st_size) + " bytes)";
     return std::nullopt;
   }
@@ -130,6 +135,7 @@ std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::
   for (;;) {
     if (have == bytes.size()) {
       if (bytes.size() > kMaxSaveBytes) {
+        fault = LoadFault::Content;
         problem = "too large (over " + std::to_string(kMaxSaveBytes) + " bytes)";
         return std::nullopt;
       }
@@ -138,6 +144,7 @@ std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::
     ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
+      fault = LoadFault::Io;
       problem = osError("cannot read", errno);
       return std::nullopt;
     }
@@ -199,9 +206,21 @@ bool FileStorage::eraseBytes(const std::string& name, std::string& problem) {
   return true;
 }
 
-bool FileStorage::setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) {
-  // A rename: atomic, and cheap whatever the size of what is there.
-  if (::rename((dir_ / name).c_str(), (dir_ / aside).c_str()) != 0) {
+bool FileStorage::setAsideBytes(const std::string& name, const std::string& aside, std::string& problem,
+                                bool& taken) {
+  // A rename: atomic, and cheap whatever the size of what is there; never
+  // over an older copy.
+  const fs::path from = dir_ / name, to = dir_ / aside;
+  int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system without it: the caller found the name free, and the
+    // folder's lock keeps other games out.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) errno = EEXIST;
+    else rc = ::rename(from.c_str(), to.c_str());
+  }
+  if (rc != 0) {
+    taken = errno == EEXIST;
     problem = osError("cannot rename", errno);
     return false;
   }

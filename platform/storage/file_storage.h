@@ -30,11 +30,11 @@ class FileStorage final : public Storage {
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
-  std::optional<std::string> loadBytes(const std::string& name, std::string& problem, bool& missing) override;
+  std::optional<std::string> loadBytes(const std::string& name, std::string& problem, LoadFault& fault) override;
   bool storeBytes(const std::string& name, std::string_view bytes, std::string& problem) override;
   bool eraseBytes(const std::string& name, std::string& problem) override;
   bool hasBytes(const std::string& name) override;
-  bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) override;
+  bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem, bool& taken) override;
 
   std::filesystem::path dir_;
   FileStorageOptions options_;

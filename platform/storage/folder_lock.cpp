@@ -21,13 +21,12 @@ DataFolderLock::Attempt DataFolderLock::take(const fs::path& dir) {
     a.problem = "cannot create the data folder " + dir.string() + ": " + ec.message();
     return a;
   }
-  // Opening an existing lock file changes nothing in it, so a second game
-  // that finds the lock held has touched nothing. Not inherited by children
-  // (a browser opened for a link would keep the folder locked).
-  const fs::path file = dir / kDataFolderLockName;
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // The folder's own descriptor: no file in it can be planted, replaced,
+  // made unreadable or deleted to get round the lock. Not inherited by
+  // children (a browser opened for a link would keep the folder locked).
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    a.problem = "cannot open " + file.string() + ": " + std::generic_category().message(errno);
+    a.problem = "cannot open the data folder " + dir.string() + ": " + std::generic_category().message(errno);
     return a;
   }
   int rc;
@@ -41,7 +40,7 @@ DataFolderLock::Attempt DataFolderLock::take(const fs::path& dir) {
       a.outcome = Outcome::HeldElsewhere;
       return a;
     }
-    a.problem = "cannot lock " + file.string() + ": " + std::generic_category().message(err);
+    a.problem = "cannot lock the data folder " + dir.string() + ": " + std::generic_category().message(err);
     return a;
   }
   a.outcome = Outcome::Taken;

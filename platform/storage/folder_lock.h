@@ -3,16 +3,15 @@
 // save back over what the other wrote, and one would take the other's live
 // temporary file for a stale one. So a game takes this lock before it reads
 // anything in the folder and holds it for its whole run. It is an advisory
-// lock (flock) on a lock file in the folder: the kernel drops it when the
-// process ends, however it ends, so a crash leaves nothing stale behind.
+// lock (flock) on the folder itself, so there is no lock file to get in the
+// way or to lose: the kernel drops it when the process ends, however it
+// ends, so a crash leaves nothing stale behind. A game that cannot take it
+// does not run.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace platform {
-
-// Its leading '.' keeps it apart from every name the game stores.
-inline constexpr const char* kDataFolderLockName = ".brackenfold.lock";
 
 class DataFolderLock {
  public:

@@ -8,11 +8,16 @@ std::optional<std::string> MemoryStorage::raw(const std::string& name) const {
   return it->second;
 }
 
-std::optional<std::string> MemoryStorage::loadBytes(const std::string& name, std::string& problem, bool& missing) {
+std::optional<std::string> MemoryStorage::loadBytes(const std::string& name, std::string& problem, LoadFault& fault) {
   auto it = files_.find(name);
   if (it == files_.end()) {
     problem = "no such file";
-    missing = true;
+    fault = LoadFault::Missing;
+    return std::nullopt;
+  }
+  if (auto err = readErrors_.find(name); err != readErrors_.end()) {
+    problem = err->second + " (simulated)";
+    fault = LoadFault::Io;
     return std::nullopt;
   }
   return it->second;
@@ -46,10 +51,16 @@ bool MemoryStorage::eraseBytes(const std::string& name, std::string&) {
 
 bool MemoryStorage::hasBytes(const std::string& name) { return files_.count(name) != 0; }
 
-bool MemoryStorage::setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) {
+bool MemoryStorage::setAsideBytes(const std::string& name, const std::string& aside, std::string& problem,
+                                  bool& taken) {
   auto it = files_.find(name);
   if (it == files_.end()) {
     problem = "no such file";
+    return false;
+  }
+  if (files_.count(aside)) {
+    problem = "the copy's name is taken";
+    taken = true;
     return false;
   }
   if (failSetAside_) {

@@ -26,9 +26,15 @@ class MemoryStorage final : public Storage {
     if (fail) failNames_.insert(name);
     else failNames_.erase(name);
   }
-  // While on, what cannot be read cannot be set aside either, as when an
-  // entry under the copy's name cannot be replaced.
+  // While on, what cannot be read cannot be set aside either, as when the
+  // folder refuses the rename.
   void setFailSetAside(bool fail) { failSetAside_ = fail; }
+  // While set, reading that name fails with `problem` as the system's error
+  // would (EIO, EMFILE, EACCES); empty clears it.
+  void setReadError(const std::string& name, std::string problem) {
+    if (problem.empty()) readErrors_.erase(name);
+    else readErrors_[name] = std::move(problem);
+  }
   // The next n writes are stored and every one after fails, as if the run
   // had stopped there: tests stop a run at each write in turn.
   void failWritesAfter(std::size_t n) { writesLeft_ = n; }
@@ -39,16 +45,17 @@ class MemoryStorage final : public Storage {
   const std::map<std::string, std::string>& files() const { return files_; }
 
  private:
-  std::optional<std::string> loadBytes(const std::string& name, std::string& problem, bool& missing) override;
+  std::optional<std::string> loadBytes(const std::string& name, std::string& problem, LoadFault& fault) override;
   bool storeBytes(const std::string& name, std::string_view bytes, std::string& problem) override;
   bool eraseBytes(const std::string& name, std::string& problem) override;
   bool hasBytes(const std::string& name) override;
-  bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem) override;
+  bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem, bool& taken) override;
 
   std::map<std::string, std::string> files_;
   bool failWrites_ = false;
   bool failSetAside_ = false;
   std::set<std::string> failNames_;
+  std::map<std::string, std::string> readErrors_;
   std::optional<std::size_t> writesLeft_;
   std::size_t writes_ = 0;
 };

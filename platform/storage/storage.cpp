@@ -37,17 +37,27 @@ bool isPlainStorageName(std::string_view name) {
   return true;
 }
 
-std::string unreadableCopyName(std::string_view name) { return std::string(name) + ".unreadable"; }
+std::string unreadableCopyName(std::string_view name, int copy) {
+  std::string out = std::string(name) + ".unreadable";
+  if (copy > 1) out += "-" + std::to_string(copy);
+  return out;
+}
 
 std::optional<Object> Storage::read(std::string_view name) {
   if (!checkName(name, "read")) return std::nullopt;
   std::string key(name);
   std::string problem;
-  bool missing = false;
-  std::optional<std::string> bytes = loadBytes(key, problem, missing);
-  if (!bytes && missing) {
+  LoadFault fault = LoadFault::None;
+  std::optional<std::string> bytes = loadBytes(key, problem, fault);
+  if (!bytes && fault == LoadFault::Missing) {
     kept_.erase(key);  // nothing left to keep
     logFault("read", key, shortened(problem) + "; nothing read");
+    return std::nullopt;
+  }
+  if (!bytes && fault != LoadFault::Content) {
+    // The file may be a good save the system failed to give us (a bad
+    // sector, no descriptor left, a denied access): keep it as it is.
+    keep(key, "cannot be read (" + shortened(problem) + "); kept as it is");
     return std::nullopt;
   }
   std::string why = shortened(problem);
@@ -60,26 +70,42 @@ std::optional<Object> Storage::read(std::string_view name) {
     why = "unreadable, " + shortened(problem);
   }
   // The game starts afresh and its first write would replace what is here:
-  // keep it whole beside the name instead, one copy, the latest.
-  const std::string aside = unreadableCopyName(key);
-  std::string asideProblem;
-  if (setAsideBytes(key, aside, asideProblem)) {
-    kept_.erase(key);
-    logFault("read", key, why + "; set aside as " + shortened(aside) + "; nothing read");
-  } else {
-    // Nowhere to keep it: it stays where it is, and this run stores nothing
-    // over it.
-    kept_.insert(key);
-    logFault("read", key,
-             why + "; could not be set aside (" + shortened(asideProblem) +
-                 "); nothing read, and nothing will be written over it");
+  // keep it whole beside the name instead, in a copy of its own.
+  std::string asideProblem = "every copy's name is taken";
+  for (int copy = 1; copy <= kMaxUnreadableCopies; ++copy) {
+    const std::string aside = unreadableCopyName(key, copy);
+    if (hasBytes(aside)) continue;
+    bool taken = false;
+    asideProblem.clear();
+    if (setAsideBytes(key, aside, asideProblem, taken)) {
+      kept_.erase(key);
+      logFault("read", key, why + "; set aside as " + shortened(aside) + "; nothing read");
+      return std::nullopt;
+    }
+    if (!taken) break;
   }
+  // Nowhere to keep it: it stays where it is, and this run stores nothing
+  // over it.
+  keep(key, why + "; could not be set aside (" + shortened(asideProblem) + ")");
   return std::nullopt;
+}
+
+void Storage::keep(const std::string& key, const std::string& why) {
+  kept_.insert(key);
+  logFault("read", key, why + "; nothing read, and nothing will be written over it");
+  trouble(key, StorageTrouble::ReadRefused);
+}
+
+void Storage::trouble(const std::string& key, StorageTrouble what) {
+  if (what == StorageTrouble::WriteFailed) failing_.insert(key);
+  if (what == StorageTrouble::Saved && !failing_.erase(key)) return;
+  if (onTrouble_) onTrouble_(key, what);
 }
 
 bool Storage::keptUnreadable(const std::string& key, const char* op) {
   if (!kept_.count(key)) return false;
   logFault(op, key, "refused: it holds what could not be read nor set aside");
+  trouble(key, StorageTrouble::WriteFailed);
   return true;
 }
 
@@ -91,13 +117,16 @@ bool Storage::write(std::string_view name, const Object& data) {
   std::optional<std::string> bytes = encodeObject(data, &problem);
   if (!bytes) {
     logFault("write", key, shortened(problem) + "; nothing written");
+    trouble(key, StorageTrouble::WriteFailed);
     return false;
   }
   if (!problem.empty()) logFault("write", key, shortened(problem));
   if (!storeBytes(key, *bytes, problem)) {
     logFault("write", key, shortened(problem) + "; the old content stays");
+    trouble(key, StorageTrouble::WriteFailed);
     return false;
   }
+  trouble(key, StorageTrouble::Saved);
   return true;
 }
 
@@ -106,8 +135,12 @@ bool Storage::remove(std::string_view name) {
   std::string key(name);
   if (keptUnreadable(key, "remove")) return false;
   std::string problem;
-  if (eraseBytes(key, problem)) return true;
+  if (eraseBytes(key, problem)) {
+    trouble(key, StorageTrouble::Saved);
+    return true;
+  }
   logFault("remove", key, shortened(problem));
+  trouble(key, StorageTrouble::WriteFailed);
   return false;
 }
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,17 +24,20 @@ namespace {
 
 struct Ran {
   int code = -1;  // exit code; -1 when killed or timed out
+  int signal = 0;  // the signal that ended it
   std::string output;
 };
 
 // The game binary with args; its stdout and stderr together; killed after
-// `limit`.
-Ran runGame(const std::vector<std::string>& args, std::chrono::seconds limit = std::chrono::seconds(60)) {
+// `limit`. `inChild` runs in the child before the game starts.
+Ran runGame(const std::vector<std::string>& args, std::chrono::seconds limit = std::chrono::seconds(60),
+            const std::function<void()>& inChild = {}) {
   const std::string exe = std::string(BF_BUILD_DIR) + "/app/brackenfold";
   int out[2];
   if (::pipe(out) != 0) return {};
   pid_t pid = ::fork();
   if (pid == 0) {
+    if (inChild) inChild();
     ::dup2(out[1], 1);
     ::dup2(out[1], 2);
     ::close(out[0]);
@@ -61,12 +66,21 @@ Ran runGame(const std::vector<std::string>& args, std::chrono::seconds limit = s
   int status = 0;
   ::waitpid(pid, &status, 0);
   if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
   return r;
 }
 
 std::map<std::string, std::string> folderContent(const fs::path& dir) {
   std::map<std::string, std::string> out;
   for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.is_symlink()) {
+      out[e.path().filename()] = "-> " + fs::read_symlink(e.path()).string();
+      continue;
+    }
+    if (e.is_directory()) {
+      out[e.path().filename()] = "(a folder)";
+      continue;
+    }
     std::ifstream in(e.path(), std::ios::binary);
     out[e.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
   }
@@ -113,6 +127,85 @@ TEST_F(DataFolder, ASecondStartSaysTheGameIsRunningAndTouchesNothing) {
   Ran next = runGame({"--headless", "--script", script.string(), "--data-dir", dir.string()});
   EXPECT_EQ(next.code, 0) << next.output;
   EXPECT_FALSE(fs::exists(dir / ".Morrowbeck_0_0.conf.tmp-Q1w2E3"));
+}
+
+// Nothing planted in the folder while the first game runs lets a second
+// one in: the lock is the folder's own, not a file in it.
+TEST_F(DataFolder, NothingPlantedInTheFolderLetsASecondGameIn) {
+  const fs::path lockFile = dir / ".brackenfold.lock";
+  const fs::path elsewhere = root_ / "elsewhere.lock";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"nothing changed", [] {}},
+      {"the old lock file deleted", [&] { fs::remove_all(lockFile); }},
+      {"a folder under the old lock's name",
+       [&] {
+         fs::remove_all(lockFile);
+         fs::create_directory(lockFile);
+       }},
+      {"a symlink under the old lock's name",
+       [&] {
+         fs::remove_all(lockFile);
+         plant(elsewhere, "");
+         fs::create_symlink(elsewhere, lockFile);
+       }},
+      {"an unreadable file under the old lock's name",
+       [&] {
+         fs::remove_all(lockFile);
+         plant(lockFile, "");
+         fs::permissions(lockFile, fs::perms::none);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::FolderClaim first = app::claimDataFolder(dir);
+    ASSERT_TRUE(first.lock) << first.message;
+    c.plant();
+    plant(dir / "Morrowbeck_0_0.conf", R"({"format":1,"data":{"tcoin":140,"data":{}}})");
+    const auto before = folderContent(dir);
+    Ran second = runGame({"--headless", "--script", script.string(), "--data-dir", dir.string()});
+    EXPECT_EQ(second.code, app::kExitFolderInUse) << second.output;
+    EXPECT_NE(second.output.find("already running on the data folder"), std::string::npos) << second.output;
+    EXPECT_EQ(folderContent(dir), before);
+    first.lock.reset();
+    fs::remove_all(lockFile);
+  }
+}
+
+// A folder that cannot be locked at all: the game says why and does not run.
+TEST_F(DataFolder, AFolderThatCannotBeLockedIsNotPlayedWithoutALock) {
+  plant(root_ / "a file", "x");
+  const fs::path under = root_ / "a file" / "data";
+  app::FolderClaim claim = app::claimDataFolder(under);
+  EXPECT_TRUE(claim.refused);
+  EXPECT_FALSE(claim.lock);
+  EXPECT_EQ(claim.exitCode, app::kExitFolderNotLocked);
+  Ran run = runGame({"--headless", "--script", script.string(), "--data-dir", under.string()});
+  EXPECT_EQ(run.code, app::kExitFolderNotLocked) << run.output;
+  EXPECT_NE(run.output.find("cannot lock its data folder"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("script passed"), std::string::npos) << run.output;
+}
+
+// A file-size limit (ulimit -f) makes every write fail, and the game says
+// so and plays on: no write kills it, the certificate of its server least
+// of all, which is never written at all.
+TEST_F(DataFolder, AFileSizeLimitKillsNothing) {
+  const fs::path tmp = root_ / "tmp";
+  fs::create_directories(tmp);
+  // A save without a balance is written back at start.
+  plant(dir / "Morrowbeck_0_0.conf", R"({"format":1,"data":{"data":{}}})");
+  Ran run = runGame({"--headless", "--script", script.string(), "--data-dir", dir.string()}, std::chrono::seconds(60),
+                    [&tmp] {
+                      rlimit tiny{16, 16};
+                      ::setrlimit(RLIMIT_FSIZE, &tiny);
+                      ::setenv("TMPDIR", tmp.c_str(), 1);
+                    });
+  EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal << "\n" << run.output;
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_empty(tmp)) << "no certificate file";
 }
 
 // The window says it too, before any window of the game opens.

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <thread>
 
+#include "app/game.h"
 #include "platform/net/reachability.h"
 #include "server/server.h"
 
@@ -37,7 +40,7 @@ TEST(ServerLink, ProbeTargetIsTheServerNamed) {
     app::ServerLink link;
     ASSERT_TRUE(link.open(options, true));
     EXPECT_EQ(link.embedded(), nullptr);
-    EXPECT_TRUE(link.caFile().empty()) << "another server is vouched for by the system's store";
+    EXPECT_TRUE(link.caPem().empty()) << "another server is vouched for by the system's store";
     auto target = link.probeTarget();
     ASSERT_EQ(target.has_value(), c.host.has_value());
     if (!target) continue;
@@ -46,9 +49,21 @@ TEST(ServerLink, ProbeTargetIsTheServerNamed) {
   }
 }
 
+// The certificates in the temporary folder: a file there outlives a
+// killed game.
+std::vector<fs::path> certificateFiles(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("brackenfold-server-", 0) == 0) out.push_back(e.path());
+  return out;
+}
+
 TEST(ServerLink, EmbeddedServerIsProbedWhereItListensAndOnlyOverTls) {
   const fs::path dir = fs::temp_directory_path() / ("bf_link_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  fs::create_directories(dir / "tmp");
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string keptTmp = oldTmp ? oldTmp : "";
+  ::setenv("TMPDIR", (dir / "tmp").c_str(), 1);
   {
     app::Options options;
     options.packageDir = dir.string();
@@ -56,7 +71,18 @@ TEST(ServerLink, EmbeddedServerIsProbedWhereItListensAndOnlyOverTls) {
     ASSERT_TRUE(link.open(options, true));
     ASSERT_NE(link.embedded(), nullptr);
     EXPECT_EQ(link.baseUrl().rfind("https://", 0), 0u) << link.baseUrl();
-    EXPECT_FALSE(link.caFile().empty());
+    EXPECT_NE(link.caPem().find("-----BEGIN CERTIFICATE-----"), std::string::npos);
+    EXPECT_TRUE(link.embedded()->caFile().empty());
+    EXPECT_TRUE(certificateFiles(dir / "tmp").empty()) << "the certificate goes to the client in memory";
+    // And the client takes it from there, for this server alone.
+    app::Options linked = options;
+    app::ServerLink started;
+    ASSERT_TRUE(app::linkServer(started, linked, true));
+    const platform::CurlHttpSettings http = app::httpSettings(linked);
+    EXPECT_EQ(http.caPem, started.caPem());
+    EXPECT_TRUE(http.caFile.empty());
+    EXPECT_EQ(http.trustedServer, started.baseUrl());
+    EXPECT_TRUE(certificateFiles(dir / "tmp").empty());
     EXPECT_EQ(link.embedded()->plainPort(), 0) << "nothing of the game asks over plain HTTP";
     auto target = link.probeTarget();
     ASSERT_TRUE(target);
@@ -72,6 +98,8 @@ TEST(ServerLink, EmbeddedServerIsProbedWhereItListensAndOnlyOverTls) {
     while (reach.probes() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     EXPECT_TRUE(reach.connected());
   }
+  if (oldTmp) ::setenv("TMPDIR", keptTmp.c_str(), 1);
+  else ::unsetenv("TMPDIR");
   fs::remove_all(dir);
 }
 

@@ -159,14 +159,16 @@ TEST_F(SaveData, ANonFiniteNumberCostsOnlyItsKey) {
 }
 
 // An unreadable level save starts a new game, as a missing one does, but
-// what it held waits beside it; the next unreadable one replaces the copy.
+// what it held waits beside it; the next unreadable one gets a copy of its
+// own, so the first copy stays.
 TEST_F(SaveData, AnUnreadableSaveIsSetAsideBeforeTheNewGameReplacesIt) {
   auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
   const std::string name = level_runtime::LevelSave::fileNameFor(90);
-  const std::string aside = platform::unreadableCopyName(name);
-  for (std::string bytes : {std::string(R"({"format":1,"data":{"saved":"saved","timeCount":61)"),
-                            std::string(9, '\0')}) {
+  const std::string first = R"({"format":1,"data":{"saved":"saved","timeCount":61)";
+  int copy = 0;
+  for (std::string bytes : {first, std::string(9, '\0')}) {
     SCOPED_TRACE(bytes.size());
+    const std::string aside = platform::unreadableCopyName(name, ++copy);
     leave();
     storage.putRaw(name, bytes);
     platform::LogCapture log;
@@ -176,6 +178,7 @@ TEST_F(SaveData, AnUnreadableSaveIsSetAsideBeforeTheNewGameReplacesIt) {
     EXPECT_TRUE(saveFile()->empty()) << "the new game's record";
     EXPECT_EQ(storage.raw(aside), bytes);
   }
+  EXPECT_EQ(storage.raw(platform::unreadableCopyName(name, 1)), first);
 }
 
 TEST_F(SaveData, OneSetterWritesFieldAndRecordAndRefusesUnknownNames) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/game.h"
 #include "app/platform_verbs.h"
@@ -69,6 +71,7 @@ class AppRun {
     play("expect label level start");
   }
   bool canContinue() { return runner_.resolve("level/btnContinue").visible(); }
+  platform::Part resolve(const std::string& path) { return runner_.resolve(path); }
   std::string text(const std::string& path) { return runner_.resolve(path).text(); }
   // The level's last animation has ended.
   void win() {
@@ -152,6 +155,107 @@ TEST_F(PayOnce, AStopAtAnyWriteOfTheEndPaysTheLevelOnce) {
   }
 }
 
+// What coins pay for reaches the file in the same write as the coins: a run
+// stopped after any write of the payment leaves both on file or neither, so
+// no coins are lost and nothing is paid twice.
+struct PaidChange {
+  const char* what;
+  platform::Object save;  // on file before
+  std::vector<std::string> toPanel, pay;
+  std::int64_t before, after;  // coins on file
+  std::function<bool(const platform::Object&)> bought;
+};
+
+class PaidTogether : public ::testing::Test {
+ protected:
+  static std::map<std::string, std::string> startFiles(const PaidChange& c) {
+    MemoryStorage s;
+    EXPECT_TRUE(s.write(shell::kAppSaveFile, c.save));
+    return s.files();
+  }
+  // One run up to the payment; `writes` more writes stored from there on.
+  static std::map<std::string, std::string> payStoppingAfter(const PaidChange& c, std::optional<std::size_t> writes,
+                                                            std::size_t* payWrites = nullptr) {
+    AppRun run(startFiles(c));
+    for (const auto& line : c.toPanel) {
+      if (line == "close the gift") {
+        if (run.resolve("gift_Mc").visible()) run.play("tap gift_Mc/closebtn");
+        continue;
+      }
+      run.play(line);
+    }
+    const std::size_t before = run.storage().writeCount();
+    if (writes) run.storage().failWritesAfter(*writes);
+    for (const auto& line : c.pay) run.play(line);
+    if (payWrites) *payWrites = run.storage().writeCount() - before;
+    return run.storage().files();
+  }
+};
+
+TEST_F(PaidTogether, AStopAtAnyWriteOfAPaymentLeavesBothOrNeither) {
+  const std::vector<std::string> toHome = {"wait 5000", "tap Titlecontinue", "close the gift"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const PaidChange cases[] = {
+      {"level 3 opened for 100 coins",
+       {{"tcoin", std::int64_t{110}},
+        {"data", platform::Object{}},
+        {"SnumLevelPlaying", std::int64_t{2}},
+        {"SnumLevelCompleted", std::int64_t{2}},
+        {"isSWaitingTimeRemove_level_2", true},
+        {"isSAllreadyEnter_level_1", true},
+        {"isSAllreadyEnter_level_2", true},
+        {"gCount1", std::int64_t{2}}},
+       with(toHome, {"tap mcGame1", "tap game1/icon_clip1/a3", "expect frame mcLevelSectionContainer/mcLevelSection 1"}),
+       {"tap mcLevelSectionContainer/mcLevelSection/btnConfirm"},
+       110,
+       10,
+       [](const platform::Object& app) {
+         auto it = app.find("isSWaitingTimeRemove_level_3");
+         return it != app.end() && it->second.isBool() && it->second.asBool();
+       }},
+      {"the share offer's 50 coins",
+       {{"tcoin", std::int64_t{30}}, {"data", platform::Object{}}},
+       with(toHome, {"tap earnbtn"}),
+       {"tap mcEarnCoinsContainer/mcEarnCoins/mcTwitterShare/btnTwitterShare"},
+       30,
+       80,
+       [](const platform::Object& app) {
+         auto it = app.find("isTwitterAvaiable");
+         return it != app.end() && it->second.isBool() && !it->second.asBool();
+       }},
+  };
+  for (const PaidChange& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::size_t writes = 0;
+    auto whole = payStoppingAfter(c, std::nullopt, &writes);
+    ASSERT_GE(writes, 1u);
+    {
+      MemoryStorage done;
+      for (const auto& [name, bytes] : whole) done.putRaw(name, bytes);
+      auto app = done.read(shell::kAppSaveFile);
+      ASSERT_TRUE(app);
+      EXPECT_EQ(app->at("tcoin").asInt(), c.after);
+      EXPECT_TRUE(c.bought(*app));
+    }
+    for (std::size_t k = 0; k <= writes; ++k) {
+      SCOPED_TRACE("stopped after " + std::to_string(k) + " of " + std::to_string(writes) + " writes");
+      auto files = payStoppingAfter(c, k);
+      AppRun again(files);
+      auto app = again.storage().read(shell::kAppSaveFile);
+      ASSERT_TRUE(app);
+      const std::int64_t coins = app->at("tcoin").asInt();
+      const bool bought = c.bought(*app);
+      EXPECT_TRUE((coins == c.after && bought) || (coins == c.before && !bought))
+          << coins << " coins on file, " << (bought ? "bought" : "not bought");
+      again.play("wait 5000");
+      EXPECT_EQ(again.shell().totalCoins(), coins);
+    }
+  }
+}
+
 // The app save cannot be replaced at the level's end, while the level's own
 // file can: the played-out save must not be stored empty before the payment
 // is on file (Home and the save timer write it), and the player is told.
@@ -227,6 +331,26 @@ TEST_F(UnsavedPayment, ThePaymentIsRetriedAtTheNextEntry) {
   again.toLevelOne();
   EXPECT_FALSE(again.canContinue());
   EXPECT_EQ(again.shell().totalCoins(), kStartCoins + kAward);
+}
+
+// Neither the app save nor the level's own file takes the level's end: the
+// line must not promise the play is kept, for a restart has none of it.
+TEST_F(UnsavedPayment, WhenTheLevelsSaveFailsTooTheLineSaysWhatIsLost) {
+  AppRun run({});
+  playALittle(run, kStartCoins);
+  run.storage().setFailWritesOf(shell::kAppSaveFile, true);
+  run.storage().setFailWritesOf(kLevelSave, true);
+  run.win();
+  run.play("tap level/congUI/fgameCong/Homebtn");
+  const std::string line = run.text("game1/txtInfo");
+  EXPECT_NE(line.find("lost if the game closes"), std::string::npos) << line;
+  EXPECT_EQ(line.find("kept until saving works again"), std::string::npos) << line;
+
+  // And so it is: a restart has neither the coins nor the completion.
+  AppRun again(run.storage().files());
+  again.toLevelOne();
+  EXPECT_EQ(again.shell().totalCoins(), kStartCoins);
+  EXPECT_FALSE(again.shell().saveData().has("isSAllreadyEnter_level_1"));
 }
 
 // A stop right after the payment, and the level's save then cannot be

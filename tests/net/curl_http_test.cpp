@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "platform/core/log.h"
@@ -460,6 +462,48 @@ TEST_F(CurlHttpsTest, TrustedSelfSignedCertificateWorks) {
   EXPECT_EQ(text.body, "1700000000") << text.message;
   ASSERT_TRUE(file.bytes) << file.message;
   EXPECT_EQ(*file.bytes, pattern(150'000));
+}
+
+// The server's own certificate, from a file or handed over in memory, is
+// trusted for that server alone: the same certificate named for another
+// address proves nothing, and nothing at all means the system's store.
+TEST_F(CurlHttpsTest, AServersOwnCertificateIsTrustedForItAlone) {
+  server.text("/games/GetDate1.php", "1700000000");
+  std::ifstream in(server.caFile());
+  const std::string pem{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_NE(pem.find("BEGIN CERTIFICATE"), std::string::npos);
+  const std::string here = server.url("");
+  const std::string otherPort = "https://127.0.0.1:" + std::to_string(server.port() == 1 ? 2 : server.port() - 1);
+  struct Case {
+    const char* what;
+    std::string caFile, caPem, trustedServer;
+    bool trusted;
+  } cases[] = {
+      {"a file, for every host", server.caFile(), "", "", true},
+      {"a file, for this server", server.caFile(), "", here, true},
+      {"in memory, for this server", "", pem, here, true},
+      {"in memory, for every host", "", pem, "", true},
+      {"in memory, for another port", "", pem, otherPort, false},
+      {"a file, for another host", server.caFile(), "", "https://localhost:" + std::to_string(server.port()), false},
+      {"in memory, for plain http", "", pem, "http://127.0.0.1:" + std::to_string(server.port()), false},
+      {"nothing: the system's store", "", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurlHttpSettings s;
+    s.caFile = c.caFile;
+    s.caPem = c.caPem;
+    s.trustedServer = c.trustedServer;
+    CurlHttp http(queue, s);
+    Outcome text;
+    http.get(server.url("/games/GetDate1.php?id=1"), into(text));
+    ASSERT_TRUE(pumpUntil([&] { return text.finished(); }));
+    if (c.trusted) {
+      EXPECT_EQ(text.body, "1700000000") << text.message;
+    } else {
+      EXPECT_EQ(text.error, http_error::kBadCertificate) << text.message;
+    }
+  }
 }
 
 // A clock or a package must not come in the clear because an https server

@@ -409,31 +409,41 @@ TEST(MemoryStorage, LogLinesCarryNoRawBytesOfTheFile) {
 TEST_F(FileStorageTest, BadContentReadsAsNothingWithOneLine) {
   fs::create_directories(dir);
   FileStorage storage(dir);
-  const fs::path aside = dir / (std::string(kName) + ".unreadable");
+  int copies = 0;
+  auto aside = [&] { return dir / unreadableCopyName(kName, copies); };
+  std::vector<std::string> kept;
   for (const auto& c : badContents()) {
     plant(dir / kName, c.bytes);
     expectReadsAsNothing(storage, kName, c.label);
-    // Set aside whole, each copy replacing the one before.
-    EXPECT_EQ(slurp(aside), c.bytes) << c.label;
+    ++copies;
+    // Set aside whole, each in a copy of its own: none replaces another.
+    EXPECT_EQ(slurp(aside()), c.bytes) << c.label;
     EXPECT_FALSE(fs::exists(dir / kName)) << c.label;
+    kept.push_back(c.bytes);
   }
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(slurp(dir / unreadableCopyName(kName, static_cast<int>(i) + 1)), kept[i]);
+  EXPECT_EQ(unreadableCopyName(kName, 1), std::string(kName) + ".unreadable");
   // Over the cap on disk: refused from its size, never loaded, set aside
   // without a copy of its bytes.
   plant(dir / kName, "");
   fs::resize_file(dir / kName, 1ull << 40);
   expectReadsAsNothing(storage, kName, "sparse terabyte");
-  EXPECT_EQ(fs::file_size(aside), 1ull << 40);
-  fs::remove(aside);
+  ++copies;
+  EXPECT_EQ(fs::file_size(aside()), 1ull << 40);
+  fs::remove(aside());
+  --copies;
   expectReadsAsNothing(storage, kName, "missing");
-  EXPECT_FALSE(fs::exists(aside)) << "a missing file is not unreadable";
+  EXPECT_FALSE(fs::exists(dir / unreadableCopyName(kName, copies + 1))) << "a missing file is not unreadable";
   // Whatever blocks the name is moved away too, so writes can work again.
   fs::create_directory(dir / kName);
   expectReadsAsNothing(storage, kName, "a folder under the name");
-  EXPECT_TRUE(fs::is_directory(aside));
-  fs::remove(aside);
+  ++copies;
+  EXPECT_TRUE(fs::is_directory(aside()));
   ASSERT_EQ(::mkfifo((dir / kName).c_str(), 0600), 0);
   expectReadsAsNothing(storage, kName, "a FIFO under the name (must not block)");
-  EXPECT_TRUE(fs::is_fifo(aside));
+  ++copies;
+  EXPECT_TRUE(fs::is_fifo(aside()));
   EXPECT_TRUE(storage.write(kName, {{"tcoin", Value(1)}}));
 }
 
@@ -624,9 +634,13 @@ TEST_F(FileStorageTest, KilledMidWriteLeavesOneWholeObject) {
 // What cannot be read and cannot be set aside either (an entry that cannot
 // be replaced holds the copy's name) stays as it is: nothing is written or
 // removed over it in this run, and the log says so.
+// What cannot be read and cannot be set aside either (entries that cannot
+// be replaced hold every copy's name) stays as it is: nothing is written or
+// removed over it in this run, and the log says so.
 TEST_F(FileStorageTest, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) {
   const std::string garbage = "{\"format\":1,\"data\":{\"tcoin\":4200,";
-  fs::create_directories(dir / unreadableCopyName(kName) / "in the way");
+  for (int copy = 1; copy <= kMaxUnreadableCopies; ++copy)
+    fs::create_directories(dir / unreadableCopyName(kName, copy) / "in the way");
   plant(dir / kName, garbage);
   FileStorage storage(dir);
   LogCapture log;
@@ -641,17 +655,20 @@ TEST_F(FileStorageTest, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) 
   // Other names are stored as ever; and once the way is clear, the next
   // read sets it aside and writing works again.
   EXPECT_TRUE(storage.write("g23velmora1.conf", {{"saved", Value("saved")}}));
-  fs::remove_all(dir / unreadableCopyName(kName));
+  fs::remove_all(dir / unreadableCopyName(kName, 7));
   EXPECT_FALSE(storage.read(kName));
-  EXPECT_EQ(slurp(dir / unreadableCopyName(kName)), garbage);
+  EXPECT_EQ(slurp(dir / unreadableCopyName(kName, 7)), garbage);
   EXPECT_TRUE(storage.write(kName, {{"tcoin", Value(0)}}));
 }
 
 TEST(MemoryStorage, AnUnreadableFileThatCannotBeSetAsideIsNeverWrittenOver) {
   MemoryStorage storage;
+  std::vector<StorageTrouble> told;
+  storage.onTrouble([&](const std::string&, StorageTrouble t) { told.push_back(t); });
   storage.putRaw("Morrowbeck_0_0.conf", "\x00\xff");
   storage.setFailSetAside(true);
   EXPECT_FALSE(storage.read("Morrowbeck_0_0.conf"));
+  EXPECT_EQ(told, std::vector<StorageTrouble>{StorageTrouble::ReadRefused}) << "the game can say so on screen";
   EXPECT_FALSE(storage.write("Morrowbeck_0_0.conf", {{"tcoin", Value(0)}}));
   EXPECT_EQ(storage.raw("Morrowbeck_0_0.conf"), "\x00\xff");
   EXPECT_FALSE(storage.raw("Morrowbeck_0_0.conf.unreadable"));

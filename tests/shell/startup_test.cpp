@@ -170,9 +170,11 @@ TEST_F(StartUp, ANonFiniteNumberCostsOnlyItsKey) {
 // the file itself waits beside it, and the next unreadable one replaces it.
 TEST_F(StartUp, AnUnreadableSaveIsSetAsideBeforeDefaultsReplaceIt) {
   auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
-  const std::string aside = platform::unreadableCopyName(kAppSaveFile);
+  int copy = 0;
   for (std::string bytes : {std::string(R"({"format":1,"data":{"tcoin":4200,"data":{}})"), std::string("\x00\xff")}) {
     SCOPED_TRACE(bytes);
+    // Each start's copy is its own: the second never replaces the first.
+    const std::string aside = platform::unreadableCopyName(kAppSaveFile, ++copy);
     storage.putRaw(kAppSaveFile, bytes);
     platform::LogCapture log;
     start();
@@ -181,6 +183,51 @@ TEST_F(StartUp, AnUnreadableSaveIsSetAsideBeforeDefaultsReplaceIt) {
     shell->storeData1();
     EXPECT_EQ(storage.read(kAppSaveFile)->at("tcoin"), platform::Value(std::int64_t{0}));
     EXPECT_EQ(storage.raw(aside), bytes);
+  }
+  EXPECT_EQ(storage.raw(platform::unreadableCopyName(kAppSaveFile, 1)),
+            R"({"format":1,"data":{"tcoin":4200,"data":{}})");
+}
+
+// Whenever a write the player's progress depends on fails, one line on top
+// of the screen says what a restart would keep; it goes once saving works.
+TEST_F(StartUp, AWriteThatFailsIsShownOnScreen) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string good = R"({"format":1,"data":{"tcoin":140,"data":{}}})";
+  struct Case {
+    const char* what;
+    std::function<void()> before, during, after;
+    const char* says;
+    bool goes;  // the line goes once writes work again in this run
+  } cases[] = {
+      {"the app save cannot be replaced", [] {}, [&] { storage.setFailWritesOf(kAppSaveFile, true); },
+       [&] { storage.setFailWritesOf(kAppSaveFile, false); }, "could not be saved", true},
+      {"a folder that takes no write (read-only, full)", [] {}, [&] { storage.setFailWrites(true); },
+       [&] { storage.setFailWrites(false); }, "could not be saved", true},
+      {"the app save refused for the run after a read error",
+       [&] { storage.setReadError(kAppSaveFile, "cannot read: Input/output error"); }, [] {},
+       [&] { storage.setReadError(kAppSaveFile, ""); }, "could not be read", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    storage.putRaw(kAppSaveFile, good);
+    c.before();
+    start();
+    toHome();
+    ASSERT_FALSE(HasFatalFailure());
+    c.during();
+    const auto onFile = storage.raw(kAppSaveFile);
+    // Coins earned on the home screen: the share offer.
+    if (shown("gift_Mc")) tap("gift_Mc/closebtn");
+    tap("earnbtn");
+    tap("mcEarnCoinsContainer/mcEarnCoins/mcTwitterShare/btnTwitterShare");
+    EXPECT_TRUE(shown("txtSaveTrouble"));
+    EXPECT_NE(part("txtSaveTrouble").text().find(c.says), std::string::npos) << part("txtSaveTrouble").text();
+    EXPECT_EQ(storage.raw(kAppSaveFile), onFile) << "nothing reached the file";
+    c.after();
+    shell->storeData1();
+    EXPECT_EQ(shown("txtSaveTrouble"), !c.goes);
+    EXPECT_EQ(storage.raw(kAppSaveFile) == onFile, !c.goes);
+    shell.reset();
   }
 }
 

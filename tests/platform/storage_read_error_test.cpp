@@ -1,0 +1,93 @@
+// A read that fails for the system's own reasons (EIO, EMFILE, EACCES) never
+// costs a save: the file stays as it is and is not written over this run.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/storage/file_storage.h"
+#include "platform/storage/memory_storage.h"
+#include "platform/storage/object_codec.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+// An error of the system while reading says nothing of what the file holds:
+// it stays as it is, nothing is set aside, the name is refused writes for
+// the run, and the game is told so it can say it on screen.
+TEST(MemoryStorage, AReadErrorKeepsTheFileAndRefusesItsWrites) {
+  const std::string good = *encodeObject({{"tcoin", Value(std::int64_t{4200})}});
+  for (const char* error : {"cannot read: Input/output error", "cannot open: Too many open files",
+                            "cannot open: Permission denied"}) {
+    SCOPED_TRACE(error);
+    MemoryStorage storage;
+    std::vector<std::pair<std::string, StorageTrouble>> told;
+    storage.onTrouble([&](const std::string& name, StorageTrouble t) { told.emplace_back(name, t); });
+    storage.putRaw("Morrowbeck_0_0.conf", good);
+    storage.setReadError("Morrowbeck_0_0.conf", error);
+    // Twice, as two starts would be: neither costs the save.
+    for (int start = 0; start < 2; ++start) {
+      LogCapture log;
+      EXPECT_FALSE(storage.read("Morrowbeck_0_0.conf"));
+      EXPECT_EQ(log.count("kept as it is"), 1) << log.text();
+      EXPECT_FALSE(storage.write("Morrowbeck_0_0.conf", {{"tcoin", Value(0)}}));
+      EXPECT_FALSE(storage.remove("Morrowbeck_0_0.conf"));
+      EXPECT_TRUE(storage.refuses("Morrowbeck_0_0.conf"));
+      EXPECT_EQ(storage.raw("Morrowbeck_0_0.conf"), good);
+      EXPECT_FALSE(storage.raw(unreadableCopyName("Morrowbeck_0_0.conf")));
+    }
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), std::make_pair(std::string("Morrowbeck_0_0.conf"), StorageTrouble::ReadRefused));
+    // Other names are stored as ever; once the error is gone, the save reads.
+    EXPECT_TRUE(storage.write("g23velmora1.conf", {{"saved", Value("saved")}}));
+    storage.setReadError("Morrowbeck_0_0.conf", "");
+    EXPECT_EQ(storage.read("Morrowbeck_0_0.conf"), (Object{{"tcoin", Value(std::int64_t{4200})}}));
+    EXPECT_FALSE(storage.refuses("Morrowbeck_0_0.conf"));
+    EXPECT_TRUE(storage.write("Morrowbeck_0_0.conf", {{"tcoin", Value(1)}}));
+  }
+}
+
+// The file back end tells an error of the system from bad content: with no
+// descriptor left (EMFILE, in a child of its own), a good save is kept.
+TEST(FileStorage, NoDescriptorLeftKeepsAGoodSave) {
+  const std::string good = *encodeObject({{"tcoin", Value(std::int64_t{4200})}});
+  std::string tmpl = (fs::temp_directory_path() / "bf-read-error-XXXXXX").string();
+  const fs::path dir = ::mkdtemp(tmpl.data());
+  const std::string kName = "Morrowbeck_0_0.conf";
+  std::ofstream(dir / kName, std::ios::binary) << good;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    FileStorage storage(dir);
+    rlimit lim{};
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    lim.rlim_cur = 64;
+    if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) ::_exit(2);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);  // up to the limit
+    const bool read = storage.read(kName).has_value();
+    const bool refused = storage.refuses(kName);
+    for (int fd : held) ::close(fd);
+    const bool written = storage.write(kName, {{"tcoin", Value(0)}});
+    ::_exit(!read && refused && !written ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "read nothing, kept the name, wrote nothing over it";
+  std::ifstream in(dir / kName, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good);
+  EXPECT_FALSE(fs::exists(dir / unreadableCopyName(kName)));
+  fs::remove_all(dir);
+}
+
+}  // namespace
