@@ -10,18 +10,12 @@ using namespace testing_support::level_moves;
 using Level2 = level02_test::Level2Fixture;
 
 TEST_F(Level2, EachLockOpensOnlyWithItsClueAndItsWholeAnswer) {
-  struct Case {
-    int view;
-    std::vector<int> answer;
-    const char* clue;
-  };
-  const std::vector<Case> cases = {
+  expectLocksNeedClueAndAnswer({
       {2, {7, 6, 5, 5, 1, 2, 3, 4, 5, 6}, "puzzle1"}, {4, {2, 7, 6, 3, 4, 1}, "i1_hit"},
       {6, {4, 1, 2, 3}, "puzzlein1"},                {11, {4, 6, 3, 2, 5}, "puzzlein2"},
       {17, {3, 4, 5, 2}, "puzzlein4"},               {19, {4, 1, 2, 3}, "puzzle18"},
       {28, {2, 5, 3, 4, 6}, "puzzle27"},             {33, {2, 2, 1, 1, 2, 2, 2, 1, 1}, "puzzlein8"},
-  };
-  for (const Case& c : cases) expectLockNeedsClueAndAnswer(c.view, c.answer, c.clue);
+  });
 }
 
 // Zoom view 16 has no puzzle hint of its own: only its clue, the pieces

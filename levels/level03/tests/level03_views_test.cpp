@@ -8,41 +8,24 @@ using level03_test::Level3;
 using namespace testing_support::level_moves;
 
 TEST_F(Level3, EachLockOpensOnlyWithItsClueAndItsWholeAnswer) {
-  struct Case {
-    int view;
-    std::vector<int> answer;
-    const char* clue;
-  };
-  const std::vector<Case> cases = {
+  expectLocksNeedClueAndAnswer({
       {9, {5, 2, 4, 3}, "puzzlein1"},  {12, {4, 1, 2, 3}, "i8_hit"},    {19, {1, 2, 3, 4, 5}, "puzzlein3"},
       {26, {3, 4, 5, 2}, "puzzle55"},  {28, {6, 7, 2}, "puzzlein5"},    {31, {4, 1, 3, 2}, "puzzlein6"},
       {36, {4, 3, 2}, "puzzle56"},     {39, {3, 4, 5, 2}, "puzzlein8"},
-  };
-  for (const Case& c : cases) expectLockNeedsClueAndAnswer(c.view, c.answer, c.clue);
+  });
 }
 
 // "arrowsnd" once for the back button, a scene arrow and a hotspot; twice,
 // overlapping, for the close button of an inner window.
 TEST_F(Level3, TheCloseButtonSoundsTwiceAndEveryOtherMoveOnce) {
   resume("main1", {}, {3});
-  struct Case {
-    const char* move;
-    std::string script;
-    int sounds;
-  };
-  const std::vector<Case> cases = {
+  expectArrowSounds({
       {"hotspot", zoom(9), 1},
       {"back button", back, 1},
       {"scene arrow", scene(2), 1},
       {"inner window opened", "press inv/3\nrelease level/closeBtn\n", 0},
       {"close button", "tap level/closeBtn\n", 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.move);
-    markSounds();
-    play(c.script);
-    EXPECT_EQ(playedSince("arrowsnd"), c.sounds);
-  }
+  });
 }
 
 // Tiles 4 and 17 both start on picture 6: their swap plays through and

@@ -421,24 +421,13 @@ TEST_F(Level7, UsedItemsLeaveWhenTheirViewOrWindowIsLeftAndAtTheStart) {
 // other move sounds once too.
 TEST_F(Level7, EveryMoveAndTheCloseButtonSoundOnce) {
   resume({}, "main2", {2});
-  struct Case {
-    const char* move;
-    std::string script;
-    int sounds;
-  };
-  const std::vector<Case> cases = {
+  expectArrowSounds({
       {"hotspot", zoom(3), 1},
       {"inner window opened from the view", "press inv/2\nrelease level/closeBtn\n", 0},
       {"close button", "tap level/closeBtn\nexpect label level zoom3\n", 1},
       {"back button", back, 1},
       {"scene arrow", scene(3), 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.move);
-    markSounds();
-    play(c.script);
-    EXPECT_EQ(playedSince("arrowsnd"), c.sounds);
-  }
+  });
 }
 
 TEST_F(Level7, ASaveInAWindowResumesAtItsView) {
