@@ -123,6 +123,7 @@ LevelData Vgamecontainer7::tables() {
   // The pieces and symbols go once zoom view 13 is open, the Box once its
   // piece is taken.
   d.usedItemRule = {{{{"puzzle13", 1}}, {7, 9, 10, 11, 12, 13}}, {{{"puzzlein5", 1}}, {16}}};
+  d.closeSoundsTwice = false;  // an inner window closes with one "arrowsnd"
 
   for (int k : {1, 2, 6, 7, 8}) d.innerWindows[k] = InnerForm::Wiring;
   d.piecesWindows = {

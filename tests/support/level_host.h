@@ -173,6 +173,30 @@ class LevelHostFixture : public ::testing::Test {
     EXPECT_EQ(field(flag), 1);
     EXPECT_EQ(frameOf("lock1"), 2);
   }
+  // Several lock views, each as expectLockNeedsClueAndAnswer.
+  struct LockClue {
+    int view;
+    std::vector<int> answer;
+    const char* clue;
+  };
+  void expectLocksNeedClueAndAnswer(const std::vector<LockClue>& cases) {
+    for (const LockClue& c : cases) expectLockNeedsClueAndAnswer(c.view, c.answer, c.clue);
+  }
+  // Moves played in turn from where the level stands, each with the number
+  // of "arrowsnd" plays it makes.
+  struct SoundedMove {
+    const char* move;
+    std::string script;
+    int sounds;
+  };
+  void expectArrowSounds(const std::vector<SoundedMove>& moves) {
+    for (const SoundedMove& m : moves) {
+      SCOPED_TRACE(m.move);
+      markSounds();
+      play(m.script);
+      EXPECT_EQ(playedSince("arrowsnd"), m.sounds);
+    }
+  }
   // What scene n shows, for each scene: the hotspots `zoomK` and the scene's
   // pictures `objK` are shown, the hotspots' markers hidden.
   struct SceneShows {

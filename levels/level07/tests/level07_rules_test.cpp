@@ -417,6 +417,19 @@ TEST_F(Level7, UsedItemsLeaveWhenTheirViewOrWindowIsLeftAndAtTheStart) {
   EXPECT_EQ(level->slot(1).currentFrame(), 1);
 }
 
+// Level 7's close button sounds once, not twice as in other levels; every
+// other move sounds once too.
+TEST_F(Level7, EveryMoveAndTheCloseButtonSoundOnce) {
+  resume({}, "main2", {2});
+  expectArrowSounds({
+      {"hotspot", zoom(3), 1},
+      {"inner window opened from the view", "press inv/2\nrelease level/closeBtn\n", 0},
+      {"close button", "tap level/closeBtn\nexpect label level zoom3\n", 1},
+      {"back button", back, 1},
+      {"scene arrow", scene(3), 1},
+  });
+}
+
 TEST_F(Level7, ASaveInAWindowResumesAtItsView) {
   resume({}, "zoom36", {34});
   play("press inv/34\nrelease level/closeBtn\nexpect label level iner8\n");
