@@ -129,9 +129,12 @@ struct TokenSlide::State {
   std::function<void(State&)> restThen;  // what the running rest ends with
 
   void unglow() {
+    if (t.pressLights)
+      for (int k = 1; k <= t.nodes(); ++k) nodes->cell(k).clearFilters();
     for (const Part& p : {temp, second})
       if (p) p.clearFilters();
   }
+  platform::GlowFilter glow() const { return whiteGlow(t.innerGlow, t.glowBlur); }
   void cancel() {
     unglow();
     for (const Part& p : {temp, second}) {
@@ -193,7 +196,7 @@ void TokenSlide::restart(bool keepPick) {
   s.nodes->lay(s.t.start, [this](int n) { click(n); });
   if (kept) {
     s.temp = kept;
-    kept.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
+    kept.setGlow(s.glow());
   }
 }
 
@@ -225,6 +228,7 @@ void TokenSlide::click(int n) {
   if (!s.valid || !s.nodes->live() || n < 1 || n > s.t.nodes() || moving()) return;
   Part c = node(n);
   if (!c) return;
+  if (s.t.pressLights) c.setGlow(s.glow());
   if (s.select[n]) {
     if (s.t.pressSelectedDrops) {
       cancel();
@@ -239,7 +243,7 @@ void TokenSlide::click(int n) {
       s.select[n] = false;
       return;
     }
-    c.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
+    c.setGlow(s.glow());
     s.temp = c;
     return;
   }
@@ -271,7 +275,7 @@ void TokenSlide::click(int n) {
     };
     if (!s.after) return drop();
     s.restThen = nullptr;
-    s.restTimer = s.after(s.t.moveMs + s.t.restMs, drop);
+    s.restTimer = s.after(s.t.emptiedPickMs >= 0 ? s.t.emptiedPickMs : s.t.moveMs + s.t.restMs, drop);
     return;
   }
   const int from = s.nodes->number(s.temp);
@@ -281,7 +285,7 @@ void TokenSlide::click(int n) {
     linked = std::find(nb.begin(), nb.end(), n) != nb.end();
   }
   s.second = c;
-  if (s.t.targetGlows) c.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
+  if (s.t.targetGlows) c.setGlow(s.glow());
   if (!linked) {
     if (s.t.restMs <= 0) {
       cancel();

@@ -43,7 +43,11 @@ struct TokenSlideTables {
   std::string nodePrefix = "i";
   std::int64_t moveMs = 500;
   bool innerGlow = true;
-  double glowBlur = 10;  // the selection's glow, pixels both ways
+  double glowBlur = 10;  // the selection glow, pixels both ways
+  // Every click lights its node first, an empty one pressed with nothing
+  // selected too; and every unlighting clears all the nodes, so that such a
+  // stray light stays until the next cancel, refusal or move.
+  bool pressLights = false;
   bool pressSelectedDrops = false;
   bool targetGlows = false;
   std::int64_t settleMs = 0;  // both nodes tween to full size after the slide
@@ -63,6 +67,9 @@ struct TokenSlideTables {
   // at once with input on (false: a move of nothing, dropped after the
   // move's time).
   bool emptiedPickDrops = false;
+  // Without it: the emptied kept selection pressed again drops after this
+  // long with input off; -1: the move's time (moveMs + restMs).
+  std::int64_t emptiedPickMs = -1;
 
   // The form of the later levels: a 0.2 s slide, a 0.2 s settle and 0.1 s
   // of rest, outer glows with the target lit, and any token pressed while

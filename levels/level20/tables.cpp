@@ -228,6 +228,12 @@ puzzles::TokenSlideTables Vgamecontainer20::tokenTables() {
   t.marks = {"Moon", "Sun", "Star", "Leaf"};
   t.useLaterForm();
   t.refuseMs = 300;  // a refusal rests longer than a move
+  t.glowBlur = 7;
+  t.pressLights = true;
+  // A reset keeps the selection; pressed again once emptied by it, it
+  // drops after a tenth with input off.
+  t.resetKeepsPick = true;
+  t.emptiedPickMs = 100;
   return t;
 }
 

@@ -124,6 +124,61 @@ TEST_F(Tokens, AnUnlinkedEmptyNodeIsRefusedForThreeHundredMilliseconds) {
   EXPECT_EQ(level->tokens().selected(), 3);
 }
 
+// Start: tokens on nodes 3, 5, 7 and 8; node 3 links 1, 2 and 4.
+TEST_F(Tokens, EveryClickLightsItsNodeWithASevenPixelGlowUntilTheNextUnlighting) {
+  auto lit = [&](int n) { return gameMc.find("puzz62/i" + std::to_string(n)).filterCount() == 1; };
+  struct Case {
+    const char* what;
+    std::vector<int> clicks;
+    std::vector<int> litAfter, darkAfter;
+  };
+  const std::vector<Case> cases = {
+      {"a token selected", {3}, {3}, {1, 2, 4, 5}},
+      {"an empty node with nothing selected stays lit", {1}, {1}, {3, 5}},
+      {"a stray light goes with the next cancel", {1, 3, 5}, {}, {1, 3, 5}},
+      {"the selected token again drops it", {3, 3}, {}, {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resumeWith(kAtTokens, "zoom62");
+    for (int n : c.clicks) tapNow("puzz62/i" + std::to_string(n));
+    for (int n : c.litAfter) EXPECT_TRUE(lit(n)) << n;
+    for (int n : c.darkAfter) EXPECT_FALSE(lit(n)) << n;
+  }
+  tapNow("puzz62/i3");
+  const platform::GlowFilter g = gameMc.find("puzz62/i3").raw()->filters.at(0);
+  EXPECT_EQ(g.blurX, 7);
+  EXPECT_EQ(g.blurY, 7);
+  EXPECT_FALSE(g.inner);
+  EXPECT_EQ(g.color & 0xffffff, 0xffffffu);
+}
+
+TEST_F(Tokens, AResetKeepsTheSelectionAndAnEmptiedOnePressedAgainDropsAfterATenth) {
+  // The token of node 3 moved to node 1, then selected there.
+  play(node(3) + node(1) + "wait 520\n");
+  tapNow("puzz62/i1");
+  ASSERT_EQ(level->tokens().selected(), 1);
+  tapNow("reset_btn");
+  // The start is back (node 1 empty again), the selection and its light stay.
+  EXPECT_EQ(gameMc.find("puzz62/i1").currentFrame(), 5);
+  EXPECT_EQ(gameMc.find("puzz62/i3").currentFrame(), 4);
+  EXPECT_EQ(level->tokens().selected(), 1);
+  EXPECT_EQ(gameMc.find("puzz62/i1").filterCount(), 1u);
+  tapNow("puzz62/i1");
+  EXPECT_TRUE(level->inputLocked());
+  wait(60);
+  EXPECT_TRUE(level->inputLocked());
+  wait(60);
+  EXPECT_FALSE(level->inputLocked());
+  EXPECT_EQ(level->tokens().selected(), 0);
+  // Kept and not emptied, a selection still moves after a reset.
+  tapNow("puzz62/i3");
+  tapNow("reset_btn");
+  play(node(1) + "wait 520\n");
+  EXPECT_EQ(gameMc.find("puzz62/i1").currentFrame(), 4);
+  EXPECT_EQ(gameMc.find("puzz62/i3").currentFrame(), 5);
+}
+
 TEST_F(Tokens, TheButtonsWaitForTheLastClue) {
   resumeWith({{"puzzle38", 1}}, "zoom62");
   for (const char* b : {"skip_btn", "reset_btn", "hint_btn"}) EXPECT_FALSE(gameMc.find(b).visible()) << b;
