@@ -193,7 +193,7 @@ void TokenSlide::restart(bool keepPick) {
   s.nodes->lay(s.t.start, [this](int n) { click(n); });
   if (kept) {
     s.temp = kept;
-    kept.setGlow(whiteGlow(s.t.innerGlow));
+    kept.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
   }
 }
 
@@ -239,7 +239,7 @@ void TokenSlide::click(int n) {
       s.select[n] = false;
       return;
     }
-    c.setGlow(whiteGlow(s.t.innerGlow));
+    c.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
     s.temp = c;
     return;
   }
@@ -281,7 +281,7 @@ void TokenSlide::click(int n) {
     linked = std::find(nb.begin(), nb.end(), n) != nb.end();
   }
   s.second = c;
-  if (s.t.targetGlows) c.setGlow(whiteGlow(s.t.innerGlow));
+  if (s.t.targetGlows) c.setGlow(whiteGlow(s.t.innerGlow, s.t.glowBlur));
   if (!linked) {
     if (s.t.restMs <= 0) {
       cancel();

@@ -43,6 +43,7 @@ struct TokenSlideTables {
   std::string nodePrefix = "i";
   std::int64_t moveMs = 500;
   bool innerGlow = true;
+  double glowBlur = 10;  // the selection's glow, pixels both ways
   bool pressSelectedDrops = false;
   bool targetGlows = false;
   std::int64_t settleMs = 0;  // both nodes tween to full size after the slide

@@ -203,6 +203,7 @@ puzzles::TokenRingTables Vgamecontainer22::tokenRingTables() {
   s.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   s.useLaterForm();
   s.refuseMs = 120;
+  s.glowBlur = 12;  // puzz61glow2
   // puzz61arrWheel0..2: on, back, and the two pockets traded.
   t.rings = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {11, 12}};
   t.turnMs = 500;

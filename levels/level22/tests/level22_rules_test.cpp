@@ -184,6 +184,24 @@ TEST_F(Level22Saved, ASelectionKeptAcrossATurnMovesWhatTurnedIntoItsCell) {
   EXPECT_EQ(f, start);
 }
 
+// The selection and its target glow white, outer, 12 by 12.
+TEST_F(Level22Saved, TheTokenRingsGlowIsTwelveByTwelve) {
+  resume("zoom61", {{"puzzle22", 1}});
+  tapNow("puzz61/i1");
+  tapNow("puzz61/i11");
+  for (const char* cell : {"puzz61/i1", "puzz61/i11"}) {
+    SCOPED_TRACE(cell);
+    const auto& filters = gameMc.find(cell).raw()->filters;
+    ASSERT_EQ(filters.size(), 1u);
+    const platform::GlowFilter& g = filters.front();
+    EXPECT_EQ(g.color, 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(g.alpha, 1);
+    EXPECT_DOUBLE_EQ(g.blurX, 12);
+    EXPECT_DOUBLE_EQ(g.blurY, 12);
+    EXPECT_FALSE(g.inner);
+  }
+}
+
 TEST_F(Level22Saved, TheTokenRingsWinReturnsHalfASecondLaterOnlyWhileItsWindowShows) {
   for (bool stay : {true, false}) {
     SCOPED_TRACE(stay ? "stays" : "leaves");
@@ -196,6 +214,32 @@ TEST_F(Level22Saved, TheTokenRingsWinReturnsHalfASecondLaterOnlyWhileItsWindowSh
   }
   resume("zoom61", {{"puzzle22", 1}, {"puzzle61", 1}});
   for (const char* b : {"skip_btn", "reset_btn", "hint_btn"}) EXPECT_FALSE(shown(b)) << b;
+}
+
+// The win is on file the moment it is made: a level left inside the half
+// second before the return keeps it.
+TEST_F(Level22Saved, TheTokenRingsWinIsKeptWhenTheLevelIsLeftBeforeTheReturn) {
+  resume("zoom61", {{"puzzle22", 1}});
+  auto steps = puzzles::TokenRing::solve(levels::Vgamecontainer22::tokenRingTables());
+  ASSERT_TRUE(steps && !steps->empty());
+  const puzzles::TokenRingStep last = steps->back();
+  steps->pop_back();
+  std::string script;
+  for (const auto& step : *steps) script += tokenStep(step);
+  play(script);
+  ASSERT_EQ(field("puzzle61"), 0);
+  if (last.kind == puzzles::TokenRingStep::Kind::Turn) {
+    tapNow("puzz61/n" + std::to_string(last.from));
+  } else {
+    tapNow("puzz61/i" + std::to_string(last.from));
+    tapNow("puzz61/i" + std::to_string(last.to));
+  }
+  waitUntil([&] { return field("puzzle61") == 1; });
+  EXPECT_EQ(gameMc.currentLabel(), "zoom61") << "the return is still due";
+  leave();
+  auto file = saveFile();
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->at("puzzle61"), platform::Value(std::int64_t{1}));
 }
 
 TEST_F(Level22Saved, TheWheelsWinGoesBackToZoomThirtySixAtOnce) {
