@@ -271,7 +271,9 @@ TEST(GameUrl, PlayPageWithItsThreeKeys) {
     const std::string pair = rest.substr(at, end - at);
     const std::size_t eq = pair.find('=');
     keys.push_back(eq == std::string::npos ? pair : pair.substr(0, eq) + "=");
-    if (eq != std::string::npos) EXPECT_LT(eq + 1, pair.size()) << pair << " has an empty value";
+    if (eq != std::string::npos) {
+      EXPECT_LT(eq + 1, pair.size()) << pair << " has an empty value";
+    }
     at = end + 1;
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"games", "id=", "game="})) << url;
