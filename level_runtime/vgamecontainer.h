@@ -41,7 +41,7 @@ namespace level_runtime {
 // Addresses shared by every level; settings, not code.
 struct LevelLinks {
   std::string Game_Name = "Brackenfold";
-  std::string Game_url = "https://games.brackenfold.example/brackenfold";
+  std::string Game_url = "https://games.brackenfold.example/play.php?games&id=1&game=brackenfold";
   std::string helpPage = "https://walkthrough.brackenfold.example/help";
   std::string iosDeveloperPage = "https://apps.apple.com/developer/brackenfold-games/id000000000";
   std::string googleShare = "https://plus.google.com/share";

@@ -81,6 +81,19 @@ void AppShell::startUp() {
   }));
   exit.find("commentMc").on(platform::EventType::Click, "commentfun", live([this](platform::Event&) { rateusFun(); }));
 
+  // The message box's own frame 1, for a box wherever the art places one:
+  // a press on its closeBtn hides it.
+  root_.on(platform::EventType::Press, "messageBoxClose", [](platform::Event& e) {
+    for (platform::Part at = platform::targetOf(e); at; at = at.parent()) {
+      platform::Part box = at.parent();
+      const platform::Symbol* cls = box ? box.raw()->symbol() : nullptr;
+      if (at.name() == "closeBtn" && cls && cls->className == "Symbol2copy33_372") {
+        box.setVisible(false);
+        return;
+      }
+    }
+  });
+
   root_.bindFrame(2, [] {});
   root_.bindFrame(3, live([this] { homeSetUp(); }));
   root_.bindFrame(4, live([this] { titleSetUp(); }));

@@ -205,7 +205,6 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   void htmlLoaded(std::int32_t seconds);
   void htmlLoaded3(std::int32_t seconds);
   void timeloadingError();
-  void showLoadControls(bool retry);
   void giftAvailable();
   void setGiftTile(int frame);
   void setOfferTile(const std::string& tile, bool open);

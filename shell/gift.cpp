@@ -207,24 +207,21 @@ void AppShell::gettime1() { part("Internet").setVisible(!platform_.reachability(
 
 void AppShell::getlabelval(const std::string&) { gettime1(); }
 
-void AppShell::gettime2() { showLoadControls(!platform_.reachability().connected()); }
+void AppShell::gettime2() {
+  if (platform_.reachability().connected()) Mcloadvis();
+  else mcloadfun();
+}
 
 void AppShell::Mcloadvis() {
   platform::Part load = part("mcLoadMC");
   for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) load.find(c).setVisible(false);
 }
 
-void AppShell::mcloadfun() { showLoadControls(true); }
-
-// Home stays in reach for the whole download: being connected is no promise
-// that a slow server ever finishes. Retry comes with a failure or a lost
-// connection, and "No internet" only while the connection is really gone: a
-// 404 or a timeout is the load error the panel already shows.
-void AppShell::showLoadControls(bool retry) {
+// Offline or after a failure: the message, retry and home. A connected
+// download that stalls ends at its own deadline and lands here too.
+void AppShell::mcloadfun() {
   platform::Part load = part("mcLoadMC");
-  load.find("Stxt").setVisible(!platform_.reachability().connected());
-  load.find("Homebtn").setVisible(true);
-  load.find("reset_btn").setVisible(retry);
+  for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) load.find(c).setVisible(true);
   load.find("reset_btn").on(platform::EventType::Press, "reloadfun", live([this](platform::Event&) { reloadfun(); }));
   load.find("Homebtn").on(platform::EventType::Press, "mchomefun", live([this](platform::Event&) { mchomefun(); }));
 }

@@ -255,6 +255,33 @@ TEST_F(Title, ShareAddressesEncodeAsTheirPagesExpect) {
   EXPECT_EQ(opened[2], level->links.twitterShare + "?status=" + platform::percentEncode(url));
 }
 
+// The shared page is the portal's play page: its path and keys are fixed, a
+// bare "games" first; only the host and the values are ours.
+TEST(GameUrl, PlayPageWithItsThreeKeys) {
+  const std::string url = level_runtime::LevelLinks{}.Game_url;
+  const std::size_t scheme = url.find("://");
+  ASSERT_NE(scheme, std::string::npos) << url;
+  const std::size_t path = url.find('/', scheme + 3);
+  const std::size_t query = url.find('?');
+  ASSERT_NE(path, std::string::npos) << url;
+  ASSERT_NE(query, std::string::npos) << url;
+  EXPECT_EQ(url.substr(path, query - path), "/play.php");
+  std::vector<std::string> keys;
+  std::string rest = url.substr(query + 1);
+  for (std::size_t at = 0; at <= rest.size();) {
+    std::size_t end = rest.find('&', at);
+    if (end == std::string::npos) end = rest.size();
+    const std::string pair = rest.substr(at, end - at);
+    const std::size_t eq = pair.find('=');
+    keys.push_back(eq == std::string::npos ? pair : pair.substr(0, eq) + "=");
+    if (eq != std::string::npos) {
+      EXPECT_LT(eq + 1, pair.size()) << pair << " has an empty value";
+    }
+    at = end + 1;
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"games", "id=", "game="})) << url;
+}
+
 TEST_F(Title, InfoButtonOpensAndClosesInTurn) {
   startNewGame();
   play("tap level/infrm_btn\nexpect frame level/infrm_btn 2\ntap level/infrm_btn\nexpect frame level/infrm_btn 1\n");

@@ -153,8 +153,8 @@ TEST_F(SelectTest, GoingOfflineMidDownloadShowsTheControlsUntilItIsBack) {
   EXPECT_FALSE(shown("mcLoadMC"));
 }
 
-// A load that fails shows its number with the retry and home controls, and
-// creates nothing; with the network up it is no "No internet".
+// A load that fails shows its number with the message, retry and home
+// controls, network up or not, and creates nothing.
 TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
   tests::LoopbackServer failing(tests::LoopbackServer::Scheme::kHttps);
   failing.text("/games/velmora/velmora4.bfart", "the server fell over", 500);
@@ -183,7 +183,7 @@ TEST_F(SelectTest, FailedDownloadsShowTheirNumber) {
       EXPECT_EQ(panelText(), c.text);
     }
     EXPECT_NE(panelText(), "Error On Loading");
-    EXPECT_FALSE(shown("mcLoadMC/Stxt"));
+    EXPECT_TRUE(shown("mcLoadMC/Stxt"));
     EXPECT_TRUE(shown("mcLoadMC/reset_btn"));
     EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
     EXPECT_TRUE(shown("game1/mcHider"));
@@ -212,7 +212,7 @@ TEST_F(SelectTest, TricklingDownloadEndsAtItsDeadline) {
   EXPECT_EQ(panelText(), "Error On Loading28");
   EXPECT_TRUE(shown("mcLoadMC/reset_btn"));
   EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
-  EXPECT_FALSE(shown("mcLoadMC/Stxt"));
+  EXPECT_TRUE(shown("mcLoadMC/Stxt"));
   EXPECT_TRUE(made.empty());
   // The server is whole again: retry enters the level.
   slow.text("/games/velmora/velmora3.bfart", sample);
@@ -223,10 +223,12 @@ TEST_F(SelectTest, TricklingDownloadEndsAtItsDeadline) {
   EXPECT_EQ(slow.hits("/games/velmora/velmora3.bfart"), 2);
 }
 
-// Before any deadline, Home is there all along and gives the download up.
-TEST_F(SelectTest, HomeIsInReachDuringASlowDownload) {
+// Connected, a slow download shows none of the controls; its deadline ends
+// it as a load error, and then Home gives it up.
+TEST_F(SelectTest, SlowConnectedDownloadOffersHomeOnlyAtItsDeadline) {
   tests::LoopbackServer slow(tests::LoopbackServer::Scheme::kHttps);
   slow.paced("/games/velmora/velmora3.bfart", sample, 2, std::chrono::milliseconds(1000));
+  http.downloadTimeout = std::chrono::milliseconds(1500);
   start([](StandInShell& s) { openLevels(s, {3}); }, slow.url(""), slow.caFile());
   openList();
   // By hand: the runner would wait on the download.
@@ -238,15 +240,14 @@ TEST_F(SelectTest, HomeIsInReachDuringASlowDownload) {
   press(icon(3));
   ASSERT_TRUE(shown("mcLoadMC"));
   EXPECT_EQ(panelText(), "0%");
-  EXPECT_TRUE(shown("mcLoadMC/Homebtn"));
-  EXPECT_FALSE(shown("mcLoadMC/reset_btn"));
-  EXPECT_FALSE(shown("mcLoadMC/Stxt"));
+  for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) EXPECT_FALSE(shown(std::string("mcLoadMC/") + c)) << c;
   EXPECT_EQ(screen->requestsInFlight(), 1);
+  settleRequests();
+  EXPECT_EQ(panelText(), "Error On Loading28");
   press(part("mcLoadMC/Homebtn"));
   EXPECT_FALSE(shown("mcLoadMC"));
   EXPECT_TRUE(shown("game1/icon_clip1"));
   EXPECT_EQ(screen->requestsInFlight(), 0);
-  p->frames().advance(2000);
   EXPECT_TRUE(made.empty());
 }
 

@@ -163,21 +163,19 @@ class StandInShell : public level_select::SelectionShell {
   bool bgsoundon() const override { return music; }
   void setBgsoundon(bool v) override { music = v; }
   void gettime3() override { ++giftChecks; }
-  // The panel's controls as the shell shows them: Home all along, retry on a
-  // failure or offline, the offline text only offline.
+  // The panel's controls as the shell shows them: none while connected, the
+  // message, retry and home offline or after a failure.
   void gettime2() override {
     ++networkChecks;
-    showControls(!p_.reachability().connected());
+    if (p_.reachability().connected()) Mcloadvis();
+    else mcloadfun();
   }
   void Mcloadvis() override {
     for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) mcLoadMC().find(c).setVisible(false);
   }
-  void mcloadfun() override { showControls(true); }
-  void showControls(bool retry) {
+  void mcloadfun() override {
     Part load = mcLoadMC();
-    load.find("Stxt").setVisible(!p_.reachability().connected());
-    load.find("Homebtn").setVisible(true);
-    load.find("reset_btn").setVisible(retry);
+    for (const char* c : {"Stxt", "Homebtn", "reset_btn"}) load.find(c).setVisible(true);
     load.find("reset_btn").on(platform::EventType::Press, "reloadfun", [this](platform::Event&) { reloadfun(); });
     load.find("Homebtn").on(platform::EventType::Press, "mchomefun", [this](platform::Event&) { mchomefun(); });
   }

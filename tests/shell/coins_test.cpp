@@ -171,6 +171,29 @@ TEST_F(Coins, OutsideLinks) {
   EXPECT_EQ(o[4], "https://games.brackenfold.example/page/Tarnwick%20Manor%20Escape");
 }
 
+// The message box, wherever the art places it: its closeBtn hides it, a
+// press elsewhere on it does not, and a box of another class keeps its own.
+TEST_F(Coins, MessageBoxClosesOnItsCloseButton) {
+  struct Case {
+    const char* where;
+    const char* cls;
+    bool closes;
+  } cases[] = {{"", "Symbol2copy33_372", true}, {"game1", "Symbol2copy33_372", true},
+               {"", "Symbol69copy2_295", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + " " + c.cls);
+    platform::Part at = *c.where ? part(c.where) : root();
+    at.setVisible(true);
+    platform::Part box = at.addChild(appMovie()->instantiate(c.cls));
+    tapPart(box.find("txt1") ? box.find("txt1") : box);
+    EXPECT_TRUE(box.visible());
+    platform::Part close = box.find("closeBtn") ? box.find("closeBtn") : box.find("btnClose");
+    tapPart(close);
+    EXPECT_EQ(box.visible(), !c.closes);
+    box.removeFromParent();
+  }
+}
+
 // --- rewarded videos ---
 
 struct AdsCase {

@@ -1,5 +1,5 @@
 // The promotional picture comes over TLS only, and the download panel's
-// controls: a way out during every download, "No internet" only when it is so.
+// controls: none while a connected download runs, all three offline or after a failure.
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/loopback_server.h"
 
@@ -83,10 +83,10 @@ TEST_F(LoadPanel, ControlsFollowTheLoadAndTheConnection) {
     bool stxt, home, retry;
   };
   const Case cases[] = {
-      {"downloading", true, false, false, true, false},
+      {"downloading", true, false, false, false, false},
       {"downloading offline", false, false, true, true, true},
-      // A 404, a 500 or a deadline with the network up is a load error, not "No internet".
-      {"failed", true, true, false, true, true},
+      // A 404, a 500 or a deadline with the network up offers the same way out.
+      {"failed", true, true, true, true, true},
       {"failed offline", false, true, true, true, true},
   };
   for (const Case& c : cases) {
@@ -103,16 +103,24 @@ TEST_F(LoadPanel, ControlsFollowTheLoadAndTheConnection) {
   }
 }
 
-// A download that never finishes with the network up: Home gives it up.
-TEST_F(LoadPanel, HomeDuringADownloadGivesItUp) {
+// Connected, the download runs without a way out; once it fails (its
+// deadline included), Home gives it up.
+TEST_F(LoadPanel, HomeAfterAFailedDownloadGivesItUp) {
   part("mcLoadMC").setVisible(true);
   shell->game1VisFalse();
   shell->gettime2();
+  EXPECT_FALSE(control("Homebtn"));
+  shell->mcloadfun();
   tap("mcLoadMC/Homebtn");
   EXPECT_EQ(host->removes, 1);
   EXPECT_EQ(host->loads, 0);
   EXPECT_FALSE(shown("mcLoadMC"));
   EXPECT_TRUE(shown("game1/L1"));
+  // Back online, the next check takes the controls away again.
+  part("mcLoadMC").setVisible(true);
+  shell->mcloadfun();
+  shell->gettime2();
+  for (const char* name : {"Stxt", "Homebtn", "reset_btn"}) EXPECT_FALSE(control(name)) << name;
 }
 
 }  // namespace

@@ -214,6 +214,32 @@ TEST_F(Level22Saved, TheTokenRingsWinReturnsHalfASecondLaterOnlyWhileItsWindowSh
   for (const char* b : {"skip_btn", "reset_btn", "hint_btn"}) EXPECT_FALSE(shown(b)) << b;
 }
 
+// The win is on file the moment it is made: a level left inside the half
+// second before the return keeps it.
+TEST_F(Level22Saved, TheTokenRingsWinIsKeptWhenTheLevelIsLeftBeforeTheReturn) {
+  resume("zoom61", {{"puzzle22", 1}});
+  auto steps = puzzles::TokenRing::solve(levels::Vgamecontainer22::tokenRingTables());
+  ASSERT_TRUE(steps && !steps->empty());
+  const puzzles::TokenRingStep last = steps->back();
+  steps->pop_back();
+  std::string script;
+  for (const auto& step : *steps) script += tokenStep(step);
+  play(script);
+  ASSERT_EQ(field("puzzle61"), 0);
+  if (last.kind == puzzles::TokenRingStep::Kind::Turn) {
+    tapNow("puzz61/n" + std::to_string(last.from));
+  } else {
+    tapNow("puzz61/i" + std::to_string(last.from));
+    tapNow("puzz61/i" + std::to_string(last.to));
+  }
+  waitUntil([&] { return field("puzzle61") == 1; });
+  EXPECT_EQ(gameMc.currentLabel(), "zoom61") << "the return is still due";
+  leave();
+  auto file = saveFile();
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->at("puzzle61"), platform::Value(std::int64_t{1}));
+}
+
 TEST_F(Level22Saved, TheWheelsWinGoesBackToZoomThirtySixAtOnce) {
   resume("zoom62", {{"puzzle36", 1}});
   play(wheelByPlay());
