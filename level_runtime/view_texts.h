@@ -4,6 +4,7 @@
 // give its code away. `forms` is the level's forms; its "hints" and "clues"
 // may say a text instead.
 #include <string>
+#include <vector>
 
 #include "art/source.h"
 #include "level_runtime/level_data.h"
@@ -17,6 +18,9 @@ bool isEntry(const LevelData& d, int n);
 
 std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
 std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);
+// A pieces window's clue dealt out over its pieces, piece 1 first: each
+// piece's dials or presses; "" for a piece with no share.
+std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces);
 std::string spotForm(const LevelData& d, int n);
 std::string spotName(const LevelData& d, int n);
 std::string viewTitle(const LevelData& d, int n);

@@ -174,6 +174,15 @@ for n in $LEVELS; do
   close=$(grep -m1 -nE '^tap level/closeBtn' "$script" | cut -d: -f1)
   head -n $((close - 1)) "$script" > "$work/levels/$nn-window.script"
   play "levels/$nn-window"
+  # Every window the play-through opens, as it leaves the window the first
+  # time (NN-inerK.png).
+  for k in $(grep -oE '^expect label level iner[0-9]+$' "$script" | grep -oE '[0-9]+$' | sort -nu); do
+    at=$(grep -m1 -nxE "expect label level iner$k" "$script" | cut -d: -f1)
+    close=$(tail -n +"$at" "$script" | grep -m1 -nE '^tap level/closeBtn' | cut -d: -f1 || true)
+    [ -n "$close" ] || continue
+    head -n $((at + close - 2)) "$script" > "$work/levels/$nn-iner$k.script"
+    play "levels/$nn-iner$k"
+  done
 done
 
 [ "${ONLY:-all}" = levels ] || boards

@@ -130,8 +130,11 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
     EXPECT_GE(spot->look.box.height, 40) << c.hotspot << ": two lines of 10 px";
   }
-  EXPECT_EQ(part(*lib, "main1", "obj2")->look.frameCaptions, std::vector<std::string>{"Coin"}) << "the thing to take";
-  EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Take");
+  // A thing on the floor is taken in its close-up: the scene shows it by its
+  // name, with no "Take" that nothing there would answer.
+  EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Coin");
+  EXPECT_TRUE(part(*lib, "main1", "obj2")->look.frameCaptions.empty());
+  EXPECT_FALSE(part(*lib, "main1", "obj2")->look.button);
 }
 
 // The contract is what the loader checks: art that lost a part the tables
