@@ -543,10 +543,16 @@ class Builder {
       clipContract(label, cls, cls);
     } else if (auto p = d_.piecesWindows.find(k); p != d_.piecesWindows.end() && p->second.onFrame) {
       const auto shares = clueShares(d_, p->second.flag, p->second.pieces.size());
+      // The pieces lie together on a paper, as a window clip would hold them.
+      const J paper = J::array({kRoomW / 2 - 220, kBand + 30, 440, 170});
+      parts["piecesPaper"] = {{"shape", "rect"}, {"size", {paper[2], paper[3]}}, {"at", {paper[0], paper[1]}},
+                              {"overlay", true}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}};
       for (size_t i = 0; i < p->second.pieces.size(); ++i) {
         const std::string& share = shares[i].empty() ? "A piece of a clue" : shares[i];
         parts[p->second.pieces[i].first] = {{"size", {std::max(textBoxWidth(share), 40), 34}}, {"shape", "rect"},
-                                            {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", share}};
+                                            {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", share},
+                                            {"within", {paper[0].get<int>() + 8, paper[1].get<int>() + 8,
+                                                        paper[2].get<int>() - 16, paper[3].get<int>() - 16}}};
         need(label, p->second.pieces[i].first);
       }
     } else if (auto f = d_.innerWindows.find(k); f != d_.innerWindows.end() && f->second == InnerForm::Clue) {

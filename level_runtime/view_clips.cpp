@@ -185,7 +185,7 @@ J thing(const LevelData& d, int id) {
   return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", takeName(d, id)}};
 }
 
-int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s))) + 12; }
+int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
 
 J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const ClipNeeds& c,
              const WindowLooks& looks) {
@@ -252,18 +252,24 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
     s["fill"] = "#f4ecd8";
     if (parts.contains("clipTag")) parts["clipTag"]["color"] = "#2a1c08";
     s["line"] = "#7a5a30";
+    // One an item is dropped on opens with it, not with a tap.
+    std::string first = "Tap it";
+    for (const DropRule& r : d.dropRules)
+      if (r.target == cls && !itemName(d, r.item).empty()) first = "Drop the " + itemName(d, r.item) + " on it";
     if (parts.empty()) {
       s["label"] = held.empty() ? "What you hold" : held;
       // Captions a level's art gives replace these whole.
       if (c.form == "window" && frames > 1) {
-        // One an item is dropped on opens with it, not with a tap.
-        std::string first = "Tap it";
-        for (const DropRule& r : d.dropRules)
-          if (r.target == cls && !itemName(d, r.item).empty()) first = "Drop the " + itemName(d, r.item) + " on it";
         J captions = J::array();
         for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? first : f == frames ? reveals : "");
         s["captions"] = captions;
       }
+    } else if (c.form == "window" && frames > 1) {
+      // Shut, it says how it opens; its things take its room once open.
+      if (first == "Tap it") first = held.empty() ? "Tap it to open it" : "Tap the " + held + " to open it";
+      J captions = J::array();
+      for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? first : "");
+      s["captions"] = captions;
     }
   }
   s["parts"] = std::move(parts);

@@ -45,7 +45,7 @@ std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const C
 art::SourceDoc item(const LevelData& d, int id);
 // A thing seen where it is not taken (a scene's floor): its name alone.
 art::SourceDoc thing(const LevelData& d, int id);
-// A box for a short text at the smallest size: its width for one line.
+// A box for a short text: its width for one line at 14 px.
 int textBoxWidth(const std::string& s);
 
 }  // namespace level_runtime
