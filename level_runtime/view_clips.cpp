@@ -56,6 +56,14 @@ std::string fillName(const LevelData& d, const std::string& cls, const std::stri
   return "";
 }
 
+// What to drop on a clip: "Drop the Key on it", "Drop on it: Stone x2"; "" for nothing.
+std::string dropPhrase(const LevelData& d, const std::string& cls) {
+  const std::string drops = itemsDropped(d, [&](const DropRule& r) { return r.target == cls && !itemName(d, r.item).empty(); });
+  if (drops.empty()) return "";
+  const bool one = drops.find(',') == std::string::npos && drops.find(" x") == std::string::npos;
+  return one ? "Drop the " + drops + " on it" : "Drop on it: " + drops;
+}
+
 }  // namespace
 
 // Which view and window clips exist, and what each must hold.
@@ -202,7 +210,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   for (const auto& f : c.fills) {
     const J on = frames >= 3 ? fillsOn : J(1);
     // A slot shows where its item goes, and which, before it is placed.
-    if (c.form == "fill")
+    if (c.form == "fill" || !fillName(d, cls, f).empty())
       parts[f + "Slot"] = {{"over", f}, {"pad", 0}, {"on", on}, {"shape", "rect"}, {"fill", "#4a3c2a"},
                            {"line", "#f2c94c"}, {"label", fillName(d, cls, f)}};
     const auto share = c.shares.find(f);
@@ -227,10 +235,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
   // A window that takes an item says which, and where.
   if (c.form == "use" && cls.rfind("in", 0) == 0) {
-    std::string drops;
-    for (const DropRule& r : d.dropRules)
-      if (r.target == cls && !itemName(d, r.item).empty()) drops += (drops.empty() ? "" : ", ") + itemName(d, r.item);
-    if (!drops.empty()) tag = "Drop the " + drops + " on it";
+    if (!dropPhrase(d, cls).empty()) tag = dropPhrase(d, cls);
   }
   // Not on the last frame, where the things it hands out take that row.
   if (!tag.empty() && (c.items.empty() || frames > 1)) {
@@ -253,9 +258,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
     if (parts.contains("clipTag")) parts["clipTag"]["color"] = "#2a1c08";
     s["line"] = "#7a5a30";
     // One an item is dropped on opens with it, not with a tap.
-    std::string first = "Tap it";
-    for (const DropRule& r : d.dropRules)
-      if (r.target == cls && !itemName(d, r.item).empty()) first = "Drop the " + itemName(d, r.item) + " on it";
+    std::string first = dropPhrase(d, cls).empty() ? "Tap it" : dropPhrase(d, cls);
     if (parts.empty()) {
       s["label"] = held.empty() ? "What you hold" : held;
       // Captions a level's art gives replace these whole.

@@ -34,18 +34,7 @@ std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std:
 // Names of the items a view takes, "Pumpkin x3" for repeats, in the
 // order its rules list them.
 std::string itemsFor(const LevelData& d, const std::string& view) {
-  std::vector<std::pair<std::string, int>> names;
-  for (const DropRule& r : d.dropRules) {
-    if (r.view != view) continue;
-    const std::string name = itemName(d, r.item).empty() ? "an item" : itemName(d, r.item);
-    auto it = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == name; });
-    if (it == names.end()) names.emplace_back(name, 1);
-    else ++it->second;
-  }
-  std::string out;
-  for (const auto& [name, count] : names)
-    out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
-  return out;
+  return itemsDropped(d, [&](const DropRule& r) { return r.view == view; });
 }
 
 bool usedIn(const LevelData& d, int n) {
@@ -57,6 +46,21 @@ bool usedIn(const LevelData& d, int n) {
 
 std::string itemName(const LevelData& d, int id) {
   return id >= 1 && id < static_cast<int>(d.strInventoryObject.size()) ? d.strInventoryObject[id] : "";
+}
+
+std::string itemsDropped(const LevelData& d, const std::function<bool(const DropRule&)>& take) {
+  std::vector<std::pair<std::string, int>> names;
+  for (const DropRule& r : d.dropRules) {
+    if (!take(r)) continue;
+    const std::string name = itemName(d, r.item).empty() ? "an item" : itemName(d, r.item);
+    auto it = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == name; });
+    if (it == names.end()) names.emplace_back(name, 1);
+    else ++it->second;
+  }
+  std::string out;
+  for (const auto& [name, count] : names)
+    out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+  return out;
 }
 
 bool isEntry(const LevelData& d, int n) {

@@ -3,6 +3,7 @@
 // the player does there, a close-up's title, its hint and the clues that
 // give its code away. `forms` is the level's forms; its "hints" and "clues"
 // may say a text instead.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace level_runtime {
 
 // An item's name as the inventory shows it; "" for none.
 std::string itemName(const LevelData& d, int id);
+// Names of the items the drop rules `take` picks, "Pumpkin x3" for repeats, in
+// the order the rules list them; a nameless one is "an item".
+std::string itemsDropped(const LevelData& d, const std::function<bool(const DropRule&)>& take);
 // Whether a mini game returns to view n, which makes the view its entry.
 bool isEntry(const LevelData& d, int n);
 
