@@ -188,12 +188,12 @@ J item(const LevelData& d, int id) {
           {"label", "Take"}, {"captions", J::array({takeName(d, id)})}};
 }
 
-J thing(const LevelData& d, int id) {
-  const auto [w, h] = itemSize(d, id);
-  return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", takeName(d, id)}};
-}
-
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
+
+J thing(const LevelData& d, int id) {
+  return {{"size", {std::max(48, textBoxWidth(takeName(d, id))), 34}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+          {"line", "#7a4b12"}, {"label", takeName(d, id)}};
+}
 
 J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const ClipNeeds& c,
              const WindowLooks& looks) {
