@@ -8,28 +8,14 @@
 
 #include "art/source.h"
 #include "platform/sdl/look_check.h"
+#include "tests/desktop/look_frame.h"
 
 namespace platform {
 namespace {
 
 // The faults of a frame whose root holds `parts`.
 std::vector<std::string> faultsOf(const std::string& parts) {
-  auto out = art::compileSource(R"({"symbols": {"top": {"size": [800, 480], "parts": [)" + parts + "]}}}", {});
-  EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
-  if (!out.contents) return {"no art"};
-  auto lib = std::make_shared<SymbolLibrary>();
-  for (auto& s : out.contents->manifest.symbols) lib->add(s);
-  EXPECT_TRUE(lib->link().empty());
-  Stage stage{800, 480};
-  stage.setRoot(std::dynamic_pointer_cast<Clip>(lib->instantiate("top")));
-  FontCache fonts;
-  return checkLook(stage, fonts);
-}
-
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& x : v) s += x + "\n";
-  return s;
+  return Frame(R"({"symbols": {"top": {"size": [800, 480], "parts": [)" + parts + "]}}}").faults();
 }
 
 struct Case {
