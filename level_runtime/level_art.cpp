@@ -355,7 +355,8 @@ class Builder {
     // Things to take lie on the floor, while there are few enough of them.
     for (const std::string& p : items)
       if (!parts.contains(p)) {
-        parts[p] = item(d_, std::atoi(p.c_str() + 3));
+        // Taken in its close-up: on the floor it is only seen.
+        parts[p] = thing(d_, std::atoi(p.c_str() + 3));
         // Two rows of them from the skirting down.
         if (items.size() <= 10) parts[p]["within"] = J::array({0, kRoomH - kFloor - 16, kRoomW, kFloor + 16});
         need(label, p);
@@ -526,9 +527,12 @@ class Builder {
   void windowScreen(int k) {
     const std::string label = num("iner", k);
     back(label, "closeBtn");
-    std::string held;
+    // Every thing the window looks at, each name once.
+    std::vector<std::string> names;
     for (const auto& [item, window] : d_.inspect)
-      if (window == k && !itemName(d_, item).empty()) held = itemName(d_, item);
+      if (window == k && !itemName(d_, item).empty()) addOnce(names, itemName(d_, item));
+    std::string held;
+    for (const auto& n : names) held += (held.empty() ? "" : " and ") + n;
     bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
     const std::string cls = num("in", k) + "_mc";
     J& parts = screen(label);
@@ -538,10 +542,18 @@ class Builder {
       need(label, cls, K::Clip, clips_.at(cls).minFrames);
       clipContract(label, cls, cls);
     } else if (auto p = d_.piecesWindows.find(k); p != d_.piecesWindows.end() && p->second.onFrame) {
-      for (const auto& piece : p->second.pieces) {
-        parts[piece.first] = {{"size", {40, 40}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-                              {"label", "Piece"}};
-        need(label, piece.first);
+      const auto shares = clueShares(d_, p->second.flag, p->second.pieces.size());
+      // The pieces lie together on a paper, as a window clip would hold them.
+      const J paper = J::array({kRoomW / 2 - 220, kBand + 30, 440, 170});
+      parts["piecesPaper"] = {{"shape", "rect"}, {"size", {paper[2], paper[3]}}, {"at", {paper[0], paper[1]}},
+                              {"overlay", true}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}};
+      for (size_t i = 0; i < p->second.pieces.size(); ++i) {
+        const std::string& share = shares[i].empty() ? "A piece of a clue" : shares[i];
+        parts[p->second.pieces[i].first] = {{"size", {std::max(textBoxWidth(share), 40), 34}}, {"shape", "rect"},
+                                            {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", share},
+                                            {"within", {paper[0].get<int>() + 8, paper[1].get<int>() + 8,
+                                                        paper[2].get<int>() - 16, paper[3].get<int>() - 16}}};
+        need(label, p->second.pieces[i].first);
       }
     } else if (auto f = d_.innerWindows.find(k); f != d_.innerWindows.end() && f->second == InnerForm::Clue) {
       parts[cls] = note(clueFor(d_, forms_, d_.windowFlag(k)), held.empty() ? "A note" : held);

@@ -56,6 +56,14 @@ std::string fillName(const LevelData& d, const std::string& cls, const std::stri
   return "";
 }
 
+// What to drop on a clip: "Drop the Key on it", "Drop on it: Stone x2"; "" for nothing.
+std::string dropPhrase(const LevelData& d, const std::string& cls) {
+  const std::string drops = itemsDropped(d, [&](const DropRule& r) { return r.target == cls && !itemName(d, r.item).empty(); });
+  if (drops.empty()) return "";
+  const bool one = drops.find(',') == std::string::npos && drops.find(" x") == std::string::npos;
+  return one ? "Drop the " + drops + " on it" : "Drop on it: " + drops;
+}
+
 }  // namespace
 
 // Which view and window clips exist, and what each must hold.
@@ -148,7 +156,11 @@ std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const J& forms
     if (w.onFrame) continue;  // its pieces are the window's own parts
     ClipNeeds& c = clips[num("in", k) + "_mc"];
     if (c.form.empty()) c.form = "plain";
-    for (const auto& [part, need] : w.pieces) addOnce(c.fills, part);
+    const auto shares = clueShares(d, w.flag, w.pieces.size());
+    for (size_t i = 0; i < w.pieces.size(); ++i) {
+      addOnce(c.fills, w.pieces[i].first);
+      if (!shares[i].empty()) c.shares[w.pieces[i].first] = shares[i];
+    }
   }
   for (const auto& [k, w] : d.combineWindows) {
     ClipNeeds& c = clips[num("in", k) + "_mc"];
@@ -176,6 +188,13 @@ J item(const LevelData& d, int id) {
           {"label", "Take"}, {"captions", J::array({takeName(d, id)})}};
 }
 
+int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
+
+J thing(const LevelData& d, int id) {
+  return {{"size", {std::max(48, textBoxWidth(takeName(d, id))), 34}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+          {"line", "#7a4b12"}, {"label", takeName(d, id)}};
+}
+
 J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const ClipNeeds& c,
              const WindowLooks& looks) {
   const int frames = clipFrames(forms, c);
@@ -188,9 +207,22 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
     parts[num("q", i)] = {{"frames", 2}, {"size", {28, 28}}, {"shape", "ellipse"}, {"fill", "#d0685e"},
                           {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
   const J fillsOn = c.entry ? form(forms, "entry", "partsOn", "1..3") : form(forms, "fill", "partsOn", "1..3");
-  for (const auto& f : c.fills)
-    parts[f] = {{"size", fillName(d, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", frames >= 3 ? fillsOn : J(1)},
+  for (const auto& f : c.fills) {
+    const J on = frames >= 3 ? fillsOn : J(1);
+    // A slot shows where its item goes, and which, before it is placed.
+    if (c.form == "fill" || !fillName(d, cls, f).empty())
+      parts[f + "Slot"] = {{"over", f}, {"pad", 0}, {"on", on}, {"shape", "rect"}, {"fill", "#4a3c2a"},
+                           {"line", "#f2c94c"}, {"label", fillName(d, cls, f)}};
+    const auto share = c.shares.find(f);
+    if (share != c.shares.end()) {
+      // A piece of a clue: its share written on it.
+      parts[f] = {{"size", {std::max(textBoxWidth(share->second), 40), 34}}, {"on", on}, {"shape", "rect"},
+                  {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", share->second}};
+      continue;
+    }
+    parts[f] = {{"size", fillName(d, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", on},
                 {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(d, cls, f)}};
+  }
   for (const auto& [part, id] : c.items) {
     parts[part] = item(d, id);
     parts[part]["on"] = frames;
@@ -201,14 +233,20 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   static const std::map<std::string, std::string> tags = {
       {"lock", "Code lock"}, {"sequence", "Buttons"}, {"fill", "Slots"}, {"tap", "Open it"}, {"use", "Use item"}};
   std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
+  // A window that takes an item says which, and where.
+  if (c.form == "use" && cls.rfind("in", 0) == 0) {
+    if (!dropPhrase(d, cls).empty()) tag = dropPhrase(d, cls);
+  }
   // Not on the last frame, where the things it hands out take that row.
   if (!tag.empty() && (c.items.empty() || frames > 1)) {
     // 20 px reads at 10 on a scene's copy at 0.4 or more.
-    parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 34}}, {"textSize", 20},
-                        {"color", "#f4f4f4"}, {"at", {8, h - 36}}};
+    // 26 px reads at 10 on a scene's copy at 0.4, where the copy's name is
+    // all it says.
+    parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 34}}, {"textSize", 26},
+                        {"color", "#f4f4f4"}, {"align", "centre"}, {"at", {8, h - 36}}};
     if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
   }
-  J s = {{"shape", "rect"}, {"fill", "#8a7a60"}, {"line", "#3a2f20"}, {"frames", frames}};
+  J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
   s["size"] = {w, h};
   if (auto look = looks.find(cls); look != looks.end()) {
@@ -217,15 +255,24 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
     const int bw = std::max(w, 280), bh = std::max(h, 120);
     s["size"] = {bw, bh};
     s["fill"] = "#f4ecd8";
+    if (parts.contains("clipTag")) parts["clipTag"]["color"] = "#2a1c08";
     s["line"] = "#7a5a30";
+    // One an item is dropped on opens with it, not with a tap.
+    std::string first = dropPhrase(d, cls).empty() ? "Tap it" : dropPhrase(d, cls);
     if (parts.empty()) {
       s["label"] = held.empty() ? "What you hold" : held;
       // Captions a level's art gives replace these whole.
       if (c.form == "window" && frames > 1) {
         J captions = J::array();
-        for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? "Tap it" : f == frames ? reveals : "");
+        for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? first : f == frames ? reveals : "");
         s["captions"] = captions;
       }
+    } else if (c.form == "window" && frames > 1) {
+      // Shut, it says how it opens; its things take its room once open.
+      if (first == "Tap it") first = held.empty() ? "Tap it to open it" : "Tap the " + held + " to open it";
+      J captions = J::array();
+      for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? first : "");
+      s["captions"] = captions;
     }
   }
   s["parts"] = std::move(parts);
@@ -237,16 +284,20 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
 // last frame, where the tag is not.
 std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const ClipNeeds& c) {
   // Named fills (the item placed there) take a wide place; a plain piece a small one.
-  int named = 0;
-  for (const auto& f : c.fills) named += fillName(d, cls, f).empty() ? 0 : 1;
+  int named = 0, fillW = kFillW;
+  for (const auto& f : c.fills) {
+    auto share = c.shares.find(f);
+    if (share != c.shares.end()) fillW = std::max(fillW, textBoxWidth(share->second));
+    named += fillName(d, cls, f).empty() && share == c.shares.end() ? 0 : 1;
+  }
   const int places = c.dials + c.buttons + static_cast<int>(c.fills.size()) - named;
   const int fills = named, items = static_cast<int>(c.items.size());
   const int cols = std::clamp(places, 4, 12), rows = std::max(1, (places + cols - 1) / cols);
-  const int fillCols = std::min(fills, 5), fillRows = (fills + 4) / 5;
+  const int fillCols = std::min(fills, std::max(1, 540 / (fillW + 8))), fillRows = fills ? (fills + fillCols - 1) / fillCols : 0;
   const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
   int itemW = 0;
   for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(d, id).first));
-  return {8 + std::max({cols * 40, fillCols * (kFillW + 8), itemCols * (itemW + 8)}),
+  return {8 + std::max({cols * 40, fillCols * (fillW + 8), itemCols * (itemW + 8)}),
           24 + rows * 40 + fillRows * 40 + itemRows * 48};
 }
 

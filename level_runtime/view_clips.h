@@ -22,6 +22,7 @@ struct ClipNeeds {
   std::vector<int> answers;  // per dial, dial 1 first: it needs a frame past its own
   int buttons = 0;
   std::vector<std::string> fills;  // sub-clips showing placed items
+  std::map<std::string, std::string> shares;  // a pieces window's piece -> its share of the clue
   std::vector<std::pair<std::string, int>> items;  // part, item id: on the last frame
   std::string form;         // "lock", "sequence", "tap", "use", "fill", "entry", "window", "plain"
 };
@@ -42,5 +43,9 @@ std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const C
 
 // A thing to take: a tag with its name under "Take".
 art::SourceDoc item(const LevelData& d, int id);
+// A thing seen where it is not taken (a scene's floor): its name alone.
+art::SourceDoc thing(const LevelData& d, int id);
+// A box for a short text: its width for one line at 14 px.
+int textBoxWidth(const std::string& s);
 
 }  // namespace level_runtime

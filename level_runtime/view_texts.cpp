@@ -34,18 +34,7 @@ std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std:
 // Names of the items a view takes, "Pumpkin x3" for repeats, in the
 // order its rules list them.
 std::string itemsFor(const LevelData& d, const std::string& view) {
-  std::vector<std::pair<std::string, int>> names;
-  for (const DropRule& r : d.dropRules) {
-    if (r.view != view) continue;
-    const std::string name = itemName(d, r.item).empty() ? "an item" : itemName(d, r.item);
-    auto it = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == name; });
-    if (it == names.end()) names.emplace_back(name, 1);
-    else ++it->second;
-  }
-  std::string out;
-  for (const auto& [name, count] : names)
-    out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
-  return out;
+  return itemsDropped(d, [&](const DropRule& r) { return r.view == view; });
 }
 
 bool usedIn(const LevelData& d, int n) {
@@ -57,6 +46,21 @@ bool usedIn(const LevelData& d, int n) {
 
 std::string itemName(const LevelData& d, int id) {
   return id >= 1 && id < static_cast<int>(d.strInventoryObject.size()) ? d.strInventoryObject[id] : "";
+}
+
+std::string itemsDropped(const LevelData& d, const std::function<bool(const DropRule&)>& take) {
+  std::vector<std::pair<std::string, int>> names;
+  for (const DropRule& r : d.dropRules) {
+    if (!take(r)) continue;
+    const std::string name = itemName(d, r.item).empty() ? "an item" : itemName(d, r.item);
+    auto it = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == name; });
+    if (it == names.end()) names.emplace_back(name, 1);
+    else ++it->second;
+  }
+  std::string out;
+  for (const auto& [name, count] : names)
+    out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+  return out;
 }
 
 bool isEntry(const LevelData& d, int n) {
@@ -77,6 +81,33 @@ std::string hintFor(const LevelData& d, const J& forms, int n) {
   return "Look around the room for what it needs";
 }
 
+// "dial 2: 7", "dials 1 and 2: 6 2", "dials 1 to 3: 6 2 8": the dials from..to-1.
+std::string dialShare(const std::vector<int>& answers, size_t from, size_t to) {
+  if (to <= from) return "";
+  const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
+                            : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
+                                             : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
+  return which + ": " + numbers(answers, from, to);
+}
+
+// The runs of a press order ("4 x5", "1 x9"), dealt out in n shares.
+std::vector<std::string> orderShares(const std::vector<int>& order, size_t n) {
+  std::vector<std::vector<int>> runs;
+  for (size_t i = 0; i < order.size();) {
+    size_t j = i;
+    while (j < order.size() && order[j] == order[i]) ++j;
+    runs.emplace_back(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(j));
+    i = j;
+  }
+  std::vector<std::string> out;
+  for (size_t k = 0; k < n; ++k) {
+    std::vector<int> part;
+    for (size_t r = k * runs.size() / n; r < (k + 1) * runs.size() / n; ++r) part.insert(part.end(), runs[r].begin(), runs[r].end());
+    out.push_back(part.empty() ? "" : (k == 0 ? "Buttons first: " : "Then: ") + pressOrder(part));
+  }
+  return out;
+}
+
 // What a clue shows: the code or order of the lock or sequence whose
 // prerequisite is its flag; one clue of several that a lock needs shows
 // its share of the dials.
@@ -90,18 +121,42 @@ std::string clueFor(const LevelData& d, const J& forms, const std::string& flag)
     const auto& needs = j->second.needs;
     for (size_t i = 0; i < needs.size(); ++i) {
       if (needs[i].field != flag) continue;
-      const size_t dials = l.answers.size(), from = i * dials / needs.size(),
-                   to = (i + 1) * dials / needs.size();
-      if (to <= from) return "";
-      const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
-                                : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
-                                                 : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
-      return which + ": " + numbers(l.answers, from, to);
+      const size_t dials = l.answers.size();
+      return dialShare(l.answers, i * dials / needs.size(), (i + 1) * dials / needs.size());
     }
   }
   for (const auto& [n, s] : d.sequences)
     if (s.prerequisite == flag) return pressOrder(s.order);
+  // A clue that a board's help waits for.
+  if (d.miniGame61.gate == flag || d.miniGame62.gate == flag) return "The puzzle's Hint, Skip and Reset are yours now";
   return "";
+}
+
+std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces) {
+  std::vector<std::string> out(pieces);
+  if (flag.empty() || pieces == 0) return out;
+  // The dials this clue gives: all of its lock's, or its share of a joint clue's.
+  auto deal = [&](const std::vector<int>& answers, size_t from, size_t to) {
+    for (size_t k = 0; k < pieces; ++k)
+      out[k] = dialShare(answers, from + k * (to - from) / pieces, from + (k + 1) * (to - from) / pieces);
+  };
+  for (const auto& [n, l] : d.locks) {
+    if (l.prerequisite == flag) {
+      deal(l.answers, 0, l.answers.size());
+      return out;
+    }
+    auto j = d.jointClues.find(n);
+    if (j == d.jointClues.end() || l.prerequisite != j->second.flag) continue;
+    const auto& needs = j->second.needs;
+    for (size_t i = 0; i < needs.size(); ++i)
+      if (needs[i].field == flag) {
+        deal(l.answers, i * l.answers.size() / needs.size(), (i + 1) * l.answers.size() / needs.size());
+        return out;
+      }
+  }
+  for (const auto& [n, s] : d.sequences)
+    if (s.prerequisite == flag) return orderShares(s.order, pieces);
+  return out;
 }
 // A hotspot's second line: what the player does there.
 std::string spotForm(const LevelData& d, int n) {

@@ -3,7 +3,9 @@
 // the player does there, a close-up's title, its hint and the clues that
 // give its code away. `forms` is the level's forms; its "hints" and "clues"
 // may say a text instead.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "art/source.h"
 #include "level_runtime/level_data.h"
@@ -12,11 +14,17 @@ namespace level_runtime {
 
 // An item's name as the inventory shows it; "" for none.
 std::string itemName(const LevelData& d, int id);
+// Names of the items the drop rules `take` picks, "Pumpkin x3" for repeats, in
+// the order the rules list them; a nameless one is "an item".
+std::string itemsDropped(const LevelData& d, const std::function<bool(const DropRule&)>& take);
 // Whether a mini game returns to view n, which makes the view its entry.
 bool isEntry(const LevelData& d, int n);
 
 std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
 std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);
+// A pieces window's clue dealt out over its pieces, piece 1 first: each
+// piece's dials or presses; "" for a piece with no share.
+std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces);
 std::string spotForm(const LevelData& d, int n);
 std::string spotName(const LevelData& d, int n);
 std::string viewTitle(const LevelData& d, int n);

@@ -174,6 +174,22 @@ for n in $LEVELS; do
   close=$(grep -m1 -nE '^tap level/closeBtn' "$script" | cut -d: -f1)
   head -n $((close - 1)) "$script" > "$work/levels/$nn-window.script"
   play "levels/$nn-window"
+  # Every window the play-through opens, the first time: as it opens
+  # (-open) and as the play-through leaves it. A window is named by its
+  # label where the play-through expects it (NN-inerK), else by the item
+  # whose press opened it (NN-itemN).
+  awk '
+    /^expect label level iner[0-9]+$/ { k = $4; if (!(k in seen)) { seen[k] = 1; print NR, k } }
+    /^release level\/closeBtn$/ && prev ~ /^press inv\/[0-9]+$/ {
+      k = "item" substr(prev, 11); if (!(k in seen)) { seen[k] = 1; print NR, k } }
+    { prev = $0 }' "$script" | while read -r at k; do
+    head -n "$at" "$script" > "$work/levels/$nn-$k-open.script"
+    play "levels/$nn-$k-open"
+    close=$(tail -n +"$((at + 1))" "$script" | grep -m1 -nE '^tap level/closeBtn' | cut -d: -f1 || true)
+    [ -n "$close" ] || continue
+    head -n $((at + close - 1)) "$script" > "$work/levels/$nn-$k.script"
+    play "levels/$nn-$k"
+  done
 done
 
 [ "${ONLY:-all}" = levels ] || boards

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/display/tap.h"
+#include "platform/sdl/look_rules.h"
 #include "platform/sdl/renderer.h"
 
 namespace platform {
@@ -199,6 +200,7 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
                        pathOf(*b.owner) + " (\"" + trimmed(b.text) + "\")");
     }
   }
+  if (rules.text) readingFaults(drawn, seen, faults);
   return faults;
 }
 

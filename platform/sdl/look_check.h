@@ -24,6 +24,9 @@
 //    800x480: one set below the smallest size (kSmallestText), one whose
 //    letters leave its box or its ellipse, and one broken inside a word
 //    (two of its lines not parted by a space or a newline of the text).
+//  - with the text rules on, a caption that reads as an action on a part
+//    that takes no tap, and a text too faint on what lies behind it
+//    (platform/sdl/look_rules.h);
 //  - a board's hint without its picture: a hint_btn beside a skip_btn (a
 //    mini-game window) on its frame 2 with nothing inside it drawn.
 #include <string>

@@ -1,4 +1,5 @@
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/look_rules.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -38,6 +39,11 @@ SDL_Color colour(std::uint32_t argb, double alpha) {
   double a = ((argb >> 24) & 0xff) * std::clamp(alpha, 0.0, 1.0);
   return SDL_Color{static_cast<Uint8>((argb >> 16) & 0xff), static_cast<Uint8>((argb >> 8) & 0xff),
                    static_cast<Uint8>(argb & 0xff), static_cast<Uint8>(std::lround(a))};
+}
+
+std::uint32_t withAlpha(std::uint32_t argb, double alpha) {
+  const auto a = static_cast<std::uint32_t>(std::lround(((argb >> 24) & 0xff) * std::clamp(alpha, 0.0, 1.0)));
+  return (a << 24) | (argb & 0xffffff);
 }
 
 SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
@@ -355,10 +361,10 @@ void drawPlaced(const Ctx& ctx, const PlacedText& p, const Matrix& m, std::uint3
   SDL_RenderGeometry(ctx.renderer, tex->texture, v, 4, idx, 6);
 }
 
-// Dark text on a light fill, light text on a dark one.
+// Dark text or light, whichever reads better on the fill.
 std::uint32_t captionColour(std::uint32_t fill) {
-  double lum = 0.299 * ((fill >> 16) & 0xff) + 0.587 * ((fill >> 8) & 0xff) + 0.114 * (fill & 0xff);
-  return lum > 140 ? 0xff101010 : 0xfff4f4f4;
+  constexpr std::uint32_t dark = 0xff101010, light = 0xfff4f4f4;
+  return contrastRatio(dark, fill) >= contrastRatio(light, fill) ? dark : light;
 }
 
 struct TextRun {
@@ -553,10 +559,14 @@ struct Describer : Visitor {
     if (sym && !dynamic_cast<const TextField*>(&obj) && !picture && sym->look.shape == ShapeKind::Rect &&
         !sym->look.box.empty() && ((sym->look.fill >> 24) & 0xff) == 0xff && alpha >= 0.999 && m.b == 0 && m.c == 0)
       out.covers.push_back({&obj, m.applyBounds(sym->look.box), ++order});
+    if (sym && !dynamic_cast<const TextField*>(&obj) && !sym->look.box.empty() &&
+        (picture || sym->look.shape != ShapeKind::None))
+      out.fills.push_back({&obj, m.applyBounds(sym->look.box), ++order, withAlpha(sym->look.fill, alpha),
+                           !picture && sym->look.shape == ShapeKind::Ellipse, picture});
     for (const TextRun& run : textRuns(obj, !picture))
       if (auto placed = placeRun(fonts, run, m, view))
         out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order, placed->px,
-                             std::move(placed->lines), placed->outside});
+                             std::move(placed->lines), placed->outside, withAlpha(run.colour, alpha)});
   }
 };
 

@@ -44,6 +44,16 @@ struct FrameDrawing {
     int px;                          // the font size it is set at
     std::vector<std::string> lines;  // the lines it is set in, each a piece of `text`
     bool outside;                    // some letters leave its box or its ellipse (and are cut)
+    std::uint32_t colour;            // ARGB of its letters, the part's alpha folded in
+  };
+  // A shape's fill or a picture, where it is drawn: what lies behind a text.
+  struct Fill {
+    const DisplayObject* owner;
+    Rect box;
+    int order;
+    std::uint32_t colour;  // ARGB, the part's alpha folded in; a picture's is unknown
+    bool ellipse;
+    bool picture;
   };
   struct Cover {
     const DisplayObject* owner;
@@ -52,6 +62,7 @@ struct FrameDrawing {
   };
   std::vector<Text> texts;
   std::vector<Cover> covers;
+  std::vector<Fill> fills;
   // When each part drawn was reached, in the same order.
   std::map<const DisplayObject*, int> reached;
 };

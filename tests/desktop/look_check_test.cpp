@@ -7,35 +7,10 @@
 
 #include "art/source.h"
 #include "platform/display/tap.h"
+#include "tests/desktop/look_frame.h"
 
 namespace platform {
 namespace {
-
-// A stage whose root is the symbol "top" of a source-form library.
-struct Frame {
-  Stage stage{800, 480};
-  std::shared_ptr<SymbolLibrary> lib;
-  explicit Frame(const std::string& source) {
-    auto out = art::compileSource(source, {});
-    EXPECT_TRUE(out.contents) << (out.errors.empty() ? "" : out.errors.front());
-    if (!out.contents) return;
-    lib = std::make_shared<SymbolLibrary>();
-    for (auto& s : out.contents->manifest.symbols) lib->add(s);
-    EXPECT_TRUE(lib->link().empty());
-    stage.setRoot(std::dynamic_pointer_cast<Clip>(lib->instantiate("top")));
-  }
-  Part part(const std::string& path) const { return stage.root().find(path); }
-  std::vector<std::string> faults() {
-    FontCache fonts;
-    return checkLook(stage, fonts);
-  }
-};
-
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& x : v) s += x + "\n";
-  return s;
-}
 
 // The frame of the parts of "top" (and other symbols before it) reports
 // just the fault `want`, or none when it is empty.
@@ -134,15 +109,15 @@ TEST(LookCheck, TextsOverEachOtherAndTextsHidden) {
           {"name": "t2", "kind": "text", "text": "Level 3", "size": [200, 24], "at": [40, 14]})",
        "texts overlap: t1 (\"Coins: 100\") and t2 (\"Level 3\")"},
       {"a caption and a field over it",
-       R"({"name": "b", "size": [160, 40], "label": "Open the door", "at": [10, 10]},
+       R"({"name": "b", "size": [160, 40], "label": "The door", "at": [10, 10]},
           {"name": "t", "kind": "text", "text": "Locked", "size": [160, 24], "align": "centre", "at": [10, 18]})",
-       "texts overlap: b (\"Open the door\") and t (\"Locked\")"},
+       "texts overlap: b (\"The door\") and t (\"Locked\")"},
       {"fields whose boxes meet but whose letters do not",
        R"({"name": "t1", "kind": "text", "text": "Hi", "size": [300, 24], "at": [10, 10]},
           {"name": "t2", "kind": "text", "text": "There", "size": [100, 24], "align": "right", "at": [200, 10]})",
        ""},
       {"a label and its frame caption share the box",
-       R"({"name": "b", "size": [100, 60], "label": "Take", "captions": ["Pumpkin"], "at": [10, 10]})",
+       R"({"name": "b", "size": [100, 60], "label": "Bag", "captions": ["Pumpkin"], "at": [10, 10]})",
        ""},
       {"a text under two opaque panels that meet over it",
        R"({"name": "t", "kind": "text", "text": "Behind the panels", "size": [300, 30], "at": [20, 20]},
@@ -203,14 +178,14 @@ TEST(LookCheck, TextsTooSmallForTheirBoxOrOutsideTheirOval) {
        R"({"name": "s", "shape": "rect", "fill": "#ffffff", "size": [40, 22], "label": "Done", "at": [10, 10]})",
        ""},
       {"a name spilling out of its oval",
-       R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [56, 36], "label": "Take",
+       R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [56, 36], "label": "Bag",
            "captions": ["CluePaper"], "at": [10, 10]})",
        "a text outside its shape: t says \"CluePaper\""},
       {"a name that fits the box of an oval but not its curve",
        R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [66, 24], "label": "Puzzle Piece", "at": [10, 10]})",
        "a text outside its shape: t says \"Puzzle Piece\""},
       {"an oval wide enough",
-       R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [110, 44], "label": "Take",
+       R"({"name": "t", "shape": "ellipse", "fill": "#ffffff", "size": [110, 44], "label": "Bag",
            "captions": ["CluePaper"], "at": [10, 10]})",
        ""},
       {"a field with one long word",

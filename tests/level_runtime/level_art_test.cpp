@@ -130,8 +130,11 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
     EXPECT_GE(spot->look.box.height, 40) << c.hotspot << ": two lines of 10 px";
   }
-  EXPECT_EQ(part(*lib, "main1", "obj2")->look.frameCaptions, std::vector<std::string>{"Coin"}) << "the thing to take";
-  EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Take");
+  // A thing on the floor is taken in its close-up: the scene shows it by its
+  // name, with no "Take" that nothing there would answer.
+  EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Coin");
+  EXPECT_TRUE(part(*lib, "main1", "obj2")->look.frameCaptions.empty());
+  EXPECT_FALSE(part(*lib, "main1", "obj2")->look.button);
 }
 
 // The contract is what the loader checks: art that lost a part the tables
@@ -540,3 +543,28 @@ TEST(LevelArt, CaptionGoalsShowAsTheBoardAsks) {
 }
 
 }  // namespace
+
+// What a window says before it opens: a tap-to-open box that a tap opens,
+// one an item opens names the item, a drop window counts what it takes and
+// draws a slot under each place, named for its item.
+TEST(LevelArt, WindowsSayHowTheyOpenAndWhatGoesThere) {
+  LevelData d = smallLevel();
+  d.frames.windows = 3;
+  d.inspect = {{1, 1}, {2, 2}};
+  d.windowItems = {{1, {"obj3", 3, "puzzlein1", 2}}};
+  d.innerWindows[2] = InnerForm::Wiring;
+  d.innerWindows[3] = InnerForm::Wiring;
+  d.dropRules.push_back(itemUse("iner2", 3, "i3_hit", "in2_mc"));
+  d.dropRules.push_back(slotFill("iner3", 2, "i12_hit", "in3_mc", "i1", {"i12_hit", "i13_hit"}, "puzzle60"));
+  d.dropRules.push_back(slotFill("iner3", 2, "i13_hit", "in3_mc", "i2", {"i12_hit", "i13_hit"}, "puzzle60"));
+  art::SourceDoc doc = levelArtSource(d);
+  const auto& s = doc["symbols"];
+  EXPECT_EQ(s["in1_mc"]["captions"][0], "Tap the Key to open it");
+  EXPECT_EQ(s["in2_mc"]["captions"][0], "Drop the Map on it");
+  EXPECT_EQ(s["in3_mc"]["captions"][0], "Drop on it: Coin x2");
+  for (const char* slot : {"i1Slot", "i2Slot"}) {
+    EXPECT_EQ(s["in3_mc"]["parts"][slot]["label"], "Coin") << slot;
+    EXPECT_EQ(s["in3_mc"]["parts"][slot]["over"], std::string(slot).substr(0, 2)) << slot;
+  }
+  EXPECT_TRUE(compiled(doc));
+}

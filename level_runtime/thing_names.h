@@ -1,0 +1,12 @@
+#pragma once
+// Names on a level's art once its own art lies over the derived one: a view
+// clip's tag names the thing its spot names ("Safe", not "Code lock"), and a
+// spot whose two lines say the same thing says it once. A slot drawn under a
+// fill keeps to the fill's frames.
+#include "art/source.h"
+
+namespace level_runtime {
+
+void nameThings(art::SourceDoc& source);
+
+}  // namespace level_runtime

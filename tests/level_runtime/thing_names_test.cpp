@@ -1,0 +1,63 @@
+// What windows and close-ups say of their things: a pieces window's share of
+// its clue on each piece, a close-up's tag naming its thing.
+#include <gtest/gtest.h>
+
+#include "level_runtime/thing_names.h"
+#include "level_runtime/view_texts.h"
+
+namespace {
+
+using namespace level_runtime;
+
+TEST(ClueShares, EachPieceShowsItsShareOfWhatItsClueServes) {
+  LevelData d;
+  d.locks = {{3, {{3, 9, 8, 6}, "puzzle3", "puzzlein1"}}, {10, {{6, 2, 8, 3}, "puzzle10", "puzzle56"}}};
+  d.jointClues = {{10, {"puzzle56", {{"puzzlein2", 1}, {"puzzle9", 1}}}}};
+  d.sequences = {{12, {4, {4, 4, 4, 1, 2, 2, 3}, "puzzle12", "puzzlein3", 300}}};
+  struct {
+    const char* flag;
+    size_t pieces;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"puzzlein1", 2, {"dials 1 and 2: 3 9", "dials 3 and 4: 8 6"}},
+      {"puzzlein1", 4, {"dial 1: 3", "dial 2: 9", "dial 3: 8", "dial 4: 6"}},
+      // A joint clue's first half, over two pieces.
+      {"puzzlein2", 2, {"dial 1: 6", "dial 2: 2"}},
+      {"puzzlein3", 2, {"Buttons first: 4 x3 1", "Then: 2 2 3"}},
+      // More pieces than dials: the spare ones have nothing to say.
+      {"puzzlein2", 3, {"", "dial 1: 6", "dial 2: 2"}},
+      {"puzzle77", 2, {"", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(clueShares(d, c.flag, c.pieces), c.want) << c.flag << " over " << c.pieces;
+}
+
+TEST(ThingNames, CloseUpsTakeTheirSpotsNameAndSpotsSayItOnce) {
+  art::SourceDoc doc = art::SourceDoc::parse(R"({"symbols": {
+    "gameMc": {"screens": {"main1": {"parts": {
+      "zoom3": {"label": "Safe", "captions": ["Code lock"]},
+      "zoom4": {"label": "Two buttons", "captions": ["Buttons"]},
+      "zoom5": {"label": "Door", "captions": ["Open it"]}}}}},
+    "zm3_mc": {"parts": {"clipTag": {"text": "Code lock"}}},
+    "zm4_mc": {"parts": {"clipTag": {"text": "Buttons"}}},
+    "zm5_mc": {"parts": {"clipTag": {"text": "The old door"}, "i1": {"on": 1}, "i1Slot": {"over": "i1", "on": [1, 3]}}},
+    "zm6_mc": {"parts": {"clipTag": {"text": "Slots"}}}}})");
+  nameThings(doc);
+  const auto& s = doc["symbols"];
+  struct {
+    const char* what;
+    art::SourceDoc got, want;
+  } cases[] = {
+      {"a lock named for its thing", s["zm3_mc"]["parts"]["clipTag"]["text"], "Safe"},
+      {"buttons named for their thing", s["zm4_mc"]["parts"]["clipTag"]["text"], "Two buttons"},
+      {"a tag the level gave stays", s["zm5_mc"]["parts"]["clipTag"]["text"], "The old door"},
+      {"a clip with no spot keeps its tag", s["zm6_mc"]["parts"]["clipTag"]["text"], "Slots"},
+      {"a spot's two lines that repeat say it once", s["gameMc"]["screens"]["main1"]["parts"]["zoom4"]["captions"],
+       art::SourceDoc::array({""})},
+      {"a spot's own name and form", s["gameMc"]["screens"]["main1"]["parts"]["zoom3"]["captions"],
+       art::SourceDoc::array({"Code lock"})},
+      {"a slot keeps to its fill's frames", s["zm5_mc"]["parts"]["i1Slot"]["on"], 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+}  // namespace
