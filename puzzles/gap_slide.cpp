@@ -32,7 +32,8 @@ BoardLook GapSlideTables::look() const {
     // Numbered tiles show their number when solved; the gap shows nothing.
     l.goals.push_back({cellPrefix + std::to_string(n), f, marks.empty() && f != gapFrame ? std::to_string(f) : ""});
   }
-  return l;
+  // Numbers that do not count up along the cells are marked on them.
+  return marks.empty() && !countsUp(goal, gapFrame) ? eachNumberToItsMark(l) : l;
 }
 
 std::string GapSlideTables::problem() const {

@@ -212,6 +212,8 @@ puzzles::TokenSlideTables Vgamecontainer24::tokenTables() {
   // at once, even when the reset left it empty.
   t.resetKeepsPick = true;
   t.emptiedPickDrops = true;
+  t.marks = {"Sun", "Moon", "Star", "Leaf"};  // as the tokens are named
+  t.marks = {"Sun", "Moon", "Star", "Leaf"};  // as the art named them
   return t;
 }
 
