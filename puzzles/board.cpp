@@ -80,16 +80,6 @@ BoardHooks winOnce(BoardHooks hooks, std::function<void()> stopBoth) {
   return hooks;
 }
 
-bool countsUp(const std::vector<int>& goal, int skip) {
-  int last = 0;
-  for (size_t k = 1; k < goal.size(); ++k) {
-    if (goal[k] == 0 || goal[k] == skip) continue;
-    if (goal[k] <= last) return false;
-    last = goal[k];
-  }
-  return true;
-}
-
 BoardLook eachNumberToItsMark(BoardLook look) {
   static const std::string inOrder = "put the numbers in order, as the hint shows";
   if (auto at = look.rule.find(inOrder); at != std::string::npos)

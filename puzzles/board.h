@@ -96,10 +96,6 @@ std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>
 // empty), then the empty cell when withEmpty.
 std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks = {}, bool withEmpty = true);
 
-// A goal of frames per cell (entry 0 unused) that counts up from cell to
-// cell, `skip` (the gap) and 0 left out: one a rule may call "in order".
-bool countsUp(const std::vector<int>& goal, int skip = 0);
-
 // A look whose numbers are wanted where the board does not read them in
 // order: each cell's wanted number is marked in its corner, and the rule
 // says so instead of "in order".

@@ -32,8 +32,7 @@ BoardLook GapSlideTables::look() const {
     // Numbered tiles show their number when solved; the gap shows nothing.
     l.goals.push_back({cellPrefix + std::to_string(n), f, marks.empty() && f != gapFrame ? std::to_string(f) : ""});
   }
-  // Numbers that do not count up along the cells are marked on them.
-  return marks.empty() && !countsUp(goal, gapFrame) ? eachNumberToItsMark(l) : l;
+  return l;
 }
 
 std::string GapSlideTables::problem() const {

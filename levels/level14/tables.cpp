@@ -207,7 +207,7 @@ LevelData Vgamecontainer14::tables() {
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = pathSwapTables().artParts();
-  d.miniGame62.look = pathSwapTables().look();
+  d.miniGame62.look = puzzles::eachNumberToItsMark(pathSwapTables().look());  // its numbers do not read in order
   return d;
 }
 

@@ -181,7 +181,7 @@ LevelData Vgamecontainer24::tables() {
   d.miniGame61.skipCutsWinDelay = true;
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = adjacentSwapTables().artParts();
-  d.miniGame61.look = adjacentSwapTables().look();
+  d.miniGame61.look = puzzles::eachNumberToItsMark(adjacentSwapTables().look());  // its numbers do not read in order
   d.miniGame62.board = tokenTables().artParts();
   d.miniGame62.look = tokenTables().look();
   return d;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -28,6 +29,21 @@ const platform::Placement* placed(const Symbol& s, const std::string& name, cons
       if (what) *what = s.resolved[i];
       return &s.placements[i];
     }
+  return nullptr;
+}
+
+// A part by its path inside the board ("r1/i3"), or null.
+const Symbol* partAt(const Symbol& board, const std::string& path) {
+  const Symbol* at = &board;
+  size_t from = 0;
+  while (at) {
+    const size_t slash = path.find('/', from);
+    const Symbol* next = nullptr;
+    if (!placed(*at, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from), &next)) return nullptr;
+    if (slash == std::string::npos) return next;
+    at = next;
+    from = slash + 1;
+  }
   return nullptr;
 }
 
@@ -103,8 +119,8 @@ TEST(BoardLooks, GoalMarksSayWhatThePiecesSay) {
     const auto& look = b.spec->look;
     std::set<std::string> said;
     for (const auto& part : b.spec->board) {
-      const Symbol* s = nullptr;
-      if (!placed(*b.symbol, part.name, &s) || !s) continue;
+      const Symbol* s = partAt(*b.symbol, part.name);
+      if (!s) continue;
       for (int f = 1; f <= part.frames; ++f) {
         auto w = wordsAt(*s, f);
         said.insert(w.begin(), w.end());
@@ -125,8 +141,10 @@ TEST(BoardLooks, GoalMarksSayWhatThePiecesSay) {
 // place is pale and like no token.
 TEST(BoardLooks, TokenKindsDifferAndEmptyPlacesLookEmpty) {
   for (const Board& b : allBoards()) {
+    // Where the art keeps its own cells (pieces with controls inside), the
+    // tokens only colour the goal marks.
     const auto& tokens = b.spec->look.tokens;
-    if (tokens.empty()) continue;
+    if (tokens.empty() || !b.spec->look.tokenCells) continue;
     for (const auto& [name, s] : tokenCells(b)) {
       std::map<std::uint32_t, std::string> kinds;
       std::set<std::string> marks;
@@ -148,17 +166,71 @@ TEST(BoardLooks, TokenKindsDifferAndEmptyPlacesLookEmpty) {
   }
 }
 
-// "In order" fits only a board whose goal reads as its numbers counting up,
-// row by row.
+// "In order" fits only a board whose goal reads as its numbers counting up:
+// row by row, along its lines (each number joined to the next), or around
+// its rings (a ring to each time a number comes again).
+struct Numbered {
+  std::string part;
+  double x, y;
+  int number;
+};
+
+bool countsUp(const std::vector<Numbered>& cells) {
+  for (size_t i = 1; i < cells.size(); ++i)
+    if (cells[i - 1].number >= cells[i].number) return false;
+  return true;
+}
+
+bool rowByRow(std::vector<Numbered> cells) {
+  std::sort(cells.begin(), cells.end(), [](const Numbered& a, const Numbered& c) {
+    if (std::abs(a.y - c.y) > 12) return a.y < c.y;
+    return a.x < c.x;
+  });
+  return countsUp(cells);
+}
+
+bool alongTheLines(const std::vector<Numbered>& cells, const std::vector<puzzles::BoardLink>& links) {
+  if (links.empty()) return false;
+  auto joined = [&](const std::string& a, const std::string& b) {
+    return std::any_of(links.begin(), links.end(), [&](const puzzles::BoardLink& l) {
+      return (l.from == a && l.to == b) || (l.from == b && l.to == a);
+    });
+  };
+  for (const auto& next : cells) {
+    auto before = [&](const Numbered& c) { return c.number + 1 == next.number; };
+    if (std::any_of(cells.begin(), cells.end(), before) &&
+        std::none_of(cells.begin(), cells.end(), [&](const Numbered& c) { return before(c) && joined(c.part, next.part); }))
+      return false;
+  }
+  return true;
+}
+
+bool aroundTheRings(std::vector<Numbered> cells) {
+  std::map<int, int> seen;
+  int rings = 1;
+  for (const auto& c : cells) rings = std::max(rings, ++seen[c.number]);
+  std::sort(cells.begin(), cells.end(), [](const Numbered& a, const Numbered& c) { return a.x < c.x; });
+  const size_t per = cells.size() / static_cast<size_t>(rings);
+  if (per < 3 || per * static_cast<size_t>(rings) != cells.size()) return false;
+  for (size_t r = 0; r < static_cast<size_t>(rings); ++r) {
+    std::vector<Numbered> ring(cells.begin() + static_cast<long>(r * per), cells.begin() + static_cast<long>((r + 1) * per));
+    double cx = 0, cy = 0;
+    for (const auto& c : ring) cx += c.x / static_cast<double>(per), cy += c.y / static_cast<double>(per);
+    std::sort(ring.begin(), ring.end(), [&](const Numbered& a, const Numbered& c) {
+      return std::atan2(a.y - cy, a.x - cx) < std::atan2(c.y - cy, c.x - cx);
+    });
+    const auto least = std::min_element(ring.begin(), ring.end(), [](const auto& a, const auto& c) { return a.number < c.number; });
+    std::rotate(ring.begin(), least, ring.end());
+    if (!countsUp(ring)) return false;
+  }
+  return true;
+}
+
 TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
   for (const Board& b : allBoards()) {
     const auto& look = b.spec->look;
     if (look.rule.find("in order") == std::string::npos) continue;
-    struct Cell {
-      double x, y;
-      int number;
-    };
-    std::vector<Cell> cells;
+    std::vector<Numbered> cells;
     auto goals = look.goals;
     goals.insert(goals.end(), look.example.begin(), look.example.end());
     for (const auto& g : goals) {
@@ -174,18 +246,13 @@ TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
         word = look.tokens[g.frame - 1].mark;
       if (word.empty()) word = g.caption;
       if (word.empty() || !std::all_of(word.begin(), word.end(), ::isdigit)) continue;
-      cells.push_back({p->transform.x + s->look.box.width / 2, p->transform.y + s->look.box.height / 2,
+      cells.push_back({g.part, p->transform.x + s->look.box.width / 2, p->transform.y + s->look.box.height / 2,
                        std::stoi(word)});
     }
     ASSERT_FALSE(cells.empty()) << b.name() << ": \"in order\" with no numbers to order";
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& c) {
-      if (std::abs(a.y - c.y) > 12) return a.y < c.y;
-      return a.x < c.x;
-    });
-    for (size_t i = 1; i < cells.size(); ++i)
-      EXPECT_LT(cells[i - 1].number, cells[i].number)
-          << b.name() << ": the rule says \"in order\" but " << cells[i - 1].number << " comes before "
-          << cells[i].number;
+    EXPECT_TRUE(rowByRow(cells) || alongTheLines(cells, look.links) || aroundTheRings(cells))
+        << b.name() << ": the rule says \"in order\", but its numbers count up neither row by row, nor along its "
+                       "lines, nor around its rings";
   }
 }
 
