@@ -84,8 +84,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       }
   }
 
-  // Rings, then lines over them, so the cells lie over both; the marks last.
-  J under = J::object(), lines = J::object(), over = J::object();
+  // Rings, tags beside the cells, then the lines, so no tag hides a line's
+  // arrowhead; the cells over them all, and marks inside cells last.
+  J under = J::object(), tags = J::object(), lines = J::object(), over = J::object();
   int n = 0;
   // Parts inside parts are placed in another symbol: no line joins them.
   auto plain = [](const puzzles::BoardLink& l) {
@@ -101,9 +102,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       // a ring under it where one kind of picture is placed.
       const J at = {look.tagX, look.tagY};
       if (look.captionGoals == CaptionGoal::Tag) {
-        over["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
+        tags["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
                                   {"fill", kPanel}, {"line", kPanelLine}};
-        over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
+        tags["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
                                       {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
       } else if (look.captionGoals == CaptionGoal::Corner) {
         over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {16, 14}}, {"kind", "text"},
@@ -120,13 +121,14 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     // tell the colours apart: at the first corner clear of the other cells.
     constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
     if (!t->mark.empty())
-      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}}},
+      tags["boardMark_" + g.part] = {{"over", g.part}, {"at", {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}}},
                                      {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
                                      {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
                                      {"align", "centre"}};
   }
   for (size_t r = 0; r < look.ringButtons.size(); ++r) boardParts[look.ringButtons[r]]["fill"] = ringColour(static_cast<int>(r) + 1);
   J all = under;
+  for (auto& [name, part] : tags.items()) all[name] = part;
   for (auto& [name, part] : lines.items()) all[name] = part;
   for (auto& [name, part] : boardParts.items()) all[name] = part;
   for (auto& [name, part] : over.items()) all[name] = part;

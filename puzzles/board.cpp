@@ -84,8 +84,10 @@ BoardLook eachNumberToItsMark(BoardLook look) {
   static const std::string inOrder = "put the numbers in order, as the hint shows";
   if (auto at = look.rule.find(inOrder); at != std::string::npos)
     look.rule.replace(at, inOrder.size(), "each number to its mark");
-  look.captionGoals = CaptionGoal::Corner;
-  look.tagX = look.tagY = -13;
+  // A tag over each cell: a corner inside it would crowd a two-digit number.
+  look.captionGoals = CaptionGoal::Tag;
+  look.tagX = 0;
+  look.tagY = -30;
   return look;
 }
 

@@ -97,7 +97,7 @@ std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>
 std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks = {}, bool withEmpty = true);
 
 // A look whose numbers are wanted where the board does not read them in
-// order: each cell's wanted number is marked in its corner, and the rule
+// order: each cell's wanted number is on a tag over it, and the rule
 // says so instead of "in order".
 BoardLook eachNumberToItsMark(BoardLook look);
 

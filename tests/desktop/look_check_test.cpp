@@ -335,7 +335,8 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
         {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
         {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
          "parts": [)") + c.parts + "," + cells + "]}]}}}");
-    auto faults = f.faults();
+    FontCache fonts;
+    auto faults = checkLook(f.stage, fonts, {.text = true, .boards = true});
     if (*c.want) {
       ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
       EXPECT_EQ(faults[0], c.want) << c.what;
