@@ -84,8 +84,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       }
   }
 
-  // Rings, tags beside the cells, then the lines, so no tag hides a line's
-  // arrowhead; the cells over them all, and marks inside cells last.
+  // Rings, the token marks beside the cells, then the lines, so no mark
+  // hides a line's arrowhead; the cells over them all; the goal tags and
+  // marks inside cells last, so a line that crosses a tag leaves it readable.
   J under = J::object(), tags = J::object(), lines = J::object(), over = J::object();
   int n = 0;
   // Parts inside parts are placed in another symbol: no line joins them.
@@ -102,9 +103,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       // a ring under it where one kind of picture is placed.
       const J at = {look.tagX, look.tagY};
       if (look.captionGoals == CaptionGoal::Tag) {
-        tags["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
+        over["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
                                   {"fill", kPanel}, {"line", kPanelLine}};
-        tags["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
+        over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
                                       {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
       } else if (look.captionGoals == CaptionGoal::Corner) {
         over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {16, 14}}, {"kind", "text"},
