@@ -27,8 +27,14 @@ const puzzles::BoardToken* tokenOf(const puzzles::BoardLook& look, int frame) {
   return t.colour.empty() ? nullptr : &t;
 }
 
+// A ring's colour, its links and its button drawn in it.
+const char* ringColour(int ring) {
+  static const char* const colours[] = {"#f2c94c", "#56b4e9", "#e38bc0", "#9ad16b", "#f4a582", "#b8a0d8"};
+  return ring < 1 ? kLink : colours[(ring - 1) % 6];
+}
+
 J line(const puzzles::BoardLink& l, int width) {
-  J j = {{"shape", "line"}, {"from", l.from}, {"to", l.to}, {"width", width}, {"fill", kLink}};
+  J j = {{"shape", "line"}, {"from", l.from}, {"to", l.to}, {"width", width}, {"fill", ringColour(l.ring)}};
   if (l.oneWay) j["arrow"] = true;
   return j;
 }
@@ -37,7 +43,8 @@ J line(const puzzles::BoardLink& l, int width) {
 // a tile with the wanted caption; a tile takes its cell's shape.
 J goalCell(const puzzles::BoardLook& look, const puzzles::BoardGoal& g) {
   if (!g.caption.empty()) return {{"fill", kWell}, {"line", kInk}, {"label", g.caption}};
-  J c = {{"shape", "ellipse"}, {"line", kInk}, {"fill", kWell}};
+  // No shape of its own: the cell's, so tokens stay discs and squares squares.
+  J c = {{"line", kInk}, {"fill", kWell}};
   if (const auto* t = tokenOf(look, g.frame)) {
     c["fill"] = t->colour;
     if (!t->mark.empty()) c["label"] = t->mark;
@@ -77,15 +84,17 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       }
   }
 
-  // Lines and rings first, so the cells lie over them; the marks last.
-  J under = J::object(), over = J::object();
+  // Rings, the token marks beside the cells, then the lines, so no mark
+  // hides a line's arrowhead; the cells over them all; the goal tags and
+  // marks inside cells last, so a line that crosses a tag leaves it readable.
+  J under = J::object(), tags = J::object(), lines = J::object(), over = J::object();
   int n = 0;
   // Parts inside parts are placed in another symbol: no line joins them.
   auto plain = [](const puzzles::BoardLink& l) {
     return l.from.find('/') == std::string::npos && l.to.find('/') == std::string::npos;
   };
   for (const auto& l : look.links)
-    if (plain(l)) under["boardLink" + std::to_string(++n)] = line(l, 4);
+    if (plain(l)) lines["boardLink" + std::to_string(++n)] = line(l, 4);
   using puzzles::CaptionGoal;
   for (const auto& g : look.goals) {
     const auto* t = tokenOf(look, g.frame);
@@ -113,12 +122,15 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     // tell the colours apart: at the first corner clear of the other cells.
     constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
     if (!t->mark.empty())
-      over["boardMark_" + g.part] = {{"over", g.part}, {"at", {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}}},
+      tags["boardMark_" + g.part] = {{"over", g.part}, {"at", {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}}},
                                      {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
                                      {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
                                      {"align", "centre"}};
   }
-  J all = std::move(under);
+  for (size_t r = 0; r < look.ringButtons.size(); ++r) boardParts[look.ringButtons[r]]["fill"] = ringColour(static_cast<int>(r) + 1);
+  J all = under;
+  for (auto& [name, part] : tags.items()) all[name] = part;
+  for (auto& [name, part] : lines.items()) all[name] = part;
   for (auto& [name, part] : boardParts.items()) all[name] = part;
   for (auto& [name, part] : over.items()) all[name] = part;
   boardParts = std::move(all);
@@ -135,6 +147,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   for (const auto& l : look.links)
     if (plain(l)) drawn.insert(l.from), drawn.insert(l.to);
   J solved = J::object();
+  // The goal rings too, so the hint reads like the board.
+  for (const auto& [name, part] : under.items())
+    if (name.rfind("boardGoal_", 0) == 0) solved[name] = part;
   n = 0;
   for (const auto& l : look.links)
     if (plain(l)) solved["boardLink" + std::to_string(++n)] = line(l, 4);

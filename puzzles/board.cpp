@@ -16,6 +16,7 @@ void BoardLook::add(const BoardLook& other) {
   goals.insert(goals.end(), other.goals.begin(), other.goals.end());
   example.insert(example.end(), other.example.begin(), other.example.end());
   fixtures.insert(fixtures.end(), other.fixtures.begin(), other.fixtures.end());
+  ringButtons.insert(ringButtons.end(), other.ringButtons.begin(), other.ringButtons.end());
 }
 
 std::vector<BoardLink> linksOf(const std::string& prefix, const std::vector<std::vector<int>>& neighbours) {
@@ -44,8 +45,12 @@ std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>
 std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks, bool withEmpty) {
   // Orange, sky blue, bluish green, yellow, blue, vermilion, reddish purple:
   // apart for most colour-blind players; the marks tell them apart for all.
-  static const char* const palette[] = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
-                                        "#0072b2", "#d55e00", "#cc79a7", "#999999"};
+  // Past those, lighter tints, so a board of fourteen numbers still gives
+  // each its own fill.
+  static const char* const palette[] = {"#e69f00", "#56b4e9", "#009e73", "#f0e442", "#0072b2", "#d55e00",
+                                        "#cc79a7", "#999999", "#a6761d", "#80cdc1", "#f4a582", "#b8a0d8",
+                                        "#9ad16b", "#e7a3c4", "#c7b98a", "#7fb2e0"};
+  constexpr int kColours = sizeof palette / sizeof palette[0];
   // A token named for a colour is drawn in it.
   static const std::pair<const char*, const char*> named[] = {
       {"Red", "#d55e00"}, {"Blue", "#0072b2"}, {"Green", "#009e73"}, {"Yellow", "#f0e442"},
@@ -55,7 +60,7 @@ std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks, bool
   for (int k = 0; k < kinds; ++k) {
     std::string mark = static_cast<size_t>(k) < marks.size() ? marks[static_cast<size_t>(k)]
                                                              : std::string(1, static_cast<char>('A' + k % 26));
-    std::string colour = palette[k % 8];
+    std::string colour = palette[k % kColours];
     for (const auto& [name, c] : named)
       if (mark == name) colour = c;
     out.push_back({std::move(mark), std::move(colour)});
@@ -73,6 +78,17 @@ BoardHooks winOnce(BoardHooks hooks, std::function<void()> stopBoth) {
     if (won) won();
   };
   return hooks;
+}
+
+BoardLook eachNumberToItsMark(BoardLook look) {
+  static const std::string inOrder = "put the numbers in order, as the hint shows";
+  if (auto at = look.rule.find(inOrder); at != std::string::npos)
+    look.rule.replace(at, inOrder.size(), "each number to its mark");
+  // A tag over each cell: a corner inside it would crowd a two-digit number.
+  look.captionGoals = CaptionGoal::Tag;
+  look.tagX = 0;
+  look.tagY = -30;
+  return look;
 }
 
 BoardParts numberedParts(const std::string& prefix, int count, int frames) {

@@ -46,6 +46,7 @@ struct BoardToken {
 struct BoardLink {
   std::string from, to;
   bool oneWay = false;  // a move goes from `from` to `to` only
+  int ring = 0;         // the ring (from 1) whose button moves along it; 0: none
 };
 struct BoardGoal {
   std::string part;
@@ -67,6 +68,10 @@ struct BoardLook {
   // Where many boards solve it (totals to reach), one of them for the hint
   // picture; the goals are then not marked on the cells.
   std::vector<BoardGoal> example;
+  // The button of each ring (ring 1 first) where a board has several: a
+  // ring's links and its button share a colour, so a player sees which
+  // cells each button turns.
+  std::vector<std::string> ringButtons;
   // Parts that never move, drawn in the hint as well (walls).
   std::vector<std::string> fixtures;
   // The cells are drawn as `tokens` (false: they keep the art's own look,
@@ -90,6 +95,11 @@ std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>
 // most colour-blind players too, marked by `marks` ("A", "B", ... when
 // empty), then the empty cell when withEmpty.
 std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks = {}, bool withEmpty = true);
+
+// A look whose numbers are wanted where the board does not read them in
+// order: each cell's wanted number is on a tag over it, and the rule
+// says so instead of "in order".
+BoardLook eachNumberToItsMark(BoardLook look);
 
 // prefix1..prefixN with `frames` frames each.
 BoardParts numberedParts(const std::string& prefix, int count, int frames);

@@ -33,7 +33,7 @@ std::string PathWalkTables::problem() const {
 
 BoardLook PathWalkTables::look() const {
   BoardLook l;
-  l.rule = "Tap a piece, then an arrow: it slides until something stops it. Bring each piece to its ring";
+  l.rule = "Tap a piece, then Up, Down, Left or Right: it slides until something stops it. Bring each piece to its ring";
   l.tokenCells = false;
   int frames = std::max(highestFrame(start), highestFrame(goal));
   const std::vector<BoardToken> kinds = tokensOf(frames - 1, marks, false);

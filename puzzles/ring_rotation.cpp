@@ -135,8 +135,20 @@ BoardLook RingRotationTables::look() const {
   l.captionGoals = captionGoals;
   l.tagX = tagX;
   l.tagY = tagY;
+  // With several rings, each link is told by the first ring that steps along it.
+  auto ringOf = [&](const Step& s) {
+    if (rings.size() < 2) return 0;
+    for (size_t r = 0; r < rings.size(); ++r)
+      for (size_t j = 0; j < rings[r].size(); ++j) {
+        const int a = rings[r][j], b = rings[r][(j + 1) % rings[r].size()];
+        if ((a == s.from && b == s.to) || (a == s.to && b == s.from)) return static_cast<int>(r) + 1;
+      }
+    return 0;
+  };
   for (const Step& s : steps())
-    l.links.push_back({cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay});
+    l.links.push_back({cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay, ringOf(s)});
+  if (rings.size() > 1 && drawRings)
+    for (size_t r = 1; r <= rings.size(); ++r) l.ringButtons.push_back(buttonPrefix + std::to_string(r));
   const std::vector<int> solved = solvedFrames();
   for (int c = 1; c < static_cast<int>(solved.size()); ++c) {
     const int f = solved[static_cast<size_t>(c)];

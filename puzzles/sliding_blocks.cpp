@@ -24,7 +24,7 @@ constexpr int kMaxSteps = 10000;
 }  // namespace
 
 std::string SlidingBlocksTables::rule() const {
-  return "Tap a block, then an arrow: it slides till it hits; Key block to the Exit";
+  return "Tap a block, then up, right, down or left: it slides till it hits; Key block to the Exit";
 }
 
 BoardLook SlidingBlocksTables::look() const {

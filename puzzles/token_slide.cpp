@@ -61,7 +61,7 @@ BoardLook TokenSlideTables::look() const {
   }
   const bool oneWay = std::any_of(l.links.begin(), l.links.end(), [](const BoardLink& k) { return k.oneWay; });
   l.rule = anyEmpty ? "Tap a token, then any empty circle to move it there. Put each token on the ring of its colour"
-           : oneWay ? "Tap a token, then an empty circle its arrow points to. Put each token on the ring of its colour"
+           : oneWay ? "Tap a token, then an empty circle a line joins it to: a plain line goes both ways, an arrow one way. Put each token on the ring of its colour"
                     : "Tap a token, then an empty circle joined to it by a line. Put each token on the ring of its colour";
   return l;
 }

@@ -182,7 +182,7 @@ LevelData Vgamecontainer3::tables() {
   d.miniGame61.board = freeSwapTables().artParts();
   d.miniGame61.look = freeSwapTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
-  d.miniGame62.look = gapSlideTables().look();
+  d.miniGame62.look = puzzles::eachNumberToItsMark(gapSlideTables().look());  // its numbers do not read in order
   return d;
 }
 

@@ -207,7 +207,7 @@ LevelData Vgamecontainer14::tables() {
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = pathSwapTables().artParts();
-  d.miniGame62.look = pathSwapTables().look();
+  d.miniGame62.look = puzzles::eachNumberToItsMark(pathSwapTables().look());  // its numbers do not read in order
   return d;
 }
 
@@ -220,6 +220,8 @@ puzzles::TokenSlideTables Vgamecontainer14::tokenTables() {
                   {9, 1},  {8, 10},  {9, 11},  {10, 12}, {11, 13}, {12, 14}, {13, 15}, {7, 14}};
   t.emptyFrame = 15;
   t.useLaterForm();
+  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"};  // as the tokens are named
+  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"};  // as the art named them
   return t;
 }
 

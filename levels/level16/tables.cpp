@@ -199,7 +199,7 @@ LevelData Vgamecontainer16::tables() {
   d.miniGame61 = level_runtime::miniGame("main2", "zoom22");
   d.miniGame62 = level_runtime::miniGame("main4", "zoom39");
   d.miniGame61.board = puzz61Tables().artParts();
-  d.miniGame61.look = puzz61Tables().look();
+  d.miniGame61.look = puzzles::eachNumberToItsMark(puzz61Tables().look());  // its numbers do not read in order
   d.miniGame62.board = puzz62Tables().artParts();
   d.miniGame62.look = puzz62Tables().look();
   return d;

@@ -181,7 +181,7 @@ LevelData Vgamecontainer24::tables() {
   d.miniGame61.skipCutsWinDelay = true;
   d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = adjacentSwapTables().artParts();
-  d.miniGame61.look = adjacentSwapTables().look();
+  d.miniGame61.look = puzzles::eachNumberToItsMark(adjacentSwapTables().look());  // its numbers do not read in order
   d.miniGame62.board = tokenTables().artParts();
   d.miniGame62.look = tokenTables().look();
   return d;
@@ -212,6 +212,8 @@ puzzles::TokenSlideTables Vgamecontainer24::tokenTables() {
   // at once, even when the reset left it empty.
   t.resetKeepsPick = true;
   t.emptiedPickDrops = true;
+  t.marks = {"Sun", "Moon", "Star", "Leaf"};  // as the tokens are named
+  t.marks = {"Sun", "Moon", "Star", "Leaf"};  // as the art named them
   return t;
 }
 

@@ -198,6 +198,8 @@ puzzles::TokenSlideTables Vgamecontainer26::gridTables() {
                   {14}};  // puzz61adjarr
   t.emptyFrame = 5;
   t.useLaterForm();
+  t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the tokens are named
+  t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the art named them
   return t;
 }
 
@@ -211,6 +213,8 @@ puzzles::TokenSlideTables Vgamecontainer26::rowTables() {
                   {11, 18}, {16}, {13, 15, 17},  {16, 18}, {17, 19, 14},    {18}};  // puzz62adjarr
   t.emptyFrame = 4;
   t.useLaterForm();
+  t.marks = {"Bat", "Cat", "Owl"};  // as the tokens are named
+  t.marks = {"Bat", "Cat", "Owl"};  // as the art named them
   return t;
 }
 

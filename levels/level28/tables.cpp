@@ -204,6 +204,8 @@ puzzles::TokenSlideTables Vgamecontainer28::tokenTables() {
                   {4, 7, 9, 12}, {8, 10}, {9, 11}, {10, 3, 15}, {8, 14}, {5, 14}, {13, 15, 12}, {11, 14}};  // puzz62adjarr
   t.emptyFrame = 5;
   t.useLaterForm();
+  t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the tokens are named
+  t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the art named them
   return t;
 }
 

@@ -169,6 +169,8 @@ puzzles::TokenSlideTables Vgamecontainer29::kindsTables() {
                   {5, 8, 11}, {7, 9, 6}, {8, 10}, {9, 11}, {10, 12, 7}, {11}};  // puzz61adjarr
   t.emptyFrame = 3;
   t.useLaterForm();
+  t.marks = {"Sun", "Moon"};  // as the tokens are named
+  t.marks = {"Sun", "Moon"};  // as the art named them
   return t;
 }
 
@@ -182,6 +184,8 @@ puzzles::TokenSlideTables Vgamecontainer29::treeTables() {
                   {7, 9}, {8, 3, 10}, {9, 13}, {12}, {11, 4}, {10, 14}, {13}};  // puzz62adjarr
   t.emptyFrame = 11;
   t.useLaterForm();
+  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};  // as the tokens are named
+  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};  // as the art named them
   return t;
 }
 

@@ -39,6 +39,9 @@ namespace platform {
 
 struct LookRules {
   bool text = true;  // the text rules above
+  // A board's rules (platform/sdl/board_look_check.h): asked for, until
+  // every board the play-throughs open keeps them.
+  bool boards = false;
 };
 
 // One line per fault, naming the parts by their paths; empty when the frame

@@ -269,5 +269,57 @@ TEST(LookCheck, BoardHintShowsAPictureOnItsFrameTwo) {
   }
 }
 
+// A board (beside a skip_btn) keeps its parts inside its frame, its links
+// clear of the cells they do not join, and its tags off the arrowheads.
+TEST(LookCheck, BoardPartsLinksAndTags) {
+  const char* cells = R"({"name": "i1", "size": [40, 40], "shape": "ellipse", "at": [20, 80]},
+                         {"name": "i2", "size": [40, 40], "shape": "ellipse", "at": [220, 80]})";
+  struct Case {
+    const char* what;
+    const char* parts;  // the board's, over its two cells i1 and i2
+    const char* want;
+  } cases[] = {
+      {"a line between its two cells", R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"})", ""},
+      {"a part past the board's edge",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
+          {"name": "boardMark_i2", "kind": "text", "text": "A", "size": [20, 14], "at": [290, 90]})",
+       "a board part outside its frame: board/boardMark_i2"},
+      {"a cell across the line",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
+          {"name": "i3", "size": [40, 40], "shape": "rect", "at": [120, 80]})",
+       "a link passes under a part it does not join: board/boardLink1 under board/i3"},
+      {"a cell beside the line",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
+          {"name": "i3", "size": [40, 40], "shape": "rect", "at": [120, 140]})",
+       ""},
+      {"a see-through part across the line",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
+          {"name": "glow", "size": [40, 40], "shape": "rect", "fill": "#00000000", "at": [120, 80]})",
+       ""},
+      {"a mark on the arrowhead",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2", "arrow": true},
+          {"name": "boardMark_i2", "kind": "text", "text": "A", "size": [20, 14], "at": [196, 94]})",
+       "a tag covers an arrowhead: board/boardMark_i2 over board/boardLink1"},
+      {"a mark on the line's plain end",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
+          {"name": "boardMark_i2", "kind": "text", "text": "A", "size": [20, 14], "at": [196, 94]})",
+       ""},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
+        {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
+        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
+         "parts": [)") + c.parts + "," + cells + "]}]}}}");
+    FontCache fonts;
+    auto faults = checkLook(f.stage, fonts, {.text = true, .boards = true});
+    if (*c.want) {
+      ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
+      EXPECT_EQ(faults[0], c.want) << c.what;
+    } else {
+      EXPECT_TRUE(faults.empty()) << c.what << "\n" << joined(faults);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

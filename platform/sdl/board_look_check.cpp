@@ -1,0 +1,147 @@
+#include "platform/sdl/board_look_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kSliver = 0.5;
+
+bool shown(const DisplayObject& o) { return o.visible && o.visibleOnStage() && o.worldAlpha() > 0; }
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string pathOf(const DisplayObject& o) {
+  std::string p = o.debugPath();
+  return p.empty() ? "(the root)" : p;
+}
+
+// A box of o's own space on the stage.
+Rect onStage(const DisplayObject& o, const Rect& r) {
+  const Matrix m = o.globalMatrix();
+  double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+  for (Point p : {Point{r.x, r.y}, Point{r.x + r.width, r.y}, Point{r.x, r.y + r.height},
+                  Point{r.x + r.width, r.y + r.height}}) {
+    const Point q = m.apply(p);
+    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  const double w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const double h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > kSliver && h > kSliver;
+}
+
+bool near(const Rect& box, Point p, double by) {
+  return p.x >= box.x - by && p.x <= box.x + box.width + by && p.y >= box.y - by && p.y <= box.y + box.height + by;
+}
+
+// Inside the part's shape (its ellipse, for an ellipse), a pixel in from
+// its edge, so a line that only grazes it passes.
+bool inside(const Rect& box, bool ellipse, Point p) {
+  const double rx = box.width / 2 - 1, ry = box.height / 2 - 1;
+  if (rx <= 0 || ry <= 0) return false;
+  const double dx = p.x - (box.x + box.width / 2), dy = p.y - (box.y + box.height / 2);
+  if (ellipse) return (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) < 1;
+  return std::abs(dx) < rx && std::abs(dy) < ry;
+}
+
+struct Link {
+  const DisplayObject* part;
+  size_t index;
+  Point a, b;
+  Rect head;  // empty for a line both ways
+};
+
+// A board line: its bar first, from its start along its length, then the
+// two strokes of its arrowhead, if any.
+bool linkOf(const DisplayObject& o, size_t index, Link& out) {
+  if (!startsWith(o.name, "boardLink") || !o.isContainer()) return false;
+  const auto& kids = static_cast<const Container&>(o).children();
+  if (kids.empty() || !kids[0]) return false;
+  const DisplayObject& bar = *kids[0];
+  out = {&o, index, bar.localToGlobal({0, 0}), bar.localToGlobal({bar.ownBounds().width, 0}), {}};
+  for (size_t k = 1; k < kids.size(); ++k)
+    if (kids[k]) out.head = out.head.empty() ? kids[k]->boundsIn(nullptr) : out.head.united(kids[k]->boundsIn(nullptr));
+  return true;
+}
+
+bool isTag(const DisplayObject& o) {
+  return startsWith(o.name, "boardMark_") || startsWith(o.name, "want") || dynamic_cast<const TextField*>(&o);
+}
+
+void checkBoard(const Container& board, std::vector<std::string>& faults) {
+  const Rect frame = onStage(board, board.ownBounds());
+  const auto& kids = board.children();
+  std::vector<Link> links;
+  for (size_t i = 0; i < kids.size(); ++i) {
+    if (!kids[i] || !shown(*kids[i])) continue;
+    const DisplayObject& k = *kids[i];
+    const Rect box = k.boundsIn(nullptr);
+    if (!box.empty() && (box.x < frame.x - kSliver || box.y < frame.y - kSliver ||
+                         box.x + box.width > frame.x + frame.width + kSliver ||
+                         box.y + box.height > frame.y + frame.height + kSliver))
+      faults.push_back("a board part outside its frame: " + pathOf(k));
+    Link l;
+    if (linkOf(k, i, l)) links.push_back(l);
+  }
+  for (const Link& l : links) {
+    const double len = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+    for (size_t i = l.index + 1; i < kids.size(); ++i) {
+      if (!kids[i] || !shown(*kids[i])) continue;
+      const DisplayObject& k = *kids[i];
+      const Rect box = k.boundsIn(nullptr);
+      if (box.empty()) continue;
+      if (isTag(k)) {
+        if (!l.head.empty() && overlap(box, l.head))
+          faults.push_back("a tag covers an arrowhead: " + pathOf(k) + " over " + pathOf(*l.part));
+        continue;
+      }
+      const Symbol* sym = k.symbol();
+      Link other;
+      if (linkOf(k, i, other) || startsWith(k.name, "boardGoal_") || !sym || sym->look.shape == ShapeKind::None ||
+          (sym->look.fill >> 24) == 0)
+        continue;
+      if (near(box, l.a, 3) || near(box, l.b, 3)) continue;  // a cell the line joins
+      const bool ellipse = sym->look.shape == ShapeKind::Ellipse;
+      for (double t = 2; t < len - 2; t += 1) {
+        const Point p{l.a.x + (l.b.x - l.a.x) * t / len, l.a.y + (l.b.y - l.a.y) * t / len};
+        if (inside(box, ellipse, p)) {
+          faults.push_back("a link passes under a part it does not join: " + pathOf(*l.part) + " under " + pathOf(k));
+          break;
+        }
+      }
+    }
+  }
+}
+
+void findBoards(const DisplayObject& o, std::vector<std::string>& faults, int depth) {
+  if (depth > 256 || !o.isContainer()) return;
+  const auto& kids = static_cast<const Container&>(o).children();
+  const bool window =
+      std::any_of(kids.begin(), kids.end(), [](const auto& k) { return k && k->name == "skip_btn" && shown(*k); });
+  for (const auto& kid : kids) {
+    if (!kid) continue;
+    if (window && kid->isContainer() && shown(*kid)) {
+      const auto& inner = static_cast<const Container&>(*kid).children();
+      if (std::any_of(inner.begin(), inner.end(), [](const auto& c) {
+            return c && (startsWith(c->name, "boardLink") || startsWith(c->name, "boardGoal_") ||
+                         startsWith(c->name, "boardMark_"));
+          })) {
+        checkBoard(static_cast<const Container&>(*kid), faults);
+        continue;
+      }
+    }
+    findBoards(*kid, faults, depth + 1);
+  }
+}
+
+}  // namespace
+
+void boardLookFaults(const DisplayObject& root, std::vector<std::string>& faults) { findBoards(root, faults, 0); }
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// The look check's rules for a mini-game board: a board is the part beside
+// a window's skip_btn that holds the board's own drawings (parts named
+// "boardLink...", "boardGoal_...", "boardMark_..."). On such a board it
+// reports:
+//  - a part drawn outside the board's frame (its own shape's box);
+//  - a link line ("boardLink...") that passes under a part drawn after it
+//    which it does not join (neither end at it): the cell hides the link;
+//  - a tag (a goal mark or tag, or a text) that covers a line's arrowhead.
+#include <string>
+#include <vector>
+
+#include "platform/display/display_object.h"
+
+namespace platform {
+
+void boardLookFaults(const DisplayObject& root, std::vector<std::string>& faults);
+
+}  // namespace platform
