@@ -131,3 +131,41 @@ void BM_FetchWhileClientsReadSlowly(benchmark::State& state) { fetchUnder(state,
 BENCHMARK(BM_FetchWhileClientsStall)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FetchWhileClientsNeverRead)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FetchWhileClientsReadSlowly)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// A fresh TLS connection and one small answer, from a client that sets
+// TCP_NODELAY (Arg 1, as curl does) or leaves Nagle on (Arg 0): its request
+// goes out behind its unacknowledged handshake Finished, so it waits unless
+// the server answers that Finished at once.
+void BM_FreshTlsFetchNagleOrNot(benchmark::State& state) {
+  Folder folder;
+  server::MakerServer maker;
+  server::Config config;
+  config.packageFolder = folder.path.string();
+  if (!maker.start(config)) {
+    state.SkipWithError(maker.lastError().c_str());
+    return;
+  }
+  const tests::ClientFrom from{nullptr, 0, state.range(0) != 0};
+  const std::string request = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto began = Clock::now();
+    tests::RawClient c;
+    if (!c.connect(maker.port(), maker.caFile(), from) || !c.send(request) ||
+        tests::RawClient::status(c.readAnswers(10s).bytes) != 200) {
+      state.SkipWithError("the client was not answered");
+      break;
+    }
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+  }
+  if (!ms.empty()) {
+    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FreshTlsFetchNagleOrNot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

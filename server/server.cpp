@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include <fcntl.h>
+#include <gnutls/gnutls.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -26,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,38 @@ std::size_t connectionsThatFit(std::size_t wanted) {
   const rlim_t open = files.rlim_cur == RLIM_INFINITY ? rlim_t{1} << 20 : files.rlim_cur;
   const std::size_t fit = open > 2 * kKept ? static_cast<std::size_t>((open - kKept) / 2) : 16;
   return wanted == 0 ? fit : std::min(wanted, fit);
+}
+
+// A TLS 1.3 client's request goes out right behind its handshake Finished.
+// One that leaves Nagle on holds the request until that Finished is
+// acknowledged, and the server, having nothing to send until it has the
+// request, let its delayed-ACK timer run (some 40 ms). So once the Finished
+// is in, the socket acknowledges at once. The hook knows only the session,
+// hence the table of their sockets.
+std::mutex sessionMutex;
+std::unordered_map<gnutls_session_t, int> sessionFds;
+
+int ackOnFinished(gnutls_session_t session, unsigned type, unsigned, unsigned incoming, const gnutls_datum_t*) {
+  if (type != GNUTLS_HANDSHAKE_FINISHED || !incoming) return 0;
+  std::lock_guard lock(sessionMutex);
+  if (const auto it = sessionFds.find(session); it != sessionFds.end()) {
+    const int yes = 1;
+    ::setsockopt(it->second, IPPROTO_TCP, TCP_QUICKACK, &yes, sizeof yes);
+  }
+  return 0;
+}
+
+void ackFinishedAtOnce(gnutls_session_t session, int fd) {
+  {
+    std::lock_guard lock(sessionMutex);
+    sessionFds[session] = fd;
+  }
+  gnutls_handshake_set_hook_function(session, GNUTLS_HANDSHAKE_FINISHED, GNUTLS_HOOK_POST, &ackOnFinished);
+}
+
+void forgetSession(gnutls_session_t session) {
+  std::lock_guard lock(sessionMutex);
+  sessionFds.erase(session);
 }
 
 bool readWhole(const std::string& path, std::string& out) {
@@ -163,6 +197,7 @@ struct MakerServer::Impl {
     bool answering = false;
     bool cut = false;
     int served = 0;
+    gnutls_session_t tls = nullptr;
   };
 
   // One request, from its head to its answer's end.
@@ -344,6 +379,11 @@ struct MakerServer::Impl {
       // sent after the session ticket, would wait for the client's ACK.
       const int yes = 1;
       if (conn->fd >= 0) ::setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+      const MHD_ConnectionInfo* tls = MHD_get_connection_info(c, MHD_CONNECTION_INFO_GNUTLS_SESSION);
+      if (tls && tls->tls_session && conn->fd >= 0) {
+        conn->tls = static_cast<gnutls_session_t>(tls->tls_session);
+        ackFinishedAtOnce(conn->tls, conn->fd);
+      }
       conn->waiting = SteadyClock::now();
       conn->address = addressOf(c);
       *socketContext = conn;
@@ -356,6 +396,7 @@ struct MakerServer::Impl {
     } else if (auto* conn = static_cast<Conn*>(*socketContext)) {
       {
         std::lock_guard lock(im.connMutex);
+        if (conn->tls) forgetSession(conn->tls);
         if (im.conns.erase(conn) > 0) {
           const auto it = im.perAddress.find(conn->address);
           if (it != im.perAddress.end() && --it->second == 0) im.perAddress.erase(it);
