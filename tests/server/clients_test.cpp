@@ -205,7 +205,8 @@ TEST_F(ClientsTest, HeadsAreBoundedInSize) {
       {"one byte over", head(max + 1), 431, true},
       {"twice the limit", head(2 * max), 431, true},
       {"many short lines, never ending", lines(2 * max), 431, true},
-      {"a request line past the head's limit", longLine(2 * max), 414, true},
+      {"a request line just past the head's limit", longLine(max + 100), 414, true},
+      {"a request line twice the head's limit", longLine(2 * max), 414, true},
   };
   start(both());
   for (const Port& port : kPorts) {
