@@ -129,10 +129,12 @@ void fetchUnderSustained(benchmark::State& state, Attack attack) {
   const std::string request = "GET /games/velmora/velmora2.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
   std::vector<double> ms;
   int failed = 0;
+  int unconnected = 0;  // of the failed, those that could not connect
   for (auto _ : state) {
     const auto began = Clock::now();
     tests::RawClient c;
     bool whole = c.connect(maker.port(), maker.caFile()) && c.send(request);
+    if (!whole) ++unconnected;
     if (whole) {
       const tests::RawClient::Reply r = c.readAnswers(30s);
       whole = tests::RawClient::status(r.bytes) == 200 && r.bytes.size() >= kPackage;
@@ -148,6 +150,7 @@ void fetchUnderSustained(benchmark::State& state, Attack attack) {
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   }
   state.counters["failed"] = failed;
+  state.counters["unconnected"] = unconnected;
   state.counters["cap"] = static_cast<double>(maker.connectionCap());
 }
 
