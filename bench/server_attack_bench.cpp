@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "server/server.h"
+#include "bench/server_folder.h"
 #include "tests/server/raw_client.h"
 
 namespace {
@@ -24,22 +25,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kPackage = 23 * 1024;
-constexpr std::size_t kBig = 5'000'000;
-
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    char tmpl[] = "/tmp/bf-server-attack-XXXXXX";
-    path = ::mkdtemp(tmpl);
-    std::ofstream(path / "velmora2.bfart", std::ios::binary) << std::string(kPackage, 'p');
-    std::ofstream(path / "velmora5.bfart", std::ios::binary) << std::string(kBig, 'b');
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
+using bench::Folder;
+using bench::kPackage;
 
 enum class Attack { SlowHeads, NeverReading };
 
@@ -144,11 +131,8 @@ void fetchUnderSustained(benchmark::State& state, Attack attack) {
   }
   if (attacker) state.counters["reopened"] = attacker->reopened();
   attacker.reset();
-  std::sort(ms.begin(), ms.end());
-  if (!ms.empty()) {
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  }
+  state.counters["p50_ms"] = bench::percentile(ms, 50);
+  state.counters["p99_ms"] = bench::percentile(ms, 99);
   state.counters["failed"] = failed;
   state.counters["unconnected"] = unconnected;
   state.counters["cap"] = static_cast<double>(maker.connectionCap());

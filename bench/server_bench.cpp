@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/server.h"
+#include "bench/server_folder.h"
 #include "tests/server/raw_client.h"
 
 namespace {
@@ -20,23 +21,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kPackage = 23 * 1024;
-constexpr std::size_t kBig = 5'000'000;
-
-// A package folder with a 23 KB and a 5 MB package, removed at the end.
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    char tmpl[] = "/tmp/bf-server-bench-XXXXXX";
-    path = ::mkdtemp(tmpl);
-    std::ofstream(path / "velmora2.bfart", std::ios::binary) << std::string(kPackage, 'p');
-    std::ofstream(path / "velmora5.bfart", std::ios::binary) << std::string(kBig, 'b');
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
+using bench::Folder;
+using bench::kBig;
+using bench::kPackage;
 
 // Misbehaving clients come from other addresses than the normal one.
 tests::ClientFrom elsewhere(int i, int receiveBuffer = 0) { return {tests::otherLoopback(i), receiveBuffer}; }
@@ -116,10 +103,7 @@ void fetchUnder(benchmark::State& state, Attack attack) {
   }
   done = true;
   for (std::thread& t : readers) t.join();
-  if (!ms.empty()) {
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-  }
+  if (!ms.empty()) state.counters["p50_ms"] = bench::percentile(ms, 50);
 }
 
 void BM_FetchWhileClientsStall(benchmark::State& state) { fetchUnder(state, Attack::Stalling); }
@@ -160,10 +144,7 @@ void BM_FreshTlsFetchNagleOrNot(benchmark::State& state) {
     }
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
   }
-  if (!ms.empty()) {
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-  }
+  if (!ms.empty()) state.counters["p50_ms"] = bench::percentile(ms, 50);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
 //   a request with a body  answered, then the connection closes: the body
 //                          is never taken for the next request.
 //   conflicting framing    400 with Connection: close (Content-Length given
-//                          twice or beside Transfer-Encoding).
+//                          twice or beside Transfer-Encoding, or a header
+//                          name with whitespace or a control byte in it).
 // File answers take a Range header of at most Limits::maxRanges ranges: 206
 // with the parts that lie in the file (overlapping ones merged), 416 when none
 // does or there are too many; a Range of another unit or broken syntax, or

@@ -7,6 +7,7 @@
 
 #include "server/listener.h"
 #include "tests/server/clients_fixture.h"
+#include "tests/server/log_lines.h"
 
 namespace tests {
 namespace {
@@ -414,20 +415,17 @@ TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
 // The request log shows the decoded path, so what a client encodes there
 // must not pass for lines or terminal commands of the server's own.
 TEST_F(ClientsTest, TheRequestLogEscapesWhatTheClientSent) {
-  std::mutex m;
-  std::vector<std::string> lines;
+  LogLines out;
   server::Config c = config();
-  c.log = [&](const std::string& line) {
-    std::lock_guard lock(m);
-    lines.push_back(line);
-  };
+  c.log = out.sink();
   start(c);
   RawClient raw;
   ASSERT_TRUE(open(raw, true));
   ASSERT_TRUE(raw.send("GET /a%1b[2J%0d%0a127.0.0.1%20GET%20/games/GetDate1.php%20200%07\\x HTTP/1.1\r\n"
                        "Connection: close\r\n\r\n"));
-  EXPECT_EQ(RawClient::status(raw.read(3s).bytes), 404);
-  std::lock_guard lock(m);
+  EXPECT_EQ(RawClient::status(raw.read(10s).bytes), 404);
+  maker.stop();  // the log is written on a thread of its own: stopping writes what is queued
+  const std::vector<std::string> lines = out.lines();
   ASSERT_FALSE(lines.empty());
   const std::string& line = lines.back();
   for (char bad : {'\x1b', '\r', '\n', '\x07'}) EXPECT_EQ(line.find(bad), std::string::npos) << line;

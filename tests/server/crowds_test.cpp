@@ -3,12 +3,11 @@
 // Also a log output that stalls while requests keep coming.
 #include <sys/resource.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "server/log_queue.h"
 #include "tests/server/clients_fixture.h"
+#include "tests/server/log_lines.h"
 
 namespace tests {
 namespace {
@@ -192,18 +191,12 @@ TEST_F(CrowdsTest, NearTheCapAnAddressPastItsShareGivesUpItsOldestIdle) {
 TEST_F(CrowdsTest, AStalledLogHoldsNoRequest) {
   constexpr int kConnections = 60;
   constexpr int kPerConnection = 100;  // the most one connection is served
-  std::mutex m;
-  std::condition_variable cv;
-  bool flowing = false;
-  std::vector<std::string> lines;
+  constexpr std::size_t kAll = kConnections * kPerConnection;
+  LogLines out;
+  out.shut();
   server::Config c = config();
   c.tls = false;
-  c.log = [&](const std::string& line) {
-    std::unique_lock lock(m);
-    cv.wait(lock, [&] { return flowing; });
-    lines.push_back(line);
-    cv.notify_all();
-  };
+  c.log = out.sink();
   start(c);
   std::string batch;
   for (int i = 0; i < kPerConnection; ++i) batch += kClockRequest;
@@ -213,28 +206,21 @@ TEST_F(CrowdsTest, AStalledLogHoldsNoRequest) {
     ASSERT_TRUE(clients.back()->connectTcp(maker.port()));
     ASSERT_TRUE(clients.back()->send(batch));
   }
-  int answered = 0;
+  std::size_t answered = 0;
   const auto deadline = Clock::now() + 60s;
   for (auto& client : clients) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    answered += RawClient::wholeAnswers(client->readAnswers(std::max(left, 1ms), kPerConnection).bytes);
+    answered += static_cast<std::size_t>(RawClient::wholeAnswers(client->readAnswers(std::max(left, 1ms), kPerConnection).bytes));
   }
-  {
-    std::lock_guard lock(m);
-    flowing = true;
-  }
-  cv.notify_all();
-  EXPECT_EQ(answered, kConnections * kPerConnection);
+  out.open();
+  EXPECT_EQ(answered, kAll);
   // Lines answered after the output flowed again may follow the notice.
   const std::string notice = "log lines dropped";
-  std::unique_lock lock(m);
   std::size_t dropped = 0;
   std::size_t beforeNotice = 0;
   std::size_t written = 0;
-  const bool told = cv.wait_for(lock, 30s, [&] {
-    dropped = 0;
-    written = 0;
-    beforeNotice = 0;
+  const bool told = out.waitFor([&](const std::vector<std::string>& lines, int) {
+    dropped = written = beforeNotice = 0;
     for (const std::string& line : lines) {
       if (line.find(notice) == std::string::npos) {
         ++written;
@@ -243,7 +229,7 @@ TEST_F(CrowdsTest, AStalledLogHoldsNoRequest) {
         dropped += std::stoul(line.substr(1));
       }
     }
-    return written + dropped == static_cast<std::size_t>(kConnections * kPerConnection);
+    return written + dropped == kAll;
   });
   ASSERT_TRUE(told) << written << " lines written, " << dropped << " told dropped";
   EXPECT_GT(dropped, 0u);
