@@ -105,12 +105,7 @@ void fetchUnderSustained(benchmark::State& state, Attack attack) {
   const int n = static_cast<int>(state.range(0));
   Folder folder;
   server::MakerServer maker;
-  server::Config config;
-  config.packageFolder = folder.path.string();
-  if (!maker.start(config)) {
-    state.SkipWithError(maker.lastError().c_str());
-    return;
-  }
+  if (!folder.serve(maker, state)) return;
   std::unique_ptr<Attacker> attacker;
   if (n > 0) attacker = std::make_unique<Attacker>(maker, attack, n);
   const std::string request = "GET /games/velmora/velmora2.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";

@@ -34,12 +34,7 @@ void fetchUnder(benchmark::State& state, Attack attack) {
   const int n = static_cast<int>(state.range(0));
   Folder folder;
   server::MakerServer maker;
-  server::Config config;
-  config.packageFolder = folder.path.string();
-  if (!maker.start(config)) {
-    state.SkipWithError(maker.lastError().c_str());
-    return;
-  }
+  if (!folder.serve(maker, state)) return;
   const std::string big = "GET /games/velmora/velmora5.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   std::vector<std::unique_ptr<tests::RawClient>> others;
   std::atomic<bool> done{false};
@@ -125,12 +120,7 @@ namespace {
 void BM_FreshTlsFetchNagleOrNot(benchmark::State& state) {
   Folder folder;
   server::MakerServer maker;
-  server::Config config;
-  config.packageFolder = folder.path.string();
-  if (!maker.start(config)) {
-    state.SkipWithError(maker.lastError().c_str());
-    return;
-  }
+  if (!folder.serve(maker, state)) return;
   const tests::ClientFrom from{nullptr, 0, state.range(0) != 0};
   const std::string request = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
   std::vector<double> ms;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "server/server.h"
+
 namespace bench {
 
 inline constexpr std::size_t kPackage = 23 * 1024;
@@ -22,6 +26,15 @@ struct Folder {
     path = ::mkdtemp(tmpl);
     std::ofstream(path / "velmora2.bfart", std::ios::binary) << std::string(kPackage, 'p');
     std::ofstream(path / "velmora5.bfart", std::ios::binary) << std::string(kBig, 'b');
+  }
+  // Starts `maker` on it with the default limits; false, the benchmark
+  // skipped, when it does not start.
+  bool serve(server::MakerServer& maker, benchmark::State& state) const {
+    server::Config config;
+    config.packageFolder = path.string();
+    if (maker.start(config)) return true;
+    state.SkipWithError(maker.lastError().c_str());
+    return false;
   }
   ~Folder() {
     std::error_code ec;
