@@ -1,14 +1,10 @@
 #include "server/server.h"
 
 #include <fcntl.h>
-#include <gnutls/gnutls.h>
 #include <microhttpd.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <signal.h>
 #include <strings.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,7 +23,6 @@
 #include <set>
 #include <sstream>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +32,7 @@
 #include "server/paths.h"
 #include "platform/core/log_text.h"
 #include "server/request_text.h"
+#include "server/sockets.h"
 #include "server/ranges.h"
 
 namespace server {
@@ -67,65 +63,6 @@ std::string urlHost(const std::string& bind) {
   return bind;
 }
 
-// A server thread writing to a client that went away must not kill the game.
-void ignoreSigpipe() {
-  struct sigaction old {};
-  if (sigaction(SIGPIPE, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
-    struct sigaction ign {};
-    ign.sa_handler = SIG_IGN;
-    sigemptyset(&ign.sa_mask);
-    sigaction(SIGPIPE, &ign, nullptr);
-  }
-}
-
-// Raises the soft file limit to the hard one; connections that fit in it,
-// each with a file open, no more than `wanted` unless that is 0.
-std::size_t connectionsThatFit(std::size_t wanted) {
-  constexpr rlim_t kKept = 64;  // listeners, epoll, the log, the game's own files
-  rlimit files{};
-  if (::getrlimit(RLIMIT_NOFILE, &files) != 0) files.rlim_cur = 1024;
-  if (files.rlim_cur < files.rlim_max) {
-    rlimit raised = files;
-    raised.rlim_cur = files.rlim_max;
-    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
-  }
-  const rlim_t open = files.rlim_cur == RLIM_INFINITY ? rlim_t{1} << 20 : files.rlim_cur;
-  const std::size_t fit = open > 2 * kKept ? static_cast<std::size_t>((open - kKept) / 2) : 16;
-  return wanted == 0 ? fit : std::min(wanted, fit);
-}
-
-// A TLS 1.3 client's request goes out right behind its handshake Finished.
-// One that leaves Nagle on holds the request until that Finished is
-// acknowledged, and the server, having nothing to send until it has the
-// request, let its delayed-ACK timer run (some 40 ms). So once the Finished
-// is in, the socket acknowledges at once. The hook knows only the session,
-// hence the table of their sockets.
-std::mutex sessionMutex;
-std::unordered_map<gnutls_session_t, int> sessionFds;
-
-int ackOnFinished(gnutls_session_t session, unsigned type, unsigned, unsigned incoming, const gnutls_datum_t*) {
-  if (type != GNUTLS_HANDSHAKE_FINISHED || !incoming) return 0;
-  std::lock_guard lock(sessionMutex);
-  if (const auto it = sessionFds.find(session); it != sessionFds.end()) {
-    const int yes = 1;
-    ::setsockopt(it->second, IPPROTO_TCP, TCP_QUICKACK, &yes, sizeof yes);
-  }
-  return 0;
-}
-
-void ackFinishedAtOnce(gnutls_session_t session, int fd) {
-  {
-    std::lock_guard lock(sessionMutex);
-    sessionFds[session] = fd;
-  }
-  gnutls_handshake_set_hook_function(session, GNUTLS_HANDSHAKE_FINISHED, GNUTLS_HOOK_POST, &ackOnFinished);
-}
-
-void forgetSession(gnutls_session_t session) {
-  std::lock_guard lock(sessionMutex);
-  sessionFds.erase(session);
-}
-
 bool readWhole(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -137,14 +74,9 @@ bool readWhole(const std::string& path, std::string& out) {
 
 std::size_t unescape(void*, MHD_Connection*, char* s) { return decodePath(s); }
 
-std::string peerOf(MHD_Connection* c) {
+const sockaddr* peerAddress(MHD_Connection* c) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  if (!info || !info->client_addr) return "?";
-  const sockaddr* a = info->client_addr;
-  const socklen_t len = a->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-  char host[NI_MAXHOST];
-  if (::getnameinfo(a, len, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0) return "?";
-  return host;
+  return info ? info->client_addr : nullptr;
 }
 
 struct HeaderCount {
@@ -154,17 +86,6 @@ struct HeaderCount {
   bool badName = false;
   std::size_t bytes = 0;  // of the header lines, as "name: value\r\n"
 };
-
-// "Content-Length : 52" is no length to MHD, which keeps the space in the
-// name, while a proxy in front may take it for one: the two would disagree
-// on where the request ends.
-bool badHeaderName(std::string_view name) {
-  if (name.empty()) return true;
-  return std::any_of(name.begin(), name.end(), [](char ch) {
-    const auto u = static_cast<unsigned char>(ch);
-    return u <= 0x20 || u == 0x7f;
-  });
-}
 
 MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
   auto& n = *static_cast<HeaderCount*>(cls);
@@ -197,7 +118,7 @@ struct MakerServer::Impl {
     bool answering = false;
     bool cut = false;
     int served = 0;
-    gnutls_session_t tls = nullptr;
+    void* tls = nullptr;  // the GnuTLS session
   };
 
   // One request, from its head to its answer's end.
@@ -356,18 +277,6 @@ struct MakerServer::Impl {
     if (oldest) cut(*oldest, "an address past its share near the cap");
   }
 
-  static std::string addressOf(MHD_Connection* c) {
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    if (!info || !info->client_addr) return {};
-    const sockaddr* a = info->client_addr;
-    if (a->sa_family == AF_INET6) {
-      const auto& in6 = reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr;
-      return std::string(reinterpret_cast<const char*>(&in6), sizeof in6);
-    }
-    const auto& in4 = reinterpret_cast<const sockaddr_in*>(a)->sin_addr;
-    return std::string(reinterpret_cast<const char*>(&in4), sizeof in4);
-  }
-
   static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
     auto& im = *static_cast<Impl*>(cls);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
@@ -381,11 +290,11 @@ struct MakerServer::Impl {
       if (conn->fd >= 0) ::setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
       const MHD_ConnectionInfo* tls = MHD_get_connection_info(c, MHD_CONNECTION_INFO_GNUTLS_SESSION);
       if (tls && tls->tls_session && conn->fd >= 0) {
-        conn->tls = static_cast<gnutls_session_t>(tls->tls_session);
+        conn->tls = tls->tls_session;
         ackFinishedAtOnce(conn->tls, conn->fd);
       }
       conn->waiting = SteadyClock::now();
-      conn->address = addressOf(c);
+      conn->address = addressBytes(peerAddress(c));
       *socketContext = conn;
       std::lock_guard lock(im.connMutex);
       if (conn->fd >= 0) {
@@ -458,7 +367,7 @@ struct MakerServer::Impl {
     const MHD_Result r = MHD_queue_response(c, a.status, a.response);
     MHD_destroy_response(a.response);
     if (logQueue) {
-      log(peerOf(c) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
+      log(peerText(peerAddress(c)) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
           platform::safeLogText(url, kLoggedPath) + " " + std::to_string(a.status));
     }
     return r;
