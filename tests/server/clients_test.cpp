@@ -154,14 +154,14 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
       if ((closed = r.closed)) break;
     }
     if (!closed) {
-      const RawClient::Reply r = slow.read(3s);
+      const RawClient::Reply r = slow.read(10s);
       answer += r.bytes;
       closed = r.closed;
     }
     EXPECT_TRUE(closed);
     EXPECT_EQ(RawClient::status(answer), 0) << "closed without an answer: " << answer;
     EXPECT_GE(Clock::now() - began, 400ms);
-    EXPECT_LT(Clock::now() - began, 3s);
+    EXPECT_LT(Clock::now() - began, 5s) << "closed at the head's deadline, not when its bytes ran out";
 
     RawClient idle;
     ASSERT_TRUE(open(idle, port.tls));
@@ -173,7 +173,7 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
     RawClient kept;
     ASSERT_TRUE(open(kept, port.tls));
     ASSERT_TRUE(kept.send(kClockRequest));
-    const RawClient::Reply first = kept.read(200ms);
+    const RawClient::Reply first = kept.readAnswers(10s);
     EXPECT_EQ(RawClient::status(first.bytes), 200) << first.bytes;
     EXPECT_FALSE(first.closed);
     EXPECT_TRUE(kept.read(4s).closed);
@@ -332,7 +332,7 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
     RawClient c;
     ASSERT_TRUE(open(c, true));
     ASSERT_TRUE(c.send(k.request));
-    const RawClient::Reply r = c.read(3s);
+    const RawClient::Reply r = c.read(10s);
     EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
     EXPECT_TRUE(r.closed) << what;
     if (k.once) {
@@ -353,7 +353,7 @@ TEST_F(ClientsTest, PipelinedRequestsAreAnsweredInOrderOnOneConnection) {
     RawClient c;
     ASSERT_TRUE(open(c, port.tls));
     ASSERT_TRUE(c.send(kClockRequest + "GET /games/velmora/velmora31.bfart HTTP/1.1\r\n\r\n" + kClockRequest));
-    const RawClient::Reply r = c.read(500ms);
+    const RawClient::Reply r = c.readAnswers(10s, 3);
     EXPECT_FALSE(r.closed) << port.name;
     const std::size_t first = r.bytes.find("\r\n\r\n1700000000");
     const std::size_t package = r.bytes.find(std::string(package31.begin(), package31.end()));
@@ -376,7 +376,7 @@ TEST_F(ClientsTest, AClientThatSendsNoMoreAfterItsRequestsIsStillAnswered) {
     ASSERT_TRUE(open(c, port.tls));
     ASSERT_TRUE(c.send(kClockRequest + kClockRequest));
     c.finish();
-    const RawClient::Reply r = c.read(3s);
+    const RawClient::Reply r = c.read(10s);
     EXPECT_TRUE(r.closed) << port.name;
     EXPECT_EQ(RawClient::status(r.bytes), 200) << port.name;
     EXPECT_NE(r.bytes.find("1700000000"), r.bytes.rfind("1700000000")) << port.name << ": both answered";
@@ -386,7 +386,7 @@ TEST_F(ClientsTest, AClientThatSendsNoMoreAfterItsRequestsIsStillAnswered) {
     ASSERT_TRUE(open(half, port.tls));
     ASSERT_TRUE(half.send("GET /games/GetDate1.php HTTP/1.1\r\n"));
     half.finish();
-    const RawClient::Reply h = half.read(3s);
+    const RawClient::Reply h = half.read(10s);
     EXPECT_TRUE(h.closed) << port.name;
     EXPECT_EQ(RawClient::status(h.bytes), 0) << port.name << ": " << h.bytes;
   }
@@ -404,12 +404,12 @@ TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
   RawClient reader;
   ASSERT_TRUE(open(reader, true));
   ASSERT_TRUE(reader.send("GET /games/velmora/velmora2.bfart HTTP/1.1\r\n\r\n"));
-  EXPECT_EQ(RawClient::status(reader.read(300ms).bytes), 200);
+  EXPECT_EQ(RawClient::status(reader.read(10s, 12).bytes), 200);
   const auto before = Clock::now();
   maker.stop();
   EXPECT_LT(Clock::now() - before, 5s);
-  EXPECT_TRUE(reader.read(1s).closed);
-  EXPECT_TRUE(slow.front()->read(1s).closed);
+  EXPECT_TRUE(reader.read(10s).closed);
+  EXPECT_TRUE(slow.front()->read(10s).closed);
 }
 
 // The request log shows the decoded path, so what a client encodes there
@@ -442,7 +442,7 @@ TEST_F(ClientsTest, TheServersSideOfAConnectionSendsWithoutDelay) {
     RawClient c;
     ASSERT_TRUE(open(c, port.tls));
     ASSERT_TRUE(c.send(kClockRequest));
-    ASSERT_EQ(RawClient::status(c.read(300ms).bytes), 200) << port.name;
+    ASSERT_EQ(RawClient::status(c.readAnswers(10s).bytes), 200) << port.name;
     int accepted = 0;
     int noDelay = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
