@@ -52,6 +52,7 @@ constexpr std::size_t kLoggedPath = 200;   // longer paths are cut in the log
 // Room in each connection's memory besides the head: parsed headers, the
 // answer's head and MHD's own bookkeeping.
 constexpr std::size_t kConnectionRoom = 16 * 1024;
+constexpr int kSendBuffer = 256 * 1024;  // what one connection's socket may hold unsent
 constexpr std::chrono::milliseconds kSweep{100};  // how often head deadlines are checked
 
 std::uint64_t pieceLength(const BodyPiece& p) { return p.span.length > 0 ? p.span.length : p.text.size(); }
@@ -288,6 +289,10 @@ struct MakerServer::Impl {
       // sent after the session ticket, would wait for the client's ACK.
       const int yes = 1;
       if (conn->fd >= 0) ::setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+      // Left to grow, each answer nobody reads would queue megabytes in the
+      // kernel; a thousand of them use up the system's TCP memory, and the
+      // kernel then resets other connections, normal fetches among them.
+      if (conn->fd >= 0) ::setsockopt(conn->fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
       const MHD_ConnectionInfo* tls = MHD_get_connection_info(c, MHD_CONNECTION_INFO_GNUTLS_SESSION);
       if (tls && tls->tls_session && conn->fd >= 0) {
         conn->tls = tls->tls_session;
