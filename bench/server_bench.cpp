@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/server.h"
+#include "bench/server_folder.h"
 #include "tests/server/raw_client.h"
 
 namespace {
@@ -20,23 +21,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kPackage = 23 * 1024;
-constexpr std::size_t kBig = 5'000'000;
-
-// A package folder with a 23 KB and a 5 MB package, removed at the end.
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    char tmpl[] = "/tmp/bf-server-bench-XXXXXX";
-    path = ::mkdtemp(tmpl);
-    std::ofstream(path / "velmora2.bfart", std::ios::binary) << std::string(kPackage, 'p');
-    std::ofstream(path / "velmora5.bfart", std::ios::binary) << std::string(kBig, 'b');
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
+using bench::Folder;
+using bench::kBig;
+using bench::kPackage;
 
 // Misbehaving clients come from other addresses than the normal one.
 tests::ClientFrom elsewhere(int i, int receiveBuffer = 0) { return {tests::otherLoopback(i), receiveBuffer}; }
@@ -47,12 +34,7 @@ void fetchUnder(benchmark::State& state, Attack attack) {
   const int n = static_cast<int>(state.range(0));
   Folder folder;
   server::MakerServer maker;
-  server::Config config;
-  config.packageFolder = folder.path.string();
-  if (!maker.start(config)) {
-    state.SkipWithError(maker.lastError().c_str());
-    return;
-  }
+  if (!folder.serve(maker, state)) return;
   const std::string big = "GET /games/velmora/velmora5.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   std::vector<std::unique_ptr<tests::RawClient>> others;
   std::atomic<bool> done{false};
@@ -116,10 +98,7 @@ void fetchUnder(benchmark::State& state, Attack attack) {
   }
   done = true;
   for (std::thread& t : readers) t.join();
-  if (!ms.empty()) {
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-  }
+  if (!ms.empty()) state.counters["p50_ms"] = bench::percentile(ms, 50);
 }
 
 void BM_FetchWhileClientsStall(benchmark::State& state) { fetchUnder(state, Attack::Stalling); }
@@ -131,3 +110,33 @@ void BM_FetchWhileClientsReadSlowly(benchmark::State& state) { fetchUnder(state,
 BENCHMARK(BM_FetchWhileClientsStall)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FetchWhileClientsNeverRead)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FetchWhileClientsReadSlowly)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// A fresh TLS connection and one small answer, from a client that sets
+// TCP_NODELAY (Arg 1, as curl does) or leaves Nagle on (Arg 0): its request
+// goes out behind its unacknowledged handshake Finished, so it waits unless
+// the server answers that Finished at once.
+void BM_FreshTlsFetchNagleOrNot(benchmark::State& state) {
+  Folder folder;
+  server::MakerServer maker;
+  if (!folder.serve(maker, state)) return;
+  const tests::ClientFrom from{nullptr, 0, state.range(0) != 0};
+  const std::string request = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto began = Clock::now();
+    tests::RawClient c;
+    if (!c.connect(maker.port(), maker.caFile(), from) || !c.send(request) ||
+        tests::RawClient::status(c.readAnswers(10s).bytes) != 200) {
+      state.SkipWithError("the client was not answered");
+      break;
+    }
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+  }
+  if (!ms.empty()) state.counters["p50_ms"] = bench::percentile(ms, 50);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FreshTlsFetchNagleOrNot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -34,6 +34,14 @@ std::string contentTypeOf(const std::filesystem::path& file) {
   return "application/octet-stream";
 }
 
+bool badHeaderName(std::string_view name) {
+  if (name.empty()) return true;
+  return std::any_of(name.begin(), name.end(), [](char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    return u <= 0x20 || u == 0x7f;
+  });
+}
+
 std::size_t decodePath(char* s) {
   char* out = s;
   for (const char* in = s; *in;) {

@@ -19,4 +19,10 @@ std::string contentTypeOf(const std::filesystem::path& file);
 // path matches nothing.
 std::size_t decodePath(char* path);
 
+// A header name with whitespace or a control byte, or none at all.
+// "Content-Length : 52" is no length to MHD, which keeps the space in the
+// name, while a proxy in front may take it for one: the two would disagree
+// on where the request ends.
+bool badHeaderName(std::string_view name);
+
 }  // namespace server

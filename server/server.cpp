@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 #include <microhttpd.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
@@ -30,9 +28,11 @@
 
 #include "server/certificate.h"
 #include "server/listener.h"
+#include "server/log_queue.h"
 #include "server/paths.h"
 #include "platform/core/log_text.h"
 #include "server/request_text.h"
+#include "server/sockets.h"
 #include "server/ranges.h"
 
 namespace server {
@@ -52,6 +52,7 @@ constexpr std::size_t kLoggedPath = 200;   // longer paths are cut in the log
 // Room in each connection's memory besides the head: parsed headers, the
 // answer's head and MHD's own bookkeeping.
 constexpr std::size_t kConnectionRoom = 16 * 1024;
+constexpr int kSendBuffer = 256 * 1024;  // what one connection's socket may hold unsent
 constexpr std::chrono::milliseconds kSweep{100};  // how often head deadlines are checked
 
 std::uint64_t pieceLength(const BodyPiece& p) { return p.span.length > 0 ? p.span.length : p.text.size(); }
@@ -61,17 +62,6 @@ std::string urlHost(const std::string& bind) {
   if (bind == "::") return "[::1]";
   if (bind.find(':') != std::string::npos) return "[" + bind + "]";
   return bind;
-}
-
-// A server thread writing to a client that went away must not kill the game.
-void ignoreSigpipe() {
-  struct sigaction old {};
-  if (sigaction(SIGPIPE, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
-    struct sigaction ign {};
-    ign.sa_handler = SIG_IGN;
-    sigemptyset(&ign.sa_mask);
-    sigaction(SIGPIPE, &ign, nullptr);
-  }
 }
 
 bool readWhole(const std::string& path, std::string& out) {
@@ -85,25 +75,26 @@ bool readWhole(const std::string& path, std::string& out) {
 
 std::size_t unescape(void*, MHD_Connection*, char* s) { return decodePath(s); }
 
-std::string peerOf(MHD_Connection* c) {
+const sockaddr* peerAddress(MHD_Connection* c) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  if (!info || !info->client_addr) return "?";
-  const sockaddr* a = info->client_addr;
-  const socklen_t len = a->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-  char host[NI_MAXHOST];
-  if (::getnameinfo(a, len, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0) return "?";
-  return host;
+  return info ? info->client_addr : nullptr;
 }
 
 struct HeaderCount {
   int contentLength = 0;
   bool body = false;  // a length other than 0
   bool transferEncoding = false;
+  bool badName = false;
+  std::size_t bytes = 0;  // of the header lines, as "name: value\r\n"
 };
 
 MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
   auto& n = *static_cast<HeaderCount*>(cls);
-  if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+  const std::string_view name = key ? key : "";
+  n.bytes += name.size() + (value ? std::strlen(value) : 0) + 4;
+  if (badHeaderName(name)) {
+    n.badName = true;
+  } else if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
     ++n.contentLength;
     // MHD itself refuses a length that is not a number.
     const std::string_view v = value ? value : "";
@@ -122,10 +113,13 @@ struct MakerServer::Impl {
   // One connection, for its head deadline and its request count.
   struct Conn {
     int fd = -1;
-    SteadyClock::time_point deadline;  // for the next head
+    std::string address;               // the peer's address bytes, without the port
+    SteadyClock::time_point waiting;   // since when it owes us a head
+    std::atomic<SteadyClock::rep> moved{0};  // an answer's last block taken, as steady ticks
     bool answering = false;
     bool cut = false;
     int served = 0;
+    void* tls = nullptr;  // the GnuTLS session
   };
 
   // One request, from its head to its answer's end.
@@ -180,6 +174,16 @@ struct MakerServer::Impl {
   // around our own data.
   std::mutex connMutex;
   std::set<Conn*> conns;
+  std::map<std::string, std::size_t> perAddress;  // live connections by address
+  std::size_t cap = 0;                            // connections at once
+
+  bool nearFull() const { return conns.size() * 4 >= cap * 3; }
+
+  void cut(Conn& c, const char* why) {
+    c.cut = true;
+    ::shutdown(c.fd, SHUT_RDWR);
+    log(std::string("(") + why + ") closed");
+  }
 
   // Run state; written only while no port runs.
   Config config;
@@ -192,6 +196,11 @@ struct MakerServer::Impl {
   bool generatedCa = false;
   std::string error;
   bool running = false;
+  std::unique_ptr<LogQueue> logQueue;  // while running, with Config::log
+
+  void log(std::string line) {
+    if (logQueue) logQueue->push(std::move(line));
+  }
 
   std::int64_t now() const {
     const std::int64_t base = clock();
@@ -242,15 +251,32 @@ struct MakerServer::Impl {
   // would never end: past its deadline the socket is shut, which MHD sees
   // as the client gone. The descriptor is still MHD's: a connection leaves
   // `conns` (under the lock) before MHD closes it.
+  // Near the cap the deadlines shorten, so the slowest go first.
   void cutLateHeads(SteadyClock::time_point now) {
     std::lock_guard lock(connMutex);
+    const bool pressed = nearFull();
+    const Limits& l = config.limits;
+    const auto headTime = pressed ? std::min<SteadyClock::duration>(l.headTime, l.pressedTime) : l.headTime;
     for (Conn* c : conns) {
-      if (!c->answering && !c->cut && c->deadline <= now) {
-        c->cut = true;
-        ::shutdown(c->fd, SHUT_RDWR);
-        if (config.log) config.log("(a head took too long) closed");
+      if (c->cut) continue;
+      if (!c->answering) {
+        if (c->waiting + headTime <= now) cut(*c, pressed ? "a head or an idle connection near the cap" : "a head took too long");
+      } else if (pressed && c->moved.load() != 0 && SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
+        cut(*c, "an answer nobody reads near the cap");
       }
     }
+  }
+
+  // Near the cap an address past its share gives up its oldest idle
+  // connection for the new one, which is never refused.
+  void shedForNewcomer(const Conn& newcomer) {
+    if (!nearFull() || perAddress[newcomer.address] <= config.limits.maxPerClient) return;
+    Conn* oldest = nullptr;
+    for (Conn* c : conns) {
+      if (c == &newcomer || c->cut || c->answering || c->address != newcomer.address) continue;
+      if (!oldest || c->waiting < oldest->waiting) oldest = c;
+    }
+    if (oldest) cut(*oldest, "an address past its share near the cap");
   }
 
   static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
@@ -264,14 +290,32 @@ struct MakerServer::Impl {
       // sent after the session ticket, would wait for the client's ACK.
       const int yes = 1;
       if (conn->fd >= 0) ::setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-      conn->deadline = SteadyClock::now() + im.config.limits.headTime;
+      // Left to grow, each answer nobody reads would queue megabytes in the
+      // kernel; a thousand of them use up the system's TCP memory, and the
+      // kernel then resets other connections, normal fetches among them.
+      if (conn->fd >= 0) ::setsockopt(conn->fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
+      const MHD_ConnectionInfo* tls = MHD_get_connection_info(c, MHD_CONNECTION_INFO_GNUTLS_SESSION);
+      if (tls && tls->tls_session && conn->fd >= 0) {
+        conn->tls = tls->tls_session;
+        ackFinishedAtOnce(conn->tls, conn->fd);
+      }
+      conn->waiting = SteadyClock::now();
+      conn->address = addressBytes(peerAddress(c));
       *socketContext = conn;
       std::lock_guard lock(im.connMutex);
-      if (conn->fd >= 0) im.conns.insert(conn);
+      if (conn->fd >= 0) {
+        im.conns.insert(conn);
+        ++im.perAddress[conn->address];
+        im.shedForNewcomer(*conn);
+      }
     } else if (auto* conn = static_cast<Conn*>(*socketContext)) {
       {
         std::lock_guard lock(im.connMutex);
-        im.conns.erase(conn);
+        if (conn->tls) forgetSession(conn->tls);
+        if (im.conns.erase(conn) > 0) {
+          const auto it = im.perAddress.find(conn->address);
+          if (it != im.perAddress.end() && --it->second == 0) im.perAddress.erase(it);
+        }
       }
       std::unique_ptr<Conn>{conn}.reset();
       *socketContext = nullptr;
@@ -290,7 +334,8 @@ struct MakerServer::Impl {
     if (Conn* conn = connOf(c)) {
       std::lock_guard lock(im.connMutex);
       conn->answering = false;
-      conn->deadline = SteadyClock::now() + im.config.limits.headTime;
+      conn->waiting = SteadyClock::now();
+      conn->moved = 0;
     }
   }
 
@@ -298,10 +343,10 @@ struct MakerServer::Impl {
     auto& im = *static_cast<Impl*>(cls);
     std::array<char, 512> text;
     std::vsnprintf(text.data(), text.size(), format, args);
-    if (!im.config.log) return;
+    if (!im.logQueue) return;
     std::string line = text.data();
     while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
-    im.config.log("(" + platform::safeLogText(line, kLoggedPath) + ")");
+    im.log("(" + platform::safeLogText(line, kLoggedPath) + ")");
   }
 
   // --- answers --------------------------------------------------------------
@@ -327,9 +372,9 @@ struct MakerServer::Impl {
     if (a.close) MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result r = MHD_queue_response(c, a.status, a.response);
     MHD_destroy_response(a.response);
-    if (config.log) {
-      config.log(peerOf(c) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
-                 platform::safeLogText(url, kLoggedPath) + " " + std::to_string(a.status));
+    if (logQueue) {
+      log(peerText(peerAddress(c)) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
+          platform::safeLogText(url, kLoggedPath) + " " + std::to_string(a.status));
     }
     return r;
   }
@@ -350,6 +395,7 @@ struct MakerServer::Impl {
       if (Conn* conn = connOf(c)) {
         std::lock_guard lock(im.connMutex);
         conn->answering = true;
+        conn->moved = SteadyClock::now().time_since_epoch().count();
       }
       {
         std::lock_guard lock(im.mutex);
@@ -388,7 +434,15 @@ struct MakerServer::Impl {
   std::optional<Answer> refusal(MHD_Connection* c, std::string_view method, const HeaderCount& h) {
     const MHD_ConnectionInfo* size = MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     if (size && size->header_size > config.limits.maxHead) {
-      Answer a = text(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "request head too large");
+      // What the header lines do not account for is the request line.
+      const bool lineAlone = size->header_size - std::min(h.bytes, size->header_size) > config.limits.maxHead;
+      Answer a = lineAlone ? text(MHD_HTTP_URI_TOO_LONG, "request line too long")
+                           : text(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "request head too large");
+      a.close = true;
+      return a;
+    }
+    if (h.badName) {
+      Answer a = text(MHD_HTTP_BAD_REQUEST, "malformed header name");
       a.close = true;
       return a;
     }
@@ -514,6 +568,7 @@ struct MakerServer::Impl {
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max) {
     Body& b = *static_cast<Body*>(cls);
     if (b.im->isStopping()) return MHD_CONTENT_READER_END_WITH_ERROR;
+    if (Conn* conn = connOf(b.connection)) conn->moved = SteadyClock::now().time_since_epoch().count();
     if (b.cut && offset >= *b.cut) return MHD_CONTENT_READER_END_WITH_ERROR;  // short of the length
     std::uint64_t n = max;
     if (b.pace.chunk > 0) {
@@ -577,8 +632,7 @@ struct MakerServer::Impl {
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, p.listenFd, nullptr},
         {MHD_OPTION_THREAD_POOL_SIZE, std::max(1, limits.workers), nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(limits.maxConnections), nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(limits.maxPerClient), nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(config.plainPort ? std::max<std::size_t>(1, cap / 2) : cap), nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, idle, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(limits.maxHead + kConnectionRoom), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Impl::onConnection), this},
@@ -674,6 +728,8 @@ struct MakerServer::Impl {
         caFile = config.certFile;
       }
     }
+    if (config.log) logQueue = std::make_unique<LogQueue>(config.log);
+    cap = connectionsThatFit(config.limits.maxConnections);
     {
       std::lock_guard lock(timerMutex);
       stopping = false;
@@ -694,6 +750,7 @@ struct MakerServer::Impl {
     if (timer.joinable()) timer.join();
     halt(main);
     halt(plain);
+    logQueue.reset();  // after the daemons, whose last lines it still writes
   }
 };
 
@@ -732,6 +789,7 @@ bool MakerServer::running() const { return impl_->running; }
 const std::string& MakerServer::lastError() const { return impl_->error; }
 int MakerServer::port() const { return impl_->main.port; }
 int MakerServer::plainPort() const { return impl_->plain.port; }
+std::size_t MakerServer::connectionCap() const { return impl_->running ? impl_->cap : 0; }
 
 std::string MakerServer::baseUrl() const {
   if (!impl_->running) return {};

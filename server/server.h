@@ -20,7 +20,8 @@
 //   a request with a body  answered, then the connection closes: the body
 //                          is never taken for the next request.
 //   conflicting framing    400 with Connection: close (Content-Length given
-//                          twice or beside Transfer-Encoding).
+//                          twice or beside Transfer-Encoding, or a header
+//                          name with whitespace or a control byte in it).
 // File answers take a Range header of at most Limits::maxRanges ranges: 206
 // with the parts that lie in the file (overlapping ones merged), 416 when none
 // does or there are too many; a Range of another unit or broken syntax, or
@@ -63,8 +64,15 @@ struct Limits {
   int workers = 16;
   int backlog = 1024;
   // Past this many a new client waits in the backlog until one closes.
-  std::size_t maxConnections = 1024;
-  // Connections from one address: a single host cannot take every slot.
+  // 0 = as many as the process may open: start raises its file limit to
+  // the hard one, and each connection may hold a file open besides.
+  std::size_t maxConnections = 0;
+  // Near the cap (three quarters of it) the slowest go first: a head or an
+  // idle connection gets only this long, an answer that moves nothing this
+  // long is closed, and an address past its share of maxPerClient loses
+  // its oldest idle connection to each new one. Players behind one NAT
+  // share an address, so below that point an address is never limited.
+  std::chrono::milliseconds pressedTime{1'000};
   std::size_t maxPerClient = 64;
   int maxRequestsPerConnection = 100;
 };
@@ -89,8 +97,10 @@ struct Config {
   // no file is left behind when the game is killed.
   bool caFileForClients = true;
   ClockSource clock;  // empty = systemSeconds
-  // One line per answered request ("PEER GET /path 200"), on a server
-  // thread; the path is escaped, so no request can write a line of its own.
+  // One line per answered request ("PEER GET /path 200"), on a thread of
+  // the log's own: a log that stalls loses lines (and says how many once it
+  // takes lines again), never holds a request. The path is escaped, so no
+  // request can write a line of its own.
   std::function<void(const std::string&)> log;
   Limits limits;
 };
@@ -120,6 +130,9 @@ class MakerServer {
   // "https://127.0.0.1:PORT" (http:// without TLS); empty when not running.
   std::string baseUrl() const;
   int plainPort() const;  // 0 without the plain listener
+  // The connections it takes at once (Limits::maxConnections, or what the
+  // file limit allows); 0 when not running.
+  std::size_t connectionCap() const;
   std::string plainBaseUrl() const;
   // PEM the client should trust: the generated certificate, or certFile.
   // Empty without TLS, and for a generated one without caFileForClients.

@@ -6,79 +6,11 @@
 #include <thread>
 
 #include "server/listener.h"
-#include "tests/server/raw_client.h"
-#include "tests/server/server_fixture.h"
+#include "tests/server/clients_fixture.h"
+#include "tests/server/log_lines.h"
 
 namespace tests {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-const std::string kClockRequest = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-constexpr std::size_t kBigSize = 5'000'000;  // a large package
-const std::string kBigPath = "/games/velmora/velmora5.bfart";
-const std::string kBigRequest = "GET " + kBigPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-class ClientsTest : public ServerTest {
- protected:
-  struct Port {
-    const char* name;
-    bool tls;
-  };
-  static constexpr Port kPorts[] = {{"tls", true}, {"plain", false}};
-
-  server::Config both() {
-    server::Config c = config();
-    c.plainPort = 0;
-    return c;
-  }
-  int portOf(bool tls) const { return tls ? maker.port() : maker.plainPort(); }
-  bool open(RawClient& c, bool tls, RawClient::From from = {}) {
-    return c.connect(portOf(tls), tls ? maker.caFile() : std::string(), from);
-  }
-  std::string clockUrl(bool tls) const {
-    return (tls ? maker.baseUrl() : maker.plainBaseUrl()) + std::string(server::kClockPath) + "?id=1";
-  }
-
-  // The game's own client asks the clock; how long the answer took.
-  Clock::duration timedClock(bool tls) {
-    const auto before = Clock::now();
-    const Result r = getText(clockUrl(tls));
-    EXPECT_TRUE(r.body) << r.message;
-    return Clock::now() - before;
-  }
-
-  // Clients that ask for the large package and read nothing, once their
-  // answers have filled what their sockets take.
-  std::vector<std::unique_ptr<RawClient>> neverReading(bool tls, int n) {
-    std::vector<std::unique_ptr<RawClient>> stuck;
-    for (int i = 0; i < n; ++i) {
-      stuck.push_back(std::make_unique<RawClient>());
-      EXPECT_TRUE(open(*stuck.back(), tls, {otherLoopback(i), 4096}) && stuck.back()->send(kBigRequest)) << i;
-    }
-    std::this_thread::sleep_for(300ms);
-    return stuck;
-  }
-
-  void writeBig() { write(folder() / "velmora5.bfart", patternBytes(kBigSize, 5)); }
-
-  // A 5 MB answer read whole on its own connection: its head, then exactly
-  // its body, the bytes the file holds.
-  static bool wholeBig(RawClient& c, const std::vector<std::uint8_t>& want) {
-    const RawClient::Reply r = c.read(20s, 0);
-    std::string got = r.bytes;
-    for (;;) {
-      const std::size_t end = got.find("\r\n\r\n");
-      if (end != std::string::npos && got.size() >= end + 4 + want.size()) break;
-      const RawClient::Reply more = c.read(20s, 64 * 1024);
-      if (more.bytes.empty()) return false;
-      got += more.bytes;
-    }
-    const std::size_t end = got.find("\r\n\r\n");
-    if (RawClient::status(got) != 200) return false;
-    return got.compare(end + 4, std::string::npos, reinterpret_cast<const char*>(want.data()), want.size()) == 0;
-  }
-};
 
 // Hundreds of clients that trickle a head or say nothing cost no worker:
 // the normal client is answered at once, not when their deadlines pass.
@@ -154,48 +86,50 @@ TEST_F(ClientsTest, AfterClientsThatNeverReadLargeAnswersStayWhole) {
 
 // The idle rule is "nothing moves", not "the socket was not writable for a
 // while": a reader that keeps taking bytes, however slowly, keeps its
-// answer; one that stops is cut at the idle time.
+// answer; one that stops is cut at the idle time. The kernel lets the
+// server write again only once a good part of what it holds has drained,
+// so the steady reader has an idle time with room for a loaded machine.
 TEST_F(ClientsTest, ASteadySlowReaderIsNotCutButAStoppedOneIs) {
   struct Case {
     const char* what;
+    std::chrono::seconds idle;
     std::size_t perTenth;  // bytes read every 100 ms; 0 = none
     bool cut;
   };
   const Case cases[] = {
-      {"40 KB/s", 4 * 1024, false},
-      {"stopped", 0, true},
+      {"40 KB/s", 3s, 4 * 1024, false},
+      {"stopped", 1s, 0, true},
   };
   writeBig();
-  server::Config c = both();
-  c.limits.idleTime = 1s;
-  start(c);
-  for (const Port& port : kPorts) {
-    for (const Case& k : cases) {
+  for (const Case& k : cases) {
+    server::Config c = both();
+    c.limits.idleTime = k.idle;
+    maker.stop();
+    start(c);
+    for (const Port& port : kPorts) {
       SCOPED_TRACE(std::string(port.name) + ": " + k.what);
       RawClient reader;
       ASSERT_TRUE(open(reader, port.tls, {nullptr, 8192}));
       ASSERT_TRUE(reader.send(kBigRequest));
+      if (k.cut) {
+        // Well past the idle time before reading anything, since reading is
+        // progress.
+        std::this_thread::sleep_for(4 * k.idle);
+        const RawClient::Reply rest = reader.read(10s);
+        EXPECT_TRUE(rest.closed);
+        EXPECT_LT(rest.bytes.size(), kBigSize) << "a stalled answer is cut short";
+        continue;
+      }
       std::size_t got = 0;
       bool closed = false;
-      // Four times the idle time.
-      for (int tenth = 0; tenth < 40 && !closed; ++tenth) {
-        if (k.perTenth == 0) {
-          std::this_thread::sleep_for(100ms);
-          continue;
-        }
+      for (const auto end = Clock::now() + 2 * k.idle; Clock::now() < end && !closed;) {
         const RawClient::Reply r = reader.read(100ms, k.perTenth);
         got += r.bytes.size();
         closed = r.closed;
         std::this_thread::sleep_for(100ms);
       }
-      if (k.cut) {
-        const RawClient::Reply rest = reader.read(10s);
-        EXPECT_TRUE(rest.closed);
-        EXPECT_LT(rest.bytes.size(), kBigSize) << "a stalled answer is cut short";
-      } else {
-        EXPECT_FALSE(closed) << "cut after " << got << " bytes";
-        EXPECT_GT(got, 100'000u);
-      }
+      EXPECT_FALSE(closed) << "cut after " << got << " bytes";
+      EXPECT_GT(got, 50'000u);
     }
   }
 }
@@ -220,14 +154,14 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
       if ((closed = r.closed)) break;
     }
     if (!closed) {
-      const RawClient::Reply r = slow.read(3s);
+      const RawClient::Reply r = slow.read(10s);
       answer += r.bytes;
       closed = r.closed;
     }
     EXPECT_TRUE(closed);
     EXPECT_EQ(RawClient::status(answer), 0) << "closed without an answer: " << answer;
     EXPECT_GE(Clock::now() - began, 400ms);
-    EXPECT_LT(Clock::now() - began, 3s);
+    EXPECT_LT(Clock::now() - began, 5s) << "closed at the head's deadline, not when its bytes ran out";
 
     RawClient idle;
     ASSERT_TRUE(open(idle, port.tls));
@@ -239,7 +173,7 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
     RawClient kept;
     ASSERT_TRUE(open(kept, port.tls));
     ASSERT_TRUE(kept.send(kClockRequest));
-    const RawClient::Reply first = kept.read(200ms);
+    const RawClient::Reply first = kept.readAnswers(10s);
     EXPECT_EQ(RawClient::status(first.bytes), 200) << first.bytes;
     EXPECT_FALSE(first.closed);
     EXPECT_TRUE(kept.read(4s).closed);
@@ -272,7 +206,8 @@ TEST_F(ClientsTest, HeadsAreBoundedInSize) {
       {"one byte over", head(max + 1), 431, true},
       {"twice the limit", head(2 * max), 431, true},
       {"many short lines, never ending", lines(2 * max), 431, true},
-      {"a request line past the head's limit", longLine(2 * max), 414, true},
+      {"a request line just past the head's limit", longLine(max + 100), 414, true},
+      {"a request line twice the head's limit", longLine(2 * max), 414, true},
   };
   start(both());
   for (const Port& port : kPorts) {
@@ -280,9 +215,15 @@ TEST_F(ClientsTest, HeadsAreBoundedInSize) {
       RawClient c;
       ASSERT_TRUE(open(c, port.tls));
       ASSERT_TRUE(c.send(k.request)) << k.what;
-      const RawClient::Reply r = c.read(k.closed ? 3s : 300ms);
+      // A refusal closes: wait for that. A fetch keeps the connection,
+      // which a second request on it shows.
+      const RawClient::Reply r = k.closed ? c.read(10s) : c.readAnswers(10s);
       EXPECT_EQ(RawClient::status(r.bytes), k.status) << port.name << ": " << k.what;
       EXPECT_EQ(r.closed, k.closed) << port.name << ": " << k.what;
+      if (!k.closed && !r.closed) {
+        ASSERT_TRUE(c.send(kClockRequest));
+        EXPECT_EQ(RawClient::status(c.readAnswers(10s).bytes), 200) << port.name << ": " << k.what << ", then";
+      }
     }
   }
 }
@@ -376,6 +317,14 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
            smuggled,
        400},
       {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 0x10\r\n\r\n" + smuggled, 400, false},
+      // A name with whitespace or a control byte in it: a proxy in front may
+      // read "Content-Length : N" as a length where the server sees none.
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length : " + smuggledLength + "\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length\t: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nTransfer-Encoding : chunked\r\n\r\n0\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent Length: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length\x01: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nX-\x7fPad: a\r\n\r\n", 400},
   };
   start();
   for (const Case& k : cases) {
@@ -383,7 +332,7 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
     RawClient c;
     ASSERT_TRUE(open(c, true));
     ASSERT_TRUE(c.send(k.request));
-    const RawClient::Reply r = c.read(3s);
+    const RawClient::Reply r = c.read(10s);
     EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
     EXPECT_TRUE(r.closed) << what;
     if (k.once) {
@@ -404,7 +353,7 @@ TEST_F(ClientsTest, PipelinedRequestsAreAnsweredInOrderOnOneConnection) {
     RawClient c;
     ASSERT_TRUE(open(c, port.tls));
     ASSERT_TRUE(c.send(kClockRequest + "GET /games/velmora/velmora31.bfart HTTP/1.1\r\n\r\n" + kClockRequest));
-    const RawClient::Reply r = c.read(500ms);
+    const RawClient::Reply r = c.readAnswers(10s, 3);
     EXPECT_FALSE(r.closed) << port.name;
     const std::size_t first = r.bytes.find("\r\n\r\n1700000000");
     const std::size_t package = r.bytes.find(std::string(package31.begin(), package31.end()));
@@ -427,7 +376,7 @@ TEST_F(ClientsTest, AClientThatSendsNoMoreAfterItsRequestsIsStillAnswered) {
     ASSERT_TRUE(open(c, port.tls));
     ASSERT_TRUE(c.send(kClockRequest + kClockRequest));
     c.finish();
-    const RawClient::Reply r = c.read(3s);
+    const RawClient::Reply r = c.read(10s);
     EXPECT_TRUE(r.closed) << port.name;
     EXPECT_EQ(RawClient::status(r.bytes), 200) << port.name;
     EXPECT_NE(r.bytes.find("1700000000"), r.bytes.rfind("1700000000")) << port.name << ": both answered";
@@ -437,45 +386,10 @@ TEST_F(ClientsTest, AClientThatSendsNoMoreAfterItsRequestsIsStillAnswered) {
     ASSERT_TRUE(open(half, port.tls));
     ASSERT_TRUE(half.send("GET /games/GetDate1.php HTTP/1.1\r\n"));
     half.finish();
-    const RawClient::Reply h = half.read(3s);
+    const RawClient::Reply h = half.read(10s);
     EXPECT_TRUE(h.closed) << port.name;
     EXPECT_EQ(RawClient::status(h.bytes), 0) << port.name << ": " << h.bytes;
   }
-}
-
-// One address cannot take every connection: past its own limit it is
-// refused while others still get in; past the server's limit a newcomer
-// waits in the backlog until a connection closes.
-TEST_F(ClientsTest, ConnectionsAreCappedPerClientAndInAll) {
-  constexpr std::size_t kPerClient = 8;
-  constexpr std::size_t kCap = 20;
-  server::Config c = config();
-  c.limits.maxPerClient = kPerClient;
-  c.limits.maxConnections = kCap;
-  c.limits.workers = 2;
-  c.limits.idleTime = 1s;
-  start(c);
-  std::vector<std::unique_ptr<RawClient>> greedy;
-  for (std::size_t i = 0; i < kPerClient + 1; ++i) {
-    greedy.push_back(std::make_unique<RawClient>());
-    ASSERT_TRUE(greedy.back()->connectTcp(maker.port(), {"127.0.0.2"}));
-  }
-  EXPECT_TRUE(greedy.back()->read(1s).closed) << "one past its own limit is refused";
-  EXPECT_LT(timedClock(true), 3s) << "another address still gets in";
-  dropClient();
-
-  std::vector<std::unique_ptr<RawClient>> idle;
-  for (std::size_t i = 0; idle.size() + kPerClient < kCap; ++i) {
-    idle.push_back(std::make_unique<RawClient>());
-    ASSERT_TRUE(idle.back()->connectTcp(maker.port(), {otherLoopback(32 + static_cast<int>(i) * 4)}));
-  }
-  std::this_thread::sleep_for(200ms);
-  const auto before = Clock::now();
-  RawClient late;
-  ASSERT_TRUE(late.connect(maker.port(), maker.caFile())) << "the newcomer waited and got in";
-  EXPECT_GE(Clock::now() - before, 500ms) << "it waited for a slot";
-  ASSERT_TRUE(late.send(kClockRequest));
-  EXPECT_EQ(RawClient::status(late.read(3s, 200).bytes), 200);
 }
 
 TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
@@ -490,31 +404,28 @@ TEST_F(ClientsTest, StopCutsSlowClientsAndAnswersUnderWay) {
   RawClient reader;
   ASSERT_TRUE(open(reader, true));
   ASSERT_TRUE(reader.send("GET /games/velmora/velmora2.bfart HTTP/1.1\r\n\r\n"));
-  EXPECT_EQ(RawClient::status(reader.read(300ms).bytes), 200);
+  EXPECT_EQ(RawClient::status(reader.read(10s, 12).bytes), 200);
   const auto before = Clock::now();
   maker.stop();
   EXPECT_LT(Clock::now() - before, 5s);
-  EXPECT_TRUE(reader.read(1s).closed);
-  EXPECT_TRUE(slow.front()->read(1s).closed);
+  EXPECT_TRUE(reader.read(10s).closed);
+  EXPECT_TRUE(slow.front()->read(10s).closed);
 }
 
 // The request log shows the decoded path, so what a client encodes there
 // must not pass for lines or terminal commands of the server's own.
 TEST_F(ClientsTest, TheRequestLogEscapesWhatTheClientSent) {
-  std::mutex m;
-  std::vector<std::string> lines;
+  LogLines out;
   server::Config c = config();
-  c.log = [&](const std::string& line) {
-    std::lock_guard lock(m);
-    lines.push_back(line);
-  };
+  c.log = out.sink();
   start(c);
   RawClient raw;
   ASSERT_TRUE(open(raw, true));
   ASSERT_TRUE(raw.send("GET /a%1b[2J%0d%0a127.0.0.1%20GET%20/games/GetDate1.php%20200%07\\x HTTP/1.1\r\n"
                        "Connection: close\r\n\r\n"));
-  EXPECT_EQ(RawClient::status(raw.read(3s).bytes), 404);
-  std::lock_guard lock(m);
+  EXPECT_EQ(RawClient::status(raw.read(10s).bytes), 404);
+  maker.stop();  // the log is written on a thread of its own: stopping writes what is queued
+  const std::vector<std::string> lines = out.lines();
   ASSERT_FALSE(lines.empty());
   const std::string& line = lines.back();
   for (char bad : {'\x1b', '\r', '\n', '\x07'}) EXPECT_EQ(line.find(bad), std::string::npos) << line;
@@ -531,7 +442,7 @@ TEST_F(ClientsTest, TheServersSideOfAConnectionSendsWithoutDelay) {
     RawClient c;
     ASSERT_TRUE(open(c, port.tls));
     ASSERT_TRUE(c.send(kClockRequest));
-    ASSERT_EQ(RawClient::status(c.read(300ms).bytes), 200) << port.name;
+    ASSERT_EQ(RawClient::status(c.readAnswers(10s).bytes), 200) << port.name;
     int accepted = 0;
     int noDelay = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {

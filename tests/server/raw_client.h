@@ -31,6 +31,7 @@ namespace tests {
 struct ClientFrom {
   const char* address = nullptr;  // a loopback address, 127.0.0.1 unless given
   int receiveBuffer = 0;          // bytes; 0 = the system's
+  bool noDelay = true;            // TCP_NODELAY, as curl sets it
 };
 
 class RawClient {
@@ -62,8 +63,8 @@ class RawClient {
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
     // As curl does: a request must not wait for the server's delayed ACK.
-    const int yes = 1;
-    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    const int noDelay = from.noDelay ? 1 : 0;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     timeval t{10, 0};  // a send the server never takes fails instead of hanging the test
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
     return true;
@@ -112,23 +113,39 @@ class RawClient {
   Reply read(std::chrono::milliseconds limit, std::size_t most = SIZE_MAX) {
     Reply r;
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    char buf[16 * 1024];
-    while (r.bytes.size() < most) {
-      if (!ssl_ || SSL_pending(ssl_.get()) == 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return r;
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return r;
-      }
-      const int want = static_cast<int>(std::min(sizeof buf, most - r.bytes.size()));
-      const ssize_t n = ssl_ ? SSL_read(ssl_.get(), buf, want) : ::recv(fd_, buf, static_cast<std::size_t>(want), 0);
-      if (n <= 0) {
-        r.closed = true;
-        return r;
-      }
-      r.bytes.append(buf, static_cast<std::size_t>(n));
+    while (r.bytes.size() < most && readSome(deadline, r, most - r.bytes.size())) {
     }
     return r;
+  }
+
+  // What arrives until `answers` whole answers (heads with their
+  // Content-Length of body) are in, the server closes, or `limit` passes:
+  // a test waits for the answer, not for a time a busy machine overruns.
+  Reply readAnswers(std::chrono::milliseconds limit, int answers = 1) {
+    Reply r;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (wholeAnswers(r.bytes) < answers && readSome(deadline, r)) {
+    }
+    return r;
+  }
+
+  // Whole answers at the start of `bytes`.
+  static int wholeAnswers(const std::string& bytes) {
+    int n = 0;
+    std::size_t at = 0;
+    for (;;) {
+      const std::size_t end = bytes.find("\r\n\r\n", at);
+      if (end == std::string::npos) return n;
+      std::size_t length = 0;
+      std::string head = bytes.substr(at, end - at);
+      std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (const std::size_t l = head.find("\r\ncontent-length:"); l != std::string::npos) {
+        length = std::strtoull(head.c_str() + l + 17, nullptr, 10);
+      }
+      if (bytes.size() < end + 4 + length) return n;
+      ++n;
+      at = end + 4 + length;
+    }
   }
 
   // The status of the first answer in `bytes`; 0 when there is none.
@@ -136,6 +153,8 @@ class RawClient {
     if (bytes.rfind("HTTP/1.1 ", 0) != 0 || bytes.size() < 12) return 0;
     return std::atoi(bytes.substr(9, 3).c_str());
   }
+
+  int fd() const { return fd_; }
 
   void close() {
     ssl_.reset();
@@ -151,6 +170,26 @@ class RawClient {
   struct CtxFree {
     void operator()(SSL_CTX* c) const { SSL_CTX_free(c); }
   };
+  // One read of at most `most` bytes into `r`; false once closed or past
+  // the deadline.
+  bool readSome(std::chrono::steady_clock::time_point deadline, Reply& r, std::size_t most = SIZE_MAX) {
+    char buf[16 * 1024];
+    if (!ssl_ || SSL_pending(ssl_.get()) == 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+    }
+    const int want = static_cast<int>(std::min(sizeof buf, most));
+    const ssize_t n = ssl_ ? SSL_read(ssl_.get(), buf, want) : ::recv(fd_, buf, static_cast<std::size_t>(want), 0);
+    if (n <= 0) {
+      r.closed = true;
+      return false;
+    }
+    r.bytes.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+
   int fd_ = -1;
   std::unique_ptr<SSL_CTX, CtxFree> ctx_;
   std::unique_ptr<SSL, SslFree> ssl_;

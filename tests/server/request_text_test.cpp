@@ -25,4 +25,18 @@ TEST(RequestText, PathsDecodeExceptForANulThatWouldEndThemEarly) {
   }
 }
 
+TEST(RequestText, HeaderNamesWithWhitespaceOrControlBytesAreBad) {
+  struct Case {
+    std::string name;
+    bool bad;
+  };
+  const Case cases[] = {
+      {"Content-Length", false}, {"X-Pad", false},           {"!#$%&'*+-.^_`|~09az", false},
+      {"Content-Length ", true}, {"Content-Length\t", true}, {"Content Length", true},
+      {" Host", true},           {"X\x01Y", true},           {"X-\x7f", true},
+      {"", true},
+  };
+  for (const Case& k : cases) EXPECT_EQ(server::badHeaderName(k.name), k.bad) << k.name;
+}
+
 }  // namespace

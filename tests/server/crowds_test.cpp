@@ -1,0 +1,243 @@
+// Many connections at once: the cap follows what the process may open, an
+// address is limited only near the cap, and there the slowest go first.
+// Also a log output that stalls while requests keep coming.
+#include <sys/resource.h>
+
+#include <thread>
+
+#include "server/log_queue.h"
+#include "tests/server/clients_fixture.h"
+#include "tests/server/log_lines.h"
+
+namespace tests {
+namespace {
+
+using CrowdsTest = ClientsTest;
+
+TEST_F(CrowdsTest, TheFileLimitIsRaisedAndTheCapFollowsIt) {
+  struct Case {
+    const char* what;
+    std::size_t asked;
+    bool fromFiles;
+  };
+  const Case cases[] = {
+      {"no cap given", 0, true},
+      {"a cap of 20", 20, false},
+  };
+  for (const Case& k : cases) {
+    server::Config c = config();
+    c.limits.maxConnections = k.asked;
+    maker.stop();
+    start(c);
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    EXPECT_EQ(files.rlim_cur, files.rlim_max) << k.what;
+    if (k.fromFiles) {
+      // Each connection may hold a file open besides its socket.
+      EXPECT_EQ(maker.connectionCap(), (files.rlim_cur - 64) / 2) << k.what;
+    } else {
+      EXPECT_EQ(maker.connectionCap(), k.asked) << k.what;
+    }
+  }
+}
+
+// Players behind one NAT share an address: far from the cap, it is never
+// refused, however many it opens.
+TEST_F(CrowdsTest, ManyDownloadsFromOneAddressAllArriveWhole) {
+  constexpr int kDownloads = 500;
+  constexpr int kReaders = 16;
+  server::Config c = config();
+  c.limits.headTime = 60s;  // opening them all takes a while on a busy machine
+  c.limits.idleTime = 60s;
+  start(c);
+  // Both ends of each connection and a file are in this one process.
+  rlimit files{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  if (files.rlim_cur < 3 * kDownloads + 100) GTEST_SKIP() << "the file limit is too low: " << files.rlim_cur;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < kDownloads; ++i) {
+    clients.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(open(*clients.back(), true)) << i;
+  }
+  const std::string request = "GET " + packagePath(2) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string want(package2.begin(), package2.end());
+  std::atomic<int> whole{0};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < kReaders; ++r) {
+    readers.emplace_back([&, r] {
+      for (int i = r; i < kDownloads; i += kReaders) {
+        RawClient& client = *clients[static_cast<std::size_t>(i)];
+        if (!client.send(request)) continue;
+        const RawClient::Reply answer = client.readAnswers(30s);
+        const std::size_t body = answer.bytes.find("\r\n\r\n");
+        if (RawClient::status(answer.bytes) == 200 && body != std::string::npos &&
+            answer.bytes.compare(body + 4, std::string::npos, want) == 0) {
+          ++whole;
+        }
+      }
+    });
+  }
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(whole.load(), kDownloads);
+}
+
+// Near the cap, heads and idle connections get the pressed time instead of
+// their own, and answers nobody reads go too, oldest first; below it they
+// keep theirs.
+TEST_F(CrowdsTest, NearTheCapTheSlowestGoFirst) {
+  constexpr std::size_t kCap = 40;
+  enum class Kind { SlowHead, NeverReads };
+  struct Case {
+    const char* what;
+    Kind kind;
+    int clients;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"slow heads below three quarters", Kind::SlowHead, 10, false},
+      {"slow heads near the cap", Kind::SlowHead, 32, true},
+      {"answers nobody reads below three quarters", Kind::NeverReads, 10, false},
+      {"answers nobody reads near the cap", Kind::NeverReads, 32, true},
+  };
+  // More than the kernel holds for a connection, so the answer stays the
+  // server's to send.
+  constexpr std::size_t kHuge = 16'000'000;
+  write(folder() / "velmora6.bfart", std::string(kHuge, 'h'));
+  const std::string hugeRequest = "GET /games/velmora/velmora6.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  server::Config c = config();
+  c.tls = false;
+  c.limits.maxConnections = kCap;
+  c.limits.headTime = 60s;
+  c.limits.idleTime = 60s;
+  c.limits.pressedTime = 200ms;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    maker.stop();
+    start(c);
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < k.clients; ++i) {
+      slow.push_back(std::make_unique<RawClient>());
+      const bool reads = k.kind == Kind::SlowHead;
+      ASSERT_TRUE(slow.back()->connectTcp(maker.port(), {otherLoopback(i), reads ? 0 : 4096}));
+      ASSERT_TRUE(slow.back()->send(reads ? std::string("GET /games/GetDate1.php HTTP/1.1\r\n") : hugeRequest));
+    }
+    // Several pressed times, reading nothing: reading is progress. Near the
+    // cap the oldest go until it is no longer near, so the newest may stay.
+    std::this_thread::sleep_for(2s);
+    for (const int i : k.cut ? std::vector<int>{0} : std::vector<int>{0, k.clients - 1}) {
+      const RawClient::Reply r = slow[static_cast<std::size_t>(i)]->read(k.cut ? 30s : 300ms);
+      EXPECT_EQ(r.closed, k.cut) << "client " << i;
+      if (k.cut) {
+        EXPECT_LT(r.bytes.size(), kHuge) << "client " << i;
+      }
+    }
+    RawClient normal;
+    ASSERT_TRUE(normal.connectTcp(maker.port()));
+    ASSERT_TRUE(normal.send(kClockRequest));
+    EXPECT_EQ(RawClient::status(normal.readAnswers(30s).bytes), 200);
+  }
+}
+
+// Near the cap an address past its share gives up its oldest idle
+// connection to its newcomer, which is served; at the cap itself a newcomer
+// waits in the backlog until a connection closes.
+TEST_F(CrowdsTest, NearTheCapAnAddressPastItsShareGivesUpItsOldestIdle) {
+  constexpr std::size_t kPerClient = 8;
+  constexpr std::size_t kCap = 20;
+  server::Config c = config();
+  c.limits.maxPerClient = kPerClient;
+  c.limits.maxConnections = kCap;
+  c.limits.workers = 2;
+  c.limits.headTime = 60s;
+  c.limits.idleTime = 60s;
+  c.limits.pressedTime = 60s;  // only the share acts here
+  start(c);
+  std::vector<std::unique_ptr<RawClient>> greedy;
+  std::vector<std::unique_ptr<RawClient>> others;
+  for (std::size_t i = 0; i < kPerClient; ++i) {
+    greedy.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(greedy.back()->connectTcp(maker.port(), {"127.0.0.2"}));
+    others.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(others.back()->connectTcp(maker.port(), {"127.0.0.3"}));
+  }
+  // 16 of 20: near the cap, and 127.0.0.2 at its share.
+  RawClient newcomer;
+  ASSERT_TRUE(open(newcomer, true, {"127.0.0.2"})) << "the newcomer is not refused";
+  ASSERT_TRUE(newcomer.send(kClockRequest));
+  EXPECT_EQ(RawClient::status(newcomer.readAnswers(30s).bytes), 200);
+  EXPECT_TRUE(greedy.front()->read(30s).closed) << "its oldest idle connection made room";
+  EXPECT_FALSE(others.front()->read(300ms).closed) << "another address keeps its own";
+  EXPECT_LT(timedClock(true), 30s);
+  dropClient();
+
+  // Up to the cap: 15 held here, 4 more and the newcomer.
+  std::vector<std::unique_ptr<RawClient>> filling;
+  for (int i = 0; i < 4; ++i) {
+    filling.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(filling.back()->connectTcp(maker.port(), {"127.0.0.4"}));
+  }
+  std::atomic<bool> in{false};
+  RawClient late;
+  std::thread waiting([&] { in = late.connect(maker.port(), maker.caFile()); });
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(in.load()) << "past the cap it waits";
+  others.back()->close();
+  waiting.join();
+  ASSERT_TRUE(in.load()) << "once a slot freed it got in";
+  ASSERT_TRUE(late.send(kClockRequest));
+  EXPECT_EQ(RawClient::status(late.readAnswers(30s).bytes), 200);
+}
+
+// A log output that takes nothing (a pipe nobody reads) holds no request:
+// every one is answered, the lines past the queue's room are dropped, and
+// once the output flows again it is told how many.
+TEST_F(CrowdsTest, AStalledLogHoldsNoRequest) {
+  constexpr int kConnections = 60;
+  constexpr int kPerConnection = 100;  // the most one connection is served
+  constexpr std::size_t kAll = kConnections * kPerConnection;
+  LogLines out;
+  out.shut();
+  server::Config c = config();
+  c.tls = false;
+  c.log = out.sink();
+  start(c);
+  std::string batch;
+  for (int i = 0; i < kPerConnection; ++i) batch += kClockRequest;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < kConnections; ++i) {
+    clients.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(clients.back()->connectTcp(maker.port()));
+    ASSERT_TRUE(clients.back()->send(batch));
+  }
+  std::size_t answered = 0;
+  const auto deadline = Clock::now() + 60s;
+  for (auto& client : clients) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    answered += static_cast<std::size_t>(RawClient::wholeAnswers(client->readAnswers(std::max(left, 1ms), kPerConnection).bytes));
+  }
+  out.open();
+  EXPECT_EQ(answered, kAll);
+  // Lines answered after the output flowed again may follow the notice.
+  const std::string notice = "log lines dropped";
+  std::size_t dropped = 0;
+  std::size_t beforeNotice = 0;
+  std::size_t written = 0;
+  const bool told = out.waitFor([&](const std::vector<std::string>& lines, int) {
+    dropped = written = beforeNotice = 0;
+    for (const std::string& line : lines) {
+      if (line.find(notice) == std::string::npos) {
+        ++written;
+        if (dropped == 0) ++beforeNotice;
+      } else {
+        dropped += std::stoul(line.substr(1));
+      }
+    }
+    return written + dropped == kAll;
+  });
+  ASSERT_TRUE(told) << written << " lines written, " << dropped << " told dropped";
+  EXPECT_GT(dropped, 0u);
+  EXPECT_LE(beforeNotice, server::LogQueue::kRoom + 1) << "the queue holds no more than its room";
+}
+
+}  // namespace
+}  // namespace tests
