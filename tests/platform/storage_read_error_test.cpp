@@ -68,6 +68,10 @@ TEST(FileStorage, NoDescriptorLeftKeepsAGoodSave) {
   pid_t pid = ::fork();
   if (pid == 0) {
     FileStorage storage(dir);
+    // UBSan checks a call's object type through a pipe the first time it
+    // sees it; with no descriptor left that check itself fails, so it sees
+    // storage's calls once while descriptors are still free.
+    (void)static_cast<Storage&>(storage).refuses(kName);
     rlimit lim{};
     ::getrlimit(RLIMIT_NOFILE, &lim);
     lim.rlim_cur = 64;
