@@ -42,8 +42,16 @@ class Process {
   }
   ~Process() {
     if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      wait();
+      // A stop the server sees, so it takes its certificate file with it;
+      // killed only if it does not go.
+      ::kill(pid_, SIGTERM);
+      const auto deadline = Clock::now() + std::chrono::seconds(10);
+      int status = 0;
+      while (::waitpid(pid_, &status, WNOHANG) == 0 && Clock::now() < deadline) ::usleep(10000);
+      if (::waitpid(pid_, &status, WNOHANG) == 0) {
+        ::kill(pid_, SIGKILL);
+        wait();
+      }
     }
     if (out_ >= 0) ::close(out_);
   }
