@@ -29,9 +29,12 @@ std::uint32_t blend(std::uint32_t under, std::uint32_t over) {
 
 bool inside(const FrameDrawing::Fill& f, Point p) {
   if (!f.box.contains(p)) return false;
+  // In the shape's own space: a turned line fills a strip, not its bounds.
+  const Point q = f.toOwn.apply(p);
+  if (!f.own.contains(q)) return false;
   if (!f.ellipse) return true;
-  const double rx = f.box.width / 2, ry = f.box.height / 2;
-  const double dx = (p.x - f.box.x - rx) / rx, dy = (p.y - f.box.y - ry) / ry;
+  const double rx = f.own.width / 2, ry = f.own.height / 2;
+  const double dx = (q.x - f.own.x - rx) / rx, dy = (q.y - f.own.y - ry) / ry;
   return dx * dx + dy * dy <= 1;
 }
 

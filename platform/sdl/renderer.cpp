@@ -575,7 +575,8 @@ struct Describer : Visitor {
     if (sym && !dynamic_cast<const TextField*>(&obj) && !sym->look.box.empty() &&
         (picture || sym->look.shape != ShapeKind::None))
       out.fills.push_back({&obj, m.applyBounds(sym->look.box), ++order, withAlpha(sym->look.fill, alpha),
-                           !picture && sym->look.shape == ShapeKind::Ellipse, picture});
+                           !picture && sym->look.shape == ShapeKind::Ellipse, picture, sym->look.box,
+                           m.invertible() ? m.inverted() : Matrix()});
     for (const TextRun& run : textRuns(obj, !picture))
       if (auto placed = placeRun(fonts, run, m, view))
         out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order, placed->px,
