@@ -121,11 +121,16 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     // The wanted token's mark beside its cell, for players who do not
     // tell the colours apart: at the first corner clear of the other cells.
     constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
-    if (!t->mark.empty())
-      tags["boardMark_" + g.part] = {{"over", g.part}, {"at", {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}}},
-                                     {"size", {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14}},
-                                     {"kind", "text"}, {"text", t->mark}, {"textSize", 11}, {"color", "#ffffff"},
-                                     {"align", "centre"}};
+    // On a tag of its own, so it reads on whatever board it lies on.
+    if (!t->mark.empty()) {
+      const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}};
+      const J size = {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14};
+      tags["boardMark_" + g.part] = {{"over", g.part}, {"at", at}, {"size", size}, {"shape", "rect"},
+                                     {"fill", kPanel}, {"line", kPanel},
+                                     {"parts", {{"markText", {{"kind", "text"}, {"text", t->mark}, {"size", size},
+                                                              {"textSize", 11}, {"color", kPanelLine},
+                                                              {"align", "centre"}}}}}};
+    }
   }
   for (size_t r = 0; r < look.ringButtons.size(); ++r) boardParts[look.ringButtons[r]]["fill"] = ringColour(static_cast<int>(r) + 1);
   J all = under;

@@ -467,7 +467,7 @@ class Builder {
     parts.erase("hint_btn");
     drawBoard(m.look, board, boardBox, cells, symbols_, hintBtn);
     parts["hint_btn"] = std::move(hintBtn);
-    symbols_[board] = {{"shape", "rect"}, {"size", {boardBox[2], boardBox[3]}}, {"fill", "#3f6b5e"}, {"line", "#f2c94c"},
+    symbols_[board] = {{"shape", "rect"}, {"size", {boardBox[2], boardBox[3]}}, {"fill", "#2f5247"}, {"line", "#f2c94c"},
                        {"parts", std::move(cells)}};
   }
 

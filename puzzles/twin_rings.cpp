@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kRing[2] = {"r1", "r2"};
 constexpr const char* kCross[2] = {"r1h", "r2h"};
 constexpr const char* kListener = "z61Listenfun";
+// A button that takes no tap yet, drawn greyed (the look check reads half
+// strength or less as disabled).
+constexpr double kDimmed = 0.45;
 
 // Into -180..180, as a phone's display keeps a rotation: 270 is -90.
 double normalised(double a) {
@@ -126,6 +129,8 @@ struct TwinRings::State {
       Part b = button(n);
       b.off(EventType::Press, kListener);
       b.setButtonMode(on);
+      // Greyed while they take no tap, so none looks live before its clue.
+      b.setAlpha(on ? 1 : kDimmed);
       if (on)
         b.on(EventType::Press, kListener, [weak, n](Event&) {
           if (auto s = weak.lock()) s->press(n, s);

@@ -29,9 +29,12 @@ std::uint32_t blend(std::uint32_t under, std::uint32_t over) {
 
 bool inside(const FrameDrawing::Fill& f, Point p) {
   if (!f.box.contains(p)) return false;
+  // In the shape's own space: a turned line fills a strip, not its bounds.
+  const Point q = f.toOwn.apply(p);
+  if (!f.own.contains(q)) return false;
   if (!f.ellipse) return true;
-  const double rx = f.box.width / 2, ry = f.box.height / 2;
-  const double dx = (p.x - f.box.x - rx) / rx, dy = (p.y - f.box.y - ry) / ry;
+  const double rx = f.own.width / 2, ry = f.own.height / 2;
+  const double dx = (q.x - f.own.x - rx) / rx, dy = (q.y - f.own.y - ry) / ry;
   return dx * dx + dy * dy <= 1;
 }
 
@@ -49,14 +52,13 @@ std::string hex(std::uint32_t c) {
   return out.str();
 }
 
-// A board's own drawing in a mini-game window (what lies inside the parts
-// beside its skip_btn): its colours and its buttons' arming are the board's,
-// held to its own rules.
-bool onABoard(const DisplayObject* o) {
-  for (const DisplayObject* a = o->parent(); a && a->parent(); a = a->parent())
-    for (const auto& kid : a->parent()->children())
-      if (kid && kid->name == "skip_btn") return true;
-  return false;
+// A control not yet live, drawn as such: a shape (no text field) at half
+// its strength or less, by its own alpha or that of a part it lies in.
+bool drawnDisabled(const DisplayObject* o) {
+  if (dynamic_cast<const TextField*>(o)) return false;
+  double alpha = 1;
+  for (const DisplayObject* a = o; a; a = a->parent()) alpha *= a->transform.alpha;
+  return alpha <= kDisabledAlpha;
 }
 
 }  // namespace
@@ -99,7 +101,9 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
   for (const FrameDrawing::Text* t : seen) {
     const std::string text = trimmed(t->text);
     const std::string path = t->owner->debugPath().empty() ? "(the root)" : t->owner->debugPath();
-    if (onABoard(t->owner)) continue;
+    // A control drawn disabled says it takes no tap yet; its faded letters
+    // are meant so.
+    if (drawnDisabled(t->owner) && !tapOwner(t->owner)) continue;
     // A tag is a shape's own writing; a text field is a heading or a line
     // to read.
     if (readsAsAction(text) && !dynamic_cast<const TextField*>(t->owner) && !tapOwner(t->owner))

@@ -11,8 +11,8 @@
 //    alpha, over the renderer's white), fall below 4.5:1. Where a picture
 //    lies behind it with nothing solid over the picture, the colour is not
 //    known and nothing is reported.
-// Neither rule looks inside a mini-game's board (the parts beside its
-// skip_btn), whose look is the board's own.
+// A part drawn disabled (a shape at kDisabledAlpha or fainter, taking no
+// tap) is a control not yet live: neither rule holds it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +24,8 @@ namespace platform {
 
 // The least contrast a text keeps with what lies behind it.
 constexpr double kLeastContrast = 4.5;
+// The strength, at most, of a part drawn disabled.
+constexpr double kDisabledAlpha = 0.5;
 
 // The contrast of two opaque colours (RGB in the low 24 bits), 1 to 21.
 double contrastRatio(std::uint32_t a, std::uint32_t b);

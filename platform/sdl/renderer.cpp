@@ -367,6 +367,19 @@ std::uint32_t captionColour(std::uint32_t fill) {
   return contrastRatio(dark, fill) >= contrastRatio(light, fill) ? dark : light;
 }
 
+// What a shapeless caption is written on: the fill of the nearest part
+// around it drawn solid, or white (the cleared screen) where a picture or
+// nothing lies there.
+std::uint32_t fillUnder(const DisplayObject& obj) {
+  for (const DisplayObject* a = obj.parent(); a; a = a->parent()) {
+    const Symbol* sym = a->symbol();
+    if (!sym || sym->look.box.empty()) continue;
+    if (!sym->look.picture.empty()) break;
+    if (sym->look.shape != ShapeKind::None && ((sym->look.fill >> 24) & 0xff) == 0xff) return sym->look.fill;
+  }
+  return 0xffffffff;
+}
+
 struct TextRun {
   std::string text;
   Rect box;
@@ -401,7 +414,7 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
   if (label.empty() && caption.empty()) return runs;
   const Rect& b = look.box;
   TextRun r;
-  r.colour = look.shape == ShapeKind::None && look.picture.empty() ? 0xff101010 : captionColour(look.fill);
+  r.colour = look.shape == ShapeKind::None && look.picture.empty() ? captionColour(fillUnder(obj)) : captionColour(look.fill);
   r.layout.align = TextSpec::Align::Centre;
   r.layout.valign = TextLayout::VAlign::Centre;
   r.layout.gutter = std::min(b.width, b.height) * 0.06;
@@ -562,7 +575,8 @@ struct Describer : Visitor {
     if (sym && !dynamic_cast<const TextField*>(&obj) && !sym->look.box.empty() &&
         (picture || sym->look.shape != ShapeKind::None))
       out.fills.push_back({&obj, m.applyBounds(sym->look.box), ++order, withAlpha(sym->look.fill, alpha),
-                           !picture && sym->look.shape == ShapeKind::Ellipse, picture});
+                           !picture && sym->look.shape == ShapeKind::Ellipse, picture, sym->look.box,
+                           m.invertible() ? m.inverted() : Matrix()});
     for (const TextRun& run : textRuns(obj, !picture))
       if (auto placed = placeRun(fonts, run, m, view))
         out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order, placed->px,

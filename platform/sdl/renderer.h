@@ -54,6 +54,8 @@ struct FrameDrawing {
     std::uint32_t colour;  // ARGB, the part's alpha folded in; a picture's is unknown
     bool ellipse;
     bool picture;
+    Rect own;      // its box in its own space
+    Matrix toOwn;  // output to its own space: a turned shape fills no more than itself
   };
   struct Cover {
     const DisplayObject* owner;

@@ -282,7 +282,7 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
       {"a line between its two cells", R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"})", ""},
       {"a part past the board's edge",
        R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
-          {"name": "boardMark_i2", "kind": "text", "text": "A", "size": [20, 14], "at": [290, 90]})",
+          {"name": "boardMark_i2", "kind": "text", "text": "A", "color": "#f4ecd8", "size": [20, 14], "at": [290, 90]})",
        "a board part outside its frame: board/boardMark_i2"},
       {"a cell across the line",
        R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
@@ -298,11 +298,11 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
        ""},
       {"a mark on the arrowhead",
        R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2", "arrow": true},
-          {"name": "boardMark_i2", "kind": "text", "text": "A", "size": [20, 14], "at": [196, 94]})",
+          {"name": "boardMark_i2", "kind": "text", "text": "A", "color": "#f4ecd8", "size": [20, 14], "at": [196, 94]})",
        "a tag covers an arrowhead: board/boardMark_i2 over board/boardLink1"},
       {"a mark on the line's plain end",
        R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
-          {"name": "boardMark_i2", "kind": "text", "text": "A", "size": [20, 14], "at": [196, 94]})",
+          {"name": "boardMark_i2", "kind": "text", "text": "A", "color": "#f4ecd8", "size": [20, 14], "at": [196, 94]})",
        ""},
   };
   for (const auto& c : cases) {
