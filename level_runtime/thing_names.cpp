@@ -1,10 +1,14 @@
 #include "level_runtime/thing_names.h"
 
+#include "level_runtime/view_clips.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace level_runtime {
 
@@ -68,6 +72,17 @@ void nameThings(J& source) {
         auto fill = parts.find(slot.substr(0, slot.size() - 4));
         if (fill != parts.end() && fill->is_object() && fill->contains("on")) part["on"] = (*fill)["on"];
       }
+      // A dial keeps the marks of the frames the level's art gives it.
+      for (auto& [key, part] : parts.items()) {
+        if (!part.is_object() || !part.contains("parts") || !part["parts"].is_object()) continue;
+        auto frames = part.find("frames");
+        if (frames == part.end() || !frames->is_number_integer()) continue;
+        const int last = frames->get<int>();
+        std::vector<std::string> past;
+        for (auto& [mark, m] : part["parts"].items())
+          if (mark.rfind("mark", 0) == 0 && mark.size() > 4 && std::atoi(mark.c_str() + 4) > last) past.push_back(mark);
+        for (const auto& mark : past) part["parts"].erase(mark);
+      }
     }
     auto name = names.find(cls);
     if (name == names.end() || !sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object()) continue;
@@ -75,6 +90,21 @@ void nameThings(J& source) {
     if (tag == sym["parts"].end() || !tag->is_object()) continue;
     auto text = tag->find("text");
     if (text != tag->end() && text->is_string() && mechanisms().count(text->get<std::string>())) *text = name->second;
+  }
+  // A tag is set large so that it reads on a scene's copy: the view clip is
+  // made wide enough for the name it ends up with.
+  for (auto& [cls, sym] : symbols->items()) {
+    if (cls.rfind("zm", 0) != 0 || !sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object()) continue;
+    auto tag = sym["parts"].find("clipTag");
+    auto size = sym.find("size");
+    if (tag == sym["parts"].end() || !tag->is_object() || size == sym.end() || !size->is_array() || size->size() != 2 ||
+        !(*tag)["text"].is_string() || !(*tag)["textSize"].is_number() || !(*tag)["size"].is_array() ||
+        !(*size)[0].is_number())
+      continue;
+    const int wide = textWidthAt((*tag)["text"].get<std::string>(), (*tag)["textSize"].get<int>()) + 8;
+    if (wide <= (*tag)["size"][0].get<double>()) continue;
+    (*tag)["size"][0] = wide;
+    (*size)[0] = std::max((*size)[0].get<double>(), wide + 16.0);
   }
 }
 

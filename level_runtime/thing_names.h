@@ -2,7 +2,7 @@
 // Names on a level's art once its own art lies over the derived one: a view
 // clip's tag names the thing its spot names ("Safe", not "Code lock"), and a
 // spot whose two lines say the same thing says it once. A slot drawn under a
-// fill keeps to the fill's frames.
+// fill keeps to the fill's frames, and a dial to the marks of its frames.
 #include "art/source.h"
 
 namespace level_runtime {

@@ -38,6 +38,9 @@ std::pair<double, double> itemSize(const LevelData& d, int id) {
   return {std::max(48.0, std::ceil(std::max(textWidth(takeName(d, id)), textWidth("Take")) + 2 * gutter + 2)), h};
 }
 
+// How large a scene draws its copies of the close-ups.
+double copyScale(const J& forms) { return std::max(0.1, form(forms, "copies", "scale", 0.4).get<double>()); }
+
 int clipFrames(const J& forms, const ClipNeeds& c) {
   if (c.frames) return c.frames;
   if (c.form == "lock") return formInt(forms, "lock", "frames", 5);
@@ -139,6 +142,14 @@ std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const J& forms
   for (const auto& [scene, views] : d.sceneCopies)
     for (int v : views)
       if (clips[clipOf(v)].form.empty()) clips[clipOf(v)].form = "plain";
+  // A scene's copy shrinks a key's mark by the copy's scale, and nothing
+  // under 10 px is drawn: the mark is set large, its key just big enough.
+  const double copy = copyScale(forms);
+  for (auto& [cls, c] : clips)
+    if (c.dials || c.buttons) {
+      c.markPx = std::max(14, static_cast<int>(std::ceil(10.2 / copy)));
+      c.keySide = std::max(32, static_cast<int>(std::ceil(c.markPx * 1.3)) + 4);
+    }
   for (const auto& [k, f] : d.innerWindows)
     if (f == InnerForm::Wiring) {
       ClipNeeds& c = clips[num("in", k) + "_mc"];
@@ -179,6 +190,10 @@ std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const J& forms
       c.entry = true;
       c.frames = formInt(forms, "entry", "frames", 6);
     }
+  // A view clip whose things lie on its only frame would show no name on a
+  // scene's copy: it gets a row for one above them.
+  for (auto& [cls, c] : clips)
+    c.nameRow = cls.rfind("zm", 0) == 0 && !c.items.empty() && clipFrames(forms, c) == 1;
   return clips;
 }
 
@@ -187,6 +202,8 @@ J item(const LevelData& d, int id) {
   return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
           {"label", "Take"}, {"captions", J::array({takeName(d, id)})}};
 }
+
+int textWidthAt(const std::string& s, int px) { return static_cast<int>(std::ceil(textWidth(s) * px / 10.0)); }
 
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
 
@@ -200,12 +217,23 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   const int frames = clipFrames(forms, c);
   J parts = J::object();
   const int dialFrames = std::max(formInt(forms, "lock", "dialFrames", 10), c.dialFrames);
-  for (int i = 1; i <= c.dials; ++i)
-    parts[num("q", i)] = {{"kind", "dial"}, {"frames", dialFrames}, {"size", {32, 32}}, {"fill", "#e9eef7"},
-                          {"line", "#1a1a1a"}};
+  // Each frame's mark is a text of its own, not the key's caption, which
+  // is set at a fixed share of the key and would need a far larger key.
+  auto mark = [&](const std::string& t, J on) {
+    J m = {{"kind", "text"}, {"text", t}, {"size", {c.keySide, c.keySide - 4}}, {"textSize", c.markPx},
+           {"color", "#101010"}, {"align", "centre"}, {"at", {0, 2}}};
+    if (!on.is_null()) m["on"] = std::move(on);
+    return m;
+  };
+  for (int i = 1; i <= c.dials; ++i) {
+    J marks = J::object();
+    for (int f = 1; f <= dialFrames; ++f) marks[num("mark", f)] = mark(std::to_string(f), f);
+    parts[num("q", i)] = {{"frames", dialFrames}, {"size", {c.keySide, c.keySide}}, {"shape", "rect"},
+                          {"fill", "#e9eef7"}, {"line", "#1a1a1a"}, {"parts", std::move(marks)}};
+  }
   for (int i = 1; i <= c.buttons; ++i)
-    parts[num("q", i)] = {{"frames", 2}, {"size", {28, 28}}, {"shape", "ellipse"}, {"fill", "#d0685e"},
-                          {"line", "#5a1f1a"}, {"captions", {std::to_string(i), std::to_string(i)}}};
+    parts[num("q", i)] = {{"frames", 2}, {"size", {c.keySide, c.keySide}}, {"shape", "ellipse"}, {"fill", "#d0685e"},
+                          {"line", "#5a1f1a"}, {"parts", {{"mark", mark(std::to_string(i), J())}}}};
   const J fillsOn = c.entry ? form(forms, "entry", "partsOn", "1..3") : form(forms, "fill", "partsOn", "1..3");
   for (const auto& f : c.fills) {
     const J on = frames >= 3 ? fillsOn : J(1);
@@ -233,18 +261,20 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   static const std::map<std::string, std::string> tags = {
       {"lock", "Code lock"}, {"sequence", "Buttons"}, {"fill", "Slots"}, {"tap", "Open it"}, {"use", "Use item"}};
   std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
+  if (c.nameRow && tag.empty()) tag = spotName(d, std::atoi(cls.c_str() + 2));
   // A window that takes an item says which, and where.
   if (c.form == "use" && cls.rfind("in", 0) == 0) {
     if (!dropPhrase(d, cls).empty()) tag = dropPhrase(d, cls);
   }
   // Not on the last frame, where the things it hands out take that row.
-  if (!tag.empty() && (c.items.empty() || frames > 1)) {
-    // 20 px reads at 10 on a scene's copy at 0.4 or more.
-    // 26 px reads at 10 on a scene's copy at 0.4, where the copy's name is
-    // all it says.
-    parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, 34}}, {"textSize", 26},
-                        {"color", "#f4f4f4"}, {"align", "centre"}, {"at", {8, h - 36}}};
-    if (!c.items.empty()) parts["clipTag"]["on"] = J::array({1, frames - 1});
+  if (!tag.empty() && (c.items.empty() || frames > 1 || c.nameRow)) {
+    // Set so that it reads at 10 px on a scene's copy, where the copy's
+    // name is all it says: 26 px at the usual 0.4.
+    const int tagPx = std::max(26, static_cast<int>(std::ceil(10.2 / copyScale(forms))));
+    const int tagH = std::max(34, tagPx + 12);
+    parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, tagH}}, {"textSize", tagPx},
+                        {"color", "#f4f4f4"}, {"align", "centre"}, {"at", {8, c.nameRow ? 2 : h - tagH - 2}}};
+    if (!c.items.empty() && !c.nameRow) parts["clipTag"]["on"] = J::array({1, frames - 1});
   }
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
@@ -279,9 +309,9 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   return s;
 }
 
-// Rows of at most twelve 40 px places: the dials or buttons, the
-// sub-clips; the things it hands out lie in its bottom row, four to a row, on its
-// last frame, where the tag is not.
+// Rows of dials or buttons, then of 40 px places for the sub-clips; the
+// things it hands out lie in its bottom row, four to a row, on its last
+// frame, where the tag is not.
 std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const ClipNeeds& c) {
   // Named fills (the item placed there) take a wide place; a plain piece a small one.
   int named = 0, fillW = kFillW;
@@ -290,15 +320,19 @@ std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const C
     if (share != c.shares.end()) fillW = std::max(fillW, textBoxWidth(share->second));
     named += fillName(d, cls, f).empty() && share == c.shares.end() ? 0 : 1;
   }
-  const int places = c.dials + c.buttons + static_cast<int>(c.fills.size()) - named;
+  // Dials and buttons, twelve to a row so a close-up stays in the room; the
+  // plain pieces twelve to a row of 40 px places.
+  const int keys = c.dials + c.buttons, keyPlace = c.keySide + 8;
+  const int pieces = static_cast<int>(c.fills.size()) - named;
+  const int keyCols = std::min(keys, 12), keyRows = (keys + 11) / 12;
+  const int cols = std::clamp(pieces, 4, 12), rows = keys && !pieces ? 0 : std::max(1, (pieces + cols - 1) / cols);
   const int fills = named, items = static_cast<int>(c.items.size());
-  const int cols = std::clamp(places, 4, 12), rows = std::max(1, (places + cols - 1) / cols);
   const int fillCols = std::min(fills, std::max(1, 540 / (fillW + 8))), fillRows = fills ? (fills + fillCols - 1) / fillCols : 0;
   const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
   int itemW = 0;
   for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(d, id).first));
-  return {8 + std::max({cols * 40, fillCols * (fillW + 8), itemCols * (itemW + 8)}),
-          24 + rows * 40 + fillRows * 40 + itemRows * 48};
+  return {8 + std::max({keyCols * keyPlace, cols * 40, fillCols * (fillW + 8), itemCols * (itemW + 8)}),
+          24 + (c.nameRow ? 40 : 0) + keyRows * keyPlace + rows * 40 + fillRows * 40 + itemRows * 48};
 }
 
 }  // namespace level_runtime

@@ -21,9 +21,11 @@ struct ClipNeeds {
   int dials = 0, dialFrames = 0;
   std::vector<int> answers;  // per dial, dial 1 first: it needs a frame past its own
   int buttons = 0;
+  int markPx = 14, keySide = 32;  // a dial's or button's mark and side: it reads at 10 px on a scene's copy
   std::vector<std::string> fills;  // sub-clips showing placed items
   std::map<std::string, std::string> shares;  // a pieces window's piece -> its share of the clue
   std::vector<std::pair<std::string, int>> items;  // part, item id: on the last frame
+  bool nameRow = false;     // its only frame holds its things: its name gets a row of its own
   std::string form;         // "lock", "sequence", "tap", "use", "fill", "entry", "window", "plain"
 };
 
@@ -47,5 +49,7 @@ art::SourceDoc item(const LevelData& d, int id);
 art::SourceDoc thing(const LevelData& d, int id);
 // A box for a short text: its width for one line at 14 px.
 int textBoxWidth(const std::string& s);
+// Roughly how wide one line of s is at px.
+int textWidthAt(const std::string& s, int px);
 
 }  // namespace level_runtime

@@ -4,6 +4,7 @@
 
 #include "art/loader.h"
 #include "level_runtime/level_art.h"
+#include "level_runtime/thing_names.h"
 
 #include <algorithm>
 #include <set>
@@ -158,6 +159,7 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
        }) {
     art::SourceDoc doc = levelArtSource(smallLevel());
     doc.merge_patch(art::SourceDoc::parse(c.patch));
+    nameThings(doc);  // as a level's package does over its own art
     auto lib = compiled(doc);
     ASSERT_TRUE(lib) << c.what;
     auto missing = art::validate(*lib, levelArtContract(smallLevel()));
@@ -172,6 +174,7 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
 TEST(LevelArt, EachDialNeedsOnlyAFramePastItsOwnAnswer) {
   art::SourceDoc doc = levelArtSource(smallLevel());
   doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"zm1_mc": {"parts": {"q1": {"frames": 4}}}}})"));
+  nameThings(doc);
   auto lib = compiled(doc);
   ASSERT_TRUE(lib);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(smallLevel())).empty());

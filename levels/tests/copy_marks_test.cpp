@@ -1,0 +1,85 @@
+// A room's small copies of its close-ups, as a player sees them: a copy
+// whose dials or buttons take presses shows what each one says, and every
+// copy shows what it is. The renderer leaves out writing under 10 px on a
+// copy, so these are read from what it draws.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "platform/sdl/renderer.h"
+#include "tests/support/level_art.h"
+
+namespace {
+
+using platform::Container;
+using platform::DisplayObject;
+
+struct Copy {
+  const DisplayObject* clip = nullptr;
+  std::vector<const DisplayObject*> keys;  // its dials or buttons, q1..qN
+};
+
+// The view copies a scene places, with their dials or buttons.
+std::vector<Copy> copiesOn(const Container& game) {
+  static const std::regex view("zm[0-9]+_mc"), key("q[0-9]+");
+  std::vector<Copy> out;
+  for (const auto& child : game.children()) {
+    if (!child->visible || !std::regex_match(child->name, view)) continue;
+    Copy c{child.get(), {}};
+    auto* holder = dynamic_cast<const Container*>(child.get());
+    if (holder)
+      for (const auto& part : holder->children())
+        if (std::regex_match(part->name, key)) c.keys.push_back(part.get());
+    out.push_back(c);
+  }
+  return out;
+}
+
+bool inside(const DisplayObject* obj, const DisplayObject* holder) {
+  for (; obj; obj = obj->parent())
+    if (obj == holder) return true;
+  return false;
+}
+
+TEST(SceneCopies, DialsAndButtonsShowTheirMarksAndEveryCopyItsName) {
+  // Levels whose rooms copy a lock or a sequence, at the usual copy scale
+  // and at the smaller and larger ones their forms set.
+  struct Case {
+    int level;
+    const char* copy;  // one copy that must be among them, if any
+  } cases[] = {{2, "zm28_mc"}, {4, nullptr}, {15, nullptr}, {16, nullptr}};
+  platform::FontCache fonts;
+  for (const auto& c : cases) {
+    const std::string level = "level " + std::to_string(c.level);
+    auto lib = testing_support::levelLibrary(c.level);
+    ASSERT_TRUE(lib) << level;
+    size_t keys = 0;
+    bool found = c.copy == nullptr;
+    for (int s = 1; s <= 4; ++s) {
+      const std::string scene = "main" + std::to_string(s), where = level + " " + scene;
+      auto game = std::dynamic_pointer_cast<platform::Clip>(lib->instantiate("gameMc"));
+      ASSERT_TRUE(game) << where;
+      if (!game->gotoAndStop(scene)) continue;
+      const auto drawing = platform::describeTree(*game, 800, 480, 800, 480, fonts);
+      for (const Copy& copy : copiesOn(*game)) {
+        const std::string name = where + " " + copy.clip->name;
+        found = found || copy.clip->name == c.copy;
+        bool says = false;
+        for (const auto& t : drawing.texts) says = says || (inside(t.owner, copy.clip) && t.px >= 10);
+        EXPECT_TRUE(says) << name << " shows nothing that says what it is";
+        for (const DisplayObject* k : copy.keys) {
+          ++keys;
+          int px = 0;
+          for (const auto& t : drawing.texts)
+            if (inside(t.owner, k)) px = std::max(px, t.px);
+          EXPECT_GE(px, 10) << name << "/" << k->name << ": its mark is not drawn at a size that reads";
+        }
+      }
+    }
+    EXPECT_TRUE(found) << level << " lacks " << c.copy;
+    EXPECT_GT(keys, 0u) << level << ": no copy with dials or buttons";
+  }
+}
+
+}  // namespace
