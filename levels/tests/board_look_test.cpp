@@ -18,7 +18,7 @@ using platform::Symbol;
 
 struct Board {
   int level = 0, game = 0;
-  const level_runtime::MiniGameSpec* spec = nullptr;
+  const level_runtime::MiniGameSpec* mini = nullptr;
   const Symbol* symbol = nullptr;
   std::string name() const { return "level " + std::to_string(level) + " board " + std::to_string(game); }
 };
@@ -90,9 +90,9 @@ std::vector<Board> allBoards() {
     if (!lib) continue;
     kept.push_back(level);
     for (int game : {61, 62}) {
-      const auto& spec = game == 61 ? level->data.miniGame61 : level->data.miniGame62;
-      const std::string cls = spec.clip.empty() ? "puzz" + std::to_string(game) : spec.clip;
-      out.push_back({n, game, &spec, lib->find(cls)});
+      const auto& mini = game == 61 ? level->data.miniGame61 : level->data.miniGame62;
+      const std::string cls = mini.clip.empty() ? "puzz" + std::to_string(game) : mini.clip;
+      out.push_back({n, game, &mini, lib->find(cls)});
     }
   }
   return out;
@@ -101,8 +101,8 @@ std::vector<Board> allBoards() {
 // The cells that show tokens: the board's parts with a frame per token look.
 std::vector<std::pair<std::string, const Symbol*>> tokenCells(const Board& b) {
   std::vector<std::pair<std::string, const Symbol*>> out;
-  const size_t frames = b.spec->look.tokens.size();
-  for (const auto& part : b.spec->board) {
+  const size_t frames = b.mini->look.tokens.size();
+  for (const auto& part : b.mini->board) {
     const Symbol* s = nullptr;
     if (static_cast<size_t>(part.frames) == frames && placed(*b.symbol, part.name, &s) && s)
       out.emplace_back(part.name, s);
@@ -116,9 +116,9 @@ std::vector<std::pair<std::string, const Symbol*>> tokenCells(const Board& b) {
 TEST(BoardLooks, GoalMarksSayWhatThePiecesSay) {
   for (const Board& b : allBoards()) {
     ASSERT_TRUE(b.symbol) << b.name();
-    const auto& look = b.spec->look;
+    const auto& look = b.mini->look;
     std::set<std::string> said;
-    for (const auto& part : b.spec->board) {
+    for (const auto& part : b.mini->board) {
       const Symbol* s = partAt(*b.symbol, part.name);
       if (!s) continue;
       for (int f = 1; f <= part.frames; ++f) {
@@ -143,8 +143,8 @@ TEST(BoardLooks, TokenKindsDifferAndEmptyPlacesLookEmpty) {
   for (const Board& b : allBoards()) {
     // Where the art keeps its own cells (pieces with controls inside), the
     // tokens only colour the goal marks.
-    const auto& tokens = b.spec->look.tokens;
-    if (tokens.empty() || !b.spec->look.tokenCells) continue;
+    const auto& tokens = b.mini->look.tokens;
+    if (tokens.empty() || !b.mini->look.tokenCells) continue;
     for (const auto& [name, s] : tokenCells(b)) {
       std::map<std::uint32_t, std::string> kinds;
       std::set<std::string> marks;
@@ -228,7 +228,7 @@ bool aroundTheRings(std::vector<Numbered> cells) {
 
 TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
   for (const Board& b : allBoards()) {
-    const auto& look = b.spec->look;
+    const auto& look = b.mini->look;
     if (look.rule.find("in order") == std::string::npos) continue;
     std::vector<Numbered> cells;
     auto goals = look.goals;
