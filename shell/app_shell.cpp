@@ -122,11 +122,11 @@ void AppShell::saveTrouble(const std::string& name, platform::StorageTrouble wha
     case platform::StorageTrouble::Saved: failingSaves_.erase(name); break;
   }
   if (!troubleLine_) {
-    platform::TextSpec spec;
-    spec.box = {8, 440, 784, 18};
-    spec.size = 11;
-    spec.color = 0xffffd166;
-    troubleObj_ = platform::TextField::create(spec);
+    platform::TextSpec line;
+    line.box = {8, 440, 784, 18};
+    line.size = 11;
+    line.color = 0xffffd166;
+    troubleObj_ = platform::TextField::create(line);
     troubleObj_->name = "txtSaveTrouble";
     troubleLine_ = platform::Part(troubleObj_);
     troubleLine_.setMouseEnabled(false);  // a line to read, never in the way of a tap
