@@ -1,6 +1,7 @@
 #include "level_runtime/board_art.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace level_runtime {
@@ -180,6 +181,26 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       {"fill", "#fff3c4"}, {"line", "#7a4b12"},
       {"parts", {{"hintText", {{"kind", "text"}, {"text", "The board solved: tap it to play on"}, {"at", {6, 2}},
                                {"size", {468, 28}}, {"textSize", 14}, {"color", "#2a1c08"}, {"align", "centre"}}}}}};
+}
+
+void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, J& symbols) {
+  if (!look.solvedPlaces || !symbols.contains(board) || !symbols.contains(board + "Solved")) return;
+  const J& parts = symbols[board].value("parts", J::object());
+  if (!parts.is_object()) return;
+  auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
+  std::map<std::string, platform::Rect> boxes;
+  for (const auto& [key, p] : parts.items())
+    if (p.is_object() && pair(p.value("at", J())) && pair(p.value("size", J()))) {
+      const std::string name = p.value("name", key);
+      boxes[name] = {p["at"][0].get<double>(), p["at"][1].get<double>(), p["size"][0].get<double>(),
+                     p["size"][1].get<double>()};
+    }
+  const auto places = look.solvedPlaces(boxes);
+  J& solved = symbols[board + "Solved"]["parts"];
+  // Each part as the board draws it (its own class), over what the copy
+  // drew for it; a moved cell may lie on the exit it reached.
+  for (const auto& [name, at] : places)
+    solved[name] = {{"symbol", board + "." + name}, {"at", {at.x, at.y}}, {"overlay", true}};
 }
 
 }  // namespace level_runtime

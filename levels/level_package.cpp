@@ -1,5 +1,6 @@
 #include "levels/level_package.h"
 
+#include "level_runtime/board_art.h"
 #include "level_runtime/level_art.h"
 #include "level_runtime/thing_names.h"
 #include "levels/registry.h"
@@ -36,6 +37,10 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
 
   out.source = level_runtime::levelArtSource(level->data, forms);
   out.source.merge_patch(*own);
+  for (const auto* m : {&level->data.miniGame61, &level->data.miniGame62}) {
+    const std::string board = !m->clip.empty() ? m->clip : m == &level->data.miniGame61 ? "puzz61" : "puzz62";
+    level_runtime::placeSolvedCells(m->look, board, out.source["symbols"]);
+  }
   // A clip the level names ("label") says so in its tag band, where the
   // derived tag would be, rather than across its dials and items; one with
   // a caption per frame needs no tag.

@@ -4,6 +4,7 @@
 // these callbacks, and hears about the win.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -80,6 +81,11 @@ struct BoardLook {
   bool tokenCells = true;
   CaptionGoal captionGoals = CaptionGoal::HintOnly;
   double tagX = 0, tagY = -30;
+  // A board solved by moving its cells, not by their frames: from each
+  // part's box as the level's art lays the board out, the top left of each
+  // part the hint draws as the board draws it, moved cells where one solved
+  // arrangement leaves them; empty when there is none.
+  std::function<std::map<std::string, platform::Point>(const std::map<std::string, platform::Rect>&)> solvedPlaces;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.
   void add(const BoardLook& other);

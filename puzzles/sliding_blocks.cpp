@@ -32,7 +32,43 @@ BoardLook SlidingBlocksTables::look() const {
   l.rule = rule();
   l.goals.push_back({exit, 0, "Key"});
   for (const auto& side : walls) l.fixtures.insert(l.fixtures.end(), side.begin(), side.end());
+  l.solvedPlaces = [t = *this](const std::map<std::string, Rect>& boxes) { return t.solvedPlaces(boxes); };
   return l;
+}
+
+std::map<std::string, platform::Point> SlidingBlocksTables::solvedPlaces(const std::map<std::string, Rect>& boxes) const {
+  if (!problem().empty()) return {};
+  SlidingBlocks::Grid g;
+  std::map<std::string, platform::Point> out;
+  auto take = [&](const std::string& name, Rect& into) {
+    auto it = boxes.find(name);
+    if (it == boxes.end()) return false;
+    into = it->second;
+    out[name] = {into.x, into.y};
+    return true;
+  };
+  g.blocks.assign(static_cast<size_t>(blocks) + 1, Rect{});
+  for (int k = 1; k <= blocks; ++k)
+    if (!take(blockPrefix + std::to_string(k), g.blocks[static_cast<size_t>(k)])) return {};
+  for (int d = 0; d < 4; ++d)
+    for (const std::string& w : walls[d]) {
+      Rect r;
+      if (!take(w, r)) return {};
+      g.walls[d].push_back(r);
+      g.limit = g.limit.united(r);
+    }
+  if (!take(exit, g.exit)) return {};
+  g.limit = g.limit.united(g.exit);
+  const auto moves = SlidingBlocks::solve(g, keyBlock, stepPx);
+  if (!moves) return {};
+  for (size_t i = 0; i < moves->size(); ++i) {
+    const auto [b, d] = (*moves)[i];
+    const bool last = i + 1 == moves->size();
+    Rect& r = g.blocks[static_cast<size_t>(b)];
+    r = SlidingBlocks::slideRest(g, b, d, stepPx, nullptr, last && winEndsSlide);
+    out[blockPrefix + std::to_string(b)] = {r.x, r.y};
+  }
+  return out;
 }
 
 BoardParts SlidingBlocksTables::artParts() const {
@@ -220,7 +256,7 @@ SlidingBlocks::Grid SlidingBlocks::gridFromBoard() const {
   return g;
 }
 
-Rect SlidingBlocks::slideRest(const Grid& g, int b, int d, double step, bool* reachedExit) {
+Rect SlidingBlocks::slideRest(const Grid& g, int b, int d, double step, bool* reachedExit, bool stopAtExit) {
   Rect r = g.blocks[b];
   for (int i = 0; i < kMaxSteps; ++i) {
     Rect next = r;
@@ -231,7 +267,10 @@ Rect SlidingBlocks::slideRest(const Grid& g, int b, int d, double step, bool* re
       if (static_cast<int>(k) != b) hit = hit || next.intersects(g.blocks[k]);
     if (hit) break;
     r = next;
-    if (reachedExit && r.intersects(g.exit)) *reachedExit = true;
+    if (r.intersects(g.exit)) {
+      if (reachedExit) *reachedExit = true;
+      if (stopAtExit) break;
+    }
   }
   return r;
 }

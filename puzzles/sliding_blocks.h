@@ -9,6 +9,7 @@
 //   game.deal(boardClip, hooks);                  // board shown
 //   game.reset();                                 // blocks home, dealt again
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,8 +41,14 @@ struct SlidingBlocksTables {
   BoardParts artParts() const;
   // What the board asks, in one line, for its band.
   std::string rule() const;
-  // The rule, and the key block's place to reach: the exit.
+  // The rule, the key block's place to reach (the exit), and for the hint
+  // the blocks where the solver's moves leave them.
   BoardLook look() const;
+  // From the boxes of the board's parts (blocks, walls, exit) as the art
+  // lays them out: the top left of each of them once the fewest moves have
+  // brought the key block to the exit; empty when a part is missing or no
+  // moves do.
+  std::map<std::string, platform::Point> solvedPlaces(const std::map<std::string, platform::Rect>& boxes) const;
 };
 
 struct SlidingHooks {
@@ -86,8 +93,10 @@ class SlidingBlocks {
     platform::Rect limit;  // a slide that leaves this box stops
   };
   Grid gridFromBoard() const;
-  // The rest position of block b slid in direction d (the rule above).
-  static platform::Rect slideRest(const Grid& g, int b, int d, double step, bool* reachedExit = nullptr);
+  // The rest position of block b slid in direction d (the rule above);
+  // with stopAtExit it stops on its first step over the exit.
+  static platform::Rect slideRest(const Grid& g, int b, int d, double step, bool* reachedExit = nullptr,
+                                  bool stopAtExit = false);
   // Fewest (block, direction) presses until the key block reaches the exit.
   static std::optional<std::vector<std::pair<int, int>>> solve(const Grid& g, int keyBlock, double step,
                                                                 size_t maxStates = 500'000);

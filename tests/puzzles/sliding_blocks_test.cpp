@@ -4,6 +4,7 @@
 // 2's layout: six by five cells of 50 px, the exit right of row 3.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/display/stage.h"
@@ -139,6 +140,36 @@ TEST_F(BlocksBoard, TheWinningSlideEndsAtItsWallOrAtTheExit) {
       EXPECT_LT(key.x, runOn) << "stopped short of the wall";
       EXPECT_LT(key.x + key.width - exit.x, 2 * 5.0) << "within a step of the exit's edge";
     }
+  }
+}
+
+// The hint's solved arrangement, from the boxes the art gives, is where
+// playing the solver's moves on the board leaves every block, the winning
+// slide stopped as the board stops it; a board lacking a part has none.
+TEST_F(BlocksBoard, TheSolvedPlacesAreWherePlayLeavesTheBlocks) {
+  for (bool ends : {false, true}) {
+    build(kLayout, true);
+    wins = 0;
+    puzzles::SlidingBlocksTables t = tables();
+    t.winEndsSlide = ends;
+    deal(t);
+    std::map<std::string, platform::Rect> boxes;
+    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6", "f1"}) boxes[name] = board.find(name).bounds(board);
+    for (int k = 1; k <= t.blocks; ++k) boxes["i" + std::to_string(k)] = game->block(k).bounds(board);
+    const auto places = t.solvedPlaces(boxes);
+    ASSERT_EQ(places.size(), boxes.size()) << ends;
+    EXPECT_EQ(places.at("f1").x, boxes["f1"].x);
+    const auto moves = SlidingBlocks::solve(game->gridFromBoard(), t.keyBlock, t.stepPx);
+    ASSERT_TRUE(moves);
+    for (auto [b, d] : *moves) slide(b, d);
+    ASSERT_EQ(wins, 1) << ends;
+    for (int k = 1; k <= t.blocks; ++k) {
+      const platform::Point want = at(k), got = places.at("i" + std::to_string(k));
+      EXPECT_EQ(got.x, want.x) << ends << " block " << k;
+      EXPECT_EQ(got.y, want.y) << ends << " block " << k;
+    }
+    boxes.erase("h6");
+    EXPECT_TRUE(t.solvedPlaces(boxes).empty()) << ends;
   }
 }
 
