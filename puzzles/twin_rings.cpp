@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "platform/core/log.h"
@@ -61,6 +62,15 @@ BoardLook TwinRingsTables::look() const {
   BoardLook l;
   l.rule = rule();
   for (int k = 1; k <= kinds(); ++k) l.goals.push_back({"h" + std::to_string(k), k, std::to_string(k)});
+  // The hint draws the goal zones as the board does, each with its number
+  // where the board has it: the inner zones lie over the outer ones and
+  // would hide a number drawn at a zone's centre.
+  l.solvedPlaces = [n = kinds()](const std::map<std::string, platform::Rect>& boxes) {
+    std::map<std::string, platform::Point> out;
+    for (int k = 1; k <= n; ++k)
+      if (auto it = boxes.find("h" + std::to_string(k)); it != boxes.end()) out[it->first] = {it->second.x, it->second.y};
+    return out;
+  };
   return l;
 }
 
