@@ -7,9 +7,17 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "levels/level02/vgamecontainer2.h"
+#include "levels/level06/vgamecontainer6.h"
+#include "levels/level09/vgamecontainer9.h"
+#include "levels/level13/vgamecontainer13.h"
+#include "levels/level19/vgamecontainer19.h"
+#include "levels/level20/vgamecontainer20.h"
 #include "levels/registry.h"
+#include "puzzles/sliding_blocks.h"
 #include "tests/support/level_art.h"
 
 namespace {
@@ -253,6 +261,211 @@ TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
     EXPECT_TRUE(rowByRow(cells) || alongTheLines(cells, look.links) || aroundTheRings(cells))
         << b.name() << ": the rule says \"in order\", but its numbers count up neither row by row, nor along its "
                        "lines, nor around its rings";
+  }
+}
+
+// A part's box in the symbol that places it (no scale or turn), empty when
+// the symbol places no such part.
+platform::Rect boxOf(const Symbol& s, const std::string& name) {
+  const Symbol* what = nullptr;
+  const auto* p = placed(s, name, &what);
+  if (!p || !what) return {};
+  const platform::Rect& b = what->look.box;
+  return {p->transform.x + b.x, p->transform.y + b.y, b.width, b.height};
+}
+
+const Board* boardOf(const std::vector<Board>& all, int level, int game) {
+  for (const Board& b : all)
+    if (b.level == level && b.game == game) return &b;
+  return nullptr;
+}
+
+// A sliding board's hint is the board solved: every block, drawn as the
+// board draws it, where the solver's moves leave it, the key block on the
+// exit; and the exit is as wide as the key block's face that enters it.
+TEST(BoardLooks, SlidingHintsShowEveryBlockSolvedAndTheExitFitsTheKey) {
+  struct Case {
+    int level, game;
+    puzzles::SlidingBlocksTables tables;
+  };
+  const std::vector<Case> cases{{2, 62, levels::Vgamecontainer2::blockTables()},
+                                {20, 61, levels::Vgamecontainer20::blockTables()}};
+  const auto all = allBoards();
+  for (const Case& c : cases) {
+    const Board* b = boardOf(all, c.level, c.game);
+    ASSERT_TRUE(b && b->symbol) << c.level;
+    const auto& t = c.tables;
+    const std::string cls = b->mini->clip.empty() ? "puzz" + std::to_string(c.game) : b->mini->clip;
+    auto lib = testing_support::levelLibrary(c.level);
+    ASSERT_TRUE(lib);
+    const Symbol* solved = lib->find(cls + "Solved");
+    ASSERT_TRUE(solved) << b->name();
+    const Symbol& board = *lib->find(cls);
+    std::vector<platform::Rect> shown;
+    for (int k = 1; k <= t.blocks; ++k) {
+      const std::string name = t.blockPrefix + std::to_string(k);
+      const Symbol *inBoard = nullptr, *inHint = nullptr;
+      placed(board, name, &inBoard);
+      EXPECT_TRUE(placed(*solved, name, &inHint) && inHint == inBoard)
+          << b->name() << ": the hint does not show " << name << " as the board draws it";
+      shown.push_back(boxOf(*solved, name));
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i].intersects(shown[j])) << b->name() << ": the hint's blocks " << i + 1 << " and " << j + 1 << " overlap";
+    const platform::Rect exit = boxOf(board, t.exit), key = boxOf(board, t.blockPrefix + std::to_string(t.keyBlock));
+    ASSERT_FALSE(exit.empty() || key.empty()) << b->name();
+    EXPECT_TRUE(shown[static_cast<size_t>(t.keyBlock - 1)].intersects(exit)) << b->name() << ": the hint's key block is not on the exit";
+
+    // The key block's last slide: its face across that slide fits the exit.
+    puzzles::SlidingBlocks::Grid g;
+    g.blocks.push_back({});
+    for (int k = 1; k <= t.blocks; ++k) g.blocks.push_back(boxOf(board, t.blockPrefix + std::to_string(k)));
+    for (int d = 0; d < 4; ++d)
+      for (const auto& w : t.walls[d]) g.walls[d].push_back(boxOf(board, w)), g.limit = g.limit.united(g.walls[d].back());
+    g.exit = exit;
+    g.limit = g.limit.united(exit);
+    const auto moves = puzzles::SlidingBlocks::solve(g, t.keyBlock, t.stepPx);
+    ASSERT_TRUE(moves && !moves->empty()) << b->name();
+    const bool across = moves->back().second == puzzles::SlidingBlocks::Left || moves->back().second == puzzles::SlidingBlocks::Right;
+    EXPECT_GE(across ? exit.height : exit.width, across ? key.height : key.width)
+        << b->name() << ": the exit is narrower than the key block that enters it";
+  }
+}
+
+// Where a goal is a caption (a zone's number, a shape's name), the hint shows
+// it where nothing drawn later covers it.
+TEST(BoardLooks, HintCaptionsShowUncovered) {
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    if (look.tokenCells && !look.tokens.empty()) continue;
+    auto lib = testing_support::levelLibrary(b.level);
+    const std::string cls = b.mini->clip.empty() ? "puzz" + std::to_string(b.game) : b.mini->clip;
+    const Symbol* solved = lib ? lib->find(cls + "Solved") : nullptr;
+    if (!solved) continue;
+    for (const auto& g : look.goals) {
+      if (g.caption.empty() || g.part.find('/') != std::string::npos) continue;
+      size_t at = solved->placements.size();
+      for (size_t i = 0; i < solved->placements.size(); ++i)
+        if (solved->placements[i].name == g.part) at = i;
+      ASSERT_LT(at, solved->placements.size()) << b.name() << ": the hint lacks " << g.part;
+      // Where the caption lies: on the cell (its label at its centre, or a
+      // text part), or on a piece the hint puts over it (a key block on its exit).
+      auto sayer = [&](size_t i) -> std::optional<platform::Point> {
+        const Symbol& cell = *solved->resolved[i];
+        const auto& t = solved->placements[i].transform;
+        std::optional<platform::Point> where;
+        if (cell.look.label == g.caption || (!cell.look.frameCaptions.empty() && cell.look.frameCaptions[0] == g.caption))
+          where = platform::Point{t.x + cell.look.box.x + cell.look.box.width / 2, t.y + cell.look.box.y + cell.look.box.height / 2};
+        for (size_t c = 0; c < cell.placements.size(); ++c) {
+          const Symbol* x = cell.resolved[c];
+          if (x && x->kind == Symbol::Kind::Text && x->text.text == g.caption)
+            where = platform::Point{t.x + cell.placements[c].transform.x + x->text.box.width / 2,
+                                    t.y + cell.placements[c].transform.y + x->text.box.height / 2};
+        }
+        return where;
+      };
+      const platform::Rect goalBox = boxOf(*solved, g.part);
+      std::optional<platform::Point> where = sayer(at);
+      for (size_t i = at + 1; i < solved->placements.size() && !where; ++i)
+        if (boxOf(*solved, solved->placements[i].name).intersects(goalBox) && (where = sayer(i))) at = i;
+      ASSERT_TRUE(where) << b.name() << ": the hint's " << g.part << " does not say \"" << g.caption << "\"";
+      for (size_t j = at + 1; j < solved->placements.size(); ++j) {
+        const Symbol* over = solved->resolved[j];
+        if (!over || over->look.shape == platform::ShapeKind::None) continue;
+        const platform::Rect box = boxOf(*solved, solved->placements[j].name);
+        EXPECT_FALSE(where->x > box.x && where->x < box.x + box.width && where->y > box.y && where->y < box.y + box.height)
+            << b.name() << ": in the hint, " << solved->placements[j].name << " covers " << g.part << "'s \"" << g.caption << "\"";
+      }
+    }
+  }
+}
+
+// The hub's plate lies under its cells, not a cell off them.
+TEST(BoardLooks, TheHubPlateIsCentredOnItsCells) {
+  const auto t = levels::Vgamecontainer13::hubSortTables();
+  auto lib = testing_support::levelLibrary(13);
+  ASSERT_TRUE(lib);
+  const Symbol* hub = nullptr;
+  ASSERT_TRUE(placed(*lib->find("puzz62"), t.hubClip, &hub) && hub);
+  platform::Rect cells;
+  for (int c : t.hub) cells = cells.united(boxOf(*hub, t.cellPrefix + std::to_string(c)));
+  std::vector<platform::Rect> plates;
+  if (hub->look.shape != platform::ShapeKind::None) plates.push_back(hub->look.box);
+  for (size_t i = 0; i < hub->placements.size(); ++i) {
+    const std::string& name = hub->placements[i].name;
+    const Symbol* x = hub->resolved[i];
+    if (x && x->look.shape != platform::ShapeKind::None && name != t.handle && name.rfind(t.cellPrefix, 0) != 0)
+      plates.push_back(boxOf(*hub, name));
+  }
+  ASSERT_FALSE(plates.empty());
+  for (const auto& p : plates) {
+    EXPECT_NEAR(p.x + p.width / 2, cells.x + cells.width / 2, 1);
+    EXPECT_NEAR(p.y + p.height / 2, cells.y + cells.height / 2, 1);
+  }
+}
+
+// An outline drawn faint still has its name beside it at full strength: a
+// label or text of another part, on or by the outline.
+TEST(BoardLooks, FaintOutlinesAreNamedAtFullStrength) {
+  struct Case {
+    int level;
+    puzzles::SilhouetteDragTables tables;
+  };
+  for (const Case& c : {Case{6, levels::Vgamecontainer6::silhouetteTables()},
+                        Case{19, levels::Vgamecontainer19::silhouetteTables()}}) {
+    auto lib = testing_support::levelLibrary(c.level);
+    ASSERT_TRUE(lib);
+    const Symbol& board = *lib->find("puzz62");
+    for (int k = 1; k <= c.tables.pieces; ++k) {
+      const std::string outline = c.tables.outlinePrefix + std::to_string(k);
+      const std::string name = c.tables.names.at(static_cast<size_t>(k - 1));
+      platform::Rect near = boxOf(board, outline);
+      near = {near.x - 12, near.y - 12, near.width + 24, near.height + 24};
+      bool named = false;
+      for (size_t i = 0; i < board.placements.size(); ++i) {
+        const Symbol* x = board.resolved[i];
+        const std::string& part = board.placements[i].name;
+        if (!x || part == outline || part.rfind(c.tables.piecePrefix, 0) == 0 || board.placements[i].transform.alpha <= 0.5)
+          continue;
+        const bool says = x->look.label == name || (x->kind == Symbol::Kind::Text && x->text.text == name);
+        named = named || (says && boxOf(board, part).intersects(near));
+      }
+      EXPECT_TRUE(named) << "level " << c.level << ": " << outline << " is not named at full strength";
+    }
+  }
+}
+
+// Twin rings: each picture's centre lies, as drawn, in a zone of its own
+// ring (the topmost zone there), so no picture seems to stand in the other
+// ring's zone; a ring's zones take the kinds the other ring starts with.
+TEST(BoardLooks, TwinRingPicturesLieInTheirOwnRingsZones) {
+  const auto t = levels::Vgamecontainer9::ringTables();
+  auto lib = testing_support::levelLibrary(9);
+  ASSERT_TRUE(lib);
+  const Symbol& board = *lib->find("puzz61");
+  const std::vector<int>* starts[2] = {&t.ring1, &t.ring2};
+  for (int r = 0; r < 2; ++r) {
+    const std::set<int> own(starts[1 - r]->begin() + 1, starts[1 - r]->end());
+    const Symbol* ring = nullptr;
+    const auto* rp = placed(board, "r" + std::to_string(r + 1), &ring);
+    ASSERT_TRUE(rp && ring);
+    for (int k = 1; k <= t.pictures(); ++k) {
+      const platform::Rect pic = boxOf(*ring, "i" + std::to_string(k));
+      const platform::Point c{rp->transform.x + pic.x + pic.width / 2, rp->transform.y + pic.y + pic.height / 2};
+      int top = 0;
+      size_t depth = 0;
+      for (int z = 1; z <= t.kinds(); ++z) {
+        const std::string zone = "h" + std::to_string(z);
+        const platform::Rect box = boxOf(board, zone);
+        size_t at = 0;
+        for (size_t i = 0; i < board.placements.size(); ++i)
+          if (board.placements[i].name == zone) at = i;
+        if (c.x > box.x && c.x < box.x + box.width && c.y > box.y && c.y < box.y + box.height && at >= depth)
+          top = z, depth = at;
+      }
+      EXPECT_TRUE(own.count(top)) << "ring " << r + 1 << " picture " << k << " seems to stand in zone " << top;
+    }
   }
 }
 
