@@ -330,6 +330,19 @@ TEST(BoardLooks, SlidingHintsShowEveryBlockSolvedAndTheExitFitsTheKey) {
     const bool across = moves->back().second == puzzles::SlidingBlocks::Left || moves->back().second == puzzles::SlidingBlocks::Right;
     EXPECT_GE(across ? exit.height : exit.width, across ? key.height : key.width)
         << b->name() << ": the exit is narrower than the key block that enters it";
+
+    // A selected block's glow crosses no wall: inside the block, or no
+    // wider than the gap between any block and any wall.
+    double gap = 1e9;
+    for (size_t k = 1; k < g.blocks.size(); ++k)
+      for (const auto& side : g.walls)
+        for (const auto& w : side) {
+          const double dx = std::max({w.x - (g.blocks[k].x + g.blocks[k].width), g.blocks[k].x - (w.x + w.width), 0.0});
+          const double dy = std::max({w.y - (g.blocks[k].y + g.blocks[k].height), g.blocks[k].y - (w.y + w.height), 0.0});
+          gap = std::min(gap, std::max(dx, dy));
+        }
+    EXPECT_TRUE(t.glow.inner || std::max(t.glow.blurX, t.glow.blurY) / 2 <= gap)
+        << b->name() << ": a selected block's glow spills over the walls";
   }
 }
 
