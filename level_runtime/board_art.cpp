@@ -183,10 +183,57 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
                                {"size", {468, 28}}, {"textSize", 14}, {"color", "#2a1c08"}, {"align", "centre"}}}}}};
 }
 
+namespace {
+
+// A field of a board part as the level's art gives it: the part's own, or
+// its template's ("M{n}" with "for": {"n": [1, 10]} gives M1..M10).
+const J* fieldOf(const J& parts, const std::string& name, const char* field) {
+  if (auto own = parts.find(name); own != parts.end() && own->is_object() && own->contains(field)) return &(*own)[field];
+  for (const auto& [key, p] : parts.items()) {
+    if (!p.is_object() || !p.contains(field) || !p.contains("for") || !p["for"].is_object() || p["for"].size() != 1) continue;
+    const auto& [var, range] = *p["for"].items().begin();
+    const std::string pattern = p.value("name", key), slot = "{" + var + "}";
+    const size_t at = pattern.find(slot);
+    if (at == std::string::npos || !range.is_array() || range.size() != 2 || !range[0].is_number_integer()) continue;
+    const std::string head = pattern.substr(0, at), tail = pattern.substr(at + slot.size());
+    if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+      continue;
+    const std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6) continue;
+    const int n = std::stoi(digits);
+    if (n >= range[0].get<int>() && n <= range[1].get<int>()) return &p[field];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, J& symbols) {
-  if (!look.solvedPlaces || !symbols.contains(board) || !symbols.contains(board + "Solved")) return;
-  const J& parts = symbols[board].value("parts", J::object());
+  if (!symbols.contains(board) || !symbols.contains(board + "Solved")) return;
+  const J parts = symbols[board].value("parts", J::object());
   if (!parts.is_object()) return;
+  J& solved = symbols[board + "Solved"]["parts"];
+  // A cell whose art captions the wanted frame shows that caption, in the
+  // cell's fill: the face a player turns up ("seven", "V"), not the number
+  // the goal stands for. Only on boards where some face says other than its
+  // goal, so the cells of one board keep one look.
+  std::vector<std::pair<const puzzles::BoardGoal*, std::string>> faces;
+  bool differs = false;
+  for (const auto& g : look.goals) {
+    if (g.frame < 1 || g.caption.empty() || !solved.contains(g.part) || tokenOf(look, g.frame)) continue;
+    const J* captions = fieldOf(parts, g.part, "captions");
+    if (!captions || !captions->is_array() || static_cast<size_t>(g.frame) > captions->size()) continue;
+    const J& face = (*captions)[static_cast<size_t>(g.frame - 1)];
+    if (!face.is_string() || face.get<std::string>().empty()) continue;
+    faces.emplace_back(&g, face.get<std::string>());
+    differs = differs || faces.back().second != g.caption;
+  }
+  for (const auto& [g, face] : differs ? faces : decltype(faces){}) {
+    solved[g->part]["label"] = face;
+    if (const J* fill = fieldOf(parts, g->part, "fill"); fill && fill->is_string()) solved[g->part]["fill"] = *fill;
+  }
+  if (!look.solvedPlaces) return;
   auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
   std::map<std::string, platform::Rect> boxes;
   for (const auto& [key, p] : parts.items())
@@ -195,11 +242,9 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
       boxes[name] = {p["at"][0].get<double>(), p["at"][1].get<double>(), p["size"][0].get<double>(),
                      p["size"][1].get<double>()};
     }
-  const auto places = look.solvedPlaces(boxes);
-  J& solved = symbols[board + "Solved"]["parts"];
   // Each part as the board draws it (its own class), over what the copy
   // drew for it; a moved cell may lie on the exit it reached.
-  for (const auto& [name, at] : places)
+  for (const auto& [name, at] : look.solvedPlaces(boxes))
     solved[name] = {{"symbol", board + "." + name}, {"at", {at.x, at.y}}, {"overlay", true}};
 }
 

@@ -29,9 +29,11 @@ std::string boardRule(const puzzles::BoardLook& look);
 void drawBoard(const puzzles::BoardLook& look, const std::string& board, const art::SourceDoc& boardBox,
                art::SourceDoc& boardParts, art::SourceDoc& symbols, art::SourceDoc& hintButton);
 
-// Once the level's own art lies over the derived source (symbols): a look
-// whose cells move (solvedPlaces) redraws the solved copy of `board` from
-// the board as that art lays it out, each part in the board's own look.
+// Once the level's own art lies over the derived source (symbols): the
+// solved copy of `board` shows each goal cell with the caption and fill the
+// art gives its wanted frame, and a look whose cells move (solvedPlaces)
+// redraws the copy from the board as that art lays it out, each part in the
+// board's own look.
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, art::SourceDoc& symbols);
 
 }  // namespace level_runtime

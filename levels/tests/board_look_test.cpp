@@ -356,8 +356,16 @@ TEST(BoardLooks, HintCaptionsShowUncovered) {
     const std::string cls = b.mini->clip.empty() ? "puzz" + std::to_string(b.game) : b.mini->clip;
     const Symbol* solved = lib ? lib->find(cls + "Solved") : nullptr;
     if (!solved) continue;
+    const Symbol& board = *lib->find(cls);
     for (const auto& g : look.goals) {
       if (g.caption.empty() || g.part.find('/') != std::string::npos) continue;
+      // A cell the art captions on its wanted frame shows that face there
+      // ("seven", "V"), not the number it stands for.
+      std::string word = g.caption;
+      if (const Symbol* cell = partAt(board, g.part);
+          cell && g.frame >= 1 && static_cast<size_t>(g.frame) <= cell->look.frameCaptions.size() &&
+          !cell->look.frameCaptions[static_cast<size_t>(g.frame - 1)].empty())
+        word = cell->look.frameCaptions[static_cast<size_t>(g.frame - 1)];
       size_t at = solved->placements.size();
       for (size_t i = 0; i < solved->placements.size(); ++i)
         if (solved->placements[i].name == g.part) at = i;
@@ -368,11 +376,11 @@ TEST(BoardLooks, HintCaptionsShowUncovered) {
         const Symbol& cell = *solved->resolved[i];
         const auto& t = solved->placements[i].transform;
         std::optional<platform::Point> where;
-        if (cell.look.label == g.caption || (!cell.look.frameCaptions.empty() && cell.look.frameCaptions[0] == g.caption))
+        if (cell.look.label == word || (!cell.look.frameCaptions.empty() && cell.look.frameCaptions[0] == word))
           where = platform::Point{t.x + cell.look.box.x + cell.look.box.width / 2, t.y + cell.look.box.y + cell.look.box.height / 2};
         for (size_t c = 0; c < cell.placements.size(); ++c) {
           const Symbol* x = cell.resolved[c];
-          if (x && x->kind == Symbol::Kind::Text && x->text.text == g.caption)
+          if (x && x->kind == Symbol::Kind::Text && x->text.text == word)
             where = platform::Point{t.x + cell.placements[c].transform.x + x->text.box.width / 2,
                                     t.y + cell.placements[c].transform.y + x->text.box.height / 2};
         }
@@ -382,13 +390,13 @@ TEST(BoardLooks, HintCaptionsShowUncovered) {
       std::optional<platform::Point> where = sayer(at);
       for (size_t i = at + 1; i < solved->placements.size() && !where; ++i)
         if (boxOf(*solved, solved->placements[i].name).intersects(goalBox) && (where = sayer(i))) at = i;
-      ASSERT_TRUE(where) << b.name() << ": the hint's " << g.part << " does not say \"" << g.caption << "\"";
+      ASSERT_TRUE(where) << b.name() << ": the hint's " << g.part << " does not say \"" << word << "\"";
       for (size_t j = at + 1; j < solved->placements.size(); ++j) {
         const Symbol* over = solved->resolved[j];
         if (!over || over->look.shape == platform::ShapeKind::None) continue;
         const platform::Rect box = boxOf(*solved, solved->placements[j].name);
         EXPECT_FALSE(where->x > box.x && where->x < box.x + box.width && where->y > box.y && where->y < box.y + box.height)
-            << b.name() << ": in the hint, " << solved->placements[j].name << " covers " << g.part << "'s \"" << g.caption << "\"";
+            << b.name() << ": in the hint, " << solved->placements[j].name << " covers " << g.part << "'s \"" << word << "\"";
       }
     }
   }
