@@ -37,7 +37,9 @@ using BoardParts = std::vector<BoardPart>;
 //   - each goal as a faint ring under its cell in the wanted token's colour
 //     and, with its mark, a small badge at the cell's corner;
 //   - the hint picture (frame 2 of hint_btn): the board over itself, every
-//     cell as its goal (or `example`) says.
+//     cell as its goal (or `example`) says, a cell the art captions on its
+//     wanted frame with that face; with `solvedPlaces`, the parts it names
+//     as the board draws them, where one solved arrangement puts them.
 // Part names are the board clip's parts ("i5", "cir/n13" for a part inside
 // "cir"); links and goals may only name parts the board lays out itself.
 struct BoardToken {
