@@ -49,7 +49,14 @@ TEST(SceneCopies, DialsAndButtonsShowTheirMarksAndEveryCopyItsName) {
     int level;
     bool keyed;        // some copy has dials or buttons
     const char* copy;  // one copy that must be among them, if any
-  } cases[] = {{1, false, nullptr}, {2, false, nullptr}, {3, false, nullptr}, {4, false, nullptr}, {5, false, nullptr}, {6, false, nullptr}, {7, false, nullptr}, {8, false, nullptr}, {9, false, nullptr}, {10, false, nullptr}, {11, false, nullptr}, {12, false, nullptr}, {13, false, nullptr}, {14, false, nullptr}, {15, false, nullptr}, {16, false, nullptr}, {17, false, nullptr}, {18, false, nullptr}, {19, false, nullptr}, {20, false, nullptr}, {21, false, nullptr}, {22, false, nullptr}, {23, false, nullptr}, {24, false, nullptr}, {25, false, nullptr}, {26, false, nullptr}, {27, false, nullptr}, {28, false, nullptr}, {29, false, nullptr}, {30, false, nullptr}, {31, false, nullptr}};
+  } cases[] = {{1, true, nullptr}, {2, true, "zm28_mc"}, {3, true, nullptr}, {4, true, nullptr},
+                {5, true, nullptr}, {6, true, "zm8_mc"}, {7, true, nullptr}, {8, true, nullptr},
+                {9, true, nullptr}, {10, true, nullptr}, {11, true, nullptr}, {12, true, nullptr},
+                {13, true, nullptr}, {14, true, nullptr}, {15, true, nullptr}, {16, true, nullptr},
+                {17, true, nullptr}, {18, true, nullptr}, {19, true, nullptr}, {20, true, nullptr},
+                {21, true, nullptr}, {22, true, nullptr}, {23, true, nullptr}, {24, true, nullptr},
+                {25, true, nullptr}, {26, true, nullptr}, {27, true, nullptr}, {28, true, nullptr},
+                {29, true, nullptr}, {30, true, "zm11_mc"}, {31, true, nullptr}};
   platform::FontCache fonts;
   for (const auto& c : cases) {
     const std::string level = "level " + std::to_string(c.level);
@@ -79,8 +86,9 @@ TEST(SceneCopies, DialsAndButtonsShowTheirMarksAndEveryCopyItsName) {
       }
     }
     EXPECT_TRUE(found) << level << " lacks " << c.copy;
-    if (c.keyed) EXPECT_GT(keys, 0u) << level << ": no copy with dials or buttons";
-    std::printf("LEVEL %d keys %zu\n", c.level, keys);
+    if (c.keyed) {
+      EXPECT_GT(keys, 0u) << level << ": no copy with dials or buttons";
+    }
   }
 }
 
