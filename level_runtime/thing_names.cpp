@@ -78,13 +78,14 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
     if (sym.contains("parts") && !sym["parts"].is_object()) continue;
     if (sym.contains("parts") && sym["parts"].contains("clipTag")) continue;
     auto size = sym.find("size");
-    if (size == sym.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
+    if (size == sym.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() ||
+        !(*size)[1].is_number())
       continue;
     std::string name = sym.value("label", std::string());
     if (auto spot = spotNames.find(cls); name.empty() && spot != spotNames.end()) name = spot->second;
     if (name.empty()) continue;
     const int tagH = nameTagHeight(scale);
-    const int px = nameTag(name, 0, 0, 0, scale)["textSize"].get<int>();
+    const int px = nameTagPx(scale);
     const int w = std::max(static_cast<int>(std::ceil((*size)[0].get<double>())), textWidthAt(name, px) + 24);
     const int h = std::max(static_cast<int>(std::ceil((*size)[1].get<double>())), 2 * tagH + 16);
     *size = {w, h};
@@ -94,9 +95,9 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
     if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
       const J list = *caps;
       for (size_t f = 0; f < list.size(); ++f) {
-        if (!list[f].is_string() || list[f].get<std::string>().empty() || lower(list[f].get<std::string>()) == lower(name) ||
-            (f > 0 && list[f] == list[f - 1]))
-          continue;
+        const bool said = !list[f].is_string() || list[f].get<std::string>().empty() ||
+                          lower(list[f].get<std::string>()) == lower(name);
+        if (said || (f > 0 && list[f] == list[f - 1])) continue;
         size_t last = f;
         while (last + 1 < list.size() && list[last + 1] == list[f]) ++last;
         J text = nameTag(list[f].get<std::string>(), w - 16, 8, 4, scale);

@@ -41,10 +41,6 @@ std::pair<double, double> itemSize(const LevelData& d, int id) {
 // How large a scene draws its copies of the close-ups.
 double copyScale(const J& forms) { return std::max(0.1, form(forms, "copies", "scale", 0.4).get<double>()); }
 
-// A name tag is set so that it reads at 10 px on a scene's copy, where the
-// copy's name is all it says: 26 px at the usual 0.4.
-int nameTagPx(double copyScale) { return std::max(26, static_cast<int>(std::ceil(10.2 / copyScale))); }
-
 int clipFrames(const J& forms, const ClipNeeds& c) {
   if (c.frames) return c.frames;
   if (c.form == "lock") return formInt(forms, "lock", "frames", 5);
@@ -208,6 +204,10 @@ J item(const LevelData& d, int id) {
 }
 
 int textWidthAt(const std::string& s, int px) { return static_cast<int>(std::ceil(textWidth(s) * px / 10.0)); }
+
+// Set so that it reads at 10 px on a scene's copy, where the copy's name is
+// all it says: 26 px at the usual 0.4.
+int nameTagPx(double copyScale) { return std::max(26, static_cast<int>(std::ceil(10.2 / copyScale))); }
 
 int nameTagHeight(double copyScale) { return std::max(34, nameTagPx(copyScale) + 12); }
 
