@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -42,6 +43,74 @@ const std::set<std::string>& mechanisms() {
   return m;
 }
 
+// How small each view clip is drawn where a scene copies it, by clip.
+std::map<std::string, double> copyScales(const J& game) {
+  std::map<std::string, double> out;
+  if (!game.contains("screens") || !game["screens"].is_object()) return out;
+  for (const auto& [label, screen] : game["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    for (const auto& [name, part] : screen["parts"].items()) {
+      if (name.rfind("zm", 0) != 0 || !part.is_object() || !part.contains("scale")) continue;
+      const J& sc = part["scale"];
+      double s = 1;
+      if (sc.is_number()) s = sc.get<double>();
+      else if (sc.is_array() && sc.size() == 2 && sc[0].is_number() && sc[1].is_number())
+        s = std::min(sc[0].get<double>(), sc[1].get<double>());
+      if (s <= 0 || s >= 1) continue;
+      auto [at, fresh] = out.emplace(name, s);
+      if (!fresh) at->second = std::min(at->second, s);
+    }
+  }
+  return out;
+}
+
+// A copied clip with no tag would say what it is only in its label and
+// captions, drawn too small to read on the copy: its name goes in a tag in
+// its bottom row, and each frame's caption in a text above it, both set to
+// read there. A caption that only repeats the name is left to the tag.
+void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->is_object()) return;
+  for (const auto& [cls, scale] : copyScales(*game)) {
+    auto found = symbols.find(cls);
+    if (found == symbols.end() || !found->is_object()) continue;
+    J& sym = *found;
+    if (sym.contains("parts") && !sym["parts"].is_object()) continue;
+    if (sym.contains("parts") && sym["parts"].contains("clipTag")) continue;
+    auto size = sym.find("size");
+    if (size == sym.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() ||
+        !(*size)[1].is_number())
+      continue;
+    std::string name = sym.value("label", std::string());
+    if (auto spot = spotNames.find(cls); name.empty() && spot != spotNames.end()) name = spot->second;
+    if (name.empty()) continue;
+    const int tagH = nameTagHeight(scale);
+    const int px = nameTagPx(scale);
+    const int w = std::max(static_cast<int>(std::ceil((*size)[0].get<double>())), textWidthAt(name, px) + 24);
+    const int h = std::max(static_cast<int>(std::ceil((*size)[1].get<double>())), 2 * tagH + 16);
+    *size = {w, h};
+    J& parts = sym["parts"];
+    if (parts.is_null()) parts = J::object();
+    parts["clipTag"] = nameTag(name, w - 16, 8, h - tagH - 2, scale);
+    if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
+      const J list = *caps;
+      for (size_t f = 0; f < list.size(); ++f) {
+        const bool said = !list[f].is_string() || list[f].get<std::string>().empty() ||
+                          lower(list[f].get<std::string>()) == lower(name);
+        if (said || (f > 0 && list[f] == list[f - 1])) continue;
+        size_t last = f;
+        while (last + 1 < list.size() && list[last + 1] == list[f]) ++last;
+        J text = nameTag(list[f].get<std::string>(), w - 16, 8, 4, scale);
+        text["size"][1] = h - tagH - 10;
+        text["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
+        parts["clipCaption" + std::to_string(f + 1)] = std::move(text);
+      }
+      sym.erase("captions");
+    }
+    if (sym.contains("label")) sym["label"] = "";
+  }
+}
+
 }  // namespace
 
 void nameThings(J& source) {
@@ -63,6 +132,7 @@ void nameThings(J& source) {
       }
     }
   }
+  nameCopies(*symbols, names);
   for (auto& [cls, sym] : symbols->items()) {
     // A slot drawn under a fill shows on the fill's frames, as the level's art has them.
     if (sym.is_object() && sym.contains("parts") && sym["parts"].is_object()) {

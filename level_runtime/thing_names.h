@@ -3,6 +3,8 @@
 // clip's tag names the thing its spot names ("Safe", not "Code lock"), and a
 // spot whose two lines say the same thing says it once. A slot drawn under a
 // fill keeps to the fill's frames, and a dial to the marks of its frames.
+// A close-up a scene copies says its name, and its captions, in texts large
+// enough to read on the copy.
 #include "art/source.h"
 
 namespace level_runtime {

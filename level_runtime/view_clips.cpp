@@ -205,6 +205,17 @@ J item(const LevelData& d, int id) {
 
 int textWidthAt(const std::string& s, int px) { return static_cast<int>(std::ceil(textWidth(s) * px / 10.0)); }
 
+// Set so that it reads at 10 px on a scene's copy, where the copy's name is
+// all it says: 26 px at the usual 0.4.
+int nameTagPx(double copyScale) { return std::max(26, static_cast<int>(std::ceil(10.2 / copyScale))); }
+
+int nameTagHeight(double copyScale) { return std::max(34, nameTagPx(copyScale) + 12); }
+
+J nameTag(const std::string& text, int w, int x, int y, double copyScale) {
+  return {{"kind", "text"}, {"text", text}, {"size", {w, nameTagHeight(copyScale)}}, {"textSize", nameTagPx(copyScale)},
+          {"color", "#f4f4f4"}, {"align", "centre"}, {"at", {x, y}}};
+}
+
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
 
 J thing(const LevelData& d, int id) {
@@ -268,12 +279,8 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   }
   // Not on the last frame, where the things it hands out take that row.
   if (!tag.empty() && (c.items.empty() || frames > 1 || c.nameRow)) {
-    // Set so that it reads at 10 px on a scene's copy, where the copy's
-    // name is all it says: 26 px at the usual 0.4.
-    const int tagPx = std::max(26, static_cast<int>(std::ceil(10.2 / copyScale(forms))));
-    const int tagH = std::max(34, tagPx + 12);
-    parts["clipTag"] = {{"kind", "text"}, {"text", tag}, {"size", {w - 16, tagH}}, {"textSize", tagPx},
-                        {"color", "#f4f4f4"}, {"align", "centre"}, {"at", {8, c.nameRow ? 2 : h - tagH - 2}}};
+    const int tagH = nameTagHeight(copyScale(forms));
+    parts["clipTag"] = nameTag(tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2, copyScale(forms));
     if (!c.items.empty() && !c.nameRow) parts["clipTag"]["on"] = J::array({1, frames - 1});
   }
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};

@@ -52,4 +52,10 @@ int textBoxWidth(const std::string& s);
 // Roughly how wide one line of s is at px.
 int textWidthAt(const std::string& s, int px);
 
+// A clip's name tag, `w` wide at (x, y), set to read at 10 px on a scene's
+// copy drawn at `copyScale`; its text size and its height.
+art::SourceDoc nameTag(const std::string& text, int w, int x, int y, double copyScale);
+int nameTagPx(double copyScale);
+int nameTagHeight(double copyScale);
+
 }  // namespace level_runtime

@@ -43,7 +43,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   }
   // A clip the level names ("label") says so in its tag band, where the
   // derived tag would be, rather than across its dials and items; one with
-  // a caption per frame needs no tag.
+  // a caption per frame gets its own where a scene copies it (nameThings).
   for (auto& [cls, sym] : out.source["symbols"].items()) {
     auto parts = sym.find("parts");
     if (parts == sym.end() || !parts->is_object() || !parts->contains("clipTag")) continue;

@@ -43,12 +43,20 @@ bool inside(const DisplayObject* obj, const DisplayObject* holder) {
 }
 
 TEST(SceneCopies, DialsAndButtonsShowTheirMarksAndEveryCopyItsName) {
-  // Levels whose rooms copy a lock or a sequence, at the usual copy scale
-  // and at the smaller and larger ones their forms set.
+  // Every level, at the usual copy scale and at the smaller and larger
+  // ones some forms set; those whose rooms copy a lock or a sequence say so.
   struct Case {
     int level;
+    bool keyed;        // some copy has dials or buttons
     const char* copy;  // one copy that must be among them, if any
-  } cases[] = {{2, "zm28_mc"}, {4, nullptr}, {15, nullptr}, {16, nullptr}};
+  } cases[] = {{1, true, nullptr}, {2, true, "zm28_mc"}, {3, true, nullptr}, {4, true, nullptr},
+                {5, true, nullptr}, {6, true, "zm8_mc"}, {7, true, nullptr}, {8, true, nullptr},
+                {9, true, nullptr}, {10, true, nullptr}, {11, true, nullptr}, {12, true, nullptr},
+                {13, true, nullptr}, {14, true, nullptr}, {15, true, nullptr}, {16, true, nullptr},
+                {17, true, nullptr}, {18, true, nullptr}, {19, true, nullptr}, {20, true, nullptr},
+                {21, true, nullptr}, {22, true, nullptr}, {23, true, nullptr}, {24, true, nullptr},
+                {25, true, nullptr}, {26, true, nullptr}, {27, true, nullptr}, {28, true, nullptr},
+                {29, true, nullptr}, {30, true, "zm11_mc"}, {31, true, nullptr}};
   platform::FontCache fonts;
   for (const auto& c : cases) {
     const std::string level = "level " + std::to_string(c.level);
@@ -78,7 +86,9 @@ TEST(SceneCopies, DialsAndButtonsShowTheirMarksAndEveryCopyItsName) {
       }
     }
     EXPECT_TRUE(found) << level << " lacks " << c.copy;
-    EXPECT_GT(keys, 0u) << level << ": no copy with dials or buttons";
+    if (c.keyed) {
+      EXPECT_GT(keys, 0u) << level << ": no copy with dials or buttons";
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_runtime/thing_names.h"
+#include "level_runtime/view_clips.h"
 #include "level_runtime/view_texts.h"
 
 namespace {
@@ -56,6 +57,46 @@ TEST(ThingNames, CloseUpsTakeTheirSpotsNameAndSpotsSayItOnce) {
       {"a spot's own name and form", s["gameMc"]["screens"]["main1"]["parts"]["zoom3"]["captions"],
        art::SourceDoc::array({"Code lock"})},
       {"a slot keeps to its fill's frames", s["zm5_mc"]["parts"]["i1Slot"]["on"], 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+TEST(ThingNames, CopiedCloseUpsWithoutATagSayTheirNameAndCaptionsLargeEnoughToRead) {
+  art::SourceDoc doc = art::SourceDoc::parse(R"j({"symbols": {
+    "gameMc": {"screens": {
+      "main1": {"parts": {"zm7_mc": {"symbol": "zm7_mc", "scale": 0.4}, "zm8_mc": {"symbol": "zm8_mc", "scale": 0.4},
+                          "zoom8": {"label": "Mirror", "captions": ["Look"]}}},
+      "main2": {"parts": {"zm8_mc": {"symbol": "zm8_mc", "scale": 0.3}}},
+      "zoom9": {"parts": {"zm9_mc": {"scale": 1.2}}}}},
+    "zm7_mc": {"size": [160, 100], "frames": 5, "label": "Door",
+               "captions": ["Door (shut)", "Door", "door", "Liquid", "Liquid"]},
+    "zm8_mc": {"size": [80, 60], "frames": 3, "label": ""},
+    "zm9_mc": {"size": [168, 112], "label": "Box", "captions": ["Shut"]}}})j");
+  nameThings(doc);
+  const auto& s = doc["symbols"];
+  using J = art::SourceDoc;
+  const J& door = s["zm7_mc"];
+  const J& mirror = s["zm8_mc"];
+  struct {
+    const char* what;
+    J got, want;
+  } cases[] = {
+      {"the label becomes the tag", door["parts"]["clipTag"]["text"], "Door"},
+      {"set to read at a copy's 0.4", door["parts"]["clipTag"]["textSize"], 26},
+      {"in the bottom row", door["parts"]["clipTag"]["at"], J::array({8, 100 - 38 - 2})},
+      {"the label is not drawn twice", door["label"], ""},
+      {"captions leave the look", door.contains("captions"), false},
+      {"a caption shows on its frames", door["parts"]["clipCaption1"]["on"], J::array({1, 1})},
+      {"as large as the tag", door["parts"]["clipCaption1"]["textSize"], 26},
+      {"a run of one caption is one text", door["parts"]["clipCaption4"]["on"], J::array({4, 5})},
+      {"a caption that is the name is left to the tag", door["parts"].contains("clipCaption2"), false},
+      {"whatever its case", door["parts"].contains("clipCaption3"), false},
+      {"no label: the spot's name", mirror["parts"]["clipTag"]["text"], "Mirror"},
+      {"sized for the smallest copy", mirror["parts"]["clipTag"]["textSize"], 34},
+      {"made tall enough for the tag and a caption", mirror["size"][1].get<int>() >= 2 * 46, true},
+      {"made wide enough for its name", mirror["size"][0].get<int>() >= textWidthAt("Mirror", 34) + 16, true},
+      {"a clip no scene copies is left be", s["zm9_mc"]["label"], "Box"},
+      {"and keeps its captions", s["zm9_mc"]["captions"], J::array({"Shut"})},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
