@@ -10,6 +10,8 @@
 #include <set>
 
 #include "levels/registry.h"
+#include "platform/display/display_object.h"
+#include "platform/sdl/board_look_check.h"
 #include "tests/support/level_art.h"
 
 namespace {
@@ -253,6 +255,57 @@ TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
     EXPECT_TRUE(rowByRow(cells) || alongTheLines(cells, look.links) || aroundTheRings(cells))
         << b.name() << ": the rule says \"in order\", but its numbers count up neither row by row, nor along its "
                        "lines, nor around its rings";
+  }
+}
+
+// The hint draws a token as the board does, a disc inside the cell's well
+// (not a cell filled with the token's colour), and keeps the goal rings.
+TEST(BoardLooks, HintDrawsTokensAsTheBoardDoes) {
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    if (look.tokens.empty() || !look.tokenCells || look.goals.empty()) continue;
+    const auto cells = tokenCells(b);
+    if (cells.empty()) continue;
+    const Symbol* solved = testing_support::levelLibrary(b.level)->find(b.symbol->className + "Solved");
+    ASSERT_TRUE(solved) << b.name();
+    const std::uint32_t well = cells.front().second->look.fill;
+    for (const auto& g : look.goals) {
+      if (g.frame < 1 || static_cast<size_t>(g.frame) > look.tokens.size() || look.tokens[g.frame - 1].colour.empty())
+        continue;
+      const Symbol* cell = nullptr;
+      const auto* at = placed(*solved, g.part, &cell);
+      if (!at || !cell) continue;
+      EXPECT_EQ(cell->look.fill, well) << b.name() << ": the hint fills " << g.part << " with its token, not a well";
+      const Symbol* disc = nullptr;
+      const auto* d = placed(*solved, "boardDisc_" + g.part, &disc);
+      ASSERT_TRUE(d && disc) << b.name() << ": the hint shows no token on " << g.part;
+      EXPECT_EQ(disc->look.fill, fillAt(*cells.front().second, g.frame)) << b.name() << ": " << g.part;
+      EXPECT_EQ(disc->look.label, look.tokens[g.frame - 1].mark) << b.name() << ": " << g.part;
+      EXPECT_TRUE(placed(*solved, "boardGoal_" + g.part)) << b.name() << ": the hint leaves out " << g.part << "'s ring";
+    }
+  }
+}
+
+// The board rules of the look check (parts inside the board's frame, links
+// not under cells they do not join, no tag over an arrowhead) on the board
+// as it opens. A board joins the table once it keeps them.
+TEST(BoardLooks, BoardsKeepTheBoardRules) {
+  const std::pair<int, int> kept[] = {{1, 61},  {4, 62},  {6, 61},  {9, 62},  {10, 61}, {12, 61}, {14, 61},
+                                      {20, 62}, {24, 62}, {25, 61}, {25, 62}, {26, 61}, {26, 62}, {28, 62},
+                                      {29, 61}, {29, 62}, {30, 61}, {31, 61}, {31, 62}};
+  for (const Board& b : allBoards()) {
+    if (std::find(std::begin(kept), std::end(kept), std::pair{b.level, b.game}) == std::end(kept)) continue;
+    auto window = platform::Clip::create();
+    auto skip = platform::Clip::create();
+    skip->name = "skip_btn";
+    window->addChild(skip);
+    auto board = testing_support::levelLibrary(b.level)->instantiate(*b.symbol);
+    ASSERT_TRUE(board) << b.name();
+    board->name = b.symbol->className;
+    window->addChild(board);
+    std::vector<std::string> faults;
+    platform::boardLookFaults(*window, faults);
+    for (const auto& f : faults) ADD_FAILURE() << b.name() << ": " << f;
   }
 }
 
