@@ -166,9 +166,10 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       continue;
     }
     // A token as the board draws it: its disc inside the cell's well, inset
-    // as the token symbol insets it.
+    // as the token symbol insets it. Drawn small and scaled up to the cell,
+    // so its mark still reads on the boards with smaller tokens.
     solved[g.part] = {{"fill", kWell}, {"line", kInk}};
-    solved["boardDisc_" + g.part] = {{"over", g.part}, {"pad", -4}, {"size", {kToken - 8, kToken - 8}},
+    solved["boardDisc_" + g.part] = {{"over", g.part}, {"pad", -4}, {"size", {24, 24}},
                                      {"shape", "ellipse"}, {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
   }
   for (const auto& part : look.fixtures)

@@ -288,13 +288,20 @@ TEST(BoardLooks, HintDrawsTokensAsTheBoardDoes) {
 
 // The board rules of the look check (parts inside the board's frame, links
 // not under cells they do not join, no tag over an arrowhead) on the board
-// as it opens. A board joins the table once it keeps them.
+// as it opens, and room inside the frame for a selected cell's glow (0 for
+// a glow inside the cell). A board joins the table once it keeps them.
 TEST(BoardLooks, BoardsKeepTheBoardRules) {
-  const std::pair<int, int> kept[] = {{1, 61},  {4, 62},  {6, 61},  {9, 62},  {10, 61}, {12, 61}, {14, 61},
-                                      {20, 62}, {24, 62}, {25, 61}, {25, 62}, {26, 61}, {26, 62}, {28, 62},
-                                      {29, 61}, {29, 62}, {30, 61}, {31, 61}, {31, 62}};
+  struct Kept {
+    int level, game;
+    double glow;
+  };
+  const Kept kept[] = {{1, 61, 0},   {4, 62, 10},  {6, 61, 10},  {9, 62, 10},  {10, 61, 10}, {12, 61, 10}, {14, 61, 10},
+                       {20, 62, 7},  {24, 62, 10}, {25, 61, 10}, {25, 62, 10}, {26, 61, 10}, {26, 62, 10}, {28, 62, 10},
+                       {29, 61, 10}, {29, 62, 10}, {30, 61, 10}, {31, 61, 10}, {31, 62, 10}};
   for (const Board& b : allBoards()) {
-    if (std::find(std::begin(kept), std::end(kept), std::pair{b.level, b.game}) == std::end(kept)) continue;
+    const auto row = std::find_if(std::begin(kept), std::end(kept),
+                                  [&](const Kept& k) { return k.level == b.level && k.game == b.game; });
+    if (row == std::end(kept)) continue;
     auto window = platform::Clip::create();
     auto skip = platform::Clip::create();
     skip->name = "skip_btn";
@@ -306,6 +313,17 @@ TEST(BoardLooks, BoardsKeepTheBoardRules) {
     std::vector<std::string> faults;
     platform::boardLookFaults(*window, faults);
     for (const auto& f : faults) ADD_FAILURE() << b.name() << ": " << f;
+    const platform::Rect frame = b.symbol->look.box;
+    const double g = row->glow;
+    for (const auto& part : b.mini->board) {
+      const Symbol* s = nullptr;
+      const auto* at = placed(*b.symbol, part.name, &s);
+      if (!at || !s) continue;
+      const double x = at->transform.x + s->look.box.x, y = at->transform.y + s->look.box.y;
+      EXPECT_TRUE(x - g >= frame.x && y - g >= frame.y && x + s->look.box.width + g <= frame.x + frame.width &&
+                  y + s->look.box.height + g <= frame.y + frame.height)
+          << b.name() << ": " << part.name << "'s glow crosses the frame";
+    }
   }
 }
 
