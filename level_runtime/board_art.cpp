@@ -159,8 +159,20 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   n = 0;
   for (const auto& l : look.links)
     if (plain(l)) solved["boardLink" + std::to_string(++n)] = line(l, 4);
-  for (const auto& g : shown)
-    if (drawn.count(g.part) && !solved.contains(g.part)) solved[g.part] = goalCell(look, g);
+  for (const auto& g : shown) {
+    if (!drawn.count(g.part) || solved.contains(g.part)) continue;
+    const auto* t = tokenOf(look, g.frame);
+    if (!t || !look.tokenCells || !g.caption.empty()) {
+      solved[g.part] = goalCell(look, g);
+      continue;
+    }
+    // A token as the board draws it: its disc inside the cell's well, inset
+    // as the token symbol insets it. Drawn small and scaled up to the cell,
+    // so its mark still reads on the boards with smaller tokens.
+    solved[g.part] = {{"fill", kWell}, {"line", kInk}};
+    solved["boardDisc_" + g.part] = {{"over", g.part}, {"pad", -4}, {"size", {24, 24}},
+                                     {"shape", "ellipse"}, {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
+  }
   for (const auto& part : look.fixtures)
     if (plainPart(part) && !solved.contains(part)) solved[part] = {{"fill", kLink}, {"line", kInk}};
   // Cells no goal names are empty when solved.

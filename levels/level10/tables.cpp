@@ -213,7 +213,6 @@ puzzles::TokenSlideTables Vgamecontainer10::tokenTables() {
   t.emptyFrame = 9;
   t.useLaterForm();
   t.marks = {"1", "2", "3", "4", "5", "6", "7", "8"};  // as the tokens are named
-  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8"};  // as the art named them
   return t;
 }
 

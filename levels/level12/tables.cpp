@@ -222,7 +222,6 @@ puzzles::TokenSlideTables Vgamecontainer12::tokenSlideTables() {
   t.settleMs = 200;
   t.restMs = 100;
   t.marks = {"Sun", "Stone", "Moon", "Star", "Leaf", "Eye", "Bell"};  // as the tokens are named
-  t.marks = {"Sun", "Stone", "Moon", "Star", "Leaf", "Eye", "Bell"};  // as the art named them
   return t;
 }
 

@@ -221,7 +221,6 @@ puzzles::TokenSlideTables Vgamecontainer14::tokenTables() {
   t.emptyFrame = 15;
   t.useLaterForm();
   t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"};  // as the tokens are named
-  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"};  // as the art named them
   return t;
 }
 

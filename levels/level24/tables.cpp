@@ -213,7 +213,6 @@ puzzles::TokenSlideTables Vgamecontainer24::tokenTables() {
   t.resetKeepsPick = true;
   t.emptiedPickDrops = true;
   t.marks = {"Sun", "Moon", "Star", "Leaf"};  // as the tokens are named
-  t.marks = {"Sun", "Moon", "Star", "Leaf"};  // as the art named them
   return t;
 }
 

@@ -199,7 +199,6 @@ puzzles::TokenSlideTables Vgamecontainer26::gridTables() {
   t.emptyFrame = 5;
   t.useLaterForm();
   t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the tokens are named
-  t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the art named them
   return t;
 }
 
@@ -214,7 +213,6 @@ puzzles::TokenSlideTables Vgamecontainer26::rowTables() {
   t.emptyFrame = 4;
   t.useLaterForm();
   t.marks = {"Bat", "Cat", "Owl"};  // as the tokens are named
-  t.marks = {"Bat", "Cat", "Owl"};  // as the art named them
   return t;
 }
 

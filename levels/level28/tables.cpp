@@ -205,7 +205,6 @@ puzzles::TokenSlideTables Vgamecontainer28::tokenTables() {
   t.emptyFrame = 5;
   t.useLaterForm();
   t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the tokens are named
-  t.marks = {"Bat", "Cat", "Owl", "Rat"};  // as the art named them
   return t;
 }
 

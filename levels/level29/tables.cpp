@@ -170,7 +170,6 @@ puzzles::TokenSlideTables Vgamecontainer29::kindsTables() {
   t.emptyFrame = 3;
   t.useLaterForm();
   t.marks = {"Sun", "Moon"};  // as the tokens are named
-  t.marks = {"Sun", "Moon"};  // as the art named them
   return t;
 }
 
@@ -185,7 +184,6 @@ puzzles::TokenSlideTables Vgamecontainer29::treeTables() {
   t.emptyFrame = 11;
   t.useLaterForm();
   t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};  // as the tokens are named
-  t.marks = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};  // as the art named them
   return t;
 }
 

@@ -201,6 +201,7 @@ puzzles::TokenSlideTables Vgamecontainer30::tokenTables() {
   t.neighbours = {{},     {2},     {1, 3},  {2, 13},  {5},      {4, 6},       {5, 16},       {8},   {7, 9},
                   {8, 14}, {11},   {10, 12}, {11, 15}, {3, 17}, {9, 17}, {12, 17}, {6, 17}, {13, 14, 15, 16}};
   t.emptyFrame = 5;
+  t.marks = {"Sun", "Moon", "Star", "Leaf"};  // as the art captions them
   t.useLaterForm();
   return t;
 }

@@ -17,6 +17,8 @@
 #include "levels/level19/vgamecontainer19.h"
 #include "levels/level20/vgamecontainer20.h"
 #include "levels/registry.h"
+#include "platform/display/display_object.h"
+#include "platform/sdl/board_look_check.h"
 #include "puzzles/sliding_blocks.h"
 #include "tests/support/level_art.h"
 
@@ -398,6 +400,30 @@ TEST(BoardLooks, HintCaptionsShowUncovered) {
         EXPECT_FALSE(where->x > box.x && where->x < box.x + box.width && where->y > box.y && where->y < box.y + box.height)
             << b.name() << ": in the hint, " << solved->placements[j].name << " covers " << g.part << "'s \"" << word << "\"";
       }
+// The hint draws a token as the board does, a disc inside the cell's well
+// (not a cell filled with the token's colour), and keeps the goal rings.
+TEST(BoardLooks, HintDrawsTokensAsTheBoardDoes) {
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    if (look.tokens.empty() || !look.tokenCells || look.goals.empty()) continue;
+    const auto cells = tokenCells(b);
+    if (cells.empty()) continue;
+    const Symbol* solved = testing_support::levelLibrary(b.level)->find(b.symbol->className + "Solved");
+    ASSERT_TRUE(solved) << b.name();
+    const std::uint32_t well = cells.front().second->look.fill;
+    for (const auto& g : look.goals) {
+      if (g.frame < 1 || static_cast<size_t>(g.frame) > look.tokens.size() || look.tokens[g.frame - 1].colour.empty())
+        continue;
+      const Symbol* cell = nullptr;
+      const auto* at = placed(*solved, g.part, &cell);
+      if (!at || !cell) continue;
+      EXPECT_EQ(cell->look.fill, well) << b.name() << ": the hint fills " << g.part << " with its token, not a well";
+      const Symbol* disc = nullptr;
+      const auto* d = placed(*solved, "boardDisc_" + g.part, &disc);
+      ASSERT_TRUE(d && disc) << b.name() << ": the hint shows no token on " << g.part;
+      EXPECT_EQ(disc->look.fill, fillAt(*cells.front().second, g.frame)) << b.name() << ": " << g.part;
+      EXPECT_EQ(disc->look.label, look.tokens[g.frame - 1].mark) << b.name() << ": " << g.part;
+      EXPECT_TRUE(placed(*solved, "boardGoal_" + g.part)) << b.name() << ": the hint leaves out " << g.part << "'s ring";
     }
   }
 }
@@ -486,6 +512,43 @@ TEST(BoardLooks, TwinRingPicturesLieInTheirOwnRingsZones) {
           top = z, depth = at;
       }
       EXPECT_TRUE(own.count(top)) << "ring " << r + 1 << " picture " << k << " seems to stand in zone " << top;
+// The board rules of the look check (parts inside the board's frame, links
+// not under cells they do not join, no tag over an arrowhead) on the board
+// as it opens, and room inside the frame for a selected cell's glow (0 for
+// a glow inside the cell). A board joins the table once it keeps them.
+TEST(BoardLooks, BoardsKeepTheBoardRules) {
+  struct Kept {
+    int level, game;
+    double glow;
+  };
+  const Kept kept[] = {{1, 61, 0},   {4, 62, 10},  {6, 61, 10},  {9, 62, 10},  {10, 61, 10}, {12, 61, 10}, {14, 61, 10},
+                       {20, 62, 7},  {24, 62, 10}, {25, 61, 10}, {25, 62, 10}, {26, 61, 10}, {26, 62, 10}, {28, 62, 10},
+                       {29, 61, 10}, {29, 62, 10}, {30, 61, 10}, {31, 61, 10}, {31, 62, 10}};
+  for (const Board& b : allBoards()) {
+    const auto row = std::find_if(std::begin(kept), std::end(kept),
+                                  [&](const Kept& k) { return k.level == b.level && k.game == b.game; });
+    if (row == std::end(kept)) continue;
+    auto window = platform::Clip::create();
+    auto skip = platform::Clip::create();
+    skip->name = "skip_btn";
+    window->addChild(skip);
+    auto board = testing_support::levelLibrary(b.level)->instantiate(*b.symbol);
+    ASSERT_TRUE(board) << b.name();
+    board->name = b.symbol->className;
+    window->addChild(board);
+    std::vector<std::string> faults;
+    platform::boardLookFaults(*window, faults);
+    for (const auto& f : faults) ADD_FAILURE() << b.name() << ": " << f;
+    const platform::Rect frame = b.symbol->look.box;
+    const double g = row->glow;
+    for (const auto& part : b.mini->board) {
+      const Symbol* s = nullptr;
+      const auto* at = placed(*b.symbol, part.name, &s);
+      if (!at || !s) continue;
+      const double x = at->transform.x + s->look.box.x, y = at->transform.y + s->look.box.y;
+      EXPECT_TRUE(x - g >= frame.x && y - g >= frame.y && x + s->look.box.width + g <= frame.x + frame.width &&
+                  y + s->look.box.height + g <= frame.y + frame.height)
+          << b.name() << ": " << part.name << "'s glow crosses the frame";
     }
   }
 }
