@@ -159,7 +159,17 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   for (const auto& l : look.links)
     if (plain(l)) solved["boardLink" + std::to_string(++n)] = line(l, 4);
   for (const auto& g : shown)
-    if (drawn.count(g.part) && !solved.contains(g.part)) solved[g.part] = goalCell(look, g);
+    if (drawn.count(g.part) && !solved.contains(g.part)) {
+      const auto* t = tokenOf(look, g.frame);
+      if (!t || !look.tokenCells || frames == 0 || !g.caption.empty()) {
+        solved[g.part] = goalCell(look, g);
+        continue;
+      }
+      // Drawn as the board draws its tokens: a disc inside the cell's well.
+      solved[g.part] = {{"fill", kWell}, {"line", kInk}};
+      solved["hintToken_" + g.part] = {{"over", g.part}, {"pad", -4}, {"size", {kToken, kToken}}, {"shape", "ellipse"},
+                                       {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
+    }
   for (const auto& part : look.fixtures)
     if (plainPart(part) && !solved.contains(part)) solved[part] = {{"fill", kLink}, {"line", kInk}};
   // Cells no goal names are empty when solved.
