@@ -123,7 +123,8 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
     // On a tag of its own, so it reads on whatever board it lies on.
     if (!t->mark.empty()) {
-      const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}};
+      // Then right under or over the cell, where every corner lies on a link.
+      const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}, {0, my + 8}, {0, -my - 8}};
       const J size = {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14};
       tags["boardMark_" + g.part] = {{"over", g.part}, {"at", at}, {"size", size}, {"shape", "rect"},
                                      {"fill", kPanel}, {"line", kPanel},
