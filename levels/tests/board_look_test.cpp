@@ -10,6 +10,7 @@
 #include <set>
 
 #include "levels/registry.h"
+#include "platform/sdl/renderer.h"
 #include "tests/support/level_art.h"
 
 namespace {
@@ -253,6 +254,43 @@ TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
     EXPECT_TRUE(rowByRow(cells) || alongTheLines(cells, look.links) || aroundTheRings(cells))
         << b.name() << ": the rule says \"in order\", but its numbers count up neither row by row, nor along its "
                        "lines, nor around its rings";
+  }
+}
+
+// The letters lie inside the part, clear of its outline: a word as wide as
+// a disc runs into its rim there.
+bool clearOfTheEdge(const platform::FrameDrawing::Text& t, const platform::DisplayObject& part) {
+  return !t.outside && t.box.width <= part.boundsIn(nullptr).width - 4;
+}
+
+// A token's mark reads whole on the board, at the size its cell is drawn:
+// a mark cut at the disc's edge ("Silve") or left out of a shrunken cell
+// tells nothing to a player who does not tell the colours apart.
+TEST(BoardLooks, TokenMarksReadWholeOnTheirCells) {
+  platform::FontCache fonts;
+  for (const Board& b : allBoards()) {
+    const auto& tokens = b.mini->look.tokens;
+    if (tokens.empty() || !b.mini->look.tokenCells) continue;
+    auto lib = testing_support::levelLibrary(b.level);
+    ASSERT_TRUE(lib) << b.name();
+    auto board = std::dynamic_pointer_cast<platform::Container>(lib->instantiate(b.symbol->className));
+    ASSERT_TRUE(board) << b.name();
+    std::set<std::string> told;  // each mark once a board
+    for (const auto& [name, s] : tokenCells(b)) {
+      auto* cell = dynamic_cast<platform::Clip*>(board->childByName(name));
+      if (!cell) continue;
+      for (size_t f = 1; f <= tokens.size(); ++f) {
+        if (tokens[f - 1].mark.empty() || told.count(tokens[f - 1].mark)) continue;
+        cell->gotoAndStop(static_cast<int>(f));
+        const auto drawing = platform::describeTree(*board, 800, 480, 800, 480, fonts);
+        bool whole = false;
+        for (const auto& t : drawing.texts)
+          for (const platform::DisplayObject* o = t.owner; o; o = o->parent())
+            if (o == cell) whole = whole || (t.text == tokens[f - 1].mark && clearOfTheEdge(t, *t.owner));
+        if (!whole) told.insert(tokens[f - 1].mark);
+        EXPECT_TRUE(whole) << b.name() << ": " << name << " does not show \"" << tokens[f - 1].mark << "\" whole";
+      }
+    }
   }
 }
 
