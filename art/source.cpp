@@ -221,7 +221,8 @@ class Compiler {
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
   // With a list of offsets, the clearest of them: the things a player sees
   // there are the laid-out parts that are not overlays, the parts placed
-  // this way before it (`chosen`) and the edge of the symbol's `size`.
+  // this way before it (`chosen`) and the edge of the symbol's `size`; then
+  // the lines.
   void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where,
                std::vector<bool>& chosen, const std::optional<Rect>& size, const std::vector<LayoutLine>& lines) {
     const std::string pw = where + " part " + items[o.index].name;
