@@ -294,4 +294,40 @@ TEST(BoardLooks, TokenMarksReadWholeOnTheirCells) {
   }
 }
 
+// The hint draws a token as the board does: a disc of the token's colour
+// inside a pale well, at the size of the board's disc, not a cell filled
+// with the colour (a picture in another style than the board).
+TEST(BoardLooks, HintsDrawTokensAsTheBoardDoes) {
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    if (look.tokens.empty() || !look.tokenCells || tokenCells(b).empty()) continue;
+    auto lib = testing_support::levelLibrary(b.level);
+    ASSERT_TRUE(lib) << b.name();
+    const Symbol* solved = lib->find(b.symbol->className + "Solved");
+    const Symbol* token = lib->find(b.symbol->className + "Token");
+    ASSERT_TRUE(solved && token) << b.name();
+    for (const auto& g : look.goals) {
+      if (g.frame < 1 || static_cast<size_t>(g.frame) > look.tokens.size() || look.tokens[g.frame - 1].colour.empty())
+        continue;
+      const Symbol *well = nullptr, *disc = nullptr, *own = nullptr;
+      const auto* onBoard = placed(*b.symbol, g.part, &own);
+      const auto* hinted = placed(*solved, g.part, &well);
+      const auto* hintDisc = placed(*solved, "hintToken_" + g.part, &disc);
+      if (!onBoard || !own || !hinted || !well) continue;
+      ASSERT_TRUE(hintDisc && disc) << b.name() << ": the hint draws no token on " << g.part;
+      EXPECT_TRUE(pale(well->look.fill)) << b.name() << ": the hint fills " << g.part << "'s well";
+      EXPECT_EQ(disc->look.shape, platform::ShapeKind::Ellipse) << b.name() << ": " << g.part;
+      EXPECT_EQ(disc->look.fill, fillAt(*token, g.frame)) << b.name() << ": " << g.part << " in another colour";
+      // The board's disc: the token's drawn on that frame, at the cell's scale
+      // (the hint's rim is as wide on a shrunken cell: a pixel or two off).
+      double boardDisc = 0;
+      for (size_t i = 0; i < token->placements.size(); ++i)
+        if (token->placements[i].first <= g.frame && g.frame <= token->placements[i].last && token->resolved[i])
+          boardDisc = token->resolved[i]->look.box.width * token->placements[i].transform.scaleX;
+      EXPECT_NEAR(disc->look.box.width * hintDisc->transform.scaleX, boardDisc * onBoard->transform.scaleX, 2)
+          << b.name() << ": " << g.part << "'s hint token is not the board's size";
+    }
+  }
+}
+
 }  // namespace
