@@ -92,29 +92,29 @@ platform::Point clearestPlace(const LayoutItem& item, const std::vector<platform
                               const std::vector<LayoutItem>& items, const std::vector<bool>& counts,
                               const std::optional<platform::Rect>& within, const std::vector<LayoutLine>& lines) {
   platform::Point best = item.at;
-  // Things met, lines crossed, area covered.
-  std::tuple<size_t, size_t, double> fewest{items.size() + 2, 0, 0};
+  // Things met, area covered, lines crossed.
+  std::tuple<size_t, double, size_t> fewest{items.size() + 2, 0, 0};
   for (const platform::Point& at : places) {
     LayoutItem trial = item;
     trial.at = at;
     const platform::Rect box = placedBox(trial);
-    std::tuple<size_t, size_t, double> met{0, 0, 0};
+    std::tuple<size_t, double, size_t> met{0, 0, 0};
     for (size_t k = 0; k < items.size(); ++k)
       if (counts[k] && items[k].first <= item.last && item.first <= items[k].last && box.intersects(placedBox(items[k]))) {
         ++std::get<0>(met);
-        std::get<2>(met) += common(box, placedBox(items[k]));
+        std::get<1>(met) += common(box, placedBox(items[k]));
       }
     if (within && common(box, *within) < box.width * box.height) {
       ++std::get<0>(met);
-      std::get<2>(met) += box.width * box.height - common(box, *within);
+      std::get<1>(met) += box.width * box.height - common(box, *within);
     }
     for (const LayoutLine& l : lines)
-      if (l.first <= item.last && item.first <= l.last && crosses(l, box, l.width / 2)) ++std::get<1>(met);
+      if (l.first <= item.last && item.first <= l.last && crosses(l, box, l.width / 2)) ++std::get<2>(met);
     if (met < fewest) {
       fewest = met;
       best = at;
     }
-    if (std::get<0>(met) == 0 && std::get<1>(met) == 0) break;
+    if (std::get<0>(met) == 0 && std::get<2>(met) == 0) break;
   }
   return best;
 }

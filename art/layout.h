@@ -37,9 +37,9 @@ struct LayoutLine {
 // Of the origins `places`, the first where the item's box meets none of the
 // `items` that `counts` marks (on frames it shares with them) and stays inside
 // `within`; if none does, the one meeting the fewest (leaving `within` counts
-// as one), then the one covering least of them, then the first. Among those
-// meeting equally few, one crossing fewer of `lines` goes first: a tag beside
-// a cell is not drawn over a link.
+// as one), then the one covering least of them, then the first. Where those
+// tie (a place clear of them all), one crossing fewer of `lines` goes first:
+// a tag beside a cell is not drawn over a link.
 platform::Point clearestPlace(const LayoutItem& item, const std::vector<platform::Point>& places,
                               const std::vector<LayoutItem>& items, const std::vector<bool>& counts,
                               const std::optional<platform::Rect>& within, const std::vector<LayoutLine>& lines = {});
