@@ -186,7 +186,7 @@ LevelData Vgamecontainer3::tables() {
   // Beside each tile, over the gap to its right: above a tile its tag would
   // cover the one over it, and the top one would leave the board.
   d.miniGame62.look.tagX = 42;
-  d.miniGame62.look.tagY = -16;
+  d.miniGame62.look.tagY = -14;
   return d;
 }
 
