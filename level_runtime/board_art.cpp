@@ -168,7 +168,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       }
       // Drawn as the board draws its tokens: a disc inside the cell's well.
       solved[g.part] = {{"fill", kWell}, {"line", kInk}};
-      solved["hintToken_" + g.part] = {{"over", g.part}, {"pad", -4}, {"size", {kToken, kToken}}, {"shape", "ellipse"},
+      solved["hintToken_" + g.part] = {{"over", g.part}, {"pad", -3}, {"size", {kToken, kToken}}, {"shape", "ellipse"},
                                        {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
     }
   for (const auto& part : look.fixtures)

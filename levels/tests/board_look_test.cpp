@@ -298,6 +298,7 @@ TEST(BoardLooks, TokenMarksReadWholeOnTheirCells) {
 // inside a pale well, at the size of the board's disc, not a cell filled
 // with the colour (a picture in another style than the board).
 TEST(BoardLooks, HintsDrawTokensAsTheBoardDoes) {
+  platform::FontCache fonts;
   for (const Board& b : allBoards()) {
     const auto& look = b.mini->look;
     if (look.tokens.empty() || !look.tokenCells || tokenCells(b).empty()) continue;
@@ -306,6 +307,12 @@ TEST(BoardLooks, HintsDrawTokensAsTheBoardDoes) {
     const Symbol* solved = lib->find(b.symbol->className + "Solved");
     const Symbol* token = lib->find(b.symbol->className + "Token");
     ASSERT_TRUE(solved && token) << b.name();
+    // What the hint writes on its tokens, as drawn (a mark too small to draw is left out).
+    auto picture = lib->instantiate(solved->className);
+    ASSERT_TRUE(picture) << b.name();
+    std::map<std::string, std::string> written;
+    for (const auto& t : platform::describeTree(*picture, 800, 480, 800, 480, fonts).texts)
+      if (t.owner) written[t.owner->name] = t.text;
     for (const auto& g : look.goals) {
       if (g.frame < 1 || static_cast<size_t>(g.frame) > look.tokens.size() || look.tokens[g.frame - 1].colour.empty())
         continue;
@@ -318,6 +325,8 @@ TEST(BoardLooks, HintsDrawTokensAsTheBoardDoes) {
       EXPECT_TRUE(pale(well->look.fill)) << b.name() << ": the hint fills " << g.part << "'s well";
       EXPECT_EQ(disc->look.shape, platform::ShapeKind::Ellipse) << b.name() << ": " << g.part;
       EXPECT_EQ(disc->look.fill, fillAt(*token, g.frame)) << b.name() << ": " << g.part << " in another colour";
+      if (const auto& mark = look.tokens[g.frame - 1].mark; !mark.empty())
+        EXPECT_EQ(written["hintToken_" + g.part], mark) << b.name() << ": the hint's token on " << g.part << " says nothing";
       // The board's disc: the token's drawn on that frame, at the cell's scale
       // (the hint's rim is as wide on a shrunken cell: a pixel or two off).
       double boardDisc = 0;
