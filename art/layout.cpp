@@ -1,6 +1,7 @@
 #include "art/layout.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace art {
 
@@ -65,32 +66,55 @@ double common(const platform::Rect& a, const platform::Rect& b) {
          std::max(0.0, std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y));
 }
 
+// The segment meets the box grown by pad (Liang-Barsky clipping).
+bool crosses(const LayoutLine& l, const platform::Rect& box, double pad) {
+  double t0 = 0, t1 = 1;
+  const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {l.a.x - (box.x - pad), box.x + box.width + pad - l.a.x, l.a.y - (box.y - pad),
+                      box.y + box.height + pad - l.a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 platform::Point clearestPlace(const LayoutItem& item, const std::vector<platform::Point>& places,
                               const std::vector<LayoutItem>& items, const std::vector<bool>& counts,
-                              const std::optional<platform::Rect>& within) {
+                              const std::optional<platform::Rect>& within, const std::vector<LayoutLine>& lines) {
   platform::Point best = item.at;
-  std::pair<size_t, double> fewest{items.size() + 2, 0};  // things met, area covered
+  // Things met, area covered, lines crossed.
+  std::tuple<size_t, double, size_t> fewest{items.size() + 2, 0, 0};
   for (const platform::Point& at : places) {
     LayoutItem trial = item;
     trial.at = at;
     const platform::Rect box = placedBox(trial);
-    std::pair<size_t, double> met{0, 0};
+    std::tuple<size_t, double, size_t> met{0, 0, 0};
     for (size_t k = 0; k < items.size(); ++k)
       if (counts[k] && items[k].first <= item.last && item.first <= items[k].last && box.intersects(placedBox(items[k]))) {
-        ++met.first;
-        met.second += common(box, placedBox(items[k]));
+        ++std::get<0>(met);
+        std::get<1>(met) += common(box, placedBox(items[k]));
       }
     if (within && common(box, *within) < box.width * box.height) {
-      ++met.first;
-      met.second += box.width * box.height - common(box, *within);
+      ++std::get<0>(met);
+      std::get<1>(met) += box.width * box.height - common(box, *within);
     }
+    for (const LayoutLine& l : lines)
+      if (l.first <= item.last && item.first <= l.last && crosses(l, box, l.width / 2)) ++std::get<2>(met);
     if (met < fewest) {
       fewest = met;
       best = at;
     }
-    if (met.first == 0) break;
+    if (std::get<0>(met) == 0 && std::get<2>(met) == 0) break;
   }
   return best;
 }

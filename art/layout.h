@@ -27,13 +27,22 @@ struct LayoutItem {
 std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platform::Rect& box,
                                      double margin = 8, double gap = 8);
 
+// A line's bar, centre to centre, on the frames it is shown.
+struct LayoutLine {
+  platform::Point a, b;
+  double width = 3;
+  int first = 1, last = 1;
+};
+
 // Of the origins `places`, the first where the item's box meets none of the
 // `items` that `counts` marks (on frames it shares with them) and stays inside
 // `within`; if none does, the one meeting the fewest (leaving `within` counts
-// as one), then the one covering least of them, then the first.
+// as one), then the one covering least of them, then the first. Where those
+// tie (a place clear of them all), one crossing fewer of `lines` goes first:
+// a tag beside a cell is not drawn over a link.
 platform::Point clearestPlace(const LayoutItem& item, const std::vector<platform::Point>& places,
                               const std::vector<LayoutItem>& items, const std::vector<bool>& counts,
-                              const std::optional<platform::Rect>& within);
+                              const std::optional<platform::Rect>& within, const std::vector<LayoutLine>& lines = {});
 
 // The item's box in its parent's space.
 inline platform::Rect placedBox(const LayoutItem& item) {

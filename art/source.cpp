@@ -221,9 +221,10 @@ class Compiler {
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
   // With a list of offsets, the clearest of them: the things a player sees
   // there are the laid-out parts that are not overlays, the parts placed
-  // this way before it (`chosen`) and the edge of the symbol's `size`.
+  // this way before it (`chosen`) and the edge of the symbol's `size`; then
+  // the lines.
   void layOver(const OverSpec& o, std::vector<LayoutItem>& items, Symbol& s, const std::string& where,
-               std::vector<bool>& chosen, const std::optional<Rect>& size) {
+               std::vector<bool>& chosen, const std::optional<Rect>& size, const std::vector<LayoutLine>& lines) {
     const std::string pw = where + " part " + items[o.index].name;
     const size_t targetIndex = partIndex(items, o.target, pw);
     const Rect target = placedBox(items[targetIndex]);
@@ -243,7 +244,7 @@ class Compiler {
     for (const platform::Point& d : o.choices) places.push_back({c.x - e.x + d.x, c.y - e.y + d.y});
     std::vector<bool> counts(items.size());
     for (size_t k = 0; k < items.size(); ++k) counts[k] = k != o.index && k != targetIndex && (!items[k].overlay || chosen[k]);
-    item.at = clearestPlace(item, places, items, counts, size);
+    item.at = clearestPlace(item, places, items, counts, size, lines);
     chosen[o.index] = true;
   }
 
@@ -532,7 +533,20 @@ class Compiler {
       fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
     }
     std::vector<bool> chosen(items.size(), false);
-    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size);
+    // The lines between parts already placed, for the parts laid over others
+    // to keep off.
+    std::vector<LayoutLine> bars;
+    for (const LineSpec& l : lines) {
+      auto end = [&](const Json& v, platform::Point& p) {
+        if (v.is_array()) return p = {v[0].get<double>(), v[1].get<double>()}, true;
+        for (size_t k = 0; k < items.size(); ++k)
+          if (items[k].name == v.get<std::string>() && !items[k].overlay) return p = centreOf(placedBox(items[k])), true;
+        return false;
+      };
+      LayoutLine bar{{}, {}, l.width, items[l.index].first, items[l.index].last};
+      if (end(l.from, bar.a) && end(l.to, bar.b)) bars.push_back(bar);
+    }
+    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size, bars);
     // Right edges aligned, `under` pixels below the symbol's size box: a
     // pop-up hung from a button of any size.
     for (const auto& [k, gap] : unders) {

@@ -124,7 +124,8 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
     // On a tag of its own, so it reads on whatever board it lies on.
     if (!t->mark.empty()) {
-      const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}};
+      // Then right under or over the cell, where every corner lies on a link.
+      const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}, {0, my + 8}, {0, -my - 8}};
       const J size = {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14};
       tags["boardMark_" + g.part] = {{"over", g.part}, {"at", at}, {"size", size}, {"shape", "rect"},
                                      {"fill", kPanel}, {"line", kPanel},
@@ -159,20 +160,18 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   n = 0;
   for (const auto& l : look.links)
     if (plain(l)) solved["boardLink" + std::to_string(++n)] = line(l, 4);
-  for (const auto& g : shown) {
-    if (!drawn.count(g.part) || solved.contains(g.part)) continue;
-    const auto* t = tokenOf(look, g.frame);
-    if (!t || !look.tokenCells || !g.caption.empty()) {
-      solved[g.part] = goalCell(look, g);
-      continue;
+  for (const auto& g : shown)
+    if (drawn.count(g.part) && !solved.contains(g.part)) {
+      const auto* t = tokenOf(look, g.frame);
+      if (!t || !look.tokenCells || frames == 0 || !g.caption.empty()) {
+        solved[g.part] = goalCell(look, g);
+        continue;
+      }
+      // Drawn as the board draws its tokens: a disc inside the cell's well.
+      solved[g.part] = {{"fill", kWell}, {"line", kInk}};
+      solved["hintToken_" + g.part] = {{"over", g.part}, {"pad", -3}, {"size", {kToken, kToken}}, {"shape", "ellipse"},
+                                       {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
     }
-    // A token as the board draws it: its disc inside the cell's well, inset
-    // as the token symbol insets it. Drawn small and scaled up to the cell,
-    // so its mark still reads on the boards with smaller tokens.
-    solved[g.part] = {{"fill", kWell}, {"line", kInk}};
-    solved["boardDisc_" + g.part] = {{"over", g.part}, {"pad", -4}, {"size", {24, 24}},
-                                     {"shape", "ellipse"}, {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
-  }
   for (const auto& part : look.fixtures)
     if (plainPart(part) && !solved.contains(part)) solved[part] = {{"fill", kLink}, {"line", kInk}};
   // Cells no goal names are empty when solved.

@@ -16,15 +16,45 @@ std::string TokenRingTables::problem() const {
   return turnTables().problem();
 }
 
+namespace {
+
+// The ring runs an earlier one backwards: the same cells, the other way round.
+bool reverses(const std::vector<int>& ring, const std::vector<int>& earlier) {
+  if (ring.size() < 3 || ring.size() != earlier.size()) return false;
+  std::vector<int> back(earlier.rbegin(), earlier.rend());
+  for (size_t k = 0; k < back.size(); ++k) {
+    if (back == ring) return true;
+    std::rotate(back.begin(), back.begin() + 1, back.end());
+  }
+  return false;
+}
+
+}  // namespace
+
 BoardLook TokenRingTables::look() const {
   BoardLook l = slide.look();
-  for (const auto& ring : rings)
-    for (size_t k = 0; ring.size() > 1 && k < ring.size(); ++k) {
-      const std::string a = slide.nodePrefix + std::to_string(ring[k]);
-      const std::string b = slide.nodePrefix + std::to_string(ring[(k + 1) % ring.size()]);
-      l.links.push_back({a, b, true});
+  // Each ring's steps in its button's colour: arrows round a ring, one line
+  // for a pair it swaps. A ring that runs an earlier one backwards draws
+  // nothing over it; its button, left plain, turns the other way.
+  bool backwards = false;
+  for (size_t r = 0; r < rings.size(); ++r) {
+    const auto& ring = rings[r];
+    if (ring.size() < 2) continue;
+    if (std::any_of(rings.begin(), rings.begin() + static_cast<long>(r),
+                    [&](const std::vector<int>& e) { return reverses(ring, e); })) {
+      backwards = true;
+      continue;
     }
-  l.rule = "Slide a token along a line into an empty circle, or turn a ring with its button. Fill each ring";
+    l.ringButtons.push_back(buttonPrefix + std::to_string(r + 1));
+    const int colour = static_cast<int>(l.ringButtons.size());
+    const size_t steps = ring.size() == 2 ? 1 : ring.size();
+    for (size_t k = 0; k < steps; ++k)
+      l.links.push_back({slide.nodePrefix + std::to_string(ring[k]),
+                         slide.nodePrefix + std::to_string(ring[(k + 1) % ring.size()]), ring.size() > 2, colour});
+  }
+  l.rule = std::string("Slide a token along a line into an empty circle, or press a button to move the tokens along "
+                       "the lines of its colour") +
+           (backwards ? " (a plain one turns them back)" : "") + ". Put each token on the ring of its colour";
   return l;
 }
 

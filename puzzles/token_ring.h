@@ -32,7 +32,8 @@ struct TokenRingTables {
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
   // The slide's look, with each ring drawn as arrows the way its button
-  // turns it.
+  // turns it, in the button's colour (a ring that runs another backwards
+  // draws nothing).
   BoardLook look() const;
 };
 

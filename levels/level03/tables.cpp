@@ -183,6 +183,10 @@ LevelData Vgamecontainer3::tables() {
   d.miniGame61.look = freeSwapTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
   d.miniGame62.look = puzzles::eachNumberToItsMark(gapSlideTables().look());  // its numbers do not read in order
+  // Beside each tile, over the gap to its right: above a tile its tag would
+  // cover the one over it, and the top one would leave the board.
+  d.miniGame62.look.tagX = 42;
+  d.miniGame62.look.tagY = -14;
   return d;
 }
 

@@ -243,7 +243,7 @@ puzzles::GapSlideTables Vgamecontainer5::gapSlideTables() {
                   {11, 14, 15, 16}};
   t.gapFrame = 3;
   t.innerGlow = false;
-  t.marks = {"Gold", "Silver"};
+  t.marks = {"Gold", "Blue"};
   return t;
 }
 

@@ -237,7 +237,7 @@ puzzles::GapRingTables Vgamecontainer21::wheelTables() {
                   {10},     {11},     {12},     {13},     {14},     {15},     {16},     {17}};
   s.moveMs = 500;
   t.rings = {{2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17}, {18, 19, 20, 21, 22, 23, 24, 25}};
-  s.marks = {"Sun", "Moon", "Star"};
+  s.marks = {"Sun", "Sky", "Star"};
   return t;
 }
 

@@ -19,6 +19,7 @@
 #include "levels/registry.h"
 #include "platform/display/display_object.h"
 #include "platform/sdl/board_look_check.h"
+#include "platform/sdl/renderer.h"
 #include "puzzles/sliding_blocks.h"
 #include "tests/support/level_art.h"
 
@@ -400,30 +401,6 @@ TEST(BoardLooks, HintCaptionsShowUncovered) {
         EXPECT_FALSE(where->x > box.x && where->x < box.x + box.width && where->y > box.y && where->y < box.y + box.height)
             << b.name() << ": in the hint, " << solved->placements[j].name << " covers " << g.part << "'s \"" << word << "\"";
       }
-// The hint draws a token as the board does, a disc inside the cell's well
-// (not a cell filled with the token's colour), and keeps the goal rings.
-TEST(BoardLooks, HintDrawsTokensAsTheBoardDoes) {
-  for (const Board& b : allBoards()) {
-    const auto& look = b.mini->look;
-    if (look.tokens.empty() || !look.tokenCells || look.goals.empty()) continue;
-    const auto cells = tokenCells(b);
-    if (cells.empty()) continue;
-    const Symbol* solved = testing_support::levelLibrary(b.level)->find(b.symbol->className + "Solved");
-    ASSERT_TRUE(solved) << b.name();
-    const std::uint32_t well = cells.front().second->look.fill;
-    for (const auto& g : look.goals) {
-      if (g.frame < 1 || static_cast<size_t>(g.frame) > look.tokens.size() || look.tokens[g.frame - 1].colour.empty())
-        continue;
-      const Symbol* cell = nullptr;
-      const auto* at = placed(*solved, g.part, &cell);
-      if (!at || !cell) continue;
-      EXPECT_EQ(cell->look.fill, well) << b.name() << ": the hint fills " << g.part << " with its token, not a well";
-      const Symbol* disc = nullptr;
-      const auto* d = placed(*solved, "boardDisc_" + g.part, &disc);
-      ASSERT_TRUE(d && disc) << b.name() << ": the hint shows no token on " << g.part;
-      EXPECT_EQ(disc->look.fill, fillAt(*cells.front().second, g.frame)) << b.name() << ": " << g.part;
-      EXPECT_EQ(disc->look.label, look.tokens[g.frame - 1].mark) << b.name() << ": " << g.part;
-      EXPECT_TRUE(placed(*solved, "boardGoal_" + g.part)) << b.name() << ": the hint leaves out " << g.part << "'s ring";
     }
   }
 }
@@ -512,6 +489,10 @@ TEST(BoardLooks, TwinRingPicturesLieInTheirOwnRingsZones) {
           top = z, depth = at;
       }
       EXPECT_TRUE(own.count(top)) << "ring " << r + 1 << " picture " << k << " seems to stand in zone " << top;
+    }
+  }
+}
+
 // The board rules of the look check (parts inside the board's frame, links
 // not under cells they do not join, no tag over an arrowhead) on the board
 // as it opens, and room inside the frame for a selected cell's glow (0 for
@@ -549,6 +530,118 @@ TEST(BoardLooks, BoardsKeepTheBoardRules) {
       EXPECT_TRUE(x - g >= frame.x && y - g >= frame.y && x + s->look.box.width + g <= frame.x + frame.width &&
                   y + s->look.box.height + g <= frame.y + frame.height)
           << b.name() << ": " << part.name << "'s glow crosses the frame";
+    }
+  }
+}
+
+// The letters lie inside the part, clear of its outline: a word as wide as
+// a disc runs into its rim there.
+bool clearOfTheEdge(const platform::FrameDrawing::Text& t, const platform::DisplayObject& part) {
+  return !t.outside && t.box.width <= part.boundsIn(nullptr).width - 4;
+}
+
+// A token's mark reads whole on the board, at the size its cell is drawn:
+// a mark cut at the disc's edge ("Silve") or left out of a shrunken cell
+// tells nothing to a player who does not tell the colours apart.
+TEST(BoardLooks, TokenMarksReadWholeOnTheirCells) {
+  platform::FontCache fonts;
+  for (const Board& b : allBoards()) {
+    const auto& tokens = b.mini->look.tokens;
+    if (tokens.empty() || !b.mini->look.tokenCells) continue;
+    auto lib = testing_support::levelLibrary(b.level);
+    ASSERT_TRUE(lib) << b.name();
+    auto board = std::dynamic_pointer_cast<platform::Container>(lib->instantiate(b.symbol->className));
+    ASSERT_TRUE(board) << b.name();
+    std::set<std::string> told;  // each mark once a board
+    for (const auto& [name, s] : tokenCells(b)) {
+      auto* cell = dynamic_cast<platform::Clip*>(board->childByName(name));
+      if (!cell) continue;
+      for (size_t f = 1; f <= tokens.size(); ++f) {
+        if (tokens[f - 1].mark.empty() || told.count(tokens[f - 1].mark)) continue;
+        cell->gotoAndStop(static_cast<int>(f));
+        const auto drawing = platform::describeTree(*board, 800, 480, 800, 480, fonts);
+        bool whole = false;
+        for (const auto& t : drawing.texts)
+          for (const platform::DisplayObject* o = t.owner; o; o = o->parent())
+            if (o == cell) whole = whole || (t.text == tokens[f - 1].mark && clearOfTheEdge(t, *t.owner));
+        if (!whole) told.insert(tokens[f - 1].mark);
+        EXPECT_TRUE(whole) << b.name() << ": " << name << " does not show \"" << tokens[f - 1].mark << "\" whole";
+      }
+    }
+  }
+}
+
+// The hint draws a token as the board does: a disc of the token's colour
+// inside a pale well, at the size of the board's disc, not a cell filled
+// with the colour (a picture in another style than the board).
+TEST(BoardLooks, HintsDrawTokensAsTheBoardDoes) {
+  platform::FontCache fonts;
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    if (look.tokens.empty() || !look.tokenCells || tokenCells(b).empty()) continue;
+    auto lib = testing_support::levelLibrary(b.level);
+    ASSERT_TRUE(lib) << b.name();
+    const Symbol* solved = lib->find(b.symbol->className + "Solved");
+    const Symbol* token = lib->find(b.symbol->className + "Token");
+    ASSERT_TRUE(solved && token) << b.name();
+    // What the hint writes on its tokens, as drawn (a mark too small to draw is left out).
+    auto picture = lib->instantiate(solved->className);
+    ASSERT_TRUE(picture) << b.name();
+    std::map<std::string, std::string> written;
+    for (const auto& t : platform::describeTree(*picture, 800, 480, 800, 480, fonts).texts)
+      if (t.owner) written[t.owner->name] = t.text;
+    for (const auto& g : look.goals) {
+      if (g.frame < 1 || static_cast<size_t>(g.frame) > look.tokens.size() || look.tokens[g.frame - 1].colour.empty())
+        continue;
+      const Symbol *well = nullptr, *disc = nullptr, *own = nullptr;
+      const auto* onBoard = placed(*b.symbol, g.part, &own);
+      const auto* hinted = placed(*solved, g.part, &well);
+      const auto* hintDisc = placed(*solved, "hintToken_" + g.part, &disc);
+      if (!onBoard || !own || !hinted || !well) continue;
+      ASSERT_TRUE(hintDisc && disc) << b.name() << ": the hint draws no token on " << g.part;
+      EXPECT_TRUE(pale(well->look.fill)) << b.name() << ": the hint fills " << g.part << "'s well";
+      EXPECT_EQ(disc->look.shape, platform::ShapeKind::Ellipse) << b.name() << ": " << g.part;
+      EXPECT_EQ(disc->look.fill, fillAt(*token, g.frame)) << b.name() << ": " << g.part << " in another colour";
+      if (const auto& mark = look.tokens[g.frame - 1].mark; !mark.empty())
+        EXPECT_EQ(written["hintToken_" + g.part], mark) << b.name() << ": the hint's token on " << g.part << " says nothing";
+      // The board's disc: the token's drawn on that frame, at the cell's scale
+      // (the hint's rim is as wide on a shrunken cell: a pixel or two off).
+      double boardDisc = 0;
+      for (size_t i = 0; i < token->placements.size(); ++i)
+        if (token->placements[i].first <= g.frame && g.frame <= token->placements[i].last && token->resolved[i])
+          boardDisc = token->resolved[i]->look.box.width * token->placements[i].transform.scaleX;
+      EXPECT_NEAR(disc->look.box.width * hintDisc->transform.scaleX, boardDisc * onBoard->transform.scaleX, 2)
+          << b.name() << ": " << g.part << "'s hint token is not the board's size";
+      EXPECT_TRUE(placed(*solved, "boardGoal_" + g.part)) << b.name() << ": the hint leaves out " << g.part << "'s ring";
+    }
+  }
+}
+
+// What a board writes inside a cell (its goal in a corner, the numbers of
+// the rings that turn it) stays inside the cell: over its edge it meets the
+// lines that end there and the cells around.
+TEST(BoardLooks, WritingInsideACellStaysInside) {
+  constexpr double kClear = 0.5;
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    for (const auto& pl : b.symbol->placements) {
+      std::string cell;
+      if (pl.name.rfind("ringsText_", 0) == 0) cell = pl.name.substr(10);
+      else if (pl.name.rfind("wantText_", 0) == 0 && look.captionGoals == puzzles::CaptionGoal::Corner)
+        cell = pl.name.substr(9);
+      if (cell.empty()) continue;
+      const Symbol* text = nullptr;
+      const Symbol* part = nullptr;
+      const auto* cellAt = placed(*b.symbol, cell, &part);
+      placed(*b.symbol, pl.name, &text);
+      ASSERT_TRUE(cellAt && part && text) << b.name() << ": " << pl.name;
+      const double x0 = cellAt->transform.x + part->look.box.x, y0 = cellAt->transform.y + part->look.box.y;
+      const double x1 = x0 + part->look.box.width, y1 = y0 + part->look.box.height;
+      const double tx0 = pl.transform.x + text->text.box.x, ty0 = pl.transform.y + text->text.box.y;
+      const double tx1 = tx0 + text->text.box.width, ty1 = ty0 + text->text.box.height;
+      EXPECT_TRUE(tx0 >= x0 + kClear && ty0 >= y0 + kClear && tx1 <= x1 - kClear && ty1 <= y1 - kClear)
+          << b.name() << ": " << pl.name << " [" << tx0 << ", " << ty0 << ", " << tx1 << ", " << ty1
+          << "] is not inside " << cell << " [" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << "]";
     }
   }
 }

@@ -483,8 +483,21 @@ TEST(Source, OverWithPlacesTakesTheFirstClearOne) {
        corners, 26, 22},
       {"an overlay does not count", R"("x": {"size": [10, 10], "at": [140, 137], "overlay": true})", corners, 26, 22},
       {"a ring over a cell does not count", R"("ring": {"over": "a", "pad": 30, "size": [10, 10]})", corners, 26, 22},
-      {"a line does not count", R"("l": {"shape": "line", "from": [130, 142], "to": [160, 142], "width": 8})", corners,
-       26, 22},
+      // A line is no part: it only sends a mark on to a place clear of it.
+      {"a place on a line is passed by", R"("l": {"shape": "line", "from": [130, 142], "to": [160, 142], "width": 8})",
+       corners, -26, 22},
+      {"a line joining parts counts", R"("b": {"size": [20, 20], "at": [170, 160]}, "l": {"shape": "line", "from": "a", "to": "b"})",
+       corners, -26, 22},
+      {"a line weighs less than a part", R"("x": )" + br + R"(, "z": )" + tr + R"(, "w": )" + tl +
+                                             R"(, "l": {"shape": "line", "from": [80, 142], "to": [100, 142]})",
+       corners, -26, 22},
+      {"a line's width counts", R"("l": {"shape": "line", "from": [130, 153], "to": [160, 153], "width": 8})", corners,
+       -26, 22},
+      {"lines on every corner: the fewest crossed", R"("l": {"shape": "line", "from": [60, 142], "to": [180, 142]}, )"
+                                                    R"("l2": {"shape": "line", "from": [130, 90], "to": [160, 90]})",
+       corners, -26, -22},
+      {"a line on other frames does not count",
+       R"("l": {"shape": "line", "from": [130, 142], "to": [160, 142], "on": 2})", corners, 26, 22},
       // A mark over cell b, at b's bottom left: in the way of a's bottom right.
       {"an earlier mark placed this way counts",
        R"("b": {"size": [40, 40], "at": [160, 100]}, "k": {"over": "b", "at": [[-26, 22]], "size": [16, 14]})", corners,

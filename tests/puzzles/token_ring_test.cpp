@@ -165,4 +165,43 @@ TEST(TokenRing, TablesItCannotSolveOrDealAreRefused) {
   EXPECT_FALSE(TokenRing::solve(fullPocket)) << "the solver wants the ring full";
 }
 
+// Each ring is drawn in its button's colour: arrows round a ring, one line
+// both ways for a pair it swaps; a ring that only runs an earlier one
+// backwards adds nothing over it and leaves its button plain.
+TEST(TokenRing, EachRingIsDrawnInItsButtonsColourOnce) {
+  struct Case {
+    std::vector<std::vector<int>> rings;
+    std::vector<std::string> buttons;  // coloured, colour 1 first
+    size_t ringLinks;                  // links carrying a colour
+    bool sayBack;                      // the rule tells of a plain button turning back
+  } cases[] = {
+      {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {11, 12}}, {"n1", "n3"}, 11, true},
+      // The same ring backwards from another cell is still the same ring.
+      {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {5, 4, 3, 2, 1, 10, 9, 8, 7, 6}}, {"n1"}, 10, true},
+      {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12}}, {"n1", "n2"}, 11, false},
+  };
+  for (const auto& c : cases) {
+    TokenRingTables t = ringOfTen();
+    t.rings = c.rings;
+    const puzzles::BoardLook look = t.look();
+    EXPECT_EQ(look.ringButtons, c.buttons);
+    size_t coloured = 0;
+    for (const auto& l : look.links) {
+      if (l.ring == 0) continue;
+      ++coloured;
+      ASSERT_LE(static_cast<size_t>(l.ring), c.buttons.size());
+      const int ring = std::stoi(c.buttons[static_cast<size_t>(l.ring - 1)].substr(1));
+      const auto& cells = c.rings[static_cast<size_t>(ring - 1)];
+      const int from = std::stoi(l.from.substr(1)), to = std::stoi(l.to.substr(1));
+      const auto at = std::find(cells.begin(), cells.end(), from);
+      ASSERT_NE(at, cells.end()) << l.from << " is on no ring of " << c.buttons[static_cast<size_t>(l.ring - 1)];
+      // A step the ring takes, the way it takes it; a pair both ways.
+      EXPECT_EQ(*(at + 1 == cells.end() ? cells.begin() : at + 1), to) << l.from << " to " << l.to;
+      EXPECT_EQ(l.oneWay, cells.size() > 2) << l.from << " to " << l.to;
+    }
+    EXPECT_EQ(coloured, c.ringLinks);
+    EXPECT_EQ(look.rule.find("turns them back") != std::string::npos, c.sayBack) << look.rule;
+  }
+}
+
 }  // namespace
