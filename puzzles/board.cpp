@@ -17,6 +17,8 @@ void BoardLook::add(const BoardLook& other) {
   example.insert(example.end(), other.example.begin(), other.example.end());
   fixtures.insert(fixtures.end(), other.fixtures.begin(), other.fixtures.end());
   ringButtons.insert(ringButtons.end(), other.ringButtons.begin(), other.ringButtons.end());
+  if (ringMarks.empty()) ringsX = other.ringsX, ringsY = other.ringsY;
+  ringMarks.insert(ringMarks.end(), other.ringMarks.begin(), other.ringMarks.end());
 }
 
 std::vector<BoardLink> linksOf(const std::string& prefix, const std::vector<std::vector<int>>& neighbours) {
