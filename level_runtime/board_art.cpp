@@ -141,6 +141,18 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   }
   for (const auto& m : look.ringMarks) {
     const int w = std::max(14, 6 * lettersIn(m.numbers) + 4);
+    if (frames > 0 && look.tokenCells) {
+      // A token fills its cell: the numbers go beside it, on a tag like the
+      // goal marks, at a corner the marks leave free.
+      constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
+      const J size = {w, 14};
+      tags["boardRings_" + m.part] = {{"over", m.part}, {"at", {{-mx, -my}, {mx, -my}, {-mx, my}, {mx, my}}},
+                                      {"size", size}, {"shape", "rect"}, {"fill", kPanel}, {"line", kPanel},
+                                      {"parts", {{"ringsText", {{"kind", "text"}, {"text", m.numbers}, {"size", size},
+                                                                {"textSize", 10}, {"color", kLink},
+                                                                {"align", "centre"}}}}}};
+      continue;
+    }
     over["ringsText_" + m.part] = {{"over", m.part}, {"at", {look.ringsX, look.ringsY}}, {"size", {w, 14}},
                                    {"kind", "text"}, {"text", m.numbers}, {"textSize", 10}, {"color", kInk},
                                    {"align", "centre"}};

@@ -148,6 +148,10 @@ BoardLook RingRotationTables::look() const {
   };
   for (const Step& s : steps())
     l.links.push_back({cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay, ringOf(s)});
+  if (buttonLines)
+    for (size_t r = 0; r < rings.size(); ++r)
+      for (int c : rings[r])
+        l.links.push_back({buttonPrefix + std::to_string(r + 1), cellPrefix + std::to_string(c), false, 0});
   if (rings.size() > 1 && drawRings)
     for (size_t r = 1; r <= rings.size(); ++r) l.ringButtons.push_back(buttonPrefix + std::to_string(r));
   if (ringNumbers) {

@@ -52,6 +52,9 @@ struct RingRotationTables {
   // The cells drawn as tokens, frame 1 first, their goals as rings in the
   // wanted token's colour; empty: the art keeps its own cells.
   std::vector<BoardToken> tokens;
+  // Without drawn rings: each button joined by a line to every cell it
+  // moves, so a block's button shows its block.
+  bool buttonLines = false;
 
   // A line the board draws between two cells: a ring's step (one way), or a
   // step two rings take the opposite ways or a pair's swap (both ways).

@@ -256,4 +256,33 @@ TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
   }
 }
 
+// What a board writes inside a cell (its goal in a corner, the numbers of
+// the rings that turn it) stays inside the cell and clear of its edges,
+// where the lines to the cell end in their arrowheads.
+TEST(BoardLooks, WritingInsideACellKeepsOffItsEdges) {
+  constexpr double kClear = 2.5;  // an arrowhead's stroke reaches this far in
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    for (const auto& pl : b.symbol->placements) {
+      std::string cell;
+      if (pl.name.rfind("ringsText_", 0) == 0) cell = pl.name.substr(10);
+      else if (pl.name.rfind("wantText_", 0) == 0 && look.captionGoals == puzzles::CaptionGoal::Corner)
+        cell = pl.name.substr(9);
+      if (cell.empty()) continue;
+      const Symbol* text = nullptr;
+      const Symbol* part = nullptr;
+      const auto* cellAt = placed(*b.symbol, cell, &part);
+      placed(*b.symbol, pl.name, &text);
+      ASSERT_TRUE(cellAt && part && text) << b.name() << ": " << pl.name;
+      const double x0 = cellAt->transform.x + part->look.box.x, y0 = cellAt->transform.y + part->look.box.y;
+      const double x1 = x0 + part->look.box.width, y1 = y0 + part->look.box.height;
+      const double tx0 = pl.transform.x + text->text.box.x, ty0 = pl.transform.y + text->text.box.y;
+      const double tx1 = tx0 + text->text.box.width, ty1 = ty0 + text->text.box.height;
+      EXPECT_TRUE(tx0 >= x0 + kClear && ty0 >= y0 + kClear && tx1 <= x1 - kClear && ty1 <= y1 - kClear)
+          << b.name() << ": " << pl.name << " [" << tx0 << ", " << ty0 << ", " << tx1 << ", " << ty1
+          << "] is not well inside " << cell << " [" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << "]";
+    }
+  }
+}
+
 }  // namespace
