@@ -226,8 +226,8 @@ puzzles::RingRotationTables Vgamecontainer16::puzz62Tables() {
   t.moveMs = 500;
   // One solved board's numbers, small in each cell's top corner, clear of the lines.
   t.captionGoals = puzzles::CaptionGoal::Corner;
-  t.tagX = 20;
-  t.tagY = -21;
+  t.tagX = 17.5;
+  t.tagY = -21.5;
   return t;
 }
 

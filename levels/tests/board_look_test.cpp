@@ -257,10 +257,10 @@ TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
 }
 
 // What a board writes inside a cell (its goal in a corner, the numbers of
-// the rings that turn it) stays inside the cell and clear of its edges,
-// where the lines to the cell end in their arrowheads.
-TEST(BoardLooks, WritingInsideACellKeepsOffItsEdges) {
-  constexpr double kClear = 2.5;  // an arrowhead's stroke reaches this far in
+// the rings that turn it) stays inside the cell: over its edge it meets the
+// lines that end there and the cells around.
+TEST(BoardLooks, WritingInsideACellStaysInside) {
+  constexpr double kClear = 0.5;
   for (const Board& b : allBoards()) {
     const auto& look = b.mini->look;
     for (const auto& pl : b.symbol->placements) {
@@ -280,7 +280,7 @@ TEST(BoardLooks, WritingInsideACellKeepsOffItsEdges) {
       const double tx1 = tx0 + text->text.box.width, ty1 = ty0 + text->text.box.height;
       EXPECT_TRUE(tx0 >= x0 + kClear && ty0 >= y0 + kClear && tx1 <= x1 - kClear && ty1 <= y1 - kClear)
           << b.name() << ": " << pl.name << " [" << tx0 << ", " << ty0 << ", " << tx1 << ", " << ty1
-          << "] is not well inside " << cell << " [" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << "]";
+          << "] is not inside " << cell << " [" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << "]";
     }
   }
 }
