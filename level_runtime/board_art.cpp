@@ -22,6 +22,11 @@ std::string faint(const std::string& colour, const char* alpha) {
   return colour.size() == 7 ? std::string("#") + alpha + colour.substr(1) : colour;
 }
 
+// Characters, not bytes, of a short text.
+int lettersIn(const std::string& s) {
+  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
 const puzzles::BoardToken* tokenOf(const puzzles::BoardLook& look, int frame) {
   if (frame < 1 || static_cast<size_t>(frame) > look.tokens.size()) return nullptr;
   const auto& t = look.tokens[static_cast<size_t>(frame - 1)];
@@ -109,7 +114,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
         over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
                                       {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
       } else if (look.captionGoals == CaptionGoal::Corner) {
-        over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {16, 14}}, {"kind", "text"},
+        // Wide enough for a word ("Moon") at its own size.
+        const int w = std::max(12, 6 * lettersIn(g.caption) + 4);
+        over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {w, 14}}, {"kind", "text"},
                                       {"text", g.caption}, {"textSize", 10}, {"color", "#8a5a10"}, {"align", "centre"}};
       } else if (look.captionGoals == CaptionGoal::Ring) {
         under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 5}, {"shape", "ellipse"}, {"size", {40, 40}},
@@ -133,6 +140,24 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
                                                               {"textSize", 11}, {"color", kPanelLine},
                                                               {"align", "centre"}}}}}};
     }
+  }
+  for (const auto& m : look.ringMarks) {
+    const int w = std::max(14, 6 * lettersIn(m.numbers) + 4);
+    if (frames > 0 && look.tokenCells) {
+      // A token fills its cell: the numbers go beside it, on a tag like the
+      // goal marks, at a corner the marks leave free.
+      constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
+      const J size = {w, 14};
+      tags["boardRings_" + m.part] = {{"over", m.part}, {"at", {{-mx, -my}, {mx, -my}, {-mx, my}, {mx, my}}},
+                                      {"size", size}, {"shape", "rect"}, {"fill", kPanel}, {"line", kPanel},
+                                      {"parts", {{"ringsText", {{"kind", "text"}, {"text", m.numbers}, {"size", size},
+                                                                {"textSize", 10}, {"color", kLink},
+                                                                {"align", "centre"}}}}}};
+      continue;
+    }
+    over["ringsText_" + m.part] = {{"over", m.part}, {"at", {look.ringsX, look.ringsY}}, {"size", {w, 14}},
+                                   {"kind", "text"}, {"text", m.numbers}, {"textSize", 10}, {"color", kInk},
+                                   {"align", "centre"}};
   }
   for (size_t r = 0; r < look.ringButtons.size(); ++r) boardParts[look.ringButtons[r]]["fill"] = ringColour(static_cast<int>(r) + 1);
   J all = under;

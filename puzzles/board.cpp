@@ -18,6 +18,8 @@ void BoardLook::add(const BoardLook& other) {
   fixtures.insert(fixtures.end(), other.fixtures.begin(), other.fixtures.end());
   ringButtons.insert(ringButtons.end(), other.ringButtons.begin(), other.ringButtons.end());
   if (!solvedPlaces) solvedPlaces = other.solvedPlaces;
+  if (ringMarks.empty()) ringsX = other.ringsX, ringsY = other.ringsY;
+  ringMarks.insert(ringMarks.end(), other.ringMarks.begin(), other.ringMarks.end());
 }
 
 std::vector<BoardLink> linksOf(const std::string& prefix, const std::vector<std::vector<int>>& neighbours) {

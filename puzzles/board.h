@@ -75,6 +75,14 @@ struct BoardLook {
   // ring's links and its button share a colour, so a player sees which
   // cells each button turns.
   std::vector<std::string> ringButtons;
+  // Beside the colours, each cell's button numbers ("1 3": the buttons
+  // that move it), small inside the cell at (ringsX, ringsY) from its
+  // centre, for players who do not tell the colours apart.
+  struct RingMark {
+    std::string part, numbers;
+  };
+  std::vector<RingMark> ringMarks;
+  double ringsX = 0, ringsY = 0;
   // Parts that never move, drawn in the hint as well (walls).
   std::vector<std::string> fixtures;
   // The cells are drawn as `tokens` (false: they keep the art's own look,

@@ -135,6 +135,7 @@ BoardLook RingRotationTables::look() const {
   l.captionGoals = captionGoals;
   l.tagX = tagX;
   l.tagY = tagY;
+  l.tokens = tokens;
   // With several rings, each link is told by the first ring that steps along it.
   auto ringOf = [&](const Step& s) {
     if (rings.size() < 2) return 0;
@@ -147,12 +148,27 @@ BoardLook RingRotationTables::look() const {
   };
   for (const Step& s : steps())
     l.links.push_back({cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay, ringOf(s)});
+  if (buttonLines)
+    for (size_t r = 0; r < rings.size(); ++r)
+      for (int c : rings[r])
+        l.links.push_back({buttonPrefix + std::to_string(r + 1), cellPrefix + std::to_string(c), false, 0});
   if (rings.size() > 1 && drawRings)
     for (size_t r = 1; r <= rings.size(); ++r) l.ringButtons.push_back(buttonPrefix + std::to_string(r));
+  if (ringNumbers) {
+    l.ringsX = ringsX;
+    l.ringsY = ringsY;
+    for (int c = 1; c <= cells(); ++c) {
+      std::string numbers;
+      for (size_t r = 0; r < rings.size(); ++r)
+        if (std::find(rings[r].begin(), rings[r].end(), c) != rings[r].end())
+          numbers += (numbers.empty() ? "\u21bb" : " ") + std::to_string(r + 1);
+      if (!numbers.empty()) l.ringMarks.push_back({cellPrefix + std::to_string(c), numbers});
+    }
+  }
   const std::vector<int> solved = solvedFrames();
   for (int c = 1; c < static_cast<int>(solved.size()); ++c) {
     const int f = solved[static_cast<size_t>(c)];
-    l.goals.push_back({cellPrefix + std::to_string(c), f, picture(f)});
+    l.goals.push_back({cellPrefix + std::to_string(c), f, tokens.empty() ? picture(f) : ""});
   }
   return l;
 }

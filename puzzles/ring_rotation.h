@@ -44,6 +44,17 @@ struct RingRotationTables {
   // How a cell's goal shows (a tag at tagX, tagY from its centre by default).
   CaptionGoal captionGoals = CaptionGoal::Tag;
   double tagX = 0, tagY = -30;
+  // Where the buttons stand apart from their rings, numbered: each cell
+  // shows the numbers of the buttons that move it, at (ringsX, ringsY)
+  // from its centre, so the colours are not the only sign.
+  bool ringNumbers = false;
+  double ringsX = 0, ringsY = 0;
+  // The cells drawn as tokens, frame 1 first, their goals as rings in the
+  // wanted token's colour; empty: the art keeps its own cells.
+  std::vector<BoardToken> tokens;
+  // Without drawn rings: each button joined by a line to every cell it
+  // moves, so a block's button shows its block.
+  bool buttonLines = false;
 
   // A line the board draws between two cells: a ring's step (one way), or a
   // step two rings take the opposite ways or a pair's swap (both ways).

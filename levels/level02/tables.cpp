@@ -183,6 +183,13 @@ puzzles::RingRotationTables Vgamecontainer2::ringTables() {
   t.start = {3, 3, 4, 4, 1, 1, 2, 2, 4, 4, 4, 4};
   t.goal = {0, 1, 4, 2, 1, 4, 4, 2, 4, 4, 4, 3, 3};
   t.moveMs = 500;
+  // Lines reach the cells from every side: each wants the small number in
+  // its top corner, and names the rings that turn it at its foot.
+  t.captionGoals = puzzles::CaptionGoal::Corner;
+  t.tagX = 13;
+  t.tagY = -18;
+  t.ringNumbers = true;
+  t.ringsY = 18;
   return t;
 }
 

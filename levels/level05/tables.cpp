@@ -267,6 +267,8 @@ puzzles::RingRotationTables Vgamecontainer5::ringTables() {
   for (int r = 1; r <= 5; ++r) t.goal.insert(t.goal.end(), 5, r);
   t.moveMs = 500;
   t.drawRings = false;  // each button sits on what it moves and shows the way
+  t.buttonLines = true;  // and is joined to the four cells it turns
+  t.tagY = -27;          // each goal in the gap over its cell
   t.pictures = {"Sun", "Moon", "Star", "Leaf", "Wave"};  // as the art captions them
   return t;
 }

@@ -210,6 +210,7 @@ puzzles::RingRotationTables Vgamecontainer7::ringTables() {
   t.goal = {0, 1, 1, 4, 5, 6, 2, 4, 8, 7, 2, 3, 3};      // puzz62final_array
   t.moveMs = 200;
   t.drawRings = false;  // each button sits on what it moves and shows the way
+  t.buttonLines = true;  // and is joined to the four cells it turns
   return t;
 }
 

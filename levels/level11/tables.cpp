@@ -230,8 +230,8 @@ puzzles::RingRotationTables Vgamecontainer11::ringTables() {
   t.moveMs = 200;
   // The cells lie too close for tags: each wants the small number in its corner.
   t.captionGoals = puzzles::CaptionGoal::Corner;
-  t.tagX = 9;
-  t.tagY = -8;
+  t.tagX = 11;
+  t.tagY = -5;
   return t;
 }
 

@@ -203,6 +203,10 @@ puzzles::RingRotationTables Vgamecontainer15::puzz61Tables() {
   t.goal = {0};
   for (int c = 1; c <= 24; ++c) t.goal.push_back((c - 1) / 4 + 1);
   t.moveMs = 500;
+  // Lines reach the cells from every side: each wants the small number in its top corner.
+  t.captionGoals = puzzles::CaptionGoal::Corner;
+  t.tagX = 9;
+  t.tagY = -8;
   return t;
 }
 
@@ -220,6 +224,10 @@ puzzles::RingRotationTables Vgamecontainer15::puzz62Tables() {
                   {{10, 11, 12}, {10, 11, 12}},
                   {{13, 14, 15, 16}, {13}}};
   t.moveMs = 500;
+  // One solved board's pictures, small in each cell's top corner, clear of the lines.
+  t.captionGoals = puzzles::CaptionGoal::Corner;
+  t.tagX = 19;
+  t.tagY = -14;
   t.pictures = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "\u2605"};  // the centre picture a star
   return t;
 }

@@ -224,6 +224,10 @@ puzzles::RingRotationTables Vgamecontainer16::puzz62Tables() {
   // Each ring gathers its own four pictures, in any order.
   t.goalGroups = {{{1, 2, 3, 4}, {1, 2, 3, 4}}, {{5, 6, 7, 8}, {5, 6, 7, 8}}, {{9, 10, 11, 12}, {9, 10, 11, 12}}};
   t.moveMs = 500;
+  // One solved board's numbers, small in each cell's top corner, clear of the lines.
+  t.captionGoals = puzzles::CaptionGoal::Corner;
+  t.tagX = 17.5;
+  t.tagY = -21.5;
   return t;
 }
 

@@ -204,6 +204,13 @@ puzzles::RingRotationTables Vgamecontainer17::ringTables() {
   t.start = {5, 4, 2, 1, 3};                     // puzz61array
   t.goal = {0, 1, 2, 3, 4, 5};                   // puzz61final_array
   t.moveMs = 500;
+  // Lines reach the cells from every side: each wants the small number in
+  // its top corner, and names the rings that turn it at its foot.
+  t.captionGoals = puzzles::CaptionGoal::Corner;
+  t.tagX = 17;
+  t.tagY = -18;
+  t.ringNumbers = true;
+  t.ringsY = 18;
   return t;
 }
 

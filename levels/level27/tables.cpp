@@ -197,6 +197,10 @@ puzzles::RingRotationTables Vgamecontainer27::ringTables() {
   t.start = {3, 5, 6, 2, 4, 1};           // puzz61array
   t.goal = {0, 1, 2, 3, 4, 5, 6};         // puzz61final_array
   t.moveMs = 500;
+  // Each tile wants the small number in its top corner, clear of the lines.
+  t.captionGoals = puzzles::CaptionGoal::Corner;
+  t.tagX = 17;
+  t.tagY = -18;
   return t;
 }
 

@@ -193,6 +193,10 @@ puzzles::RingRotationTables Vgamecontainer28::ringTables() {
   t.goal = {0, 1, 1, 2, 2, 2, 1, 2, 2, 1, 1, 4, 4, 3, 3, 4, 3, 3, 3, 4, 4};             // puzz61final_array
   t.moveMs = 200;
   t.pictures = {"Sun", "Moon", "Star", "Leaf"};  // as the art captions them
+  // Too many cells for a word of goal in each: the pictures as tokens, each
+  // cell's goal a ring of its colour and its name beside it. Each ring's
+  // number stands inside it (the art's ringNo parts).
+  t.tokens = puzzles::tokensOf(4, t.pictures, false);
   return t;
 }
 

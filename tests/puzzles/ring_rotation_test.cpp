@@ -365,6 +365,54 @@ TEST(RingRotationTables, TheLookMarksEveryCellWithItsSolvedPicture) {
   EXPECT_TRUE(l.links.front().oneWay);
 }
 
+// Beside the colours, what a player needs to tell the rings apart: each cell
+// names every numbered button that moves it (a cell two rings share, both),
+// a block's button is joined to each cell of its block, and tokens carry the
+// goal by colour and mark instead of a caption.
+TEST(RingRotationTables, TheLookTellsWhichCellsEachButtonMoves) {
+  RingRotationTables numbered = levelTwo();
+  numbered.ringNumbers = true;
+  RingRotationTables blocks = levelTwo();
+  blocks.rings = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+  blocks.drawRings = false;
+  blocks.buttonLines = true;
+  RingRotationTables tokens = levelTwo();
+  tokens.tokens = puzzles::tokensOf(4, {"Sun", "Moon", "Star", "Leaf"}, false);
+  struct Case {
+    const char* name;
+    RingRotationTables t;
+    std::vector<std::pair<std::string, std::string>> marks;  // cell, numbers
+    std::vector<std::pair<std::string, std::string>> lines;  // button, cell
+    bool captions;
+  };
+  const Case cases[] = {
+      {"numbered rings", numbered,
+       {{"i1", "\u21bb1"}, {"i2", "\u21bb1 2"}, {"i5", "\u21bb2 3"}, {"i6", "\u21bb1 3"}, {"i9", "\u21bb1 2"},
+        {"i12", "\u21bb3"}},
+       {}, true},
+      {"plain rings", levelTwo(), {}, {}, true},
+      {"blocks", blocks, {}, {{"n1", "i1"}, {"n1", "i4"}, {"n2", "i3"}, {"n2", "i5"}}, true},
+      {"tokens", tokens, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    const puzzles::BoardLook l = c.t.look();
+    if (c.marks.empty()) EXPECT_TRUE(l.ringMarks.empty()) << c.name;
+    for (const auto& [cell, numbers] : c.marks) {
+      auto m = std::find_if(l.ringMarks.begin(), l.ringMarks.end(), [&](const auto& r) { return r.part == cell; });
+      ASSERT_NE(m, l.ringMarks.end()) << c.name << ": " << cell;
+      EXPECT_EQ(m->numbers, numbers) << c.name << ": " << cell;
+    }
+    if (!c.marks.empty()) EXPECT_EQ(l.ringMarks.size(), 12u) << c.name;
+    for (const auto& [button, cell] : c.lines)
+      EXPECT_TRUE(std::any_of(l.links.begin(), l.links.end(), [&](const auto& k) {
+        return k.from == button && k.to == cell && !k.oneWay;
+      })) << c.name << ": " << button << " to " << cell;
+    if (!c.lines.empty()) EXPECT_EQ(l.links.size(), 8u) << c.name << ": only the buttons' lines";
+    EXPECT_EQ(l.tokens.empty(), c.captions) << c.name;
+    for (const auto& g : l.goals) EXPECT_EQ(g.caption.empty(), !c.captions) << c.name << ": " << g.part;
+  }
+}
+
 TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
   RingRotationTables pairs = levelTwo();
   pairs.rings = {{1, 2}, {2, 3}};
