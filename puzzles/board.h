@@ -48,6 +48,14 @@ struct BoardLink {
   bool oneWay = false;  // a move goes from `from` to `to` only
   int ring = 0;         // the ring (from 1) whose button moves along it; 0: none
 };
+// A link drawn other than straight in the board's line colour: through
+// points of the board's own space on its way from `from` (a line that keeps
+// to the gaps between the cells), in its own colour ("" keeps the usual).
+struct LinkRoute {
+  std::string from, to;
+  std::vector<std::pair<double, double>> bends;
+  std::string colour;
+};
 struct BoardGoal {
   std::string part;
   int frame = 0;        // the frame wanted (0: any, drawn as no mark)
@@ -74,6 +82,8 @@ struct BoardLook {
   std::vector<std::string> ringButtons;
   // Parts that never move, drawn in the hint as well (walls).
   std::vector<std::string> fixtures;
+  // How some links run (a link both ways may be named either way round).
+  std::vector<LinkRoute> routes;
   // The cells are drawn as `tokens` (false: they keep the art's own look,
   // sensors and controls inside them; the tokens colour only the goal
   // marks and the hint picture).
