@@ -139,7 +139,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     // tell the colours apart: at the first corner clear of the other cells.
     constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
     // On a tag of its own, so it reads on whatever board it lies on.
-    if (!t->mark.empty()) {
+    if (!t->mark.empty() && look.markTags) {
       const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}};
       const J size = {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14};
       tags["boardMark_" + g.part] = {{"over", g.part}, {"at", at}, {"size", size}, {"shape", "rect"},

@@ -89,6 +89,9 @@ struct BoardLook {
   // marks and the hint picture).
   bool tokenCells = true;
   CaptionGoal captionGoals = CaptionGoal::HintOnly;
+  // Each goal ring has a tag with its token's mark beside it (false: one
+  // kind of token, whose ring says it all).
+  bool markTags = true;
   double tagX = 0, tagY = -30;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.

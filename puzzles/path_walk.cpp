@@ -39,6 +39,8 @@ BoardLook PathWalkTables::look() const {
   const std::vector<BoardToken> kinds = tokensOf(frames - 1, marks, false);
   for (int f = 1, k = 0; f <= frames; ++f)
     l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
+  // One kind of piece: its colour alone names it, with no tag by each ring.
+  l.markTags = frames > 2;
   int pieces = 0, placed = 0;
   for (size_t c = 1; c < start.size(); ++c) pieces += start[c] != emptyFrame;
   for (size_t c = 1; c < goal.size(); ++c)

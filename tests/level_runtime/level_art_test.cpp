@@ -581,6 +581,21 @@ TEST(LevelArt, ARoutedLinkRunsThroughItsBendsInItsColour) {
   EXPECT_FALSE(parts.contains("boardLink3_2"));
 }
 
+// A goal ring's mark tag tells kinds of token apart; a board of one kind
+// goes without, so no tag crowds its tight cells.
+TEST(LevelArt, RingsTakeMarkTagsOnlyWhereKindsMustBeToldApart) {
+  for (bool tags : {true, false}) {
+    puzzles::BoardLook look;
+    look.tokens = {{"", ""}, {"Block", "#e69f00"}};
+    look.goals = {{"i1", 2, ""}};
+    look.markTags = tags;
+    art::SourceDoc parts = {{"i1", {{"frames", 2}}}}, symbols = art::SourceDoc::object(), hint = {{"at", {600, 2}}};
+    drawBoard(look, "puzz61", {8, 44, 540, 280}, parts, symbols, hint);
+    EXPECT_TRUE(parts.contains("boardGoal_i1")) << tags;
+    EXPECT_EQ(parts.contains("boardMark_i1"), tags);
+  }
+}
+
 }  // namespace
 
 // What a window says before it opens: a tap-to-open box that a tap opens,
