@@ -39,10 +39,27 @@ const char* ringColour(int ring) {
   return ring < 1 ? kLink : colours[(ring - 1) % 6];
 }
 
-J line(const puzzles::BoardLink& l, int width) {
-  J j = {{"shape", "line"}, {"from", l.from}, {"to", l.to}, {"width", width}, {"fill", ringColour(l.ring)}};
-  if (l.oneWay) j["arrow"] = true;
-  return j;
+// A link's lines, named from `name`: one from end to end, or one a leg
+// through its bends, the arrowhead on the last.
+void addLine(J& into, const std::string& name, const puzzles::BoardLook& look, const puzzles::BoardLink& l,
+             int width) {
+  std::vector<J> ends{l.from};
+  std::string fill = ringColour(l.ring);
+  for (const auto& r : look.routes) {
+    const bool along = r.from == l.from && r.to == l.to;
+    if (!along && !(!l.oneWay && r.from == l.to && r.to == l.from)) continue;
+    std::vector<std::pair<double, double>> bends = r.bends;
+    if (!along) std::reverse(bends.begin(), bends.end());
+    for (const auto& [x, y] : bends) ends.push_back(J::array({x, y}));
+    if (!r.colour.empty()) fill = r.colour;
+    break;
+  }
+  ends.push_back(l.to);
+  for (size_t k = 0; k + 1 < ends.size(); ++k) {
+    J j = {{"shape", "line"}, {"from", ends[k]}, {"to", ends[k + 1]}, {"width", width}, {"fill", fill}};
+    if (l.oneWay && k + 2 == ends.size()) j["arrow"] = true;
+    into[k == 0 ? name : name + "_" + std::to_string(k + 1)] = std::move(j);
+  }
 }
 
 // A cell of the solved copy as its goal says: the token, an empty well, or
@@ -100,7 +117,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     return l.from.find('/') == std::string::npos && l.to.find('/') == std::string::npos;
   };
   for (const auto& l : look.links)
-    if (plain(l)) lines["boardLink" + std::to_string(++n)] = line(l, 4);
+    if (plain(l)) addLine(lines, "boardLink" + std::to_string(++n), look, l, 4);
   using puzzles::CaptionGoal;
   for (const auto& g : look.goals) {
     const auto* t = tokenOf(look, g.frame);
@@ -130,7 +147,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     // tell the colours apart: at the first corner clear of the other cells.
     constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
     // On a tag of its own, so it reads on whatever board it lies on.
-    if (!t->mark.empty()) {
+    if (!t->mark.empty() && look.markTags) {
       // Then right under or over the cell, where every corner lies on a link.
       const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}, {0, my + 8}, {0, -my - 8}};
       const J size = {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14};
@@ -184,7 +201,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     if (name.rfind("boardGoal_", 0) == 0) solved[name] = part;
   n = 0;
   for (const auto& l : look.links)
-    if (plain(l)) solved["boardLink" + std::to_string(++n)] = line(l, 4);
+    if (plain(l)) addLine(solved, "boardLink" + std::to_string(++n), look, l, 4);
   for (const auto& g : shown)
     if (drawn.count(g.part) && !solved.contains(g.part)) {
       const auto* t = tokenOf(look, g.frame);

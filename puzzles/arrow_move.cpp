@@ -35,6 +35,7 @@ BoardLook ArrowMoveTables::look() const {
     for (int to : next[c])
       if (to > 0 && std::find(lists[c].begin(), lists[c].end(), to) == lists[c].end()) lists[c].push_back(to);
   l.links = linksOf(cellPrefix, lists);
+  l.routes = routes;
   int frames = std::max(highestFrame(start), emptyFrame);
   for (const auto& [cell, frame] : goal) frames = std::max(frames, frame);
   const std::vector<BoardToken> kinds = tokensOf(frames - 1, {}, false);

@@ -33,6 +33,8 @@ struct ArrowMoveTables {
   std::string cellPrefix = "n";
   std::string arrowPrefix = "s";
   platform::GlowFilter glow{0xFF0000, 1, 6, 6, 2, false};
+  // Links the board draws round the cells between their ends.
+  std::vector<LinkRoute> routes;
 
   int cells() const { return static_cast<int>(start.size()) - 1; }
   std::string problem() const;  // empty when the tables make a board

@@ -16,6 +16,7 @@ void BoardLook::add(const BoardLook& other) {
   goals.insert(goals.end(), other.goals.begin(), other.goals.end());
   example.insert(example.end(), other.example.begin(), other.example.end());
   fixtures.insert(fixtures.end(), other.fixtures.begin(), other.fixtures.end());
+  routes.insert(routes.end(), other.routes.begin(), other.routes.end());
   ringButtons.insert(ringButtons.end(), other.ringButtons.begin(), other.ringButtons.end());
   if (!solvedPlaces) solvedPlaces = other.solvedPlaces;
   if (ringMarks.empty()) ringsX = other.ringsX, ringsY = other.ringsY;

@@ -51,6 +51,14 @@ struct BoardLink {
   bool oneWay = false;  // a move goes from `from` to `to` only
   int ring = 0;         // the ring (from 1) whose button moves along it; 0: none
 };
+// A link drawn other than straight in the board's line colour: through
+// points of the board's own space on its way from `from` (a line that keeps
+// to the gaps between the cells), in its own colour ("" keeps the usual).
+struct LinkRoute {
+  std::string from, to;
+  std::vector<std::pair<double, double>> bends;
+  std::string colour;
+};
 struct BoardGoal {
   std::string part;
   int frame = 0;        // the frame wanted (0: any, drawn as no mark)
@@ -85,11 +93,16 @@ struct BoardLook {
   double ringsX = 0, ringsY = 0;
   // Parts that never move, drawn in the hint as well (walls).
   std::vector<std::string> fixtures;
+  // How some links run (a link both ways may be named either way round).
+  std::vector<LinkRoute> routes;
   // The cells are drawn as `tokens` (false: they keep the art's own look,
   // sensors and controls inside them; the tokens colour only the goal
   // marks and the hint picture).
   bool tokenCells = true;
   CaptionGoal captionGoals = CaptionGoal::HintOnly;
+  // Each goal ring has a tag with its token's mark beside it (false: one
+  // kind of token, whose ring says it all).
+  bool markTags = true;
   double tagX = 0, tagY = -30;
   // A board solved by moving its cells, not by their frames: from each
   // part's box as the level's art lays the board out, the top left of each

@@ -15,9 +15,20 @@ std::string PathConnectTables::rule() const {
 BoardLook PathConnectTables::look() const {
   BoardLook l;
   l.rule = rule();
-  for (int n = 1; n <= lamps; ++n)
-    for (int m : {2 * n - 1, 2 * n})
-      l.links.push_back({lampPrefix + std::to_string(n), markerPrefix + std::to_string(m), false});
+  for (int n = 1; n <= lamps; ++n) {
+    const std::string lamp = lampPrefix + std::to_string(n);
+    auto mark = [&](int m) { return markerPrefix + std::to_string(2 * n - 2 + m); };
+    if (static_cast<size_t>(n) > wires.size()) {
+      for (int m : {1, 2}) l.links.push_back({lamp, mark(m), false});
+      continue;
+    }
+    const Wire& w = wires[static_cast<size_t>(n - 1)];
+    const int first = w.firstMark == 2 ? 2 : 1;
+    l.links.push_back({lamp, mark(first), false});
+    l.links.push_back({mark(first), mark(3 - first), false});
+    l.routes.push_back({lamp, mark(first), w.bends, w.colour});
+    l.routes.push_back({mark(first), mark(3 - first), {}, w.colour});
+  }
   for (int k = 1; k < static_cast<int>(swap.goal.size()); ++k) {
     const int f = swap.goal[static_cast<size_t>(k)];
     const std::string name = f >= 1 && f <= static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(f - 1)]

@@ -32,6 +32,16 @@ struct PathConnectTables {
   std::string markerPrefix = "h";
   std::string endA = "h1", endB = "h2";  // the end parts inside a picture
   std::vector<std::string> pictures;       // what each picture is called, picture 1 first
+  // How the board draws a lamp's wire (lamp 1 first): in the lamp's colour,
+  // from the lamp through the bends (the board's own space, clear of the
+  // tiles) to one of its marks, then on to the other. A lamp without one is
+  // joined to each mark by a straight line.
+  struct Wire {
+    std::string colour;
+    std::vector<std::pair<double, double>> bends;
+    int firstMark = 1;  // 1 or 2: the mark the wire reaches first
+  };
+  std::vector<Wire> wires;
 
   int markers() const { return 2 * lamps; }
   // The parts of the board clip this mechanic drives.

@@ -39,8 +39,20 @@ BoardLook PathWalkTables::look() const {
   const std::vector<BoardToken> kinds = tokensOf(frames - 1, marks, false);
   for (int f = 1, k = 0; f <= frames; ++f)
     l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
+  // One kind of piece: its colour alone names it, with no tag by each ring.
+  l.markTags = frames > 2;
+  int pieces = 0, placed = 0;
+  for (size_t c = 1; c < start.size(); ++c) pieces += start[c] != emptyFrame;
   for (size_t c = 1; c < goal.size(); ++c)
-    if (goal[c] > 0) l.goals.push_back({cellPrefix + std::to_string(c), goal[c], ""});
+    if (goal[c] > 0) {
+      l.goals.push_back({cellPrefix + std::to_string(c), goal[c], ""});
+      placed += goal[c] != emptyFrame;
+    }
+  // Every piece has its cell: the rest are empty when solved, and the hint
+  // shows them so, the board's whole shape round the pieces.
+  if (pieces == placed)
+    for (size_t c = 1; c < goal.size(); ++c)
+      if (goal[c] == 0) l.example.push_back({cellPrefix + std::to_string(c), emptyFrame, ""});
   return l;
 }
 

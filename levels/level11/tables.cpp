@@ -215,6 +215,16 @@ puzzles::PathConnectTables Vgamecontainer11::pathConnectTables() {
   // The cracked path: it never carries a lamp's current.
   t.deadPicture = 4;
   t.pictures = {"Path 1", "Path 2", "Path 3", "Cracked path", "Path 5", "Path 6", "Path 7", "Path 8", "Path 9"};
+  // Each lamp's wire in the lamp's colour, along the gaps between the tiles
+  // and round the board's edge, so no tile hides it: lamp 1 over the top,
+  // lamp 2 just under it, lamps 3 and 4 along the gaps between the rows,
+  // lamp 5 under the bottom row, lamp 6 round the left and bottom edges.
+  t.wires = {{"#e0584f", {{296, 5}, {100, 5}}, 1},
+             {"#e09a3e", {{288, 75}, {288, 12}, {184, 12}}, 1},
+             {"#e0d34f", {{282, 96}}, 2},
+             {"#6cc46a", {{276, 180}, {184, 180}}, 2},
+             {"#4f9de0", {{288, 201}, {288, 268}, {100, 268}}, 2},
+             {"#a66ce0", {{294, 275}, {10, 275}, {10, 180}}, 1}};
   return t;
 }
 

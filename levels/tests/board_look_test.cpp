@@ -177,6 +177,40 @@ TEST(BoardLooks, TokenKindsDifferAndEmptyPlacesLookEmpty) {
   }
 }
 
+// Pieces the art draws itself (controls inside them) still wear their
+// token's colour and mark, so a goal ring, drawn in that colour, names its
+// piece; the hint's copy shows each wanted piece in the same fill as the
+// board does.
+TEST(BoardLooks, PiecesTheArtDrawsWearTheirRingsColourAndTheHintsToo) {
+  auto argb = [](const std::string& c) { return 0xff000000u | static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16)); };
+  for (const Board& b : allBoards()) {
+    const auto& look = b.mini->look;
+    if (look.tokens.empty() || look.tokenCells) continue;
+    const auto cells = tokenCells(b);
+    if (cells.empty()) continue;
+    for (const auto& [name, s] : cells) {
+      for (size_t f = 1; f <= look.tokens.size(); ++f) {
+        const auto& t = look.tokens[f - 1];
+        if (t.colour.empty()) continue;
+        EXPECT_EQ(fillAt(*s, static_cast<int>(f)), argb(t.colour))
+            << b.name() << ": " << name << " shows \"" << t.mark << "\" in another colour than its ring";
+        if (!t.mark.empty()) EXPECT_TRUE(wordsAt(*s, static_cast<int>(f)).count(t.mark)) << b.name() << ": " << name;
+      }
+      break;  // the cells share their look
+    }
+    const Symbol* solved = testing_support::levelLibrary(b.level)->find(b.symbol->className + "Solved");
+    ASSERT_TRUE(solved) << b.name();
+    for (const auto& g : look.goals) {
+      if (g.frame < 1 || static_cast<size_t>(g.frame) > look.tokens.size() || look.tokens[g.frame - 1].colour.empty())
+        continue;
+      const Symbol *mine = nullptr, *theirs = nullptr;
+      if (!placed(*solved, g.part, &mine) || !mine || !placed(*b.symbol, g.part, &theirs) || !theirs) continue;
+      EXPECT_EQ(mine->look.fill, fillAt(*theirs, g.frame)) << b.name() << ": the hint fills " << g.part
+                                                           << " otherwise than the board fills its piece";
+    }
+  }
+}
+
 // "In order" fits only a board whose goal reads as its numbers counting up:
 // row by row, along its lines (each number joined to the next), or around
 // its rings (a ring to each time a number comes again).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "art/loader.h"
+#include "level_runtime/board_art.h"
 #include "level_runtime/level_art.h"
 #include "level_runtime/thing_names.h"
 
@@ -542,6 +543,56 @@ TEST(LevelArt, CaptionGoalsShowAsTheBoardAsks) {
     for (const auto& p : board->placements)
       if (p.name.find("_i1") != std::string::npos) gained.push_back(p.name);
     EXPECT_EQ(gained, c.parts) << static_cast<int>(c.how);
+  }
+}
+
+// A link with a route runs leg by leg through its bends, in the route's
+// colour, on the board and in the hint alike; a route named the other way
+// round fits a link both ways (its bends reversed), and a one-way link keeps
+// its arrowhead on the last leg.
+TEST(LevelArt, ARoutedLinkRunsThroughItsBendsInItsColour) {
+  puzzles::BoardLook look;
+  look.links = {{"n1", "i1", false}, {"i1", "i2", true}, {"i2", "n1", false}};
+  look.routes = {{"i1", "n1", {{5, 5}, {50, 5}}, "#e0584f"}, {"i1", "i2", {{7, 9}}, ""}};
+  look.goals = {{"i1", 0, ""}};
+  art::SourceDoc parts = {{"i1", {{"frames", 3}}}, {"i2", {{"frames", 3}}}, {"n1", {{"frames", 1}}}};
+  art::SourceDoc symbols = art::SourceDoc::object(), hint = {{"at", {600, 2}}};
+  drawBoard(look, "puzz61", {8, 44, 540, 280}, parts, symbols, hint);
+  const art::SourceDoc p = art::SourceDoc::array({5, 5}), q = art::SourceDoc::array({50, 5});
+  const art::SourceDoc b = art::SourceDoc::array({7, 9});
+  const struct {
+    const char* leg;
+    art::SourceDoc from, to;
+    const char* fill;
+    bool arrow;
+  } legs[] = {{"boardLink1", "n1", q, "#e0584f", false},   {"boardLink1_2", q, p, "#e0584f", false},
+              {"boardLink1_3", p, "i1", "#e0584f", false}, {"boardLink2", "i1", b, "#f4ecd8", false},
+              {"boardLink2_2", b, "i2", "#f4ecd8", true},  {"boardLink3", "i2", "n1", "#f4ecd8", false}};
+  const art::SourceDoc& solved = symbols["puzz61Solved"]["parts"];
+  for (const auto& l : legs)
+    for (const art::SourceDoc* in : std::vector<const art::SourceDoc*>{&parts, &solved}) {
+      ASSERT_TRUE(in->contains(l.leg)) << l.leg;
+      const art::SourceDoc& j = (*in)[l.leg];
+      EXPECT_EQ(j["from"], l.from) << l.leg;
+      EXPECT_EQ(j["to"], l.to) << l.leg;
+      EXPECT_EQ(j["fill"], l.fill) << l.leg;
+      EXPECT_EQ(j.value("arrow", false), l.arrow) << l.leg;
+    }
+  EXPECT_FALSE(parts.contains("boardLink3_2"));
+}
+
+// A goal ring's mark tag tells kinds of token apart; a board of one kind
+// goes without, so no tag crowds its tight cells.
+TEST(LevelArt, RingsTakeMarkTagsOnlyWhereKindsMustBeToldApart) {
+  for (bool tags : {true, false}) {
+    puzzles::BoardLook look;
+    look.tokens = {{"", ""}, {"Block", "#e69f00"}};
+    look.goals = {{"i1", 2, ""}};
+    look.markTags = tags;
+    art::SourceDoc parts = {{"i1", {{"frames", 2}}}}, symbols = art::SourceDoc::object(), hint = {{"at", {600, 2}}};
+    drawBoard(look, "puzz61", {8, 44, 540, 280}, parts, symbols, hint);
+    EXPECT_TRUE(parts.contains("boardGoal_i1")) << tags;
+    EXPECT_EQ(parts.contains("boardMark_i1"), tags);
   }
 }
 
