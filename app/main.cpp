@@ -46,7 +46,7 @@ int runHeadless(const app::Options& options) {
   bool started = session.started();
   platform::FontCache lookFonts;
   if (opt.checkLook)
-    runner.addFrameCheck([&p, &lookFonts, rules = platform::LookRules{opt.lookTextRules, opt.lookBoardRules}]() -> std::optional<std::string> {
+    runner.addFrameCheck([&p, &lookFonts, rules = platform::LookRules{opt.lookTextRules}]() -> std::optional<std::string> {
       std::vector<std::string> faults = platform::checkLook(p.display(), lookFonts, rules);
       if (faults.empty()) return std::nullopt;
       std::string all = "look:";

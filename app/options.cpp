@@ -7,8 +7,7 @@ namespace app {
 std::string usage() {
   return "usage: brackenfold [--headless] [--script FILE] [--demo] [--data-dir DIR]\n"
          "                   [--screenshot FILE.png [--size WxH]] [--server URL [--server-ca FILE]]\n"
-         "                   [--assets DIR] [--packages DIR] [--check-look [--look-without-text-rules]\n"
-         "                   [--look-board-rules]]\n"
+         "                   [--assets DIR] [--packages DIR] [--check-look [--look-without-text-rules]]\n"
          "  --server-ca FILE  PEM certificate(s) trusted for the --server address alone\n";
 }
 
@@ -25,7 +24,6 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     else if (a == "--help" || a == "-h") out.help = true;
     else if (a == "--check-look") out.checkLook = true;
     else if (a == "--look-without-text-rules") out.lookTextRules = false;
-    else if (a == "--look-board-rules") out.lookBoardRules = true;
     else if (a == "--script") { if (!value(out.script)) return "--script needs a file"; out.headless = true; }
     else if (a == "--data-dir") { if (!value(out.dataDir)) return "--data-dir needs a folder"; }
     else if (a == "--screenshot") { if (!value(out.screenshot)) return "--screenshot needs a file"; }

@@ -19,7 +19,6 @@ struct Options {
   std::string packageDir;
   bool checkLook = false;   // --check-look: every step of a script is held to the look check
   bool lookTextRules = true;  // --look-without-text-rules: all but its rules for texts
-  bool lookBoardRules = false;  // --look-board-rules: the boards' rules as well
   bool help = false;
 };
 

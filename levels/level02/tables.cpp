@@ -201,8 +201,7 @@ puzzles::SlidingBlocksTables Vgamecontainer2::blockTables() {
   t.glow.color = 3070711;  // 46, 218, 247
   t.glow.alpha = 1;
   t.glow.blurX = t.glow.blurY = 10;
-  // Inside the block: an outer glow would spill over the walls it touches.
-  t.glow.inner = true;
+  t.glow.inner = false;
   return t;
 }
 

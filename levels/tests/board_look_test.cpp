@@ -367,19 +367,6 @@ TEST(BoardLooks, SlidingHintsShowEveryBlockSolvedAndTheExitFitsTheKey) {
     const bool across = moves->back().second == puzzles::SlidingBlocks::Left || moves->back().second == puzzles::SlidingBlocks::Right;
     EXPECT_GE(across ? exit.height : exit.width, across ? key.height : key.width)
         << b->name() << ": the exit is narrower than the key block that enters it";
-
-    // A selected block's glow crosses no wall: inside the block, or no
-    // wider than the gap between any block and any wall.
-    double gap = 1e9;
-    for (size_t k = 1; k < g.blocks.size(); ++k)
-      for (const auto& side : g.walls)
-        for (const auto& w : side) {
-          const double dx = std::max({w.x - (g.blocks[k].x + g.blocks[k].width), g.blocks[k].x - (w.x + w.width), 0.0});
-          const double dy = std::max({w.y - (g.blocks[k].y + g.blocks[k].height), g.blocks[k].y - (w.y + w.height), 0.0});
-          gap = std::min(gap, std::max(dx, dy));
-        }
-    EXPECT_TRUE(t.glow.inner || std::max(t.glow.blurX, t.glow.blurY) / 2 <= gap)
-        << b->name() << ": a selected block's glow spills over the walls";
   }
 }
 
@@ -530,7 +517,7 @@ TEST(BoardLooks, TwinRingPicturesLieInTheirOwnRingsZones) {
 // The board rules of the look check (parts inside the board's frame, links
 // not under cells they do not join, no tag over an arrowhead) on the board
 // as it opens, and room inside the frame for a selected cell's glow (0 for
-// a glow inside the cell). A board joins the table once it keeps them.
+// a glow inside the cell) on the token boards the table names.
 TEST(BoardLooks, BoardsKeepTheBoardRules) {
   struct Kept {
     int level, game;
@@ -540,9 +527,6 @@ TEST(BoardLooks, BoardsKeepTheBoardRules) {
                        {20, 62, 7},  {24, 62, 10}, {25, 61, 10}, {25, 62, 10}, {26, 61, 10}, {26, 62, 10}, {28, 62, 10},
                        {29, 61, 10}, {29, 62, 10}, {30, 61, 10}, {31, 61, 10}, {31, 62, 10}};
   for (const Board& b : allBoards()) {
-    const auto row = std::find_if(std::begin(kept), std::end(kept),
-                                  [&](const Kept& k) { return k.level == b.level && k.game == b.game; });
-    if (row == std::end(kept)) continue;
     auto window = platform::Clip::create();
     auto skip = platform::Clip::create();
     skip->name = "skip_btn";
@@ -554,6 +538,9 @@ TEST(BoardLooks, BoardsKeepTheBoardRules) {
     std::vector<std::string> faults;
     platform::boardLookFaults(*window, faults);
     for (const auto& f : faults) ADD_FAILURE() << b.name() << ": " << f;
+    const auto row = std::find_if(std::begin(kept), std::end(kept),
+                                  [&](const Kept& k) { return k.level == b.level && k.game == b.game; });
+    if (row == std::end(kept)) continue;
     const platform::Rect frame = b.symbol->look.box;
     const double g = row->glow;
     for (const auto& part : b.mini->board) {

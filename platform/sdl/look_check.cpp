@@ -149,7 +149,7 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
   FrameDrawing drawn = describeTree(root, stage.width(), stage.height(), 800, 480, fonts);
   const int smallest = static_cast<int>(std::lround(kSmallestText * 480 / stage.height()));
   boardHintFaults(root, drawn, faults, 0);
-  if (rules.boards) boardLookFaults(root, faults);
+  boardLookFaults(root, faults);
 
   // A thing to tap that opaque shapes drawn after it hide entirely is not
   // seen. The faces of things to tap do not hide one another, so one over

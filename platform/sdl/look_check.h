@@ -28,7 +28,9 @@
 //    that takes no tap, and a text too faint on what lies behind it
 //    (platform/sdl/look_rules.h);
 //  - a board's hint without its picture: a hint_btn beside a skip_btn (a
-//    mini-game window) on its frame 2 with nothing inside it drawn.
+//    mini-game window) on its frame 2 with nothing inside it drawn;
+//  - on a mini-game board, a part outside its frame, a link under a cell it
+//    does not join, a tag over an arrowhead (platform/sdl/board_look_check.h).
 #include <string>
 #include <vector>
 
@@ -39,9 +41,6 @@ namespace platform {
 
 struct LookRules {
   bool text = true;  // the text rules above
-  // A board's rules (platform/sdl/board_look_check.h): asked for, until
-  // every board the play-throughs open keeps them.
-  bool boards = false;
 };
 
 // One line per fault, naming the parts by their paths; empty when the frame

@@ -311,7 +311,7 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
         {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
          "parts": [)") + c.parts + "," + cells + "]}]}}}");
     FontCache fonts;
-    auto faults = checkLook(f.stage, fonts, {.text = true, .boards = true});
+    auto faults = checkLook(f.stage, fonts);
     if (*c.want) {
       ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
       EXPECT_EQ(faults[0], c.want) << c.what;
