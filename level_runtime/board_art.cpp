@@ -244,7 +244,9 @@ const J* fieldOf(const J& parts, const std::string& name, const char* field) {
   if (auto own = parts.find(name); own != parts.end() && own->is_object() && own->contains(field)) return &(*own)[field];
   for (const auto& [key, p] : parts.items()) {
     if (!p.is_object() || !p.contains(field) || !p.contains("for") || !p["for"].is_object() || p["for"].size() != 1) continue;
-    const auto& [var, range] = *p["for"].items().begin();
+    const auto first = p["for"].begin();  // items() would hand out a proxy gone by the next line
+    const std::string var = first.key();
+    const J& range = first.value();
     const std::string pattern = p.value("name", key), slot = "{" + var + "}";
     const size_t at = pattern.find(slot);
     if (at == std::string::npos || !range.is_array() || range.size() != 2 || !range[0].is_number_integer()) continue;
