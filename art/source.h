@@ -34,6 +34,13 @@ BuildOutput compileSource(std::string_view packageJson, const SourceFiles& files
 BuildOutput compileSourceDoc(const SourceDoc& doc, const SourceFiles& files);
 BuildOutput compileSourceDir(const std::filesystem::path& dir);
 
+// A symbol's parts after their templates are expanded. `parts` is a list in
+// depth order or an object of name -> part (in that order); `screens` adds
+// parts by label: {"zoom3": {"area": [x, y, w, h], "parts": {...}}}, each
+// shown on that label's frames and laid out inside the screen's area.
+// Throws std::runtime_error, with `where` in its message, on a malformed one.
+std::vector<SourceDoc> expandParts(const SourceDoc& src, const std::string& where);
+
 // Every file of a source folder but the named ones, by relative path; false
 // with the reasons in `errors` when one cannot be read.
 bool readSourceFiles(const std::filesystem::path& dir, const std::vector<std::string>& skip, SourceFiles& files,

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/layout.h"
+#include "art/source.h"
 #include "platform/display/symbol.h"
 
 namespace art {
@@ -77,12 +78,6 @@ inline size_t partIndex(const std::vector<LayoutItem>& items, const std::string&
     if (items[k].name == name) return k;
   fail(pw + ": no part " + name + " in the same symbol");
 }
-
-// Parts after their templates are expanded. `parts` is a list in depth
-// order or an object of name -> part (in that order); `screens` adds parts
-// by label: {"zoom3": {"area": [x, y, w, h], "parts": {...}}}, each shown on
-// that label's frames and laid out inside the screen's area.
-std::vector<Json> expandParts(const Json& src, const std::string& where);
 
 // A line part: from and to are points or the names of parts of the same
 // symbol (their centres, the line stopping at their edges).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 namespace level_runtime {
 
@@ -236,38 +238,23 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
                                {"size", {468, 28}}, {"textSize", 14}, {"color", "#2a1c08"}, {"align", "centre"}}}}}};
 }
 
-namespace {
-
-// A field of a board part as the level's art gives it: the part's own, or
-// its template's ("M{n}" with "for": {"n": [1, 10]} gives M1..M10).
-const J* fieldOf(const J& parts, const std::string& name, const char* field) {
-  if (auto own = parts.find(name); own != parts.end() && own->is_object() && own->contains(field)) return &(*own)[field];
-  for (const auto& [key, p] : parts.items()) {
-    if (!p.is_object() || !p.contains(field) || !p.contains("for") || !p["for"].is_object() || p["for"].size() != 1) continue;
-    const auto first = p["for"].begin();  // items() would hand out a proxy gone by the next line
-    const std::string var = first.key();
-    const J& range = first.value();
-    const std::string pattern = p.value("name", key), slot = "{" + var + "}";
-    const size_t at = pattern.find(slot);
-    if (at == std::string::npos || !range.is_array() || range.size() != 2 || !range[0].is_number_integer()) continue;
-    const std::string head = pattern.substr(0, at), tail = pattern.substr(at + slot.size());
-    if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
-        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
-      continue;
-    const std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6) continue;
-    const int n = std::stoi(digits);
-    if (n >= range[0].get<int>() && n <= range[1].get<int>()) return &p[field];
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, J& symbols) {
   if (!symbols.contains(board) || !symbols.contains(board + "Solved")) return;
-  const J parts = symbols[board].value("parts", J::object());
-  if (!parts.is_object()) return;
+  // The board's parts as the level's art lays them out, templates expanded;
+  // a malformed board is left to the art's build, which says what is wrong.
+  std::vector<J> expanded;
+  try {
+    expanded = art::expandParts(symbols[board], board);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  std::map<std::string, const J*> parts;
+  for (const J& p : expanded)
+    if (auto name = p.find("name"); name != p.end() && name->is_string()) parts.emplace(name->get<std::string>(), &p);
+  auto fieldOf = [&](const std::string& name, const char* field) -> const J* {
+    auto it = parts.find(name);
+    return it != parts.end() && it->second->contains(field) ? &(*it->second)[field] : nullptr;
+  };
   J& solved = symbols[board + "Solved"]["parts"];
   // A cell whose art captions the wanted frame shows that caption, in the
   // cell's fill: the face a player turns up ("seven", "V"), not the number
@@ -277,7 +264,7 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
   bool differs = false;
   for (const auto& g : look.goals) {
     if (g.frame < 1 || g.caption.empty() || !solved.contains(g.part) || tokenOf(look, g.frame)) continue;
-    const J* captions = fieldOf(parts, g.part, "captions");
+    const J* captions = fieldOf(g.part, "captions");
     if (!captions || !captions->is_array() || static_cast<size_t>(g.frame) > captions->size()) continue;
     const J& face = (*captions)[static_cast<size_t>(g.frame - 1)];
     if (!face.is_string() || face.get<std::string>().empty()) continue;
@@ -286,17 +273,15 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
   }
   for (const auto& [g, face] : differs ? faces : decltype(faces){}) {
     solved[g->part]["label"] = face;
-    if (const J* fill = fieldOf(parts, g->part, "fill"); fill && fill->is_string()) solved[g->part]["fill"] = *fill;
+    if (const J* fill = fieldOf(g->part, "fill"); fill && fill->is_string()) solved[g->part]["fill"] = *fill;
   }
   if (!look.solvedPlaces) return;
   auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
   std::map<std::string, platform::Rect> boxes;
-  for (const auto& [key, p] : parts.items())
-    if (p.is_object() && pair(p.value("at", J())) && pair(p.value("size", J()))) {
-      const std::string name = p.value("name", key);
-      boxes[name] = {p["at"][0].get<double>(), p["at"][1].get<double>(), p["size"][0].get<double>(),
-                     p["size"][1].get<double>()};
-    }
+  for (const auto& [name, p] : parts)
+    if (pair(p->value("at", J())) && pair(p->value("size", J())))
+      boxes[name] = {(*p)["at"][0].get<double>(), (*p)["at"][1].get<double>(), (*p)["size"][0].get<double>(),
+                     (*p)["size"][1].get<double>()};
   // Each part as the board draws it (its own class), over what the copy
   // drew for it; a moved cell may lie on the exit it reached.
   for (const auto& [name, at] : look.solvedPlaces(boxes))
