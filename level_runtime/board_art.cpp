@@ -41,6 +41,20 @@ const char* ringColour(int ring) {
   return ring < 1 ? kLink : colours[(ring - 1) % 6];
 }
 
+// Where a tag beside a token's cell goes, from the cell's centre: a corner
+// just clear of the token.
+constexpr int kTagX = kToken / 2 + 6, kTagY = kToken / 2 + 2;
+
+// A small tag with a text on it, over `part` at the first of `at` clear of
+// the other cells, so it reads on whatever board it lies on.
+J tagOver(const std::string& part, J at, int width, const char* textName, const std::string& text, const char* colour,
+          int textSize) {
+  const J size = {width, 14};
+  return {{"over", part}, {"at", std::move(at)}, {"size", size}, {"shape", "rect"}, {"fill", kPanel}, {"line", kPanel},
+          {"parts", {{textName, {{"kind", "text"}, {"text", text}, {"size", size}, {"textSize", textSize},
+                                 {"color", colour}, {"align", "centre"}}}}}};
+}
+
 // A link's lines, named from `name`: one from end to end, or one a leg
 // through its bends, the arrowhead on the last.
 void addLine(J& into, const std::string& name, const puzzles::BoardLook& look, const puzzles::BoardLink& l,
@@ -146,18 +160,12 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 7}, {"shape", "ellipse"}, {"size", {40, 40}},
                                {"fill", faint(t->colour, "c0")}, {"line", t->colour}};
     // The wanted token's mark beside its cell, for players who do not
-    // tell the colours apart: at the first corner clear of the other cells.
-    constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
-    // On a tag of its own, so it reads on whatever board it lies on.
+    // tell the colours apart; right under or over the cell where every
+    // corner lies on a link.
     if (!t->mark.empty() && look.markTags) {
-      // Then right under or over the cell, where every corner lies on a link.
-      const J at = {{mx, my}, {-mx, my}, {mx, -my}, {-mx, -my}, {0, my + 8}, {0, -my - 8}};
-      const J size = {std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4), 14};
-      tags["boardMark_" + g.part] = {{"over", g.part}, {"at", at}, {"size", size}, {"shape", "rect"},
-                                     {"fill", kPanel}, {"line", kPanel},
-                                     {"parts", {{"markText", {{"kind", "text"}, {"text", t->mark}, {"size", size},
-                                                              {"textSize", 11}, {"color", kPanelLine},
-                                                              {"align", "centre"}}}}}};
+      const J at = {{kTagX, kTagY}, {-kTagX, kTagY}, {kTagX, -kTagY}, {-kTagX, -kTagY}, {0, kTagY + 8}, {0, -kTagY - 8}};
+      tags["boardMark_" + g.part] = tagOver(g.part, at, std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4),
+                                            "markText", t->mark, kPanelLine, 11);
     }
   }
   for (const auto& m : look.ringMarks) {
@@ -165,13 +173,8 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     if (frames > 0 && look.tokenCells) {
       // A token fills its cell: the numbers go beside it, on a tag like the
       // goal marks, at a corner the marks leave free.
-      constexpr int mx = kToken / 2 + 6, my = kToken / 2 + 2;
-      const J size = {w, 14};
-      tags["boardRings_" + m.part] = {{"over", m.part}, {"at", {{-mx, -my}, {mx, -my}, {-mx, my}, {mx, my}}},
-                                      {"size", size}, {"shape", "rect"}, {"fill", kPanel}, {"line", kPanel},
-                                      {"parts", {{"ringsText", {{"kind", "text"}, {"text", m.numbers}, {"size", size},
-                                                                {"textSize", 10}, {"color", kLink},
-                                                                {"align", "centre"}}}}}};
+      const J at = {{-kTagX, -kTagY}, {kTagX, -kTagY}, {-kTagX, kTagY}, {kTagX, kTagY}};
+      tags["boardRings_" + m.part] = tagOver(m.part, at, w, "ringsText", m.numbers, kLink, 10);
       continue;
     }
     over["ringsText_" + m.part] = {{"over", m.part}, {"at", {look.ringsX, look.ringsY}}, {"size", {w, 14}},
