@@ -205,10 +205,13 @@ void AppShell::saveTimerProcess() {
 }
 
 void AppShell::handleKeys(platform::KeyEvent& e) {
-  auto* level = runningLevel();
-  if (level) level->saveData();
-  if (!e.isBack()) return;  // only the back key stops the clock: it opens a dialog that resumes it
-  if (levelRunning()) currentGameMc_.setProp("pausevar", true);
+  // Any key saves and stops the clock; after a key other than the back key
+  // it stays stopped until the pause pop-up's continue (or a new entry).
+  if (auto* level = runningLevel()) {
+    level->saveData();
+    currentGameMc_.setProp("pausevar", true);
+  }
+  if (!e.isBack()) return;
   e.cancelDefault();
   e.stopPropagation();
   if (!backclicked_) {

@@ -343,14 +343,24 @@ TEST_F(Pause, BackKeyTwiceDuringALevel) {
   EXPECT_FALSE(p.lifecycle().exitRequested());
 }
 
-TEST_F(Pause, OtherKeySavesButLeavesTheClockRunning) {
+TEST_F(Pause, OtherKeySavesAndStopsTheClockUntilContinue) {
   p.lifecycle().setArchitecture("arm64");
   runLevel();
-  p.lifecycle().keyDown(platform::Key::VolumeUp);
+  auto e = p.lifecycle().keyDown(platform::Key::VolumeUp);
   EXPECT_EQ(level->saves, 1);
-  EXPECT_FALSE(level->art.prop("pausevar").asBool()) << "nothing would restart it";
+  EXPECT_TRUE(level->art.prop("pausevar").asBool());
+  EXPECT_FALSE(e.defaultCancelled());
   EXPECT_FALSE(shown("exit_Mc"));
+  EXPECT_FALSE(shell->popupmc().visible());
   EXPECT_EQ(p.recordingAudio().stopAllCount(), 0);
+  EXPECT_FALSE(shell->backclicked());
+  // A second key keeps it stopped; the pop-up's continue starts it again.
+  p.lifecycle().keyDown(platform::Key::VolumeDown);
+  EXPECT_EQ(level->saves, 2);
+  EXPECT_TRUE(level->art.prop("pausevar").asBool());
+  shell->continueFun();
+  EXPECT_FALSE(level->art.prop("pausevar").asBool());
+  EXPECT_EQ(host->soundresets, 1);
 }
 
 TEST_F(Pause, KeysAreNotHandledOffArm) {
