@@ -156,7 +156,9 @@ void AppShell::loadSave() {
 }
 
 void AppShell::retriveDatas1() {
-  save_.retrieve(f_);
+  // A value the game cannot use would be gone with the next write: the file
+  // as it was is kept aside first.
+  if (auto unusable = save_.retrieve(f_); !unusable.empty()) save_.keepUnusable(platform_.storage(), unusable, f_);
   updateCoins();
 }
 
