@@ -73,7 +73,7 @@ TEST_F(ScreenshotFile, ASaveCutShortFailsAndKeepsThePictureThatWasThere) {
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 1 ? "reported as written" : "not logged");
-    EXPECT_EQ(slurp(path), good) << "the old picture was cut";
+    EXPECT_TRUE(slurp(path) == good) << "the old picture was cut";
     EXPECT_EQ(files(), std::vector<std::string>{"shot.png"}) << "a temporary file was left";
   }
   // With room, the new picture takes the old one's place, as a file the umask shapes.
