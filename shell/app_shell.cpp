@@ -207,12 +207,11 @@ void AppShell::saveTimerProcess() {
 }
 
 void AppShell::handleKeys(platform::KeyEvent& e) {
-  // Any key saves and stops the clock; after a key other than the back key
-  // it stays stopped until the pause pop-up's continue (or a new entry).
-  if (auto* level = runningLevel()) {
-    level->saveData();
-    currentGameMc_.setProp("pausevar", true);
-  }
+  // Any key saves and stops the clock. After a key other than the back key
+  // it stays stopped until continueFun (the pause button's pop-up leads
+  // there) or until the level is entered anew.
+  if (auto* level = runningLevel()) level->saveData();
+  if (levelRunning()) currentGameMc_.setProp("pausevar", true);
   if (!e.isBack()) return;
   e.cancelDefault();
   e.stopPropagation();
