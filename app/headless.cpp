@@ -16,6 +16,7 @@ HeadlessSession::HeadlessSession(Options options) : options_(std::move(options))
   linkServer(link_, options_, true);
   platform::HeadlessSettings settings;
   settings.dataDir = options_.dataDir;
+  settings.dataLock = claim_.lock.get();
   settings.http = httpSettings(options_);
   platform_ = std::make_unique<platform::HeadlessPlatform>(settings);
   link_.followClock(platform_->frames());

@@ -117,6 +117,7 @@ int runWindow(app::Options opt) {
   app::linkServer(link, opt, false);
   platform::DesktopSettings settings;
   settings.dataDir = opt.dataDir;
+  settings.dataLock = claim.lock.get();
   settings.http = httpSettings(opt);
   // Reachability means the server in use answers, wherever it is.
   if (auto at = link.probeTarget()) {

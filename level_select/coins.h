@@ -6,11 +6,11 @@
 
 namespace level_select {
 
-// 100 x par / seconds, halves rounded up, at most 100. The faster the more
-// coins, so no time at all pays the most rather than dividing by zero.
+// 100 x par / seconds, halves rounded up, at most 100. No time at all pays
+// nothing: it cannot come from play, and a time below zero is no time either.
 inline std::int64_t coinsForTime(std::int64_t seconds, std::int64_t par) {
   if (par <= 0) return 0;
-  if (seconds <= 0) return 100;
+  if (seconds <= 0) return 0;
   if (seconds <= par) return 100;
   if (seconds > 200 * par) return 0;  // under half a coin
   // round(100 * par / seconds) = floor((200 * par + seconds) / (2 * seconds))

@@ -268,12 +268,14 @@ void LevelSelectScreen::entryDecision(int level, const Part& lock) {
     loadGame();
     return;
   }
-  shell_.levelUnlockFun(true, live([](LevelSelectScreen& s, bool paid) { s.callBackFun(paid); }));
+  // The panel's purchase is this level, whatever icon is pressed before it is paid.
+  shell_.levelUnlockFun(true, live([level](LevelSelectScreen& s, bool paid) { s.callBackFun(level, paid); }));
   info.setText("please wait 1 minute from previous level completed time to entire game here");
 }
 
-void LevelSelectScreen::callBackFun(bool paid) {
-  if (paid && inRange(gameno_)) {
+void LevelSelectScreen::callBackFun(int level, bool paid) {
+  if (paid && inRange(level)) {
+    gameno_ = level;
     putKey("SnumLevelPlaying", Value(gameno_));
     open_[gameno_] = true;
     putKey(openKey(gameno_), Value(true));

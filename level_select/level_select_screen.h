@@ -116,7 +116,8 @@ class LevelSelectScreen : public level_runtime::LevelHost, public std::enable_sh
   void selectGame();
   void checkLevelStatus();
   void entryDecision(int level, const platform::Part& lock);
-  void callBackFun(bool paid);
+  // The unlock panel's answer for the level it was shown for.
+  void callBackFun(int level, bool paid);
   void loadGame();
   platform::Part page() const;
   platform::Part icon(int level) const;

@@ -1,8 +1,9 @@
 #include "shell/app_save.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <limits>
+#include <set>
+#include <type_traits>
 
 #include "platform/core/log.h"
 #include "platform/storage/saved_value.h"
@@ -49,34 +50,67 @@ bool AppSaveData::write(platform::Storage& storage) {
   return false;
 }
 
-void AppSaveData::retrieve(ShellFields& f) const {
-  const platform::SavedRecord rec{obj_, "shell", "app save"};
-  auto readBool = [&](const std::string& key, bool& field) { platform::readSavedBool(rec, key, field); };
-  auto readInt = [&](const std::string& key, auto& field) {
-    using Int = std::remove_reference_t<decltype(field)>;
-    platform::readSavedInt(rec, key, field, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
-  };
-  readInt("tcoin", f.totalCoins);
+namespace {
+
+// Each key of the shell's table with its field, for reading them back and
+// for putting what the run uses in place of what it cannot.
+template <typename Visit>
+void eachShellKey(ShellFields& f, Visit&& visit) {
+  visit("tcoin", f.totalCoins);
+  for (int n = 1; n <= 6; ++n) visit("gCount" + std::to_string(n), f.gCount[n]);
+  visit("bgsoundon", f.bgsoundon);
+  visit("isRandomLevel", f.isRandomLevel);
+  visit("numLastGiftOpenTime", f.numLastGiftOpenTime);
+  visit("isCheckingTime", f.isCheckingTime);
+  visit("isGiftOpenTime", f.isGiftOpenTime);
+  visit("isGiftBoxAvaiable", f.isGiftBoxAvaiable);
+  visit("isTwitterAvaiable", f.isTwitterAvaiable);
+  visit("isFacebookAvaiable", f.isFacebookAvaiable);
+  visit("isGoogleAvaiable", f.isGoogleAvaiable);
+  visit("isVelmoraCompleted", f.isVelmoraCompleted);
+  for (int n = 2; n <= 6; ++n) {
+    if (n <= 5) visit(completedKey(n), f.completed[n]);
+    visit(openedKey(n), f.opened[n]);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> AppSaveData::retrieve(ShellFields& f) const {
+  const platform::SavedRecord rec{obj_, "shell", "app save", true};
+  std::vector<std::string> unusable;
+  eachShellKey(f, [&](const std::string& key, auto& field) {
+    using Field = std::remove_reference_t<decltype(field)>;
+    bool took = false;
+    if constexpr (std::is_same_v<Field, bool>) {
+      took = platform::readSavedBool(rec, key, field);
+    } else {
+      took = platform::readSavedInt(rec, key, field, std::numeric_limits<Field>::min(),
+                                    std::numeric_limits<Field>::max());
+    }
+    if (!took && has(key)) unusable.push_back(key);
+  });
   if (std::int64_t bounded = coinsAfter(f.totalCoins, 0); bounded != f.totalCoins) {
     platform::logLine("shell: the app save's balance " + std::to_string(f.totalCoins) + " is outside 0.." +
                       std::to_string(kMaxCoins) + "; read as " + std::to_string(bounded));
     f.totalCoins = bounded;
+    unusable.push_back("tcoin");
   }
-  for (int n = 1; n <= 6; ++n) readInt("gCount" + std::to_string(n), f.gCount[n]);
-  readBool("bgsoundon", f.bgsoundon);
-  readBool("isRandomLevel", f.isRandomLevel);
-  readInt("numLastGiftOpenTime", f.numLastGiftOpenTime);
-  readBool("isCheckingTime", f.isCheckingTime);
-  readBool("isGiftOpenTime", f.isGiftOpenTime);
-  readBool("isGiftBoxAvaiable", f.isGiftBoxAvaiable);
-  readBool("isTwitterAvaiable", f.isTwitterAvaiable);
-  readBool("isFacebookAvaiable", f.isFacebookAvaiable);
-  readBool("isGoogleAvaiable", f.isGoogleAvaiable);
-  readBool("isVelmoraCompleted", f.isVelmoraCompleted);
-  for (int n = 2; n <= 6; ++n) {
-    if (n <= 5) readBool(completedKey(n), f.completed[n]);
-    readBool(openedKey(n), f.opened[n]);
-  }
+  return unusable;
+}
+
+bool AppSaveData::keepUnusable(platform::Storage& storage, const std::vector<std::string>& keys, ShellFields& f) {
+  std::string names;
+  for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+  if (!storage.keepCopy(kAppSaveFile, "the app save's " + names + " cannot be used")) return false;
+  // The copy holds what was there; the file gets what this run goes by.
+  const std::set<std::string> bad(keys.begin(), keys.end());
+  eachShellKey(f, [&](const std::string& key, auto& field) {
+    if (!bad.count(key)) return;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, bool>) put(key, field);
+    else put(key, std::int64_t{field});
+  });
+  return true;
 }
 
 }  // namespace shell

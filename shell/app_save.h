@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/value.h"
 #include "platform/storage/storage.h"
@@ -62,9 +63,15 @@ class AppSaveData {
   void put(const std::string& key, platform::Value v) { obj_[key] = std::move(v); }
 
   // The stored keys into the fields; a missing key, one of the wrong kind or
-  // a number the field cannot hold leaves the field as it was (the last is
-  // logged). The balance is kept within 0..kMaxCoins.
-  void retrieve(ShellFields& f) const;
+  // a number the field cannot hold (out of range, or with a fraction) leaves
+  // the field as it was, with a line in the log. The balance is kept within
+  // 0..kMaxCoins. Returns the keys the fields could not take as stored.
+  std::vector<std::string> retrieve(ShellFields& f) const;
+  // The next write would replace those keys' values with the fields': first
+  // the file as it is is copied aside (Storage::keepCopy), then the fields'
+  // values take the keys' place in the object. False when no copy could be
+  // made: the file is then left as it is for the run.
+  bool keepUnusable(platform::Storage& storage, const std::vector<std::string>& keys, ShellFields& f);
 
  private:
   platform::Object obj_;

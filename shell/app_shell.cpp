@@ -156,7 +156,9 @@ void AppShell::loadSave() {
 }
 
 void AppShell::retriveDatas1() {
-  save_.retrieve(f_);
+  // A value the game cannot use would be gone with the next write: the file
+  // as it was is kept aside first.
+  if (auto unusable = save_.retrieve(f_); !unusable.empty()) save_.keepUnusable(platform_.storage(), unusable, f_);
   updateCoins();
 }
 
@@ -205,10 +207,12 @@ void AppShell::saveTimerProcess() {
 }
 
 void AppShell::handleKeys(platform::KeyEvent& e) {
-  auto* level = runningLevel();
-  if (level) level->saveData();
-  if (!e.isBack()) return;  // only the back key stops the clock: it opens a dialog that resumes it
+  // Any key saves and stops the clock. After a key other than the back key
+  // it stays stopped until continueFun (the pause button's pop-up leads
+  // there) or until the level is entered anew.
+  if (auto* level = runningLevel()) level->saveData();
   if (levelRunning()) currentGameMc_.setProp("pausevar", true);
+  if (!e.isBack()) return;
   e.cancelDefault();
   e.stopPropagation();
   if (!backclicked_) {

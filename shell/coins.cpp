@@ -100,7 +100,10 @@ void AppShell::setGiftTile(int frame) {
 
 void AppShell::checkYouHaveEnoughCoins() {
   updateCoins();
-  if (selectedState_ == LEVEL_ENTRY_EARN_COINS && f_.totalCoins >= REQUIRED_LEVEL_UNLOCK_COINS) {
+  // Back to the unlock panel only while its purchase still waits: once that
+  // showing was closed or paid there is nothing left to buy there.
+  if (selectedState_ == LEVEL_ENTRY_EARN_COINS && funSuccess_mcLevelSection_ &&
+      f_.totalCoins >= REQUIRED_LEVEL_UNLOCK_COINS) {
     levelUnlockFun(true, funSuccess_mcLevelSection_);
     showCoinsPanel(false);
   }
@@ -160,6 +163,14 @@ void AppShell::mcLevelSectionAction(const std::string& name) {
 }
 
 void AppShell::deductCoins_LevelSection() {
+  // Called once per showing: the panel has to be shown again to pay again.
+  auto cb = std::move(funSuccess_mcLevelSection_);
+  funSuccess_mcLevelSection_ = nullptr;
+  if (!cb) {
+    // Nothing to buy: no coins go.
+    part("mcLevelSectionContainer").setVisible(false);
+    return;
+  }
   // The payment and what it buys (the level the callback opens) reach the
   // file in one write: a stop between two writes would keep the coins paid
   // and the level locked.
@@ -168,10 +179,7 @@ void AppShell::deductCoins_LevelSection() {
   storeData1();
   updateCoinsLevelSection();
   part("mcLevelSectionContainer").setVisible(false);
-  // Called once per showing: the panel has to be shown again to pay again.
-  auto cb = std::move(funSuccess_mcLevelSection_);
-  funSuccess_mcLevelSection_ = nullptr;
-  if (cb) cb(true);
+  cb(true);
   releaseSaves();
 }
 

@@ -9,7 +9,8 @@ namespace {
 PlatformParts headlessParts(HeadlessSettings s) {
   PlatformParts p;
   p.frameRate = s.frameRate;
-  if (s.dataDir.empty()) p.storage = std::make_unique<MemoryStorage>();
+  if (s.dataLock) p.storage = std::make_unique<FileStorage>(*s.dataLock);
+  else if (s.dataDir.empty()) p.storage = std::make_unique<MemoryStorage>();
   else p.storage = std::make_unique<FileStorage>(s.dataDir);
   p.makeHttp = [http = s.http](MainQueue& q) { return std::make_unique<CurlHttp>(q, http); };
   p.reachability = std::make_unique<ManualReachability>();

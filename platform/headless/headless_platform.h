@@ -13,8 +13,13 @@
 
 namespace platform {
 
+class DataFolderLock;
+
 struct HeadlessSettings {
   std::filesystem::path dataDir;  // empty: storage in memory
+  // The data folder's lock, when the run took one: the files are then reached
+  // through the folder it locked, whatever dataDir leads to later.
+  const DataFolderLock* dataLock = nullptr;
   CurlHttpSettings http;
   AdsSettings ads;
   double frameRate = 24;

@@ -10,7 +10,8 @@ namespace {
 PlatformParts desktopParts(DesktopSettings s) {
   PlatformParts p;
   p.frameRate = s.frameRate;
-  p.storage = std::make_unique<FileStorage>(s.dataDir.empty() ? defaultDataDir() : s.dataDir);
+  if (s.dataLock) p.storage = std::make_unique<FileStorage>(*s.dataLock);
+  else p.storage = std::make_unique<FileStorage>(s.dataDir.empty() ? defaultDataDir() : s.dataDir);
   p.makeHttp = [http = s.http](MainQueue& q) { return std::make_unique<CurlHttp>(q, http); };
   ProbeSettings probe;
   probe.host = s.probeHost;

@@ -9,8 +9,13 @@
 
 namespace platform {
 
+class DataFolderLock;
+
 struct DesktopSettings {
   std::filesystem::path dataDir;  // empty: the XDG data folder
+  // The data folder's lock: the files are reached through the folder it
+  // locked, whatever the path leads to later.
+  const DataFolderLock* dataLock = nullptr;
   CurlHttpSettings http;
   std::string probeHost = "127.0.0.1";  // where reachability is probed
   int probePort = 443;

@@ -2,8 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <new>
 
 #include "platform/core/log.h"
+#include "platform/storage/replace_file.h"
 
 namespace platform {
 
@@ -43,12 +53,102 @@ SurfacePtr renderToSurface(Stage& stage, int width, int height, const RenderOpti
   return renderTreeToSurface(stage.rootClip(), stage.width(), stage.height(), width, height, options);
 }
 
+namespace {
+
+// An SDL stream that gathers what is written into memory, so the encoder's
+// output can be checked whole before any of it reaches the file. The
+// encoder does not look at what its writes return; a failure here is kept
+// and asked for after.
+struct MemoryOut {
+  std::string bytes;
+  std::size_t at = 0;
+  bool failed = false;
+
+  static MemoryOut& of(SDL_RWops* rw) { return *static_cast<MemoryOut*>(rw->hidden.unknown.data1); }
+  static Sint64 SDLCALL size(SDL_RWops* rw) { return static_cast<Sint64>(of(rw).bytes.size()); }
+  static Sint64 SDLCALL seek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemoryOut& m = of(rw);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.at)
+                                                                     : static_cast<Sint64>(m.bytes.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start");
+    m.at = static_cast<std::size_t>(base + offset);
+    return static_cast<Sint64>(m.at);
+  }
+  static size_t SDLCALL read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+  static size_t SDLCALL write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    MemoryOut& m = of(rw);
+    if (size == 0 || count == 0) return 0;
+    if (count > SIZE_MAX / size) {
+      m.failed = true;
+      return 0;
+    }
+    const std::size_t n = size * count;
+    try {
+      if (m.bytes.size() < m.at + n) m.bytes.resize(m.at + n);
+    } catch (const std::bad_alloc&) {
+      m.failed = true;
+      return 0;
+    }
+    std::memcpy(m.bytes.data() + m.at, data, n);
+    m.at += n;
+    return count;
+  }
+  static int SDLCALL close(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  }
+};
+
+// The picture as PNG bytes; nothing when it cannot be encoded whole.
+std::optional<std::string> encodePng(SDL_Surface* surface, std::string& problem) {
+  MemoryOut out;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    problem = SDL_GetError();
+    return std::nullopt;
+  }
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = MemoryOut::size;
+  rw->seek = MemoryOut::seek;
+  rw->read = MemoryOut::read;
+  rw->write = MemoryOut::write;
+  rw->close = MemoryOut::close;
+  rw->hidden.unknown.data1 = &out;
+  if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+    problem = IMG_GetError();
+    return std::nullopt;
+  }
+  if (out.failed || out.bytes.empty()) {
+    problem = "out of memory while encoding";
+    return std::nullopt;
+  }
+  return std::move(out.bytes);
+}
+
+}  // namespace
+
 bool savePng(SDL_Surface* surface, const std::string& pngPath) {
   if (!surface) return false;
-  if (IMG_SavePNG(surface, pngPath.c_str()) != 0) {
-    logLine("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+  auto fail = [&pngPath](const std::string& problem) {
+    logLine("screenshot: cannot write " + pngPath + ": " + problem);
     return false;
-  }
+  };
+  // A file-size limit (ulimit -f) fails the write instead of killing us.
+  ::signal(SIGXFSZ, SIG_IGN);
+  std::string problem;
+  std::optional<std::string> png = encodePng(surface, problem);
+  if (!png) return fail(problem);
+  // Written beside the name and renamed over it once written, synced and
+  // closed without an error: a picture cut short by a full disk or a size
+  // limit never takes the place of one that was there.
+  const std::filesystem::path path(pngPath);
+  const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+  FdGuard dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return fail(systemError("cannot open the folder", errno));
+  ReplaceOptions replace;
+  replace.mode = 0666;  // as any new file: the umask decides
+  if (!replaceFileAt(dir.get(), path.filename().string(), *png, replace, problem)) return fail(problem);
+  if (!problem.empty()) logLine("screenshot: " + pngPath + ": " + problem);
   return true;
 }
 

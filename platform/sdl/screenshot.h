@@ -28,6 +28,9 @@ SurfacePtr renderTreeToSurface(const DisplayObject& root, double stageWidth, dou
                                int height, const RenderOptions& options = {});
 
 // The frame written as PNG; false (logged) when it can't be rendered or saved.
+// The picture is written beside the path and renamed over it only once it is
+// whole on disk, so a full disk or a file-size limit fails the save and
+// leaves what the path held as it was.
 bool saveScreenshot(Stage& stage, const std::string& pngPath, int width, int height,
                     const RenderOptions& options = {});
 bool savePng(SDL_Surface* surface, const std::string& pngPath);

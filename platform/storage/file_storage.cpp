@@ -1,5 +1,6 @@
 #include "platform/storage/file_storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -16,105 +17,107 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/object_codec.h"
+#include "platform/storage/replace_file.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
 
-constexpr std::string_view kTempMark = ".tmp-";
-
-std::string osError(const char* what, int err) { return std::string(what) + ": " + std::generic_category().message(err); }
-
-// Closes on every path out, so a failed write leaks no descriptor.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Close now and report it: a delayed write error may only show here.
-  int closeNow() {
-    int rc = ::close(fd_);
-    fd_ = -1;
-    return rc;
-  }
-
- private:
-  int fd_;
-};
-
-bool writeAll(int fd, std::string_view bytes, std::string& problem) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      problem = osError("cannot write the temporary file", errno);
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool syncDir(const fs::path& dir, std::string& problem) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = osError("cannot open the folder to sync it", errno);
-    return false;
-  }
-  Fd guard(fd);
-  if (::fsync(fd) != 0) {
-    problem = osError("cannot sync the folder", errno);
-    return false;
-  }
-  return true;
-}
+// A SIGXFSZ left to its default would kill the game at the write that
+// crosses a file-size limit (ulimit -f), with no line anywhere; ignored, the
+// write fails with EFBIG and is logged and survived like any other.
+void surviveFileSizeLimits() { ::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace
 
+FileStorage::FileStorage(const DataFolderLock& lock, FileStorageOptions options)
+    : dir_(lock.dir()), options_(options), locked_(true) {
+  surviveFileSizeLimits();
+  // Its own descriptor of the same open folder, the lock's included: no
+  // look-up by path, and the folder stays locked while this storage lives.
+  fd_ = ::fcntl(lock.folderFd(), F_DUPFD_CLOEXEC, 0);
+  if (fd_ < 0) logLine("storage: " + systemError("cannot keep the data folder open", errno));
+}
+
 FileStorage::FileStorage(fs::path dir, FileStorageOptions options) : dir_(std::move(dir)), options_(options) {
-  // A file-size limit (ulimit -f) would kill the game at the write that
-  // crosses it, with no line anywhere; ignored, the write fails with EFBIG
-  // and is logged and survived like any other failed write.
-  ::signal(SIGXFSZ, SIG_IGN);
+  surviveFileSizeLimits();
+}
+
+FileStorage::~FileStorage() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int FileStorage::folder(bool make, std::string& problem) {
+  if (fd_ >= 0) return fd_;
+  if (locked_) {
+    problem = "the data folder is not open";
+    errno = EBADF;
+    return -1;
+  }
+  if (make) {
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec) {
+      problem = "cannot create the data folder " + dir_.string() + ": " + ec.message();
+      errno = ec.value();
+      return -1;
+    }
+  }
+  fd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) {
+    const int err = errno;
+    problem = systemError("cannot open the data folder", err);
+    errno = err;
+  }
+  return fd_;
+}
+
+void FileStorage::syncFolder(const std::string& name, const char* op) {
+  if (options_.sync && fd_ >= 0 && ::fsync(fd_) != 0)
+    logLine(std::string("storage: ") + op + " " + name + ": " + systemError("cannot sync the folder", errno));
 }
 
 int removeStaleTemporaries(const DataFolderLock& lock) {
-  std::error_code ec;
-  fs::directory_iterator it(lock.dir(), ec);
-  if (ec) return 0;
-  int removed = 0;
-  for (const fs::directory_entry& entry : it) {
-    std::string file = entry.path().filename().string();
-    // Game names never start with '.', so this prefix is only ever ours.
-    if (file.size() > 1 && file.front() == '.' && file.find(kTempMark) != std::string::npos &&
-        entry.is_regular_file(ec)) {
-      if (fs::remove(entry.path(), ec)) ++removed;
-    }
+  // A description of its own for the listing: the lock's offset is left alone.
+  int fd = ::openat(lock.folderFd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  DIR* listing = ::fdopendir(fd);
+  if (!listing) {
+    ::close(fd);
+    return 0;
   }
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(listing)) {
+    struct stat st {};
+    if (isTemporaryFileName(entry->d_name) &&
+        ::fstatat(lock.folderFd(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      stale.emplace_back(entry->d_name);
+  }
+  ::closedir(listing);
+  int removed = 0;
+  for (const std::string& file : stale)
+    if (::unlinkat(lock.folderFd(), file.c_str(), 0) == 0) ++removed;
   if (removed > 0)
     logLine("storage: removed " + std::to_string(removed) + " temporary file(s) left by an interrupted write");
   return removed;
 }
 
 std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::string& problem, LoadFault& fault) {
-  fs::path path = dir_ / name;
+  const int dir = folder(false, problem);
   // Non-blocking, so a FIFO planted under the name cannot hang the game.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = dir < 0 ? -1 : ::openat(dir, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     fault = errno == ENOENT ? LoadFault::Missing : LoadFault::Io;
-    problem = errno == ENOENT ? std::string("no such file") : osError("cannot open", errno);
+    if (errno == ENOENT) problem = "no such file";
+    else if (dir >= 0) problem = systemError("cannot open", errno);
     return std::nullopt;
   }
-  Fd guard(fd);
+  FdGuard guard(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     fault = LoadFault::Io;
-    problem = osError("cannot stat", errno);
+    problem = systemError("cannot stat", errno);
     return std::nullopt;
   }
   // What the entry is, is no error of the system: it is no save of ours.
@@ -145,7 +148,7 @@ std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::
     if (n < 0) {
       if (errno == EINTR) continue;
       fault = LoadFault::Io;
-      problem = osError("cannot read", errno);
+      problem = systemError("cannot read", errno);
       return std::nullopt;
     }
     if (n == 0) break;
@@ -156,82 +159,58 @@ std::optional<std::string> FileStorage::loadBytes(const std::string& name, std::
 }
 
 bool FileStorage::storeBytes(const std::string& name, std::string_view bytes, std::string& problem) {
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
-  if (ec) {
-    problem = "cannot create the data folder " + dir_.string() + ": " + ec.message();
-    return false;
-  }
-  std::string temp = (dir_ / ("." + name + std::string(kTempMark) + "XXXXXX")).string();
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    problem = osError("cannot create a temporary file", errno);
-    return false;
-  }
-  Fd guard(fd);
-  bool ok = writeAll(fd, bytes, problem);
-  if (ok && options_.sync && ::fsync(fd) != 0) {
-    problem = osError("cannot sync the temporary file", errno);
-    ok = false;
-  }
-  if (guard.closeNow() != 0 && ok) {
-    problem = osError("cannot close the temporary file", errno);
-    ok = false;
-  }
-  fs::path target = dir_ / name;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    problem = osError("cannot replace the file", errno);
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The new content is in place; a failed folder sync only risks it on a
-  // power cut, so log it but report the write as done.
-  std::string syncProblem;
-  if (options_.sync && !syncDir(dir_, syncProblem)) logLine("storage: write " + name + ": " + syncProblem);
+  const int dir = folder(true, problem);
+  if (dir < 0) return false;
+  ReplaceOptions replace;
+  replace.sync = options_.sync;
+  if (!replaceFileAt(dir, name, bytes, replace, problem)) return false;
+  if (!problem.empty()) logLine("storage: write " + name + ": " + problem);
   return true;
 }
 
 bool FileStorage::eraseBytes(const std::string& name, std::string& problem) {
-  fs::path path = dir_ / name;
-  if (::unlink(path.c_str()) != 0) {
-    if (errno == ENOENT) return true;
-    problem = osError("cannot remove", errno);
+  const int dir = folder(false, problem);
+  if (dir < 0) {
+    if (errno == ENOENT) return true;  // no folder, so nothing under the name
     return false;
   }
-  std::string ignored;
-  if (options_.sync) syncDir(dir_, ignored);
+  if (::unlinkat(dir, name.c_str(), 0) != 0) {
+    if (errno == ENOENT) return true;
+    problem = systemError("cannot remove", errno);
+    return false;
+  }
+  syncFolder(name, "remove");
   return true;
 }
 
 bool FileStorage::setAsideBytes(const std::string& name, const std::string& aside, std::string& problem,
                                 bool& taken) {
+  const int dir = folder(false, problem);
+  if (dir < 0) return false;
   // A rename: atomic, and cheap whatever the size of what is there; never
   // over an older copy.
-  const fs::path from = dir_ / name, to = dir_ / aside;
-  int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  int rc = ::renameat2(dir, name.c_str(), dir, aside.c_str(), RENAME_NOREPLACE);
   if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
     // A file system without it: the caller found the name free, and the
     // folder's lock keeps other games out.
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) errno = EEXIST;
-    else rc = ::rename(from.c_str(), to.c_str());
+    if (::fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) errno = EEXIST;
+    else rc = ::renameat(dir, name.c_str(), dir, aside.c_str());
   }
   if (rc != 0) {
     taken = errno == EEXIST;
-    problem = osError("cannot rename", errno);
+    problem = systemError("cannot rename", errno);
     return false;
   }
-  std::string ignored;
-  if (options_.sync) syncDir(dir_, ignored);
+  syncFolder(name, "set aside");
   return true;
 }
 
 bool FileStorage::hasBytes(const std::string& name) {
+  std::string ignored;
+  const int dir = folder(false, ignored);
   struct stat st {};
-  return ::lstat((dir_ / name).c_str(), &st) == 0;
+  return dir >= 0 && ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 fs::path dataDirFrom(const char* xdgDataHome, const char* home) {

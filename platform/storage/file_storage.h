@@ -3,9 +3,15 @@
 //
 // A write never leaves a half-written file under the name: the bytes go to a
 // temporary file in the same folder (".<name>.tmp-XXXXXX"), are synced, and
-// the temporary file is renamed over the target; the folder is synced after.
-// A run killed mid-write leaves at most a stale temporary file, which the
-// next game to take the folder's lock removes (removeStaleTemporaries).
+// the temporary file is renamed over the target; the folder is synced after
+// (replaceFileAt). A run killed mid-write leaves at most a stale temporary
+// file, which the next game to take the folder's lock removes
+// (removeStaleTemporaries).
+//
+// Every file is reached through the folder's open descriptor, never by the
+// folder's path again: once open, the storage stays with that folder even
+// when its path is pointed elsewhere (a symlink changed, the folder moved
+// away and another made in its place).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,10 +29,14 @@ struct FileStorageOptions {
 
 class FileStorage final : public Storage {
  public:
-  // The folder is created on the first write, not here. A game takes the
-  // folder's lock (DataFolderLock) before it makes one. From here on
-  // SIGXFSZ is ignored, so a write past a file-size limit fails and is logged.
+  // The folder a game locked (DataFolderLock): a game's storage. From here
+  // on SIGXFSZ is ignored, so a write past a file-size limit fails and is
+  // logged.
+  explicit FileStorage(const DataFolderLock& lock, FileStorageOptions options = FileStorageOptions());
+  // A folder by its path, with no lock (tests, tools). It is opened at the
+  // first use that finds it, and made at the first write, not here.
   explicit FileStorage(std::filesystem::path dir, FileStorageOptions options = FileStorageOptions());
+  ~FileStorage() override;
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
@@ -36,8 +46,15 @@ class FileStorage final : public Storage {
   bool hasBytes(const std::string& name) override;
   bool setAsideBytes(const std::string& name, const std::string& aside, std::string& problem, bool& taken) override;
 
+  // The folder's descriptor; -1 (with `problem`, and errno kept) when there
+  // is none. `make`: a missing folder of a storage by path is made first.
+  int folder(bool make, std::string& problem);
+  void syncFolder(const std::string& name, const char* op);
+
   std::filesystem::path dir_;
   FileStorageOptions options_;
+  int fd_ = -1;
+  bool locked_ = false;  // the folder came with its lock: never looked up by path
 };
 
 // Removes the temporary files that interrupted writes left in the locked

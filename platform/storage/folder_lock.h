@@ -40,6 +40,11 @@ class DataFolderLock {
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   const std::filesystem::path& dir() const { return dir_; }
+  // The locked folder's own descriptor, valid while the lock lives. The
+  // folder's files are reached through it (FileStorage): the path may be
+  // pointed elsewhere while the game runs, and then leads to a folder this
+  // game never locked.
+  int folderFd() const { return fd_; }
 
  private:
   std::filesystem::path dir_;

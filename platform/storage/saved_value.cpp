@@ -1,5 +1,7 @@
 #include "platform/storage/saved_value.h"
 
+#include <cmath>
+
 #include "platform/core/log.h"
 
 namespace platform {
@@ -29,6 +31,11 @@ bool readSavedInt(const SavedRecord& rec, const std::string& key, std::int64_t& 
   const Value& v = it->second;
   if (!v.isInt() && !v.isNumber()) {
     refuse(rec, key, v, "is not a number");
+    return false;
+  }
+  if (rec.wholeNumbers && v.isNumber() && std::trunc(v.asNumber()) != v.asNumber() &&
+      std::isfinite(v.asNumber())) {
+    refuse(rec, key, v, "is not a whole number");
     return false;
   }
   std::optional<std::int64_t> n = v.toInt();

@@ -16,6 +16,9 @@ struct SavedRecord {
   const Object& data;
   std::string_view who;
   std::string_view record = "save";
+  // A number with a fraction is refused, not cut to its whole part: where a
+  // value cut would be written back over what was stored.
+  bool wholeNumbers = false;
 };
 
 // True when the field took the stored value.

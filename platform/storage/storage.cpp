@@ -91,9 +91,38 @@ std::optional<Object> Storage::read(std::string_view name) {
 }
 
 void Storage::keep(const std::string& key, const std::string& why) {
-  kept_.insert(key);
   logFault("read", key, why + "; nothing read, and nothing will be written over it");
+  refuseWrites(key);
+}
+
+void Storage::refuseWrites(const std::string& key) {
+  kept_.insert(key);
   trouble(key, StorageTrouble::ReadRefused);
+}
+
+bool Storage::keepCopy(std::string_view name, const std::string& why) {
+  if (!checkName(name, "copy")) return false;
+  std::string key(name);
+  std::string problem;
+  LoadFault fault = LoadFault::None;
+  std::optional<std::string> bytes = loadBytes(key, problem, fault);
+  if (!bytes && fault == LoadFault::Missing) return true;  // nothing there to lose
+  if (bytes) {
+    problem = "every copy's name is taken";
+    for (int copy = 1; copy <= kMaxUnreadableCopies; ++copy) {
+      const std::string aside = unreadableCopyName(key, copy);
+      if (hasBytes(aside)) continue;
+      if (storeBytes(aside, *bytes, problem)) {
+        logFault("copy", key, shortened(why) + "; the file as it was is kept as " + shortened(aside));
+        return true;
+      }
+      break;
+    }
+  }
+  logFault("copy", key, shortened(why) + "; no copy could be made (" + shortened(problem) +
+                            "), so nothing will be written over it");
+  refuseWrites(key);
+  return false;
 }
 
 void Storage::trouble(const std::string& key, StorageTrouble what) {

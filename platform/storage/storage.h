@@ -55,6 +55,13 @@ class Storage {
   bool write(std::string_view name, const Object& data);
   // True when nothing is stored under name afterwards.
   bool remove(std::string_view name);
+  // Copies what is under name, byte for byte, to the next free
+  // unreadableCopyName(name, n) and leaves name as it is: for a save that
+  // was read but holds values the game cannot use, before the next write
+  // replaces them. `why` goes into the log line. When no copy can be made,
+  // what is there is kept as an unreadable file is (writes and removes under
+  // name refused for the run) and the answer is false.
+  bool keepCopy(std::string_view name, const std::string& why);
   // Something is stored under name, readable or not.
   bool exists(std::string_view name);
   // Names kept as they are for the run (see read).
@@ -88,6 +95,7 @@ class Storage {
   // Logs the refusal of `op` on a name kept unreadable.
   bool keptUnreadable(const std::string& key, const char* op);
   void keep(const std::string& key, const std::string& why);
+  void refuseWrites(const std::string& key);
   void trouble(const std::string& key, StorageTrouble what);
   std::set<std::string> kept_;
   std::set<std::string> failing_;  // names whose last write or remove failed

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/headless.h"
+#include "platform/core/log.h"
 
 namespace fs = std::filesystem;
 
@@ -172,6 +174,49 @@ TEST_F(DataFolder, NothingPlantedInTheFolderLetsASecondGameIn) {
     first.lock.reset();
     fs::remove_all(lockFile);
   }
+}
+
+// The data path re-pointed while a game runs: a second game started on it
+// takes the new folder, and the first goes on in the folder it locked. Each
+// game's coins are in its own folder only.
+TEST_F(DataFolder, AGameKeepsToTheFolderItLockedWhenThePathIsPointedElsewhere) {
+  const fs::path link = root_ / "link", first = root_ / "first", second = root_ / "second";
+  fs::create_directories(first);
+  fs::create_directories(second);
+  fs::create_directory_symlink(first, link);
+  auto tcoinIn = [](const fs::path& folder) {
+    std::ifstream in(folder / "Morrowbeck_0_0.conf", std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto at = text.find("\"tcoin\":");
+    return at == std::string::npos ? std::string("none") : text.substr(at + 8, text.find_first_of(",}", at) - at - 8);
+  };
+
+  platform::LogCapture quiet;
+  app::Options options;
+  options.dataDir = link.string();
+  app::HeadlessSession game(options);
+  ASSERT_FALSE(game.folderRefused()) << game.folderClaim().message;
+  ASSERT_TRUE(game.started());
+  auto play = [&game](const std::string& line) {
+    app::RunResult r = game.runner().runLine(line);
+    ASSERT_TRUE(r.ok) << r.report();
+  };
+  for (const char* line : {"wait 5000", "tap Titlecontinue", "tap gift_Mc/closebtn", "expect coins 0"}) play(line);
+
+  fs::create_directory_symlink(second, root_ / "link.new");
+  fs::rename(root_ / "link.new", link);  // as `ln -sfn` does
+  plant(script, "wait 5000\ntap Titlecontinue\ntap gift_Mc/closebtn\ntap earnbtn\n"
+                "tap mcEarnCoinsContainer/mcEarnCoins/mcTwitterShare/btnTwitterShare\nexpect coins 50\n");
+  Ran other = runGame({"--headless", "--script", script.string(), "--data-dir", link.string()});
+  EXPECT_EQ(other.code, 0) << "the new folder is free\n" << other.output;
+  EXPECT_EQ(tcoinIn(second), "50");
+
+  // The first game earns 20 from a video and writes.
+  for (const char* line : {"tap earnbtn", "wait 1000", "tap mcEarnCoinsContainer/mcEarnCoins/mcWatchVideo", "wait 6000",
+                           "expect coins 20"})
+    play(line);
+  EXPECT_EQ(tcoinIn(first), "20");
+  EXPECT_EQ(tcoinIn(second), "50") << "the second game's coins are its own";
 }
 
 // A folder that cannot be locked at all: the game says why and does not run.

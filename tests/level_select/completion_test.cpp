@@ -10,9 +10,9 @@ TEST(CoinsForTime, FollowTheParTime) {
   struct Case {
     std::int64_t seconds, coins;
   };
-  for (Case c : {Case{0, 100}, Case{1, 100}, Case{900, 100}, Case{1800, 100}, Case{1809, 100}, Case{1810, 99},
+  for (Case c : {Case{0, 0}, Case{1, 100}, Case{900, 100}, Case{1800, 100}, Case{1809, 100}, Case{1810, 99},
                  Case{2000, 90}, Case{2400, 75}, Case{3600, 50}, Case{7200, 25}, Case{72000, 3}, Case{360000, 1},
-                 Case{360001, 0}, Case{-5, 100}, Case{INT64_MAX, 0}})
+                 Case{360001, 0}, Case{-5, 0}, Case{INT64_MAX, 0}})
     EXPECT_EQ(level_select::coinsForTime(c.seconds, 1800), c.coins) << c.seconds << " s";
 }
 

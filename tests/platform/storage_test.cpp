@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/storage/file_storage.h"
@@ -712,6 +713,87 @@ TEST_F(FileStorageTest, ALockedFolderIsNotTakenNorCleanedByASecondProcess) {
   // The same process cannot take it twice either: one lock, one game.
   EXPECT_EQ(DataFolderLock::take(dir).outcome, DataFolderLock::Outcome::HeldElsewhere);
   for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+}
+
+// A game's storage stays with the folder it locked. The data path is
+// pointed elsewhere while the first game runs and a second game takes the
+// new folder; the first then goes on writing, setting aside and removing,
+// and each game's files are in its own folder only.
+TEST_F(FileStorageTest, EachGameWritesOnlyIntoTheFolderItLocked) {
+  struct Case {
+    const char* how;
+    // Points `path` at a fresh folder; returns where the first game's folder is now.
+    std::function<fs::path(const fs::path& path)> repoint;
+    bool link;  // the data path is a symlink
+  } cases[] = {
+      {"the symlink pointed at another folder",
+       [&](const fs::path& path) {
+         fs::create_directories(tmp.path() / "second");
+         fs::create_directory_symlink(tmp.path() / "second", tmp.path() / "link.new");
+         fs::rename(tmp.path() / "link.new", path);  // as `ln -sfn` does
+         return tmp.path() / "first";
+       },
+       true},
+      {"the folder the symlink names moved away and made anew",
+       [&](const fs::path&) {
+         fs::rename(tmp.path() / "first", tmp.path() / "first.moved");
+         fs::create_directories(tmp.path() / "first");
+         return tmp.path() / "first.moved";
+       },
+       true},
+      {"the folder itself moved away and made anew",
+       [&](const fs::path& path) {
+         fs::rename(path, tmp.path() / "data.moved");
+         fs::create_directories(path);
+         return tmp.path() / "data.moved";
+       },
+       false},
+  };
+  auto names = [](const fs::path& folder) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.insert(e.path().filename());
+    return out;
+  };
+  const Object a1{{"tcoin", Value(10)}}, a2{{"tcoin", Value(20)}}, b1{{"tcoin", Value(50)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    for (const auto& e : fs::directory_iterator(tmp.path())) fs::remove_all(e.path());
+    const fs::path path = c.link ? tmp.path() / "link" : dir;
+    if (c.link) {
+      fs::create_directories(tmp.path() / "first");
+      fs::create_directory_symlink(tmp.path() / "first", path);
+    }
+    LogCapture log;
+    auto lockA = DataFolderLock::take(path);
+    ASSERT_EQ(lockA.outcome, DataFolderLock::Outcome::Taken) << lockA.problem;
+    FileStorage first(*lockA.lock);
+    ASSERT_TRUE(first.write(kName, a1));
+    ASSERT_TRUE(first.write("g23velmora1.conf", a1));
+
+    const fs::path firstFolder = c.repoint(path);
+    // A live write of the first game's, which the second must not take for stale.
+    plant(firstFolder / ".g23velmora4.conf.tmp-Zx9Yw8", "half a write");
+    auto lockB = DataFolderLock::take(path);
+    ASSERT_EQ(lockB.outcome, DataFolderLock::Outcome::Taken) << "a folder no game holds";
+    FileStorage second(*lockB.lock);
+    ASSERT_TRUE(second.write(kName, b1));
+
+    // The first game goes on.
+    EXPECT_TRUE(first.write(kName, a2));
+    EXPECT_TRUE(first.write("g23velmora2.conf", a2));
+    EXPECT_TRUE(first.remove("g23velmora1.conf"));
+    plant(firstFolder / "g23velmora3.conf", "not a save");
+    EXPECT_FALSE(first.read("g23velmora3.conf"));
+    EXPECT_TRUE(first.exists(unreadableCopyName("g23velmora3.conf")));
+    EXPECT_EQ(first.read(kName), a2);
+
+    EXPECT_EQ(names(firstFolder), (std::set<std::string>{kName, "g23velmora2.conf", "g23velmora3.conf.unreadable",
+                                                         ".g23velmora4.conf.tmp-Zx9Yw8"}));
+    EXPECT_EQ(names(path), std::set<std::string>{kName});
+    EXPECT_EQ(FileStorage(path).read(kName), b1);
+    EXPECT_EQ(second.read(kName), b1);
+    EXPECT_EQ(log.count("cannot"), 0) << log.text();
+  }
 }
 
 TEST_F(FileStorageTest, AFolderThatCannotBeMadeCannotBeLocked) {

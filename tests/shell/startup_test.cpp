@@ -53,7 +53,87 @@ TEST_F(StartUp, SaveRoundTripKeepsUnknownKeys) {
   EXPECT_EQ(saved->at("tcoin"), platform::Value(std::int64_t{360}));
   EXPECT_EQ(saved->at("someFutureKey"), file.at("someFutureKey"));
   EXPECT_EQ(saved->at("SnumLevelPlaying"), file.at("SnumLevelPlaying"));
-  EXPECT_EQ(saved->at("isTwitterAvaiable"), platform::Value("no"));
+  // The value the game could not use is in the copy; the file has the one it goes by.
+  EXPECT_EQ(saved->at("isTwitterAvaiable"), platform::Value(true));
+  auto copy = p.storage().read(platform::unreadableCopyName(kAppSaveFile));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->at("isTwitterAvaiable"), platform::Value("no"));
+}
+
+// A value of the shell's that the game cannot use as it stands (a balance
+// written as text, with a fraction, of another kind, beyond its bounds)
+// would be replaced by the first write of the run. The file as it was is
+// kept beside it first, the log names the key, and the keys take what the
+// run goes by, so the next start finds nothing to copy again.
+TEST_F(StartUp, AValueTheGameCannotUseIsKeptInACopyBeforeTheFirstWrite) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  struct Case {
+    const char* key;
+    std::string spelled;
+    const char* logged;
+    platform::Value written;  // under the key once the run has written
+  } cases[] = {
+      {"tcoin", "\"110\"", "tcoin is not a number", std::int64_t{0}},
+      {"tcoin", "1.5", "tcoin is not a whole number", std::int64_t{0}},
+      {"tcoin", "-0.5", "tcoin is not a whole number", std::int64_t{0}},
+      {"tcoin", "true", "tcoin is not a number", std::int64_t{0}},
+      {"tcoin", "{\"n\":110}", "tcoin is not a number", std::int64_t{0}},
+      {"tcoin", "-40", "balance -40 is outside", std::int64_t{0}},
+      {"tcoin", "5000000000", "balance 5000000000 is outside", shell::kMaxCoins},
+      {"gCount1", "2.5", "gCount1 is not a whole number", std::int64_t{0}},
+      {"numLastGiftOpenTime", "\"1700000000\"", "numLastGiftOpenTime is not a number", std::int64_t{0}},
+      {"isTwitterAvaiable", "0", "isTwitterAvaiable is not a Boolean", true},
+      {"isOstrelOpened", "\"true\"", "isOstrelOpened is not a Boolean", false},
+  };
+  int copies = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.spelled);
+    std::map<std::string, std::string> keys{{"tcoin", "300"}, {"gCount1", "6"}, {"data", "{}"}, {"future", "[1]"}};
+    keys[c.key] = c.spelled;
+    std::string body;
+    for (const auto& [k, v] : keys) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + v);
+    const std::string bytes = "{\"format\":1,\"data\":{" + body + "}}";
+    storage.putRaw(kAppSaveFile, bytes);
+    const std::string copy = platform::unreadableCopyName(kAppSaveFile, ++copies);
+    platform::LogCapture log;
+    start();
+    EXPECT_EQ(log.count(c.logged), 1) << log.text();
+    EXPECT_EQ(log.count("the app save's " + std::string(c.key) + " cannot be used; the file as it was is kept as " +
+                        copy),
+              1)
+        << log.text();
+    EXPECT_EQ(storage.raw(copy), bytes) << "the copy is the file as it was";
+    auto saved = storage.read(kAppSaveFile);
+    ASSERT_TRUE(saved) << "the start wrote the balance";
+    EXPECT_EQ(saved->at(c.key), c.written);
+    EXPECT_EQ(saved->at("future"), platform::Value(platform::List{std::int64_t{1}}));
+    EXPECT_EQ(shell->fields().gCount[1], std::string(c.key) == "gCount1" ? 0 : 6) << "the other keys are read";
+    // Started again, the file holds nothing it cannot use.
+    platform::LogCapture again;
+    start();
+    EXPECT_FALSE(storage.raw(platform::unreadableCopyName(kAppSaveFile, copies + 1))) << again.text();
+    EXPECT_EQ(again.count("cannot be used"), 0) << again.text();
+    shell.reset();
+  }
+}
+
+// With no room for the copy, the file is left as it is for the run: the
+// balance it holds waits for a start that can use it or keep it.
+TEST_F(StartUp, AValueTheGameCannotUseWithNoRoomForACopyIsNeverWrittenOver) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string bytes = R"({"format":1,"data":{"tcoin":"110","data":{}}})";
+  storage.putRaw(kAppSaveFile, bytes);
+  storage.setFailWritesOf(platform::unreadableCopyName(kAppSaveFile), true);
+  platform::LogCapture log;
+  start();
+  toHome();
+  EXPECT_EQ(log.count("no copy could be made"), 1) << log.text();
+  if (shown("gift_Mc")) tap("gift_Mc/closebtn");
+  tap("earnbtn");
+  tap("mcEarnCoinsContainer/mcEarnCoins/mcTwitterShare/btnTwitterShare");
+  EXPECT_EQ(shell->totalCoins(), 50);
+  EXPECT_EQ(storage.raw(kAppSaveFile), bytes);
+  EXPECT_TRUE(shown("txtSaveTrouble"));
 }
 
 // An older game's file has no balance: every other key is still read, so
@@ -125,7 +205,8 @@ TEST_F(StartUp, NumbersOutOfRangeInTheSaveAreIgnored) {
 
 // A number JSON cannot spell (another writer's NaN, an overflowing 1e999)
 // costs its key alone: that field keeps its default with one line, the rest
-// of the file loads, and the next write stores the file whole again.
+// of the file loads, the file as it was is kept in a copy, and the next
+// write stores the file whole again.
 TEST_F(StartUp, ANonFiniteNumberCostsOnlyItsKey) {
   auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
   struct Case {
@@ -134,6 +215,7 @@ TEST_F(StartUp, ANonFiniteNumberCostsOnlyItsKey) {
   } cases[] = {{"tcoin", "1e999"},    {"tcoin", "NaN"},          {"tcoin", "-Infinity"},
                {"gCount1", "NaN"},    {"gCount1", "-1e999"},     {"numLastGiftOpenTime", "Infinity"},
                {"isTwitterAvaiable", "NaN"}, {"gCount1", "1" + std::string(400, '0')}};
+  int copies = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.spelled.substr(0, 20));
     // Defaults everywhere but here: 300 coins, 6 levels, the share taken, pack 2 open.
@@ -146,7 +228,8 @@ TEST_F(StartUp, ANonFiniteNumberCostsOnlyItsKey) {
     keys[c.key] = c.spelled;
     std::string body;
     for (const auto& [k, v] : keys) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + v);
-    storage.putRaw(kAppSaveFile, "{\"format\":1,\"data\":{" + body + "}}");
+    const std::string bytes = "{\"format\":1,\"data\":{" + body + "}}";
+    storage.putRaw(kAppSaveFile, bytes);
     platform::LogCapture log;
     start();
     const auto& f = shell->fields();
@@ -156,9 +239,9 @@ TEST_F(StartUp, ANonFiniteNumberCostsOnlyItsKey) {
     EXPECT_EQ(f.numLastGiftOpenTime, key == "numLastGiftOpenTime" ? 0 : 1'700'000'000);
     EXPECT_EQ(f.isTwitterAvaiable, key == "isTwitterAvaiable");
     EXPECT_TRUE(f.opened[2]);
-    EXPECT_EQ(log.count("app save's " + key), 1) << log.text();
+    EXPECT_EQ(log.count("app save's " + key + " is"), 1) << log.text();
     EXPECT_EQ(log.count("set aside"), 0) << log.text();
-    EXPECT_FALSE(storage.raw(platform::unreadableCopyName(kAppSaveFile)));
+    EXPECT_EQ(storage.raw(platform::unreadableCopyName(kAppSaveFile, ++copies)), bytes);
     auto saved = storage.read(kAppSaveFile);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->at("isOstrelOpened"), platform::Value(true));
@@ -343,14 +426,24 @@ TEST_F(Pause, BackKeyTwiceDuringALevel) {
   EXPECT_FALSE(p.lifecycle().exitRequested());
 }
 
-TEST_F(Pause, OtherKeySavesButLeavesTheClockRunning) {
+TEST_F(Pause, OtherKeySavesAndStopsTheClockUntilContinue) {
   p.lifecycle().setArchitecture("arm64");
   runLevel();
-  p.lifecycle().keyDown(platform::Key::VolumeUp);
+  auto e = p.lifecycle().keyDown(platform::Key::VolumeUp);
   EXPECT_EQ(level->saves, 1);
-  EXPECT_FALSE(level->art.prop("pausevar").asBool()) << "nothing would restart it";
+  EXPECT_TRUE(level->art.prop("pausevar").asBool());
+  EXPECT_FALSE(e.defaultCancelled());
   EXPECT_FALSE(shown("exit_Mc"));
+  EXPECT_FALSE(shell->popupmc().visible());
   EXPECT_EQ(p.recordingAudio().stopAllCount(), 0);
+  EXPECT_FALSE(shell->backclicked());
+  // A second key keeps it stopped; the pop-up's continue starts it again.
+  p.lifecycle().keyDown(platform::Key::VolumeDown);
+  EXPECT_EQ(level->saves, 2);
+  EXPECT_TRUE(level->art.prop("pausevar").asBool());
+  shell->continueFun();
+  EXPECT_FALSE(level->art.prop("pausevar").asBool());
+  EXPECT_EQ(host->soundresets, 1);
 }
 
 TEST_F(Pause, KeysAreNotHandledOffArm) {
