@@ -389,7 +389,7 @@ TEST(LevelArt, AViewsHintPictureShowsWhatItsTablesSay) {
     const char* shows;
   };
   for (const Case& c : std::vector<Case>{{"zoom1", "The code: 3 12"},
-                                         {"zoom2", "Press in turn: 1 3 x4 2 2"},
+                                         {"zoom2", "Press in turn: 1, then 3 four times, then 2, 2"},
                                          {"zoom3", "Goes here: Key"},
                                          {"zoom4", "Coins first, then the map"}}) {
     const platform::Symbol* hint = part(*lib, c.view, "hint_btn");
