@@ -7,6 +7,7 @@
 #include <set>
 
 #include "level_runtime/level_art_parts.h"
+#include "level_runtime/view_clips.h"
 #include "level_runtime/view_texts.h"
 
 namespace level_runtime {
@@ -36,13 +37,13 @@ template <class Doc, class F>
 void eachText(Doc& symbols, Doc& part, F&& f, std::set<std::string>& seen, int depth = 0) {
   if (!part.is_object() || depth > 6) return;
   for (const char* key : {"label", "text"})
-    if (auto it = part.find(key); it != part.end() && it->is_string()) f(*it);
+    if (auto it = part.find(key); it != part.end() && it->is_string()) f(*it, part);
   if (auto it = part.find("captions"); it != part.end() && it->is_array())
     for (auto& c : *it)
-      if (c.is_string()) f(c);
+      if (c.is_string()) f(c, part);
   if (auto it = part.find("texts"); it != part.end() && it->is_object())
     for (auto& [lang, t] : it->items())
-      if (t.is_string()) f(t);
+      if (t.is_string()) f(t, part);
   if (auto it = part.find("parts"); it != part.end()) {
     if (it->is_object()) {
       for (auto& [name, p] : it->items())
@@ -101,9 +102,12 @@ Reading readText(const std::string& text, const std::map<std::string, int>& symb
   const size_t colon = low.rfind(':');
   const std::string head = colon == std::string::npos ? "" : low.substr(0, colon);
   const std::string body = colon == std::string::npos ? text : text.substr(colon + 1);
-  if (auto dial = head.find("dial"); dial != std::string::npos) {
-    size_t at = head.find_first_of("0123456789", dial);
-    r.start = at == std::string::npos ? 0 : std::atoi(head.c_str() + at) - 1;
+  if (auto dial = head.rfind("dial"); dial != std::string::npos) {
+    // "dials 3 and 4": the first dial follows the word; "Five dials" starts at dial 1.
+    size_t at = dial + 4;
+    if (at < head.size() && head[at] == 's') ++at;
+    while (at < head.size() && head[at] == ' ') ++at;
+    r.start = at < head.size() && std::isdigit(static_cast<unsigned char>(head[at])) ? std::atoi(head.c_str() + at) - 1 : 0;
   }
   if (head.find("first") != std::string::npos || low.find("begins") != std::string::npos) r.start = 0;
   std::vector<std::string> tokens;
@@ -271,17 +275,40 @@ void nameLockViews(J& source, const LevelData& d) {
     if (d.views.count(n) && d.views.at(n).form == Form::Sequence) each(n, 0, !s.prerequisite.empty());
 }
 
+// Whether a part's box holds the text at the smallest size, wrapped. A
+// part sized by a template it shares with others is a small piece.
+bool roomFor(const J& part, const std::string& text, const std::string& was) {
+  auto size = part.find("size");
+  if (size == part.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number()) return was.size() > 12;
+  const double w = (*size)[0].get<double>(), h = (*size)[1].get<double>();
+  const int lines = std::max(1, static_cast<int>((h - 4) / 14));
+  return textWidthAt(text, 10) + 10 <= (w - 8) * lines * 0.8;
+}
+
+// Dark writing on a light clip, light on a dark one.
+const char* inkFor(const J& clip) {
+  const std::string fill = clip.value("fill", std::string("#6e5c42"));
+  if (fill.size() < 7 || fill[0] != '#') return "#fff3c4";
+  auto channel = [&](size_t at) { return std::stoi(fill.substr(at, 2), nullptr, 16); };
+  const size_t off = fill.size() == 9 ? 3 : 1;
+  const int light = channel(off) * 3 + channel(off + 2) * 6 + channel(off + 4);
+  return light > 1300 ? "#2a1c08" : "#fff3c4";
+}
+
 // A line under what a clip holds, on its last frame: the clip grows a row for it.
 void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
   const int frames = clip.value("frames", 1);
   J& size = clip["size"];
   if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number()) size = {160, 60};
   const int w = static_cast<int>(size[0].get<double>()), h = static_cast<int>(size[1].get<double>());
-  size[1] = h + 44;
+  const int lineW = std::max(w - 12, 60);
+  const int lines = std::max(2, (textWidthAt(text, 12) + 24) / std::max(1, lineW - 12) + 1);
+  const int lineH = lines * 17 + 6;
+  size[1] = h + lineH + 4;
   J& parts = clip["parts"];
   if (!parts.is_object()) parts = J::object();
-  parts[key] = {{"kind", "text"}, {"text", text},      {"at", {6, h + 2}},     {"size", {std::max(w - 12, 60), 40}},
-                {"textSize", 14}, {"color", "#fff3c4"}, {"align", "centre"}, {"on", frames}};
+  parts[key] = {{"kind", "text"}, {"text", text},        {"at", {6, h + 2}},     {"size", {lineW, lineH}},
+                {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
 }
 
 bool dropsOn(const LevelData& d, const std::string& cls) {
@@ -316,7 +343,7 @@ void useDone(J& symbols, const LevelData& d) {
     const std::string cls = clipOf(n);
     if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
     J& clip = symbols[cls];
-    if (clip.contains("captions")) continue;
+    if (clip.contains("captions") || !clip.value("label", std::string()).empty()) continue;
     if (clip.contains("parts") && clip["parts"].is_object()) {
       bool told = false;
       for (const auto& [name, p] : clip["parts"].items()) told = told || name.rfind("clueCode", 0) == 0;
@@ -396,7 +423,7 @@ std::vector<CluePlace> placesSetting(const LevelData& d, const std::string& flag
 
 std::vector<std::string> placeTexts(const J& source, const CluePlace& place) {
   std::vector<std::string> out;
-  placeEach(source, place, [&](const J& s) { out.push_back(s.get<std::string>()); });
+  placeEach(source, place, [&](const J& s, const J&) { out.push_back(s.get<std::string>()); });
   return out;
 }
 
@@ -443,18 +470,22 @@ bool textsHold(const std::vector<std::string>& texts, const std::vector<int>& co
 
 std::string lockName(const J& source, const LevelData& d, int view) {
   auto scene = d.backScene.find(num("zoom", view));
-  if (scene != d.backScene.end()) {
-    const J* part = nullptr;
-    if (auto s = source.find("symbols"); s != source.end() && s->contains("gameMc")) {
-      const J& screens = (*s)["gameMc"].value("screens", J::object());
-      if (screens.contains(scene->second) && screens[scene->second].contains("parts")) {
-        const J& parts = screens[scene->second]["parts"];
-        if (parts.is_object() && parts.contains(num("zoom", view))) part = &parts[num("zoom", view)];
+  auto symbols = source.find("symbols");
+  if (scene != d.backScene.end() && symbols != source.end() && symbols->contains("gameMc")) {
+    const J& game = (*symbols)["gameMc"];
+    auto screens = game.find("screens");
+    if (screens != game.end() && screens->contains(scene->second)) {
+      const J& screen = (*screens)[scene->second];
+      auto parts = screen.find("parts");
+      if (parts != screen.end() && parts->is_object()) {
+        auto part = parts->find(num("zoom", view));
+        if (part != parts->end() && part->is_object()) {
+          auto label = part->find("label");
+          if (label != part->end() && label->is_string() && !label->get<std::string>().empty())
+            return label->get<std::string>();
+        }
       }
     }
-    if (part && part->is_object() && part->contains("label") && (*part)["label"].is_string() &&
-        !(*part)["label"].get<std::string>().empty())
-      return (*part)["label"].get<std::string>();
   }
   return spotName(d, view);
 }
@@ -463,6 +494,7 @@ void nameClues(J& source, const LevelData& d) {
   const auto targets = clueTargets(d);
   // First every clue already there is named, each for one lock only.
   std::set<const J*> done;
+  std::map<std::string, std::string> headers;  // screen -> the lock its small pieces are for
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);
     const int room = sceneOf(d, num("zoom", t.view));
@@ -471,23 +503,41 @@ void nameClues(J& source, const LevelData& d) {
       for (const CluePlace& place : placesSetting(d, share.flag)) {
         // A note in another room, or on a thing carried about, says where its lock is.
         const int where = place.scene == room ? 0 : room;
-        placeEach(source, place, [&](J& s) {
+        bool header = false;
+        placeEach(source, place, [&](J& s, const J& part) {
           if (done.count(&s)) return;
           const std::string text = s.get<std::string>();
           if (fits(readText(text, symbols), t.code).empty()) return;
           done.insert(&s);
-          if (!says(text, name)) s = named(name, where, text);
+          if (says(text, name)) return;
+          // A piece too small for the name leaves it to the window's band.
+          if (roomFor(part, named(name, where, text), text)) s = named(name, where, text);
+          else header = true;
         });
+        if (header) headers[place.screen] = name + (where ? " in Room " + std::to_string(where) : "");
       }
+  }
+  for (const auto& [screen, who] : headers) {
+    J& syms = source["symbols"];
+    if (!syms.contains("gameMc") || !syms["gameMc"].contains("screens") || !syms["gameMc"]["screens"].contains(screen))
+      continue;
+    J& parts = syms["gameMc"]["screens"][screen]["parts"];
+    if (parts.is_object() && parts.contains("screenTitle") && parts["screenTitle"].contains("text"))
+      parts["screenTitle"]["text"] = parts["screenTitle"]["text"].get<std::string>() + ", for the " + who;
   }
   // Then the code is drawn where its flag is set and nothing shows it.
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);
     const int room = sceneOf(d, num("zoom", t.view));
     const auto symbols = targetSymbols(source, t);
+    // A share another of its places shows already needs no second showing.
+    std::vector<std::string> shown;
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag))
+        for (auto& text : placeTexts(source, place)) shown.push_back(text);
     for (const ClueTarget::Share& share : t.shares)
       for (const CluePlace& place : placesSetting(d, share.flag)) {
-        if (textsHold(placeTexts(source, place), t.code, share.from, share.to, symbols)) continue;
+        if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
         const std::string text = named(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
         J& syms = source["symbols"];
         if (!place.clip.empty() && syms.contains(place.clip) && syms[place.clip].is_object()) {
@@ -495,6 +545,20 @@ void nameClues(J& source, const LevelData& d) {
           // the close-up draws the taller clip a little smaller, so what lies
           // under it stays clear.
           J& clip = syms[place.clip];
+          // A clip that says what it reveals in its last caption says it all there.
+          if (clip.contains("captions") && clip["captions"].is_array() && !clip["captions"].empty() &&
+              clip["captions"].size() == static_cast<size_t>(clip.value("frames", 1))) {
+            clip["captions"].back() = text;
+            shown.push_back(text);
+            continue;
+          }
+          // One whose own writing fills it says the code there instead.
+          if (clip.contains("label") && clip["label"].is_string() && !clip["label"].get<std::string>().empty()) {
+            clip["label"] = text;
+            shown.push_back(text);
+            continue;
+          }
+          shown.push_back(text);
           const J before = clip.value("size", J());
           lastFrameLine(clip, "clueCode" + std::to_string(t.view), text);
           J* screen = nullptr;
@@ -507,7 +571,7 @@ void nameClues(J& source, const LevelData& d) {
           if (before.is_array() && before.size() == 2 && placed.is_object() && placed.contains("scale") &&
               placed["scale"].is_number() && placed.contains("at") && placed["at"].is_array()) {
             const double was = placed["scale"].get<double>(), w = before[0].get<double>(), h = before[1].get<double>();
-            const double now = was * h / (h + 44);
+            const double now = was * h / clip["size"][1].get<double>();
             placed["scale"] = now;
             placed["at"][0] = std::round(placed["at"][0].get<double>() + w * (was - now) / 2);
           }

@@ -35,6 +35,13 @@ std::string lower(std::string s) {
   return s;
 }
 
+std::string bandTitle(const art::SourceDoc& source, const std::string& screen) {
+  const auto& screens = source["symbols"]["gameMc"]["screens"];
+  if (!screens.contains(screen) || !screens[screen].contains("parts") || !screens[screen]["parts"].contains("screenTitle"))
+    return "";
+  return screens[screen]["parts"]["screenTitle"].value("text", std::string());
+}
+
 struct Built {
   std::shared_ptr<level_runtime::Vgamecontainer> level;
   art::SourceDoc source;
@@ -117,8 +124,9 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
             bool some = false;
             for (size_t i = 0; i < t.code.size() && !some; ++i)
               some = level_runtime::textsHold({s}, t.code, i, i + 1, symbols);
-            if (some) {
-              EXPECT_NE(lower(s).find(lower(name)), std::string::npos)
+            // Pieces too small for the name leave it to the window's band.
+            if (some && lower(s).find(lower(name)) == std::string::npos) {
+              EXPECT_NE(lower(bandTitle(b.source, p.screen)).find(lower(name)), std::string::npos)
                   << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
             }
           }

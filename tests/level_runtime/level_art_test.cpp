@@ -435,7 +435,7 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
   ASSERT_NE(paper, nullptr);
   EXPECT_GE(paper->look.box.width, 280);
   EXPECT_EQ(drawn(*lib, *paper, 1), "Coin|Tap it");
-  EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|1 3 2 2");
+  EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|1, 3, 2, 2");
   // A window with nothing to do shows what is held.
   EXPECT_EQ(drawn(*lib, *part(*lib, "iner3", "heldItem")), "Map");
 }
