@@ -99,7 +99,19 @@ void Vgamecontainer::Homeclickfun() {
   host_->rootcallfunction();
 }
 
-void Vgamecontainer::openLink(const std::string& address) { shell_->platform().links().open(address); }
+void Vgamecontainer::openLink(const std::string& address) {
+  shell_->platform().links().open(address);
+  // An opener that finds no browser gives up a moment after it starts.
+  auto check = [this] {
+    if (shell_->platform().links().takeFailed().empty()) return;
+    Part told = gameMc.find("linkFailed");
+    told.setVisible(true);
+    levelAfter()(4000, [this] { gameMc.find("linkFailed").setVisible(false); });
+  };
+  check();
+  levelAfter()(800, check);
+  levelAfter()(3000, check);
+}
 
 void Vgamecontainer::gameHandler() {
   gameMc.find("Home_btn").on(EventType::Press, "Homeclickfun", [this](Event&) { Homeclickfun(); });

@@ -2,6 +2,7 @@
 #include "level_runtime/view_texts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -13,19 +14,38 @@ namespace {
 
 using J = art::SourceDoc;
 
-// Runs of one button pressed three times or more read as "2 x7".
-std::string pressOrder(const std::vector<int>& order) {
+// Runs of one button pressed three times or more read as "2 seven times":
+// "1, 1, then 2 seven times, then 3 six times".
+std::string timesWord(size_t n) {
+  static const char* words[] = {"", "once", "twice", "three times", "four times", "five times", "six times",
+                                "seven times", "eight times", "nine times", "ten times", "eleven times",
+                                "twelve times"};
+  return n < std::size(words) ? words[n] : std::to_string(n) + " times";
+}
+
+}  // namespace
+
+std::string pressOrder(const std::vector<int>& order, const std::function<std::string(int)>& face) {
+  auto say = [&](int v) { return face ? face(v) : std::to_string(v); };
   std::string out;
+  bool afterRun = false;
   for (size_t i = 0; i < order.size();) {
     size_t j = i;
     while (j < order.size() && order[j] == order[i]) ++j;
-    const size_t run = j - i;
-    for (size_t k = 0; k < (run >= 3 ? 1 : run); ++k) out += (out.empty() ? "" : " ") + std::to_string(order[i]);
-    if (run >= 3) out += " x" + std::to_string(run);
+    const bool run = j - i >= 3;
+    for (size_t k = i; k < (run ? i + 1 : j); ++k) {
+      out += out.empty() ? "" : run || afterRun ? ", then " : ", ";
+      out += run ? say(order[i]) + " " + timesWord(j - i) : say(order[k]);
+      afterRun = false;
+    }
+    afterRun = run;
     i = j;
   }
   return out;
 }
+
+namespace {
+
 std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std::string::npos) {
   std::string out;
   for (size_t i = from; i < std::min(to, v.size()); ++i) out += (out.empty() ? "" : " ") + std::to_string(v[i]);
@@ -103,7 +123,7 @@ std::vector<std::string> orderShares(const std::vector<int>& order, size_t n) {
   for (size_t k = 0; k < n; ++k) {
     std::vector<int> part;
     for (size_t r = k * runs.size() / n; r < (k + 1) * runs.size() / n; ++r) part.insert(part.end(), runs[r].begin(), runs[r].end());
-    out.push_back(part.empty() ? "" : (k == 0 ? "Buttons first: " : "Then: ") + pressOrder(part));
+    out.push_back(part.empty() ? "" : (k == 0 ? "first " : "then ") + pressOrder(part));
   }
   return out;
 }

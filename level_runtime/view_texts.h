@@ -20,6 +20,10 @@ std::string itemsDropped(const LevelData& d, const std::function<bool(const Drop
 // Whether a mini game returns to view n, which makes the view its entry.
 bool isEntry(const LevelData& d, int n);
 
+// A press order in words, "1, 1, then 2 seven times, then 3 six times";
+// `face` says what a button shows, its number by default.
+std::string pressOrder(const std::vector<int>& order, const std::function<std::string(int)>& face = {});
+
 std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
 std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);
 // A pieces window's clue dealt out over its pieces, piece 1 first: each

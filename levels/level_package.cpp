@@ -1,6 +1,7 @@
 #include "levels/level_package.h"
 
 #include "level_runtime/board_art.h"
+#include "level_runtime/clue_texts.h"
 #include "level_runtime/level_art.h"
 #include "level_runtime/thing_names.h"
 #include "levels/registry.h"
@@ -56,6 +57,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
     (*parts)["clipTag"]["text"] = *label;
     *label = "";
   }
+  level_runtime::nameClues(out.source, level->data);
   level_runtime::nameThings(out.source);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

@@ -122,6 +122,8 @@ LevelData Vgamecontainer2::tables() {
   };
   d.entries = {{14, {61, "puzzle51"}}, {34, {62, "puzzle64"}}};
   for (int k : {1, 2, 4, 5, 6, 7, 8}) d.innerWindows[k] = InnerForm::Wiring;
+  // The pieces window's own handler sets the clue of zoom view 16.
+  d.windowFlags[3] = "puzzle55";
   // Scene copies armed by each scene (zoom views 14 and 34 have an entry clip).
   d.sceneCopies = {
       {1, {3, 5, 14, 17, 28, 33}},

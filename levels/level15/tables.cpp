@@ -123,6 +123,8 @@ LevelData Vgamecontainer15::tables() {
   using level_runtime::InnerForm;
   d.innerWindows = {{1, InnerForm::Wiring}, {2, InnerForm::Clue}, {3, InnerForm::Clue},  {4, InnerForm::Wiring},
                     {5, InnerForm::Wiring}, {6, InnerForm::Clue}, {7, InnerForm::Wiring}, {10, InnerForm::Clue}};
+  // The last paper's own handler sets half of the joint clue of zoom view 39.
+  d.windowFlags[12] = "puzzle52";
   // The two clue pieces, and the four Symbols, each seen once picked up.
   d.piecesWindows = {{9, {"puzzlein9", {{"i1", {"puzzle15", 2}}, {"i2", {"puzzle22", 2}}}}},
                      {11,

@@ -27,6 +27,7 @@ void DesktopLinks::open(const std::string& address) {
   reap();
   if (auto why = linkRefusal(address)) {
     logLine("links: refused (" + *why + ")");
+    failed_.push_back(address);
     return;
   }
   posix_spawn_file_actions_t actions;
@@ -41,19 +42,30 @@ void DesktopLinks::open(const std::string& address) {
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     logLine("links: could not start " + opener_ + ": " + std::strerror(rc));
+    failed_.push_back(address);
     return;
   }
-  children_.push_back(pid);
+  children_.emplace_back(pid, address);
 }
 
 void DesktopLinks::reap() {
   children_.erase(std::remove_if(children_.begin(), children_.end(),
-                                 [](pid_t pid) {
+                                 [this](const std::pair<pid_t, std::string>& child) {
                                    int status = 0;
-                                   pid_t r = waitpid(pid, &status, WNOHANG);
-                                   return r == pid || (r < 0 && errno == ECHILD);
+                                   pid_t r = waitpid(child.first, &status, WNOHANG);
+                                   // An opener that finds no browser ends with a failure.
+                                   if (r == child.first && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+                                     logLine("links: the opener gave up on an address");
+                                     failed_.push_back(child.second);
+                                   }
+                                   return r == child.first || (r < 0 && errno == ECHILD);
                                  }),
                   children_.end());
+}
+
+std::vector<std::string> DesktopLinks::takeFailed() {
+  reap();
+  return std::exchange(failed_, {});
 }
 
 bool DesktopLinks::waitAll(std::chrono::milliseconds limit) {

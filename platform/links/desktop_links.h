@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/links/links.h"
@@ -19,6 +20,7 @@ class DesktopLinks : public Links {
   DesktopLinks& operator=(const DesktopLinks&) = delete;
 
   void open(const std::string& address) override;
+  std::vector<std::string> takeFailed() override;
 
   // Collects openers that have ended; open() does this too, so none lingers.
   void reap();
@@ -29,7 +31,8 @@ class DesktopLinks : public Links {
 
  private:
   std::string opener_;
-  std::vector<pid_t> children_;
+  std::vector<std::pair<pid_t, std::string>> children_;  // each opener and its address
+  std::vector<std::string> failed_;
 };
 
 }  // namespace platform

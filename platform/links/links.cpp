@@ -116,9 +116,16 @@ void RecordingLinks::open(const std::string& address) {
   opened_.push_back(address);
 }
 
+std::vector<std::string> RecordingLinks::takeFailed() {
+  std::vector<std::string> out(refused_.begin() + static_cast<long>(std::min(reported_, refused_.size())), refused_.end());
+  reported_ = refused_.size();
+  return out;
+}
+
 void RecordingLinks::clear() {
   opened_.clear();
   refused_.clear();
+  reported_ = 0;
 }
 
 }  // namespace platform

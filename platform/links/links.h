@@ -12,6 +12,9 @@ class Links {
  public:
   virtual ~Links() = default;
   virtual void open(const std::string& address) = 0;
+  // The addresses that could not be opened since the last call: refused, no
+  // opener, or an opener that gave up; the game says so on screen.
+  virtual std::vector<std::string> takeFailed() { return {}; }
 };
 
 // Why an address is not handed to the system; nullopt when it may go.
@@ -30,6 +33,7 @@ std::string percentEncode(std::string_view text);
 class RecordingLinks : public Links {
  public:
   void open(const std::string& address) override;
+  std::vector<std::string> takeFailed() override;
   const std::vector<std::string>& opened() const { return opened_; }
   const std::vector<std::string>& refused() const { return refused_; }
   void clear();
@@ -37,6 +41,7 @@ class RecordingLinks : public Links {
  private:
   std::vector<std::string> opened_;
   std::vector<std::string> refused_;
+  size_t reported_ = 0;
 };
 
 }  // namespace platform

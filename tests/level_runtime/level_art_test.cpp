@@ -389,7 +389,7 @@ TEST(LevelArt, AViewsHintPictureShowsWhatItsTablesSay) {
     const char* shows;
   };
   for (const Case& c : std::vector<Case>{{"zoom1", "The code: 3 12"},
-                                         {"zoom2", "Press in turn: 1 3 x4 2 2"},
+                                         {"zoom2", "Press in turn: 1, then 3 four times, then 2, 2"},
                                          {"zoom3", "Goes here: Key"},
                                          {"zoom4", "Coins first, then the map"}}) {
     const platform::Symbol* hint = part(*lib, c.view, "hint_btn");
@@ -435,7 +435,7 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
   ASSERT_NE(paper, nullptr);
   EXPECT_GE(paper->look.box.width, 280);
   EXPECT_EQ(drawn(*lib, *paper, 1), "Coin|Tap it");
-  EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|1 3 2 2");
+  EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|1, 3, 2, 2");
   // A window with nothing to do shows what is held.
   EXPECT_EQ(drawn(*lib, *part(*lib, "iner3", "heldItem")), "Map");
 }

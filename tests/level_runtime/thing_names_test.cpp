@@ -24,7 +24,7 @@ TEST(ClueShares, EachPieceShowsItsShareOfWhatItsClueServes) {
       {"puzzlein1", 4, {"dial 1: 3", "dial 2: 9", "dial 3: 8", "dial 4: 6"}},
       // A joint clue's first half, over two pieces.
       {"puzzlein2", 2, {"dial 1: 6", "dial 2: 2"}},
-      {"puzzlein3", 2, {"Buttons first: 4 x3 1", "Then: 2 2 3"}},
+      {"puzzlein3", 2, {"first 4 three times, then 1", "then 2, 2, 3"}},
       // More pieces than dials: the spare ones have nothing to say.
       {"puzzlein2", 3, {"", "dial 1: 6", "dial 2: 2"}},
       {"puzzle77", 2, {"", ""}},

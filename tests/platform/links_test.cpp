@@ -191,3 +191,33 @@ TEST_F(DesktopLinksTest, MissingOpenerIsLoggedNotFatal) {
   EXPECT_EQ(links.running(), 0u);
   EXPECT_EQ(log.count("links: could not start"), 1);
 }
+
+// What could not be opened is told once, so the game can say so on screen:
+// a refused address, a missing opener, an opener that finds no browser.
+TEST_F(DesktopLinksTest, AddressesThatCouldNotOpenAreToldOnce) {
+  LogCapture log;
+  const fs::path failing = dir_ / "no-browser";
+  std::ofstream(failing) << "#!/bin/sh\nexit 3\n";
+  fs::permissions(failing, fs::perms::owner_all);
+  DesktopLinks gaveUp(failing.string());
+  gaveUp.open("https://example.org/help");
+  ASSERT_TRUE(gaveUp.waitAll(std::chrono::seconds(10)));
+  EXPECT_EQ(gaveUp.takeFailed(), std::vector<std::string>{"https://example.org/help"});
+  EXPECT_TRUE(gaveUp.takeFailed().empty());
+
+  DesktopLinks missing((dir_ / "no-such-opener").string());
+  missing.open("https://example.org/a");
+  missing.open("file:///etc/passwd");
+  EXPECT_EQ(missing.takeFailed(), (std::vector<std::string>{"https://example.org/a", "file:///etc/passwd"}));
+
+  DesktopLinks works(opener_.string());
+  works.open("https://example.org/b");
+  ASSERT_TRUE(works.waitAll(std::chrono::seconds(10)));
+  EXPECT_TRUE(works.takeFailed().empty());
+
+  RecordingLinks recording;
+  recording.open("ftp://example.org/c");
+  recording.open("https://example.org/d");
+  EXPECT_EQ(recording.takeFailed(), std::vector<std::string>{"ftp://example.org/c"});
+  EXPECT_TRUE(recording.takeFailed().empty());
+}

@@ -1,0 +1,593 @@
+// Clues named for their locks, and codes drawn where their flags are set.
+#include "level_runtime/clue_texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "level_runtime/level_art_parts.h"
+#include "level_runtime/view_clips.h"
+#include "level_runtime/view_texts.h"
+
+namespace level_runtime {
+
+namespace {
+
+using J = art::SourceDoc;
+using Form = ViewSpec::Form;
+
+int sceneOf(const LevelData& d, const std::string& screen) {
+  auto it = d.backScene.find(screen);
+  return it == d.backScene.end() || it->second.rfind("main", 0) != 0 ? 0 : std::atoi(it->second.c_str() + 4);
+}
+
+bool hasClip(Form f) { return f != Form::Plain && f != Form::Clue && f != Form::PickUp; }
+
+// Parts that say something other than a clue: the hint gives every code,
+// the band and the buttons name the screen, a dial's marks are its faces.
+bool notAClue(const std::string& name) {
+  static const std::set<std::string> skip = {"hint_btn", "screenTitle", "downbtn", "closeBtn", "backbtn", "lock1", "loadMc1"};
+  if (skip.count(name) || name.rfind("mark", 0) == 0) return true;
+  return name.size() > 1 && name[0] == 'q' && (std::isdigit(static_cast<unsigned char>(name[1])) || name[1] == '{');
+}
+
+// Calls f on every string a part and what it holds show, symbols included.
+template <class Doc, class F>
+void eachText(Doc& symbols, Doc& part, F&& f, std::set<std::string>& seen, int depth = 0) {
+  if (!part.is_object() || depth > 6) return;
+  for (const char* key : {"label", "text"})
+    if (auto it = part.find(key); it != part.end() && it->is_string()) f(*it, part);
+  if (auto it = part.find("captions"); it != part.end() && it->is_array())
+    for (auto& c : *it)
+      if (c.is_string()) f(c, part);
+  if (auto it = part.find("texts"); it != part.end() && it->is_object())
+    for (auto& [lang, t] : it->items())
+      if (t.is_string()) f(t, part);
+  if (auto it = part.find("parts"); it != part.end()) {
+    if (it->is_object()) {
+      for (auto& [name, p] : it->items())
+        if (!notAClue(name)) eachText(symbols, p, f, seen, depth + 1);
+    } else if (it->is_array()) {
+      for (auto& p : *it) eachText(symbols, p, f, seen, depth + 1);
+    }
+  }
+  if (auto it = part.find("symbol"); it != part.end() && it->is_string()) {
+    const std::string cls = it->template get<std::string>();
+    auto sym = symbols.find(cls);
+    if (sym != symbols.end() && seen.insert(cls).second) eachText(symbols, *sym, f, seen, depth + 1);
+  }
+}
+
+template <class Doc, class F>
+void placeEach(Doc& source, const CluePlace& place, F&& f) {
+  auto symbols = source.find("symbols");
+  if (symbols == source.end() || !symbols->is_object()) return;
+  std::set<std::string> seen;
+  auto game = symbols->find("gameMc");
+  if (game != symbols->end() && game->contains("screens")) {
+    auto& screens = (*game)["screens"];
+    if (auto s = screens.find(place.screen); s != screens.end()) eachText(*symbols, *s, f, seen);
+  }
+  if (!place.clip.empty())
+    if (auto c = symbols->find(place.clip); c != symbols->end() && seen.insert(place.clip).second)
+      eachText(*symbols, *c, f, seen);
+}
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+int countWord(const std::string& w) {
+  static const std::map<std::string, int> words = {
+      {"twice", 2},    {"three", 3},   {"four", 4},      {"five", 5},      {"six", 6},      {"seven", 7},
+      {"eight", 8},    {"nine", 9},    {"ten", 10},      {"eleven", 11},   {"twelve", 12},  {"thirteen", 13},
+      {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19},
+      {"twenty", 20}};
+  auto it = words.find(w);
+  if (it != words.end()) return it->second;
+  return !w.empty() && std::all_of(w.begin(), w.end(), ::isdigit) ? std::atoi(w.c_str()) : 0;
+}
+
+// One text read as a share: where it starts (-1: anywhere) and its values.
+struct Reading {
+  int start = -1;
+  std::vector<int> values;
+};
+
+Reading readText(const std::string& text, const std::map<std::string, int>& symbols) {
+  Reading r;
+  const std::string low = lower(text);
+  const size_t colon = low.rfind(':');
+  const std::string head = colon == std::string::npos ? "" : low.substr(0, colon);
+  const std::string body = colon == std::string::npos ? text : text.substr(colon + 1);
+  if (auto dial = head.rfind("dial"); dial != std::string::npos) {
+    // "dials 3 and 4": the first dial follows the word; "Five dials" starts at dial 1.
+    size_t at = dial + 4;
+    if (at < head.size() && head[at] == 's') ++at;
+    while (at < head.size() && head[at] == ' ') ++at;
+    r.start = at < head.size() && std::isdigit(static_cast<unsigned char>(head[at])) ? std::atoi(head.c_str() + at) - 1 : 0;
+  }
+  if (head.find("first") != std::string::npos || low.find("begins") != std::string::npos) r.start = 0;
+  std::vector<std::string> tokens;
+  std::string cur;
+  for (char ch : body) {
+    if (ch == ' ' || ch == ',' || ch == ';') {
+      if (!cur.empty()) tokens.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  if (!cur.empty()) tokens.push_back(cur);
+  int dots = 0;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& t = tokens[i];
+    const std::string w = lower(t);
+    if (auto s = symbols.find(t); s != symbols.end()) {
+      r.values.push_back(s->second);
+    } else if (w == "." && r.values.empty()) {
+      ++dots;
+    } else if (w.size() > 1 && w[0] == 'x' && std::all_of(w.begin() + 1, w.end(), ::isdigit) && !r.values.empty()) {
+      r.values.insert(r.values.end(), std::max(0, std::atoi(w.c_str() + 1) - 1), r.values.back());
+    } else if ((w == "times" || w == "twice") && !r.values.empty()) {
+      const int n = w == "twice" ? 2 : i > 0 ? countWord(lower(tokens[i - 1])) : 0;
+      r.values.insert(r.values.end(), std::max(0, n - 1), r.values.back());
+    } else if (w == "first" || w == "begins") {
+      if (r.values.empty()) r.start = 0;
+    } else if (std::all_of(w.begin(), w.end(), ::isdigit)) {
+      // A number no dial shows breaks the run.
+      r.values.push_back(-1);
+    } else if (static_cast<unsigned char>(t[0]) >= 0x80) {
+      // Symbols run together: "▲▲●".
+      std::string rest = t;
+      std::vector<int> got;
+      while (!rest.empty()) {
+        size_t best = 0;
+        int value = 0;
+        for (const auto& [mark, v] : symbols)
+          if (mark.size() > best && rest.compare(0, mark.size(), mark) == 0) best = mark.size(), value = v;
+        if (!best) break;
+        got.push_back(value);
+        rest.erase(0, best);
+      }
+      if (rest.empty()) r.values.insert(r.values.end(), got.begin(), got.end());
+    }
+  }
+  if (head.find("both") != std::string::npos && r.values.size() == 1) r.values.push_back(r.values.front());
+  if (dots && r.start < 0) r.start = dots;
+  return r;
+}
+
+// Where a reading fits the code: its first dial, or none.
+std::vector<size_t> fits(const Reading& r, const std::vector<int>& code) {
+  std::vector<size_t> at;
+  if (r.values.empty() || r.values.size() > code.size()) return at;
+  for (size_t p = 0; p + r.values.size() <= code.size(); ++p) {
+    if (r.start >= 0 && p != static_cast<size_t>(r.start)) continue;
+    if (std::equal(r.values.begin(), r.values.end(), code.begin() + static_cast<long>(p))) at.push_back(p);
+  }
+  return at;
+}
+
+// A share of a target's code as a clue says it, before it is named.
+std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::map<std::string, int>& symbols) {
+  std::map<int, std::string> face;
+  for (const auto& [mark, v] : symbols) face.emplace(v, mark);
+  auto say = [&](int v) { return face.count(v) ? face[v] : std::to_string(v); };
+  if (t.presses) {
+    const std::string out = pressOrder({t.code.begin() + static_cast<long>(from), t.code.begin() + static_cast<long>(to)}, say);
+    return from > 0 ? "then " + out : to < t.code.size() ? "first " + out : out;
+  }
+  std::string values;
+  for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + say(t.code[i]);
+  if (from == 0 && to == t.code.size()) return values;
+  const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
+                            : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
+                                             : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
+  return which + ": " + values;
+}
+
+bool says(const std::string& text, const std::string& name) {
+  const std::string t = lower(text), n = lower(name);
+  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
+    const bool start = at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]));
+    const size_t end = at + n.size();
+    if (start && (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end])))) return true;
+  }
+  return false;
+}
+
+// "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4".
+std::string named(const std::string& name, int room, const std::string& text) {
+  const std::string who = name + (room ? " in Room " + std::to_string(room) : "");
+  const std::string low = lower(text);
+  if (low.rfind("dial", 0) == 0 || low.rfind("both", 0) == 0) {
+    std::string rest = text;
+    rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+    return who + ", " + rest;
+  }
+  return who + ": " + text;
+}
+
+// "1 to 9", or each dial's top where they differ.
+std::string dialRange(const J& clip, size_t dials) {
+  std::vector<int> tops;
+  const J parts = clip.is_object() ? clip.value("parts", J::object()) : J::object();
+  for (size_t i = 1; i <= dials; ++i) {
+    J q = parts.is_object() ? parts.value(num("q", static_cast<int>(i)), J()) : J();
+    if (!q.is_object() || !q.contains("frames")) q = parts.is_object() ? parts.value("q{i}", J()) : J();
+    if (!q.is_object() || !q["frames"].is_number_integer()) return "";
+    tops.push_back(q["frames"].get<int>() - 1);
+  }
+  if (tops.empty()) return "";
+  if (std::all_of(tops.begin(), tops.end(), [&](int t) { return t == tops.front(); }))
+    return "1 to " + std::to_string(tops.front());
+  std::string out;
+  for (int t : tops) out += (out.empty() ? "" : ", ") + std::to_string(t);
+  return "they go up to " + out;
+}
+
+// A lock view says whose lock it is and how far its dials turn; a lock or
+// sequence whose clue is not found yet has a line that says so, which the
+// view shows while it is not (its presses count for nothing until then).
+void nameLockViews(J& source, const LevelData& d) {
+  if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
+  J& symbols = source["symbols"];
+  J& screens = symbols["gameMc"]["screens"];
+  auto each = [&](int n, size_t dials, bool gated) {
+    const std::string label = num("zoom", n);
+    if (!screens.contains(label) || !screens[label].contains("parts")) return;
+    J& parts = screens[label]["parts"];
+    const std::string name = lockName(source, d, n);
+    if (parts.contains("screenTitle") && parts["screenTitle"].value("text", std::string()) == viewTitle(d, n)) {
+      const std::string range = dials ? dialRange(symbols.value(clipOf(n), J()), dials) : "";
+      parts["screenTitle"]["text"] = dials ? name + ": set the dials" + (range.empty() ? "" : ", " + range) + ", then Check"
+                                           : name + ": press the buttons in the right order";
+    }
+    if (!gated) return;
+    const char* under = dials ? "lock1" : "loadMc1";
+    J line = {{"kind", "text"}, {"text", "Needs its clue"}, {"size", {150, 24}}, {"textSize", 14},
+              {"color", "#f2c94c"}, {"align", "left"}};
+    if (parts.contains(under) && parts[under].contains("at") && parts[under]["at"].is_array()) {
+      const J& at = parts[under]["at"];
+      double x = at[0].get<double>() + (dials ? 90 : 170);
+      const double y = at[1].get<double>() + (dials ? 8 : 2);
+      // Beside the check button or the count, clear of a close-up drawn large.
+      if (parts.contains(clipOf(n)) && symbols.contains(clipOf(n))) {
+        const J& placed = parts[clipOf(n)];
+        const J size = symbols[clipOf(n)].value("size", J());
+        const double scale = placed.value("scale", 1.0);
+        if (placed.contains("at") && placed["at"].is_array() && size.is_array() && size.size() == 2) {
+          const double left = placed["at"][0].get<double>(), top = placed["at"][1].get<double>();
+          const double right = left + size[0].get<double>() * scale, bottom = top + size[1].get<double>() * scale;
+          if (x < right && x + 150 > left && y < bottom && y + 24 > top) x = right + 6;
+        }
+      }
+      line["at"] = {x, y};
+    }
+    parts["needsClue"] = std::move(line);
+  };
+  for (const auto& [n, l] : d.locks)
+    if (d.views.count(n) && d.views.at(n).form == Form::Lock) each(n, l.answers.size(), !l.prerequisite.empty());
+  for (const auto& [n, s] : d.sequences)
+    if (d.views.count(n) && d.views.at(n).form == Form::Sequence) each(n, 0, !s.prerequisite.empty());
+}
+
+// Whether a part's box holds the text at the smallest size, wrapped. A
+// part sized by a template it shares with others is a small piece.
+bool roomFor(const J& part, const std::string& text, const std::string& was) {
+  auto size = part.find("size");
+  if (size == part.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number()) return was.size() > 12;
+  const double w = (*size)[0].get<double>(), h = (*size)[1].get<double>();
+  const int lines = std::max(1, static_cast<int>((h - 4) / 14));
+  return textWidthAt(text, 10) + 10 <= (w - 8) * lines * 0.8;
+}
+
+// Dark writing on a light clip, light on a dark one.
+const char* inkFor(const J& clip) {
+  const std::string fill = clip.value("fill", std::string("#6e5c42"));
+  if (fill.size() < 7 || fill[0] != '#') return "#fff3c4";
+  auto channel = [&](size_t at) { return std::stoi(fill.substr(at, 2), nullptr, 16); };
+  const size_t off = fill.size() == 9 ? 3 : 1;
+  const int light = channel(off) * 3 + channel(off + 2) * 6 + channel(off + 4);
+  return light > 1300 ? "#2a1c08" : "#fff3c4";
+}
+
+// A line under what a clip holds, on its last frame: the clip grows a row for it.
+void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
+  const int frames = clip.value("frames", 1);
+  J& size = clip["size"];
+  if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number()) size = {160, 60};
+  const int w = static_cast<int>(size[0].get<double>()), h = static_cast<int>(size[1].get<double>());
+  const int lineW = std::max(w - 12, 60);
+  const int lines = std::max(2, (textWidthAt(text, 12) + 24) / std::max(1, lineW - 12) + 1);
+  const int lineH = lines * 17 + 6;
+  size[1] = h + lineH + 4;
+  J& parts = clip["parts"];
+  if (!parts.is_object()) parts = J::object();
+  parts[key] = {{"kind", "text"}, {"text", text},        {"at", {6, h + 2}},     {"size", {lineW, lineH}},
+                {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
+}
+
+bool dropsOn(const LevelData& d, const std::string& cls) {
+  return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.target == cls; });
+}
+
+// A window that opens with a tap says so on its first frame, in one form
+// ("Book: tap to open"), so a card with more to show never looks done.
+void tapCues(J& symbols, const LevelData& d) {
+  for (const auto& [k, f] : d.innerWindows) {
+    const std::string cls = num("in", k) + "_mc";
+    if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k) || !symbols.contains(cls)) continue;
+    J& clip = symbols[cls];
+    if (!clip.is_object() || !clip.contains("captions") || !clip["captions"].is_array() || clip["captions"].size() < 2 ||
+        !clip["captions"][0].is_string())
+      continue;
+    std::string held;
+    for (const auto& [item, window] : d.inspect)
+      if (window == k && !itemName(d, item).empty()) held = itemName(d, item);
+    std::string first = clip["captions"][0].get<std::string>();
+    const size_t colon = first.find(':');
+    if (colon != std::string::npos) first = first.substr(0, colon);
+    else if (lower(first).find("tap") != std::string::npos) first = "";
+    if (first.empty()) first = held;
+    clip["captions"][0] = first.empty() ? "Tap to open" : first + ": tap to open";
+  }
+}
+
+// An item used with nothing else to show leaves a line that says it is done.
+void useDone(J& symbols, const LevelData& d) {
+  for (const auto& [n, v] : d.views) {
+    const std::string cls = clipOf(n);
+    if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
+    J& clip = symbols[cls];
+    if (clip.contains("captions") || !clip.value("label", std::string()).empty()) continue;
+    if (clip.contains("parts") && clip["parts"].is_object()) {
+      bool told = false;
+      for (const auto& [name, p] : clip["parts"].items()) told = told || name.rfind("clueCode", 0) == 0;
+      if (told) continue;
+    }
+    const std::string used = itemsDropped(d, [&](const DropRule& r) { return r.target == cls; });
+    lastFrameLine(clip, "useDone", used.empty() ? "Done" : "Done: the " + used + " did its work");
+  }
+}
+
+}  // namespace
+
+std::vector<ClueTarget> clueTargets(const LevelData& d) {
+  std::vector<ClueTarget> out;
+  auto add = [&](int n, bool presses, const std::vector<int>& code, const std::string& prerequisite) {
+    if (prerequisite.empty() || code.empty()) return;
+    ClueTarget t{n, presses, code, {}};
+    auto j = d.jointClues.find(n);
+    if (j != d.jointClues.end() && j->second.flag == prerequisite && !j->second.needs.empty()) {
+      const size_t k = j->second.needs.size(), len = code.size();
+      for (size_t i = 0; i < k; ++i) t.shares.push_back({j->second.needs[i].field, i * len / k, (i + 1) * len / k});
+    } else {
+      t.shares.push_back({prerequisite, 0, code.size()});
+    }
+    out.push_back(std::move(t));
+  };
+  for (const auto& [n, l] : d.locks) add(n, false, l.answers, l.prerequisite);
+  for (const auto& [n, s] : d.sequences) add(n, true, s.order, s.prerequisite);
+  return out;
+}
+
+std::vector<CluePlace> placesSetting(const LevelData& d, const std::string& flag) {
+  std::vector<CluePlace> out;
+  auto add = [&](const std::string& screen, const std::string& clip) {
+    CluePlace p{screen, clip, sceneOf(d, screen)};
+    if (std::none_of(out.begin(), out.end(), [&](const CluePlace& o) { return o.screen == screen && o.clip == clip; }))
+      out.push_back(std::move(p));
+  };
+  auto view = [&](int n) {
+    auto v = d.views.find(n);
+    add(num("zoom", n), v != d.views.end() && hasClip(v->second.form) ? clipOf(n) : "");
+  };
+  for (const auto& [n, v] : d.views) {
+    bool sets = v.stateVar == flag;
+    for (const ItemInside& it : v.items) sets = sets || it.stateVar == flag;
+    for (const auto& [frame, f] : v.stages) sets = sets || f == flag;
+    if (sets) view(n);
+  }
+  for (const DropRule& r : d.dropRules)
+    if (r.hitFlag == flag || r.fillFlag == flag) add(r.view, r.target.substr(0, r.target.find('/')));
+  const int windows = std::max({d.frames.windows, d.innerWindows.empty() ? 0 : d.innerWindows.rbegin()->first, 16});
+  for (int k = 1; k <= windows; ++k) {
+    // A window the level's own handler runs names its flag in windowFlags.
+    bool sets = (d.innerWindows.count(k) || d.windowFlags.count(k)) && d.windowFlag(k) == flag;
+    if (auto p = d.piecesWindows.find(k); p != d.piecesWindows.end()) sets = sets || p->second.flag == flag;
+    if (auto c = d.combineWindows.find(k); c != d.combineWindows.end()) {
+      sets = sets || c->second.opened == flag;
+      for (const auto& [frame, f] : c->second.stages) sets = sets || f == flag;
+    }
+    if (auto st = d.windowStages.find(k); st != d.windowStages.end())
+      for (const auto& [frame, f] : st->second) sets = sets || f == flag;
+    if (sets) add(num("iner", k), num("in", k) + "_mc");
+  }
+  for (const auto& [n, e] : d.entries)
+    if (e.followFlag == flag) view(n);
+  for (const auto* m : {&d.miniGame61, &d.miniGame62}) {
+    const std::string won = m == &d.miniGame61 ? "puzzle61" : "puzzle62";
+    if (flag == won && m->returnView.rfind("zoom", 0) == 0) view(std::atoi(m->returnView.c_str() + 4));
+  }
+  // A window the level's own handler opens sets its flag too.
+  if (out.empty() && flag.rfind("puzzlein", 0) == 0) {
+    const int k = std::atoi(flag.c_str() + 8);
+    if (k >= 1) add(num("iner", k), num("in", k) + "_mc");
+  }
+  return out;
+}
+
+std::vector<std::string> placeTexts(const J& source, const CluePlace& place) {
+  std::vector<std::string> out;
+  placeEach(source, place, [&](const J& s, const J&) { out.push_back(s.get<std::string>()); });
+  return out;
+}
+
+std::map<std::string, int> targetSymbols(const J& source, const ClueTarget& t) {
+  std::map<std::string, int> out;
+  const J* clip = nullptr;
+  if (auto s = source.find("symbols"); s != source.end())
+    if (auto c = s->find(clipOf(t.view)); c != s->end() && c->contains("parts") && (*c)["parts"].is_object()) clip = &*c;
+  auto markOf = [](const J& key, const std::string& mark) -> std::string {
+    if (!key.is_object() || !key.contains("parts") || !key["parts"].is_object()) return "";
+    auto m = key["parts"].find(mark);
+    return m != key["parts"].end() && m->is_object() && m->contains("text") && (*m)["text"].is_string()
+               ? (*m)["text"].get<std::string>()
+               : "";
+  };
+  for (int v : t.code) {
+    std::string face;
+    if (clip) {
+      const J& parts = (*clip)["parts"];
+      if (t.presses) {
+        if (parts.contains(num("q", v))) face = markOf(parts[num("q", v)], "mark");
+      } else {
+        // Every dial has the same faces.
+        if (parts.contains("q1")) face = markOf(parts["q1"], num("mark", v));
+      }
+    }
+    out.emplace(face.empty() ? std::to_string(v) : face, v);
+  }
+  return out;
+}
+
+bool textsHold(const std::vector<std::string>& texts, const std::vector<int>& code, size_t from, size_t to,
+               const std::map<std::string, int>& symbols) {
+  std::vector<bool> covered(code.size(), false);
+  for (const std::string& t : texts) {
+    const Reading r = readText(t, symbols);
+    for (size_t p : fits(r, code))
+      for (size_t i = p; i < p + r.values.size(); ++i) covered[i] = true;
+  }
+  for (size_t i = from; i < std::min(to, code.size()); ++i)
+    if (!covered[i]) return false;
+  return from < to;
+}
+
+std::string lockName(const J& source, const LevelData& d, int view) {
+  auto scene = d.backScene.find(num("zoom", view));
+  auto symbols = source.find("symbols");
+  if (scene != d.backScene.end() && symbols != source.end() && symbols->contains("gameMc")) {
+    const J& game = (*symbols)["gameMc"];
+    auto screens = game.find("screens");
+    if (screens != game.end() && screens->contains(scene->second)) {
+      const J& screen = (*screens)[scene->second];
+      auto parts = screen.find("parts");
+      if (parts != screen.end() && parts->is_object()) {
+        auto part = parts->find(num("zoom", view));
+        if (part != parts->end() && part->is_object()) {
+          auto label = part->find("label");
+          if (label != part->end() && label->is_string() && !label->get<std::string>().empty())
+            return label->get<std::string>();
+        }
+      }
+    }
+  }
+  return spotName(d, view);
+}
+
+void nameClues(J& source, const LevelData& d) {
+  const auto targets = clueTargets(d);
+  // First every clue already there is named, each for one lock only.
+  std::set<const J*> done;
+  std::map<std::string, std::string> headers;  // screen -> the lock its small pieces are for
+  for (const ClueTarget& t : targets) {
+    const std::string name = lockName(source, d, t.view);
+    const int room = sceneOf(d, num("zoom", t.view));
+    const auto symbols = targetSymbols(source, t);
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        // A note in another room, or on a thing carried about, says where its lock is.
+        const int where = place.scene == room ? 0 : room;
+        bool header = false;
+        placeEach(source, place, [&](J& s, const J& part) {
+          if (done.count(&s)) return;
+          const std::string text = s.get<std::string>();
+          if (fits(readText(text, symbols), t.code).empty()) return;
+          done.insert(&s);
+          if (says(text, name)) return;
+          // A piece too small for the name leaves it to the window's band.
+          if (roomFor(part, named(name, where, text), text)) s = named(name, where, text);
+          else header = true;
+        });
+        if (header) headers[place.screen] = name + (where ? " in Room " + std::to_string(where) : "");
+      }
+  }
+  for (const auto& [screen, who] : headers) {
+    J& syms = source["symbols"];
+    if (!syms.contains("gameMc") || !syms["gameMc"].contains("screens") || !syms["gameMc"]["screens"].contains(screen))
+      continue;
+    J& parts = syms["gameMc"]["screens"][screen]["parts"];
+    if (parts.is_object() && parts.contains("screenTitle") && parts["screenTitle"].contains("text"))
+      parts["screenTitle"]["text"] = parts["screenTitle"]["text"].get<std::string>() + ", for the " + who;
+  }
+  // Then the code is drawn where its flag is set and nothing shows it.
+  for (const ClueTarget& t : targets) {
+    const std::string name = lockName(source, d, t.view);
+    const int room = sceneOf(d, num("zoom", t.view));
+    const auto symbols = targetSymbols(source, t);
+    // A share another of its places shows already needs no second showing.
+    std::vector<std::string> shown;
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag))
+        for (auto& text : placeTexts(source, place)) shown.push_back(text);
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
+        const std::string text = named(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
+        J& syms = source["symbols"];
+        if (!place.clip.empty() && syms.contains(place.clip) && syms[place.clip].is_object()) {
+          // On the clip's last frame, under what it holds, in a row of its own;
+          // the close-up draws the taller clip a little smaller, so what lies
+          // under it stays clear.
+          J& clip = syms[place.clip];
+          // A clip that says what it reveals in its last caption says it all there.
+          if (clip.contains("captions") && clip["captions"].is_array() && !clip["captions"].empty() &&
+              clip["captions"].size() == static_cast<size_t>(clip.value("frames", 1))) {
+            clip["captions"].back() = text;
+            shown.push_back(text);
+            continue;
+          }
+          // One whose own writing fills it says the code there instead.
+          if (clip.contains("label") && clip["label"].is_string() && !clip["label"].get<std::string>().empty()) {
+            clip["label"] = text;
+            shown.push_back(text);
+            continue;
+          }
+          shown.push_back(text);
+          const J before = clip.value("size", J());
+          lastFrameLine(clip, "clueCode" + std::to_string(t.view), text);
+          J* screen = nullptr;
+          if (syms.contains("gameMc") && syms["gameMc"].contains("screens") && syms["gameMc"]["screens"].contains(place.screen))
+            screen = &syms["gameMc"]["screens"][place.screen];
+          if (!screen || !screen->contains("parts") || !(*screen)["parts"].is_object() ||
+              !(*screen)["parts"].contains(place.clip))
+            continue;
+          J& placed = (*screen)["parts"][place.clip];
+          if (before.is_array() && before.size() == 2 && placed.is_object() && placed.contains("scale") &&
+              placed["scale"].is_number() && placed.contains("at") && placed["at"].is_array()) {
+            const double was = placed["scale"].get<double>(), w = before[0].get<double>(), h = before[1].get<double>();
+            const double now = was * h / clip["size"][1].get<double>();
+            placed["scale"] = now;
+            placed["at"][0] = std::round(placed["at"][0].get<double>() + w * (was - now) / 2);
+          }
+        } else if (syms.contains("gameMc")) {
+          J& parts = syms["gameMc"]["screens"][place.screen]["parts"];
+          if (!parts.is_object()) parts = J::object();
+          parts["clueNote" + std::to_string(t.view)] = {{"size", {260, 60}}, {"shape", "rect"}, {"fill", "#f4ecd8"},
+                                                        {"line", "#7a5a30"}, {"label", text}};
+        }
+      }
+  }
+  nameLockViews(source, d);
+  if (source.contains("symbols")) {
+    tapCues(source["symbols"], d);
+    useDone(source["symbols"], d);
+  }
+}
+
+}  // namespace level_runtime

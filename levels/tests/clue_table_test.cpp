@@ -1,0 +1,137 @@
+// Every lock answer and press order of the 31 levels can be read before its
+// hint: where the tables set the flag that makes it ready, the texts shown
+// there hold the code, whole or in shares, in the dials' own faces, and
+// name the lock they open.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+#include "level_runtime/clue_texts.h"
+#include "levels/level_package.h"
+#include "levels/registry.h"
+#include "tests/support/level_host.h"
+
+namespace {
+
+using level_runtime::ClueTarget;
+using level_runtime::CluePlace;
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& s : v) out += (out.empty() ? "\"" : " | \"") + s + "\"";
+  return out;
+}
+
+std::string codeOf(const ClueTarget& t) {
+  std::string out;
+  for (int v : t.code) out += (out.empty() ? "" : " ") + std::to_string(v);
+  return out;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string bandTitle(const art::SourceDoc& source, const std::string& screen) {
+  const auto& screens = source["symbols"]["gameMc"]["screens"];
+  if (!screens.contains(screen) || !screens[screen].contains("parts") || !screens[screen]["parts"].contains("screenTitle"))
+    return "";
+  return screens[screen]["parts"]["screenTitle"].value("text", std::string());
+}
+
+struct Built {
+  std::shared_ptr<level_runtime::Vgamecontainer> level;
+  art::SourceDoc source;
+};
+
+Built build(int n) {
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "assets/level%02d", n);
+  Built b{levels::makeLevel(n), {}};
+  if (!b.level) return b;
+  auto package = levels::buildLevelPackage(n, testing_support::sourceRoot() / folder);
+  EXPECT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+  b.source = std::move(package.source);
+  return b;
+}
+
+// How clues are read: a share says where it starts or fits where it can;
+// runs are spelt out; a level's own faces stand for the values.
+TEST(ClueTable, SharesAddUpToTheCodeInTheDialsOwnFaces) {
+  const std::map<std::string, int> digits = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7},
+                                             {"8", 8}, {"9", 9}, {"10", 10}};
+  const std::map<std::string, int> faces = {{"\u25b2", 1}, {"\u25cf", 2}};
+  const std::vector<int> seven = {1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
+  struct Case {
+    std::vector<std::string> texts;
+    std::vector<int> code;
+    bool holds;
+    const std::map<std::string, int>* symbols;
+  } cases[] = {
+      {{"Locker, dials 1 and 2: 6 4", "Locker, dials 3 and 4: 7 9"}, {6, 4, 7, 9}, true, &digits},
+      {{"Locker, dials 3 and 4: 6 4"}, {6, 4, 7, 9}, false, &digits},
+      {{"dial 1: 6", "dial 2: 2"}, {6, 2, 8, 3}, false, &digits},
+      {{". . 5 2", "3 4 . ."}, {3, 4, 5, 2}, true, &digits},
+      {{"Safe in Room 1: 3 9 8 6 5 4"}, {3, 9, 8, 6, 5, 4}, true, &digits},
+      {{"Organ: 1, 1, then 2 seven times, then 3 six times"}, seven, true, &digits},
+      {{"first 1 x2 2 x7", "then 3 x6"}, seven, true, &digits},
+      {{"1 1 2 x7 3 x5"}, seven, false, &digits},
+      {{"Both dials: 8"}, {8, 8}, true, &digits},
+      {{"4 10 2 7 6"}, {4, 1, 0, 2, 7}, false, &digits},
+      {{"\u25b2 \u25cf\u25b2"}, {1, 2, 1}, true, &faces},
+      {{"1 2 1"}, {1, 2, 1}, false, &faces},
+      {{"Chest"}, {6, 2, 8, 3}, false, &digits},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(level_runtime::textsHold(c.texts, c.code, 0, c.code.size(), *c.symbols), c.holds) << joined(c.texts);
+}
+
+TEST(ClueTable, EveryCodeShowsWhereItsFlagIsSet) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      std::vector<std::string> texts;
+      for (const auto& share : t.shares) {
+        const auto places = level_runtime::placesSetting(d, share.flag);
+        EXPECT_FALSE(places.empty()) << "level " << n << " zoom" << t.view << ": nothing sets " << share.flag;
+        for (const CluePlace& p : places)
+          for (const auto& s : level_runtime::placeTexts(b.source, p)) texts.push_back(s);
+      }
+      EXPECT_TRUE(level_runtime::textsHold(texts, t.code, 0, t.code.size(), level_runtime::targetSymbols(b.source, t)))
+          << "level " << n << " zoom" << t.view << " (" << codeOf(t) << ") is shown nowhere before its hint: "
+          << joined(texts);
+    }
+  }
+}
+
+TEST(ClueTable, EveryClueNamesTheLockItOpens) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      const std::string name = level_runtime::lockName(b.source, d, t.view);
+      const auto symbols = level_runtime::targetSymbols(b.source, t);
+      for (const auto& share : t.shares)
+        for (const CluePlace& p : level_runtime::placesSetting(d, share.flag))
+          for (const auto& s : level_runtime::placeTexts(b.source, p)) {
+            // A text that gives any of the code is one of its clues.
+            bool some = false;
+            for (size_t i = 0; i < t.code.size() && !some; ++i)
+              some = level_runtime::textsHold({s}, t.code, i, i + 1, symbols);
+            // Pieces too small for the name leave it to the window's band.
+            if (some && lower(s).find(lower(name)) == std::string::npos) {
+              EXPECT_NE(lower(bandTitle(b.source, p.screen)).find(lower(name)), std::string::npos)
+                  << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
+            }
+          }
+    }
+  }
+}
+
+}  // namespace
