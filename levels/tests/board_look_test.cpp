@@ -194,7 +194,9 @@ TEST(BoardLooks, EveryCellsEmptyPlaceLooksEmpty) {
         const std::uint32_t fill = fillAt(*s, static_cast<int>(f));
         EXPECT_TRUE(pale(fill)) << b.name() << ": " << name << "'s empty place is filled " << std::hex << fill;
         for (const auto& t : tokens)
-          if (!t.colour.empty()) EXPECT_NE(fill, argb(t.colour)) << b.name() << ": " << name << " looks like " << t.mark;
+          if (!t.colour.empty()) {
+            EXPECT_NE(fill, argb(t.colour)) << b.name() << ": " << name << " looks like " << t.mark;
+          }
       }
     }
   }
@@ -764,7 +766,9 @@ TEST(BoardLooks, EveryRingsPathIsDrawnWholeInItsOwnColour) {
         const auto* at = placed(*b->symbol, line->second, &clip);
         ASSERT_TRUE(at && clip && !clip->placements.empty() && clip->resolved[0]) << step;
         EXPECT_EQ(clip->resolved[0]->look.fill, button->look.fill) << step << " is drawn in another colour than its button";
-        if (ring.size() > 2) EXPECT_EQ(clip->placements.size(), 3u) << step << " has no arrowhead";
+        if (ring.size() > 2) {
+          EXPECT_EQ(clip->placements.size(), 3u) << step << " has no arrowhead";
+        }
         const auto& bar = clip->placements[0].transform;
         starts[{std::min(from, to), std::max(from, to)}].push_back(
             {{at->transform.x + bar.x, at->transform.y + bar.y}, bar.rotation});
@@ -852,7 +856,9 @@ TEST(BoardLooks, TheHintsBannerSaysWhatItsPictureIs) {
       if (p.name == "hint_btn" && p.first <= frame && frame <= p.last)
         if (const Symbol* says = partAt(*lib->find(p.symbol), "hintSays/hintText")) banner = says->text.text;
     EXPECT_NE(banner.find(c.says), std::string::npos) << "level " << c.level << " board " << c.game << "'s banner: " << banner;
-    if (std::string(c.says) == "card") EXPECT_EQ(banner.find("solved"), std::string::npos) << banner;
+    if (std::string(c.says) == "card") {
+      EXPECT_EQ(banner.find("solved"), std::string::npos) << banner;
+    }
   }
 }
 
