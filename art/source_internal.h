@@ -88,6 +88,7 @@ struct LineSpec {
   double width = 3;
   std::uint32_t fill = 0xff20242c;
   bool arrow = false;
+  double offset = 0;  // the whole line moved this far to the left of from -> to
 };
 
 // `cls` is the class the line's clip would take; it is made unique against

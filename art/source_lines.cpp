@@ -34,8 +34,8 @@ LineSpec lineSpec(const Json& p, const std::string& pw, size_t index, std::strin
                   const std::map<std::string, Built>& built, const Json& symbols) {
   for (auto& [key, v] : p.items())
     if (key != "shape" && key != "from" && key != "to" && key != "width" && key != "fill" && key != "arrow" &&
-        key != "name" && key != "on" && key != "alpha")
-      fail(pw + "." + key + ": a line takes from, to, width, fill, arrow, on, alpha");
+        key != "name" && key != "on" && key != "alpha" && key != "offset")
+      fail(pw + "." + key + ": a line takes from, to, width, fill, arrow, offset, on, alpha");
   LineSpec l;
   l.index = index;
   l.cls = std::move(cls);
@@ -56,6 +56,8 @@ LineSpec lineSpec(const Json& p, const std::string& pw, size_t index, std::strin
     if (!a->is_boolean()) fail(pw + ".arrow: expected true or false");
     l.arrow = a->get<bool>();
   }
+  l.offset = num(p, "offset", pw, 0);
+  if (std::abs(l.offset) > 1000) fail(pw + ".offset: out of range");
   return l;
 }
 
@@ -82,6 +84,10 @@ void drawLine(const LineSpec& l, std::vector<LayoutItem>& items, Symbol& s, cons
       b = {b.x - ux * cutB, b.y - uy * cutB};
     }
     len = std::hypot(b.x - a.x, b.y - a.y);
+    // Beside the centre line: two links between the same parts lie side by side.
+    const platform::Point side{uy * l.offset, -ux * l.offset};
+    a = {a.x + side.x, a.y + side.y};
+    b = {b.x + side.x, b.y + side.y};
   }
   const double angle = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
   auto bar = [&](const std::string& cls, double length) {

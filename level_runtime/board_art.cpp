@@ -37,7 +37,8 @@ const puzzles::BoardToken* tokenOf(const puzzles::BoardLook& look, int frame) {
 
 // A ring's colour, its links and its button drawn in it.
 const char* ringColour(int ring) {
-  static const char* const colours[] = {"#f2c94c", "#56b4e9", "#e38bc0", "#9ad16b", "#f4a582", "#b8a0d8"};
+  // Apart in hue or in lightness: ring 5 is a deep red, not a salmon by ring 3's pink.
+  static const char* const colours[] = {"#f2c94c", "#56b4e9", "#e38bc0", "#9ad16b", "#e0473c", "#b8a0d8"};
   return ring < 1 ? kLink : colours[(ring - 1) % 6];
 }
 
@@ -74,6 +75,7 @@ void addLine(J& into, const std::string& name, const puzzles::BoardLook& look, c
   for (size_t k = 0; k + 1 < ends.size(); ++k) {
     J j = {{"shape", "line"}, {"from", ends[k]}, {"to", ends[k + 1]}, {"width", width}, {"fill", fill}};
     if (l.oneWay && k + 2 == ends.size()) j["arrow"] = true;
+    if (l.offset != 0) j["offset"] = l.offset;
     into[k == 0 ? name : name + "_" + std::to_string(k + 1)] = std::move(j);
   }
 }
@@ -163,10 +165,30 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     // tell the colours apart; right under or over the cell where every
     // corner lies on a link.
     if (!t->mark.empty() && look.markTags) {
-      const J at = {{kTagX, kTagY}, {-kTagX, kTagY}, {kTagX, -kTagY}, {-kTagX, -kTagY}, {0, kTagY + 8}, {0, -kTagY - 8}};
-      tags["boardMark_" + g.part] = tagOver(g.part, at, std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4),
-                                            "markText", t->mark, kPanelLine, 11);
+      const int w = std::max<int>(16, 7 * static_cast<int>(t->mark.size()) + 4);
+      if (look.marksInside) {
+        over["boardMark_" + g.part] = tagOver(g.part, J::array({J::array({look.markX, look.markY})}), w, "markText",
+                                              t->mark, kPanelLine, 11);
+        continue;
+      }
+      // The corners first, then under or over, then the sides and farther
+      // out: on a dense board the first place clear of cells and lines.
+      const double side = kToken / 2.0 + w / 2.0 + 3;
+      const J at = {{kTagX, kTagY},  {-kTagX, kTagY},      {kTagX, -kTagY},     {-kTagX, -kTagY},
+                    {0, kTagY + 8},  {0, -kTagY - 8},      {side, 0},           {-side, 0},
+                    {kTagX + 8, kTagY + 6}, {-kTagX - 8, kTagY + 6}, {kTagX + 8, -kTagY - 6}, {-kTagX - 8, -kTagY - 6}};
+      tags["boardMark_" + g.part] = tagOver(g.part, at, w, "markText", t->mark, kPanelLine, 11);
     }
+  }
+  for (const auto& r : look.routes) {
+    if (r.way.empty() || r.bends.empty()) continue;
+    const double x = (r.bends.front().first + r.bends.back().first) / 2;
+    const double y = (r.bends.front().second + r.bends.back().second) / 2;
+    const int w = 8 * lettersIn(r.way) + 6;
+    over["boardWay_" + r.from + "_" + r.to] = {
+        {"at", {x + 4, y - 9}}, {"size", {w, 18}}, {"shape", "rect"}, {"fill", kPanel}, {"line", kPanel},
+        {"parts", {{"wayText", {{"kind", "text"}, {"text", r.way}, {"size", {w, 18}}, {"textSize", 13},
+                                {"color", kLink}, {"align", "centre"}}}}}};
   }
   for (const auto& m : look.ringMarks) {
     const int w = std::max(14, 6 * lettersIn(m.numbers) + 4);
@@ -237,7 +259,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   hintButton["parts"]["hintSays"] = {
       {"on", 2}, {"at", {dx, 2 - button[1].get<double>()}}, {"size", {480, 32}}, {"shape", "rect"},
       {"fill", "#fff3c4"}, {"line", "#7a4b12"},
-      {"parts", {{"hintText", {{"kind", "text"}, {"text", "The board solved: tap it to play on"}, {"at", {6, 2}},
+      {"parts", {{"hintText", {{"kind", "text"}, {"text", look.hintSays.empty() ? "The board solved: tap it to play on" : look.hintSays}, {"at", {6, 2}},
                                {"size", {468, 28}}, {"textSize", 14}, {"color", "#2a1c08"}, {"align", "centre"}}}}}};
 }
 
@@ -278,17 +300,48 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
     solved[g->part]["label"] = face;
     if (const J* fill = fieldOf(g->part, "fill"); fill && fill->is_string()) solved[g->part]["fill"] = *fill;
   }
-  if (!look.solvedPlaces) return;
+  if (!look.solvedPlaces && !look.solvedCaptions) return;
   auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
+  // A part's size: its own, or its symbol's.
+  auto sizeOf = [&](const J& p) -> const J* {
+    if (pair(p.value("size", J()))) return &p["size"];
+    const std::string cls = p.value("symbol", "");
+    if (!cls.empty() && symbols.contains(cls) && pair(symbols[cls].value("size", J()))) return &symbols[cls]["size"];
+    return nullptr;
+  };
   std::map<std::string, platform::Rect> boxes;
-  for (const auto& [name, p] : parts)
-    if (pair(p->value("at", J())) && pair(p->value("size", J())))
-      boxes[name] = {(*p)["at"][0].get<double>(), (*p)["at"][1].get<double>(), (*p)["size"][0].get<double>(),
-                     (*p)["size"][1].get<double>()};
+  for (const auto& [name, p] : parts) {
+    if (!pair(p->value("at", J()))) continue;
+    const double x = (*p)["at"][0].get<double>(), y = (*p)["at"][1].get<double>();
+    if (const J* size = sizeOf(*p)) boxes[name] = {x, y, (*size)[0].get<double>(), (*size)[1].get<double>()};
+    if (!look.solvedCaptions || !p->contains("parts")) continue;
+    // The parts inside it, where the art puts them unturned.
+    std::vector<J> inside;
+    try {
+      inside = art::expandParts(*p, board + "." + name);
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+    for (const J& c : inside)
+      if (const J* size = sizeOf(c); size && c.contains("name") && c["name"].is_string() && pair(c.value("at", J())))
+        boxes[name + "/" + c["name"].get<std::string>()] = {x + c["at"][0].get<double>(), y + c["at"][1].get<double>(),
+                                                             (*size)[0].get<double>(), (*size)[1].get<double>()};
+  }
   // Each part as the board draws it (its own class), over what the copy
   // drew for it; a moved cell may lie on the exit it reached.
-  for (const auto& [name, at] : look.solvedPlaces(boxes))
-    solved[name] = {{"symbol", board + "." + name}, {"at", {at.x, at.y}}, {"overlay", true}};
+  if (look.solvedPlaces)
+    for (const auto& [name, at] : look.solvedPlaces(boxes))
+      solved[name] = {{"symbol", board + "." + name}, {"at", {at.x, at.y}}, {"overlay", true}};
+  if (look.solvedCaptions)
+    for (const auto& [name, caption] : look.solvedCaptions(boxes)) {
+      const auto box = boxes.find(name);
+      if (box == boxes.end()) continue;
+      const platform::Rect& b = box->second;
+      std::string key = "hintPiece_" + name;
+      std::replace(key.begin(), key.end(), '/', '_');
+      solved[key] = {{"at", {b.x, b.y}}, {"size", {b.width, b.height}}, {"shape", "ellipse"}, {"fill", kWell},
+                     {"line", kInk}, {"label", caption}, {"overlay", true}};
+    }
 }
 
 }  // namespace level_runtime

@@ -19,6 +19,8 @@ void BoardLook::add(const BoardLook& other) {
   routes.insert(routes.end(), other.routes.begin(), other.routes.end());
   ringButtons.insert(ringButtons.end(), other.ringButtons.begin(), other.ringButtons.end());
   if (!solvedPlaces) solvedPlaces = other.solvedPlaces;
+  if (!solvedCaptions) solvedCaptions = other.solvedCaptions;
+  if (hintSays.empty()) hintSays = other.hintSays;
   if (ringMarks.empty()) ringsX = other.ringsX, ringsY = other.ringsY;
   ringMarks.insert(ringMarks.end(), other.ringMarks.begin(), other.ringMarks.end());
 }

@@ -50,6 +50,9 @@ struct BoardLink {
   std::string from, to;
   bool oneWay = false;  // a move goes from `from` to `to` only
   int ring = 0;         // the ring (from 1) whose button moves along it; 0: none
+  // Pixels to the left of its way from `from` to `to`: links of several
+  // rings between the same cells lie side by side.
+  double offset = 0;
 };
 // A link drawn other than straight in the board's line colour: through
 // points of the board's own space on its way from `from` (a line that keeps
@@ -58,6 +61,10 @@ struct LinkRoute {
   std::string from, to;
   std::vector<std::pair<double, double>> bends;
   std::string colour;
+  // On a tag beside the line (right of the midpoint of its first and last
+  // bends): the way a move takes it ("\u2195"), where the line leaves its
+  // cells another way round.
+  std::string way;
 };
 struct BoardGoal {
   std::string part;
@@ -104,11 +111,23 @@ struct BoardLook {
   // kind of token, whose ring says it all).
   bool markTags = true;
   double tagX = 0, tagY = -30;
+  // The mark tags drawn over their cells at (markX, markY) from the centre,
+  // for cells larger than a token, with no room for a tag between them
+  // (false: beside the cell, at a corner clear of a token).
+  bool marksInside = false;
+  double markX = 0, markY = 0;
   // A board solved by moving its cells, not by their frames: from each
   // part's box as the level's art lays the board out, the top left of each
   // part the hint draws as the board draws it, moved cells where one solved
   // arrangement leaves them; empty when there is none.
   std::function<std::map<std::string, platform::Point>(const std::map<std::string, platform::Rect>&)> solvedPlaces;
+  // Pieces inside the board's parts ("r1/i3": picture 3 of ring r1) that the
+  // hint draws, each as a disc of its box with the caption it shows solved:
+  // from the boxes as for solvedPlaces, those inside parts named by path.
+  std::function<std::map<std::string, std::string>(const std::map<std::string, platform::Rect>&)> solvedCaptions;
+  // What the hint picture is, on the banner over it, where it is not the
+  // board solved (a key of the cards' faces); empty: the board solved.
+  std::string hintSays;
   // Two mechanics on one board: links, tokens and goals of both; the rules
   // joined.
   void add(const BoardLook& other);
@@ -150,6 +169,10 @@ struct BoardHooks {
 // Hooks for two mechanics dealt on one board: the first win of either is
 // told once, after stopBoth() has stopped them both.
 BoardHooks winOnce(BoardHooks hooks, std::function<void()> stopBoth);
+
+// A button that takes no tap yet (a board waiting for its clue) is drawn at
+// this strength: the look check reads half strength or less as disabled.
+inline constexpr double kDimmedButton = 0.45;
 
 // The number after the cell prefix in a part's name ("i12" -> 12), 0 if none.
 int cellNumber(const std::string& name, const std::string& prefix);

@@ -41,6 +41,10 @@ BoardLook PathWalkTables::look() const {
     l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
   // One kind of piece: its colour alone names it, with no tag by each ring.
   l.markTags = frames > 2;
+  // The art's cells are larger than a token and lie close: each tag goes
+  // on its cell's lower edge, over the cell, where nothing hides it.
+  l.marksInside = true;
+  l.markY = 17;
   int pieces = 0, placed = 0;
   for (size_t c = 1; c < start.size(); ++c) pieces += start[c] != emptyFrame;
   for (size_t c = 1; c < goal.size(); ++c)

@@ -111,21 +111,14 @@ std::string RingRotationTables::picture(int frame) const {
 std::vector<RingRotationTables::Step> RingRotationTables::steps() const {
   std::vector<Step> out;
   if (!drawRings) return out;
-  auto add = [&](int a, int b, bool oneWay) {
-    for (Step& s : out) {
-      if (s.from == a && s.to == b) return;
-      if (s.from == b && s.to == a) {
-        s.oneWay = false;
-        return;
-      }
+  for (size_t r = 0; r < rings.size(); ++r) {
+    const auto& ring = rings[r];
+    const int number = rings.size() > 1 ? static_cast<int>(r) + 1 : 0;
+    for (size_t j = 0; j < ring.size() && ring.size() >= 2; ++j) {
+      if (ring.size() == 2 && j == 1) break;  // a pair is one line
+      out.push_back({ring[j], ring[(j + 1) % ring.size()], ring.size() > 2, number});
     }
-    out.push_back({a, b, oneWay});
-  };
-  for (const auto& r : rings)
-    for (size_t j = 0; j < r.size() && r.size() >= 2; ++j) {
-      if (r.size() == 2 && j == 1) break;  // a pair is one line
-      add(r[j], r[(j + 1) % r.size()], r.size() > 2);
-    }
+  }
   return out;
 }
 
@@ -136,18 +129,20 @@ BoardLook RingRotationTables::look() const {
   l.tagX = tagX;
   l.tagY = tagY;
   l.tokens = tokens;
-  // With several rings, each link is told by the first ring that steps along it.
-  auto ringOf = [&](const Step& s) {
-    if (rings.size() < 2) return 0;
-    for (size_t r = 0; r < rings.size(); ++r)
-      for (size_t j = 0; j < rings[r].size(); ++j) {
-        const int a = rings[r][j], b = rings[r][(j + 1) % rings[r].size()];
-        if ((a == s.from && b == s.to) || (a == s.to && b == s.from)) return static_cast<int>(r) + 1;
-      }
-    return 0;
-  };
-  for (const Step& s : steps())
-    l.links.push_back({cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay, ringOf(s)});
+  // Steps between the same two cells lie side by side, spread about the
+  // line between the cells' centres, counted from the lower cell's side.
+  constexpr double kApart = 7;
+  const std::vector<Step> all = steps();
+  std::map<std::pair<int, int>, int> sharing, placed;
+  auto pairOf = [](const Step& s) { return std::make_pair(std::min(s.from, s.to), std::max(s.from, s.to)); };
+  for (const Step& s : all) ++sharing[pairOf(s)];
+  for (const Step& s : all) {
+    const auto p = pairOf(s);
+    const double spread = (placed[p]++ - (sharing[p] - 1) / 2.0) * kApart;
+    puzzles::BoardLink link{cellPrefix + std::to_string(s.from), cellPrefix + std::to_string(s.to), s.oneWay, s.ring};
+    link.offset = s.from < s.to ? spread : -spread;
+    l.links.push_back(std::move(link));
+  }
   if (buttonLines)
     for (size_t r = 0; r < rings.size(); ++r)
       for (int c : rings[r])
@@ -314,6 +309,8 @@ void RingRotation::deal(Part board, BoardHooks hooks, Buttons buttons) {
   for (size_t k = 1; k <= s.t.rings.size(); ++k) {
     Part b = s.button(static_cast<int>(k));
     b.setButtonMode(live);
+    // Greyed while they take no click, so none looks live before its clue.
+    b.setAlpha(live ? 1 : kDimmedButton);
     b.setProp("id", static_cast<std::int64_t>(k));
     // One reaction, and this game's: another game dealt on the same board replaces it.
     b.off(EventType::Click, "ringTurn");

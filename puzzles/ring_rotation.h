@@ -57,10 +57,13 @@ struct RingRotationTables {
   bool buttonLines = false;
 
   // A line the board draws between two cells: a ring's step (one way), or a
-  // step two rings take the opposite ways or a pair's swap (both ways).
+  // pair's swap (both ways). Each ring has its own, in its own colour where
+  // there are several (ring from 1; 0 for a board of one ring): a step two
+  // rings share is two lines side by side.
   struct Step {
     int from = 0, to = 0;
     bool oneWay = true;
+    int ring = 0;
     bool operator==(const Step&) const = default;
   };
 

@@ -42,6 +42,8 @@ BoardLook SetMatchTables::look() const {
   l.rule = rule();
   for (const std::string& f : families)
     for (int k = 1; k <= sets; ++k) l.goals.push_back({f + std::to_string(k), pickedFrame, std::to_string(k)});
+  // A memory board has no solved picture: the hint shows where each face lies.
+  l.hintSays = "Every card face up, where it lies: tap it to play on";
   return l;
 }
 

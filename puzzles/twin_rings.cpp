@@ -19,9 +19,6 @@ namespace {
 constexpr const char* kRing[2] = {"r1", "r2"};
 constexpr const char* kCross[2] = {"r1h", "r2h"};
 constexpr const char* kListener = "z61Listenfun";
-// A button that takes no tap yet, drawn greyed (the look check reads half
-// strength or less as disabled).
-constexpr double kDimmed = 0.45;
 
 // Into -180..180, as a phone's display keeps a rotation: 270 is -90.
 double normalised(double a) {
@@ -69,6 +66,25 @@ BoardLook TwinRingsTables::look() const {
     std::map<std::string, platform::Point> out;
     for (int k = 1; k <= n; ++k)
       if (auto it = boxes.find("h" + std::to_string(k)); it != boxes.end()) out[it->first] = {it->second.x, it->second.y};
+    return out;
+  };
+  // And every picture on its ring, showing the number of the zone of its
+  // ring's that its centre lies in: the rings' pieces solved.
+  l.solvedCaptions = [t = *this](const std::map<std::string, platform::Rect>& boxes) {
+    std::map<std::string, std::string> out;
+    const std::set<int> goals[2] = {kindsOf(t.ring2), kindsOf(t.ring1)};
+    for (int r = 0; r < 2; ++r)
+      for (int k = 1; k <= t.pictures(); ++k) {
+        const std::string name = std::string(kRing[r]) + "/i" + std::to_string(k);
+        const auto pic = boxes.find(name);
+        if (pic == boxes.end()) continue;
+        const double x = pic->second.x + pic->second.width / 2, y = pic->second.y + pic->second.height / 2;
+        for (int kind : goals[r])
+          if (auto z = boxes.find("h" + std::to_string(kind)); z != boxes.end()) {
+            const platform::Rect& b = z->second;
+            if (x > b.x && x < b.x + b.width && y > b.y && y < b.y + b.height) out[name] = std::to_string(kind);
+          }
+      }
     return out;
   };
   return l;
@@ -140,7 +156,7 @@ struct TwinRings::State {
       b.off(EventType::Press, kListener);
       b.setButtonMode(on);
       // Greyed while they take no tap, so none looks live before its clue.
-      b.setAlpha(on ? 1 : kDimmed);
+      b.setAlpha(on ? 1 : kDimmedButton);
       if (on)
         b.on(EventType::Press, kListener, [weak, n](Event&) {
           if (auto s = weak.lock()) s->press(n, s);

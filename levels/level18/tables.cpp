@@ -198,7 +198,8 @@ LevelData Vgamecontainer18::tables() {
   d.miniGame61 = miniGame("main2", "zoom23");
   d.miniGame62 = miniGame("main4", "zoom41");
   d.miniGame61.board = freeSwapTables().artParts();
-  d.miniGame61.look = freeSwapTables().look();
+  // Each ring reads 1 to 8 either way round: a tag on each tile says which.
+  d.miniGame61.look = puzzles::eachNumberToItsMark(freeSwapTables().look());
   d.miniGame62.board = ringTables().artParts();
   d.miniGame62.look = ringTables().look();
   return d;

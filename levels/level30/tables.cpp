@@ -225,8 +225,8 @@ puzzles::ArrowMoveTables Vgamecontainer30::arrowTables() {
             {22, 0, 0, 31}, {27, 0, 30, 0}, {28, 0, 0, 0}};
   t.glow = {0xFF0000, 1, 6, 6, 2, false};
   // Cells 2 and 11, and 22 and 30, join past a goal cell between them: their
-  // lines go round it, along the gap beside it.
-  t.routes = {{"n2", "n11", {{110, 19}, {110, 87}}, ""}, {"n22", "n30", {{200, 189}, {200, 257}}, ""}};
+  // lines go round it, along the gap beside it, and say that Up and Down take them.
+  t.routes = {{"n2", "n11", {{110, 19}, {110, 87}}, "", "\u2195"}, {"n22", "n30", {{200, 189}, {200, 257}}, "", "\u2195"}};
   return t;
 }
 

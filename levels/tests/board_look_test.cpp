@@ -13,9 +13,13 @@
 #include "levels/level02/vgamecontainer2.h"
 #include "levels/level06/vgamecontainer6.h"
 #include "levels/level09/vgamecontainer9.h"
+#include "levels/level11/vgamecontainer11.h"
 #include "levels/level13/vgamecontainer13.h"
+#include "levels/level15/vgamecontainer15.h"
 #include "levels/level19/vgamecontainer19.h"
 #include "levels/level20/vgamecontainer20.h"
+#include "levels/level21/vgamecontainer21.h"
+#include "levels/level28/vgamecontainer28.h"
 #include "levels/registry.h"
 #include "platform/display/display_object.h"
 #include "platform/sdl/board_look_check.h"
@@ -80,7 +84,8 @@ std::uint32_t fillAt(const Symbol& s, int frame) {
   std::uint32_t fill = s.look.fill;
   for (size_t i = 0; i < s.placements.size(); ++i) {
     const Symbol* x = s.resolved[i];
-    if (x && s.placements[i].first <= frame && frame <= s.placements[i].last && x->kind == Symbol::Kind::Clip &&
+    if (x && s.placements[i].visible && s.placements[i].first <= frame && frame <= s.placements[i].last &&
+        x->kind == Symbol::Kind::Clip &&
         x->look.shape != platform::ShapeKind::None)
       fill = x->look.fill;
   }
@@ -177,6 +182,26 @@ TEST(BoardLooks, TokenKindsDifferAndEmptyPlacesLookEmpty) {
   }
 }
 
+// Every cell, a goal cell too, shows an empty place as a pale well unlike
+// any token: a goal cell filled in a token's colour reads as that token.
+TEST(BoardLooks, EveryCellsEmptyPlaceLooksEmpty) {
+  auto argb = [](const std::string& c) { return 0xff000000u | static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16)); };
+  for (const Board& b : allBoards()) {
+    const auto& tokens = b.mini->look.tokens;
+    for (size_t f = 1; f <= tokens.size(); ++f) {
+      if (!tokens[f - 1].colour.empty() || !tokens[f - 1].mark.empty()) continue;
+      for (const auto& [name, s] : tokenCells(b)) {
+        const std::uint32_t fill = fillAt(*s, static_cast<int>(f));
+        EXPECT_TRUE(pale(fill)) << b.name() << ": " << name << "'s empty place is filled " << std::hex << fill;
+        for (const auto& t : tokens)
+          if (!t.colour.empty()) {
+            EXPECT_NE(fill, argb(t.colour)) << b.name() << ": " << name << " looks like " << t.mark;
+          }
+      }
+    }
+  }
+}
+
 // Pieces the art draws itself (controls inside them) still wear their
 // token's colour and mark, so a goal ring, drawn in that colour, names its
 // piece; the hint's copy shows each wanted piece in the same fill as the
@@ -212,8 +237,8 @@ TEST(BoardLooks, PiecesTheArtDrawsWearTheirRingsColourAndTheHintsToo) {
 }
 
 // "In order" fits only a board whose goal reads as its numbers counting up:
-// row by row, along its lines (each number joined to the next), or around
-// its rings (a ring to each time a number comes again).
+// row by row, or along its lines (each number joined to the next). Around
+// a ring it reads both ways round, so a ring's tiles need their marks.
 struct Numbered {
   std::string part;
   double x, y;
@@ -250,27 +275,6 @@ bool alongTheLines(const std::vector<Numbered>& cells, const std::vector<puzzles
   return true;
 }
 
-bool aroundTheRings(std::vector<Numbered> cells) {
-  std::map<int, int> seen;
-  int rings = 1;
-  for (const auto& c : cells) rings = std::max(rings, ++seen[c.number]);
-  std::sort(cells.begin(), cells.end(), [](const Numbered& a, const Numbered& c) { return a.x < c.x; });
-  const size_t per = cells.size() / static_cast<size_t>(rings);
-  if (per < 3 || per * static_cast<size_t>(rings) != cells.size()) return false;
-  for (size_t r = 0; r < static_cast<size_t>(rings); ++r) {
-    std::vector<Numbered> ring(cells.begin() + static_cast<long>(r * per), cells.begin() + static_cast<long>((r + 1) * per));
-    double cx = 0, cy = 0;
-    for (const auto& c : ring) cx += c.x / static_cast<double>(per), cy += c.y / static_cast<double>(per);
-    std::sort(ring.begin(), ring.end(), [&](const Numbered& a, const Numbered& c) {
-      return std::atan2(a.y - cy, a.x - cx) < std::atan2(c.y - cy, c.x - cx);
-    });
-    const auto least = std::min_element(ring.begin(), ring.end(), [](const auto& a, const auto& c) { return a.number < c.number; });
-    std::rotate(ring.begin(), least, ring.end());
-    if (!countsUp(ring)) return false;
-  }
-  return true;
-}
-
 TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
   for (const Board& b : allBoards()) {
     const auto& look = b.mini->look;
@@ -295,9 +299,9 @@ TEST(BoardLooks, InOrderOnlyWhereTheGoalCountsUp) {
                        std::stoi(word)});
     }
     ASSERT_FALSE(cells.empty()) << b.name() << ": \"in order\" with no numbers to order";
-    EXPECT_TRUE(rowByRow(cells) || alongTheLines(cells, look.links) || aroundTheRings(cells))
-        << b.name() << ": the rule says \"in order\", but its numbers count up neither row by row, nor along its "
-                       "lines, nor around its rings";
+    EXPECT_TRUE(rowByRow(cells) || alongTheLines(cells, look.links))
+        << b.name() << ": the rule says \"in order\", but its numbers count up neither row by row nor along its "
+                       "lines";
   }
 }
 
@@ -514,6 +518,60 @@ TEST(BoardLooks, TwinRingPicturesLieInTheirOwnRingsZones) {
   }
 }
 
+// Twin rings: the zones of the two rings do not cross each other's edges: an
+// inner ring's zone lies wholly inside one outer zone, drawn over it, and
+// zones of one ring lie apart. The hint shows every picture on its ring
+// with the number of the zone it lies in, solved.
+TEST(BoardLooks, TwinRingZonesNestAndTheHintShowsThePiecesSolved) {
+  const auto t = levels::Vgamecontainer9::ringTables();
+  auto lib = testing_support::levelLibrary(9);
+  ASSERT_TRUE(lib);
+  const Symbol& board = *lib->find("puzz61");
+  auto depth = [&](const std::string& name) {
+    for (size_t i = 0; i < board.placements.size(); ++i)
+      if (board.placements[i].name == name) return i;
+    return board.placements.size();
+  };
+  auto inside = [](const platform::Rect& a, const platform::Rect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height;
+  };
+  for (int a = 1; a <= t.kinds(); ++a)
+    for (int b = a + 1; b <= t.kinds(); ++b) {
+      const std::string za = "h" + std::to_string(a), zb = "h" + std::to_string(b);
+      const platform::Rect ra = boxOf(board, za), rb = boxOf(board, zb);
+      ASSERT_FALSE(ra.empty() || rb.empty()) << za << " " << zb;
+      const bool oneRing = (a <= 4) == (b <= 4);
+      if (oneRing || !ra.intersects(rb)) {
+        EXPECT_FALSE(ra.intersects(rb)) << za << " and " << zb << " of one ring overlap";
+        continue;
+      }
+      EXPECT_TRUE(inside(rb, ra) && depth(zb) > depth(za)) << zb << " crosses " << za << "'s edge";
+    }
+  const Symbol* solved = lib->find("puzz61Solved");
+  ASSERT_TRUE(solved);
+  for (int r = 1; r <= 2; ++r) {
+    const Symbol* ring = nullptr;
+    const auto* rp = placed(board, "r" + std::to_string(r), &ring);
+    ASSERT_TRUE(rp && ring);
+    for (int k = 1; k <= t.pictures(); ++k) {
+      const std::string name = "hintPiece_r" + std::to_string(r) + "_i" + std::to_string(k);
+      const Symbol* piece = nullptr;
+      const auto* at = placed(*solved, name, &piece);
+      ASSERT_TRUE(at && piece) << "the hint lacks ring " << r << "'s picture " << k;
+      const platform::Rect pic = boxOf(*ring, "i" + std::to_string(k));
+      EXPECT_DOUBLE_EQ(at->transform.x, rp->transform.x + pic.x) << name;
+      EXPECT_DOUBLE_EQ(at->transform.y, rp->transform.y + pic.y) << name;
+      const platform::Point c{rp->transform.x + pic.x + pic.width / 2, rp->transform.y + pic.y + pic.height / 2};
+      std::string zone;
+      for (int z = r == 1 ? 1 : 5; z <= (r == 1 ? 4 : 8); ++z) {
+        const platform::Rect box = boxOf(board, "h" + std::to_string(z));
+        if (c.x > box.x && c.x < box.x + box.width && c.y > box.y && c.y < box.y + box.height) zone = std::to_string(z);
+      }
+      EXPECT_EQ(piece->look.label, zone) << name;
+    }
+  }
+}
+
 // The board rules of the look check (parts inside the board's frame, links
 // not under cells they do not join, no tag over an arrowhead) on the board
 // as it opens, and room inside the frame for a selected cell's glow (0 for
@@ -664,6 +722,165 @@ TEST(BoardLooks, WritingInsideACellStaysInside) {
           << b.name() << ": " << pl.name << " [" << tx0 << ", " << ty0 << ", " << tx1 << ", " << ty1
           << "] is not inside " << cell << " [" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << "]";
     }
+  }
+}
+
+// A board of several rings draws each ring's whole path in its button's
+// colour, an arrowhead on every step of a ring that turns, and the lines of
+// rings that share a step side by side, not one over the other.
+TEST(BoardLooks, EveryRingsPathIsDrawnWholeInItsOwnColour) {
+  struct Case {
+    int level, game;
+    puzzles::RingRotationTables t;
+  };
+  const Case cases[] = {{28, 61, levels::Vgamecontainer28::ringTables()},
+                        {15, 62, levels::Vgamecontainer15::puzz62Tables()},
+                        {11, 62, levels::Vgamecontainer11::ringTables()}};
+  const auto all = allBoards();
+  for (const Case& c : cases) {
+    const Board* b = boardOf(all, c.level, c.game);
+    ASSERT_TRUE(b);
+    const auto& look = b->mini->look;
+    ASSERT_EQ(look.ringButtons.size(), c.t.rings.size()) << b->name();
+    // The drawn lines, numbered as the art names them.
+    std::vector<std::pair<const puzzles::BoardLink*, std::string>> lines;
+    for (const auto& l : look.links)
+      if (l.from.find('/') == std::string::npos && l.to.find('/') == std::string::npos)
+        lines.emplace_back(&l, "boardLink" + std::to_string(lines.size() + 1));
+    // Per pair of cells, each line's start and heading (degrees).
+    std::map<std::pair<std::string, std::string>, std::vector<std::pair<platform::Point, double>>> starts;
+    for (size_t r = 0; r < c.t.rings.size(); ++r) {
+      const auto& ring = c.t.rings[r];
+      const Symbol* button = partAt(*b->symbol, look.ringButtons[r]);
+      ASSERT_TRUE(button) << b->name();
+      for (size_t j = 0; j < ring.size(); ++j) {
+        if (ring.size() == 2 && j == 1) break;
+        const std::string from = c.t.cellPrefix + std::to_string(ring[j]),
+                          to = c.t.cellPrefix + std::to_string(ring[(j + 1) % ring.size()]);
+        const std::string step = b->name() + " ring " + std::to_string(r + 1) + " " + from + "-" + to;
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
+          return l.first->from == from && l.first->to == to && l.first->ring == static_cast<int>(r) + 1;
+        });
+        ASSERT_NE(line, lines.end()) << step << " is not drawn";
+        const Symbol* clip = nullptr;
+        const auto* at = placed(*b->symbol, line->second, &clip);
+        ASSERT_TRUE(at && clip && !clip->placements.empty() && clip->resolved[0]) << step;
+        EXPECT_EQ(clip->resolved[0]->look.fill, button->look.fill) << step << " is drawn in another colour than its button";
+        if (ring.size() > 2) {
+          EXPECT_EQ(clip->placements.size(), 3u) << step << " has no arrowhead";
+        }
+        const auto& bar = clip->placements[0].transform;
+        starts[{std::min(from, to), std::max(from, to)}].push_back(
+            {{at->transform.x + bar.x, at->transform.y + bar.y}, bar.rotation});
+      }
+    }
+    for (const auto& [cells, points] : starts)
+      for (size_t i = 0; i < points.size(); ++i)
+        for (size_t k = i + 1; k < points.size(); ++k) {
+          // How far the second line's start lies from the first line.
+          const auto& [a, deg] = points[i];
+          const platform::Point p = points[k].first;
+          const double rad = deg * M_PI / 180;
+          const double apart = std::abs(std::cos(rad) * (p.y - a.y) - std::sin(rad) * (p.x - a.x));
+          EXPECT_GE(apart, 4) << b->name() << ": two lines of " << cells.first << "-" << cells.second
+                              << " lie one over the other";
+        }
+  }
+}
+
+size_t lettersOf(const std::string& s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
+// A tag (a goal's mark, a ring's numbers, a wanted caption) lies under no
+// shape drawn after it: a cell over its edge cuts "Red" to "Re".
+TEST(BoardLooks, NoShapeDrawnLaterCoversATag) {
+  auto boxAt = [](const Symbol& s, const platform::Placement& p) {
+    const platform::Rect& b = s.kind == Symbol::Kind::Text ? s.text.box : s.look.box;
+    const auto& t = p.transform;
+    return platform::Rect{t.x + b.x * t.scaleX, t.y + b.y * t.scaleY, b.width * t.scaleX, b.height * t.scaleY};
+  };
+  for (const Board& b : allBoards()) {
+    const auto& pl = b.symbol->placements;
+    for (size_t i = 0; i < pl.size(); ++i) {
+      const std::string& n = pl[i].name;
+      if (n.rfind("boardMark_", 0) != 0 && n.rfind("boardRings_", 0) != 0 && n.rfind("wantText_", 0) != 0) continue;
+      const Symbol* tag = b.symbol->resolved[i];
+      ASSERT_TRUE(tag) << b.name() << ": " << n;
+      // Where its letters' ink lies: about 0.55 of the text size wide each and
+      // 0.75 of it high (capitals), in the text's box as it aligns them.
+      const Symbol* text = tag->kind == Symbol::Kind::Text ? tag : nullptr;
+      platform::Point at{pl[i].transform.x, pl[i].transform.y};
+      for (size_t c = 0; !text && c < tag->placements.size(); ++c)
+        if (const Symbol* x = tag->resolved[c]; x && x->kind == Symbol::Kind::Text)
+          text = x, at = {at.x + tag->placements[c].transform.x, at.y + tag->placements[c].transform.y};
+      ASSERT_TRUE(text) << b.name() << ": " << n << " says nothing";
+      const platform::Rect& tb = text->text.box;
+      const double w = std::min(tb.width, 0.55 * text->text.size * lettersOf(text->text.text));
+      const double h = std::min(tb.height, 0.75 * text->text.size);
+      const double left = text->text.align == platform::TextSpec::Align::Centre ? (tb.width - w) / 2 : 0;
+      const platform::Rect box{at.x + tb.x + left, at.y + tb.y + (tb.height - h) / 2, w, h};
+      for (size_t j = i + 1; j < pl.size(); ++j) {
+        const Symbol* over = b.symbol->resolved[j];
+        if (!over || over->look.shape == platform::ShapeKind::None || (over->look.fill >> 24) != 0xff) continue;
+        const platform::Rect o = boxAt(*over, pl[j]);
+        bool covers = o.intersects(box);
+        if (covers && over->look.shape == platform::ShapeKind::Ellipse) {
+          // A disc covers only what lies inside it, not its box's corners.
+          const double rx = o.width / 2, ry = o.height / 2, cx = o.x + rx, cy = o.y + ry;
+          const double px = std::clamp(cx, box.x, box.x + box.width), py = std::clamp(cy, box.y, box.y + box.height);
+          covers = std::pow((px - cx) / rx, 2) + std::pow((py - cy) / ry, 2) < 1;
+        }
+        EXPECT_FALSE(covers) << b.name() << ": " << pl[j].name << " covers " << n << "'s letters at [" << box.x << ", "
+                             << box.y << ", " << box.width << ", " << box.height << "]";
+      }
+    }
+  }
+}
+
+// The hint's banner says what its picture is: a memory board's is a key of
+// where each face lies, not the board solved.
+TEST(BoardLooks, TheHintsBannerSaysWhatItsPictureIs) {
+  struct Case {
+    int level, game;
+    const char* says;
+  };
+  const Case cases[] = {{10, 62, "card"}, {21, 62, "card"}, {23, 62, "card"}, {9, 61, "The board solved"}, {21, 61, "The board solved"}};
+  for (const Case& c : cases) {
+    auto lib = testing_support::levelLibrary(c.level);
+    ASSERT_TRUE(lib);
+    const Symbol* game = lib->find("gameMc");
+    const int frame = game->frameOfLabel("zoom" + std::to_string(c.game));
+    std::string banner;
+    for (const auto& p : game->placements)
+      if (p.name == "hint_btn" && p.first <= frame && frame <= p.last)
+        if (const Symbol* says = partAt(*lib->find(p.symbol), "hintSays/hintText")) banner = says->text.text;
+    EXPECT_NE(banner.find(c.says), std::string::npos) << "level " << c.level << " board " << c.game << "'s banner: " << banner;
+    if (std::string(c.says) == "card") {
+      EXPECT_EQ(banner.find("solved"), std::string::npos) << banner;
+    }
+  }
+}
+
+// Each ring's button and track wear the colour of the kind its cells must
+// hold, so the buttons say which ring takes which pieces.
+TEST(BoardLooks, EachRingWearsTheColourOfTheKindItHolds) {
+  auto argb = [](const std::string& c) { return 0xff000000u | static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16)); };
+  const auto t = levels::Vgamecontainer21::wheelTables();
+  const auto look = t.look();
+  auto lib = testing_support::levelLibrary(21);
+  ASSERT_TRUE(lib);
+  const Symbol& board = *lib->find("puzz61");
+  for (size_t r = 0; r < t.rings.size(); ++r) {
+    std::set<int> kinds;
+    for (int c : t.rings[r]) kinds.insert(t.slide.goal[static_cast<size_t>(c)]);
+    ASSERT_EQ(kinds.size(), 1u) << "ring " << r + 1 << " holds one kind";
+    const std::uint32_t colour = argb(look.tokens[static_cast<size_t>(*kinds.begin() - 1)].colour);
+    const std::string k = std::to_string(r + 1);
+    const Symbol *button = partAt(board, t.buttonPrefix + k), *track = partAt(board, "track" + k);
+    ASSERT_TRUE(button && track) << "ring " << k;
+    EXPECT_EQ(button->look.fill, colour) << "ring " << k << "'s button";
+    EXPECT_EQ(track->look.line, colour) << "ring " << k << "'s track";
   }
 }
 

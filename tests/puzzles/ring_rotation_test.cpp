@@ -334,14 +334,35 @@ TEST(RingRotationTables, TheSolvedBoardWinsWithTheStartsPictures) {
   EXPECT_EQ(grouped().solvedFrames(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 13, 13, 13}));
 }
 
-// A ring's steps are arrows; a step two rings take the opposite ways, and a
-// pair, are lines both ways; a step two rings share the same way is drawn once.
-TEST(RingRotationTables, TheStepsDrawnJoinOppositeWaysIntoOneLine) {
+// Each ring's steps are its own arrows, in its colour, a pair one line both
+// ways; where rings share a step, either way, their lines lie side by side,
+// each ring's whole path drawn.
+TEST(RingRotationTables, EachRingDrawsItsWholePathBesideTheOthers) {
   using Step = RingRotationTables::Step;
   RingRotationTables t = levelTwo();
   t.rings = {{1, 2, 3}, {3, 2, 4}, {5, 6}, {1, 2, 5}};
-  EXPECT_EQ(t.steps(), (std::vector<Step>{{1, 2, true}, {2, 3, false}, {3, 1, true}, {2, 4, true}, {4, 3, true},
-                                          {5, 6, false}, {2, 5, true}, {5, 1, true}}));
+  EXPECT_EQ(t.steps(), (std::vector<Step>{{1, 2, true, 1}, {2, 3, true, 1}, {3, 1, true, 1}, {3, 2, true, 2},
+                                          {2, 4, true, 2}, {4, 3, true, 2}, {5, 6, false, 3}, {1, 2, true, 4},
+                                          {2, 5, true, 4}, {5, 1, true, 4}}));
+  // Offsets to the left of each line's own way: the two lines of a shared
+  // step lie apart, a step of one ring on the centre line.
+  struct Side {
+    const char *from, *to;
+    int ring;
+    double offset;
+  };
+  const Side sides[] = {{"i1", "i2", 1, -3.5}, {"i1", "i2", 4, 3.5}, {"i2", "i3", 1, -3.5},
+                        {"i3", "i2", 2, -3.5}, {"i2", "i4", 2, 0},   {"i5", "i6", 3, 0}};
+  const auto links = t.look().links;
+  for (const Side& s : sides) {
+    const auto it = std::find_if(links.begin(), links.end(), [&](const puzzles::BoardLink& l) {
+      return l.from == s.from && l.to == s.to && l.ring == s.ring;
+    });
+    ASSERT_NE(it, links.end()) << s.from << "-" << s.to << " of ring " << s.ring;
+    EXPECT_DOUBLE_EQ(it->offset, s.offset) << s.from << "-" << s.to << " of ring " << s.ring;
+  }
+  t.rings = {{1, 2, 3}};
+  EXPECT_EQ(t.steps(), (std::vector<Step>{{1, 2, true, 0}, {2, 3, true, 0}, {3, 1, true, 0}})) << "one ring, no colour";
   t.drawRings = false;
   EXPECT_TRUE(t.steps().empty());
   EXPECT_NE(t.rule().find("the way it shows"), std::string::npos) << t.rule();
@@ -563,7 +584,9 @@ TEST_F(RingBoard, AnInertDealLaysOutTheStartWithButtonsThatTakeNoClick) {
   EXPECT_EQ(locks, 0);
   EXPECT_FALSE(board.find("n1").hasListener(platform::EventType::Click, "ringTurn"));
   EXPECT_EQ(board.find("n3").prop("id").asInt(0), 3) << "the buttons still carry their numbers";
+  for (const char* n : {"n1", "n2", "n3"}) EXPECT_LE(board.find(n).alpha(), 0.5) << n << " looks live";
   deal();
+  for (const char* n : {"n1", "n2", "n3"}) EXPECT_DOUBLE_EQ(board.find(n).alpha(), 1) << n << " looks greyed";
   press(1);
   settle();
   EXPECT_EQ(frames(), (std::vector<int>{0, 4, 3, 4, 2, 1, 3, 2, 4, 1, 4, 4, 4}));
