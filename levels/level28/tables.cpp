@@ -171,8 +171,6 @@ LevelData Vgamecontainer28::tables() {
   // The ring rotation's buttons show once the note of zoom view 14 is seen.
   d.miniGame61 = miniGame("main1", "zoom15", "puzzle14");
   d.miniGame62 = miniGame("main4", "zoom40");
-  // A skip in the token slide's wait after its win goes at once.
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = ringTables().artParts();
   d.miniGame61.look = ringTables().look();
   d.miniGame62.board = tokenTables().artParts();

@@ -151,9 +151,7 @@ LevelData Vgamecontainer29::tables() {
   last.inputOn = true;
   d.entries = {{16, {61, "puzzle50"}}, {34, last}};
   d.miniGame61 = miniGame("main2", "zoom16");
-  d.miniGame61.skipCutsWinDelay = true;
   d.miniGame62 = miniGame("main3", "zoom34");
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = kindsTables().artParts();
   d.miniGame61.look = kindsTables().look();
   d.miniGame62.board = treeTables().artParts();

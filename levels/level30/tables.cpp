@@ -184,8 +184,6 @@ LevelData Vgamecontainer30::tables() {
   d.frames = {4, 36, 10};
   d.miniGame61 = miniGame("main3", "zoom23");
   d.miniGame62 = miniGame("main1", "zoom35");
-  // A skip while the arrow move's win waits goes to zoom view 35 at once.
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = arrowTables().artParts();

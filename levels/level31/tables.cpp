@@ -197,7 +197,6 @@ LevelData Vgamecontainer31::tables() {
   d.entries = {{13, {61, "puzzle42", false, true}}, {37, {62, "puzzle46", false, true}}};
   d.miniGame61 = miniGame("main1", "zoom13");
   d.miniGame62 = miniGame("main3", "zoom37", "puzzle48");
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = kindsTables().artParts();
   d.miniGame61.look = kindsTables().look();
   d.miniGame62.board = treeTables().artParts();
