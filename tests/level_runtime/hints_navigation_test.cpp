@@ -24,6 +24,17 @@ TEST_F(Hints, SceneHintFlashesOnlyMarkersOfShownHotspotsForASecond) {
   EXPECT_FALSE(gameMc.find("hzoom1/mc").visible());
 }
 
+// The scene hint is the button's click: a touch held down on it shows
+// nothing, its release over the button shows the markers.
+TEST_F(Hints, SceneHintAnswersTheClickNotThePress) {
+  startNewGame();
+  const platform::Point c = gameMc.find("hint_btn").centreOnStage();
+  p.display().pointerDown(c);
+  EXPECT_FALSE(gameMc.find("hzoom1/mc").visible());
+  p.display().pointerUp(c);
+  EXPECT_TRUE(gameMc.find("hzoom1/mc").visible());
+}
+
 TEST_F(Hints, MarkerDelayEndsWithTheScene) {
   startNewGame();
   play("tap level/hint_btn\n");
