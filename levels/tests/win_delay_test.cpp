@@ -134,6 +134,12 @@ const char* nameOf(During d) {
   return "";
 }
 
+// What the deal sets of a board part: its frame and its place.
+struct Piece {
+  int frame, frames;
+  double x, y;
+};
+
 template <int N, class L>
 struct Level {
   static constexpr int number = N;
@@ -145,11 +151,6 @@ class WinDelay : public testing_support::LevelHostFixture<typename T::Class> {
  protected:
   WinDelay() : testing_support::LevelHostFixture<typename T::Class>(testing_support::levelLibrary(T::number), T::number) {}
 
-  // What the deal sets of a board part: its frame and its place.
-  struct Piece {
-    int frame, frames;
-    double x, y;
-  };
   std::map<std::string, Piece> pieces(const level_runtime::MiniGameSpec& spec, const std::string& clip) {
     std::map<std::string, Piece> out;
     for (const auto& b : spec.board) {
