@@ -155,7 +155,8 @@ TYPED_TEST(WinDelay, EachBoardsWinStandsAndReturnsAsItsWindowSays) {
     ++rows;
     EXPECT_EQ(r.levelDelayMs, r.delayMs) << "the level's delay for board " << r.game;
     t.enter();
-    const level_runtime::MiniGameSpec& spec = r.game == 61 ? t.level->data.miniGame61 : t.level->data.miniGame62;
+    // A copy: every resume below makes a new level object.
+    const level_runtime::MiniGameSpec spec = r.game == 61 ? t.level->data.miniGame61 : t.level->data.miniGame62;
     const std::string window = "zoom" + std::to_string(r.game), flag = "puzzle" + std::to_string(r.game);
     const std::string clip = spec.clip.empty() ? "puzz" + std::to_string(r.game) : spec.clip;
     const std::string back = spec.backScene, view = spec.returnView;
