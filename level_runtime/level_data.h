@@ -117,9 +117,9 @@ struct MiniGameSpec {
   std::string clip;              // default "puzz61" / "puzz62"
   int hintFun = 0;               // 0: 61 / 62
   bool refreshCoins = true;
-  // A skip while a win's delayed return is pending returns at once, and the
-  // pending return is dropped.
-  bool skipCutsWinDelay = false;
+  // Window 62: the delayed return of a win locks input as it goes (61's
+  // always does); a skip's return does not.
+  bool winReturnLocksInput = false;
   // The board clip's parts the mechanic drives (its tables' artParts()).
   puzzles::BoardParts board;
   // What the window draws so a player can solve the board (its tables' look()).

@@ -81,26 +81,22 @@ void Vgamecontainer::startpuzz(int w) {
 
 void Vgamecontainer::resetfun(int w) { w == 61 ? strt61() : strt62(); }
 
-void Vgamecontainer::skipfun(int w) {
-  if (wonThisShowing(w)) {
-    platform::TimerHandle& pending = winLeave_[slotOf(w)];
-    if (!specOf(data, w).skipCutsWinDelay || !pending.active()) return;
-    pending.cancel();
-    enabletrue();
-    gameMc.find("skip_btn").setVisible(false);
-    gameMc.find("reset_btn").setVisible(false);
-    auto leave = std::move(winLeaveFn_[slotOf(w)]);
-    winLeaveFn_[slotOf(w)] = nullptr;
-    if (leave) leave();
-    updateCoins();
-    return;
-  }
-  w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true);
+void Vgamecontainer::skipfun(int w) { w == 61 ? puzzle1Solved61(true) : puzzle1Solved62(true); }
+
+// The skip's win: the showing's first, or one inside a win's delay, which
+// solves at once; the return it makes now is the one the delay would have
+// made, so the pending one is dropped.
+bool Vgamecontainer::skipWins(int w) {
+  const bool first = claimWin(w);
+  platform::TimerHandle& pending = winLeave_[slotOf(w)];
+  const bool due = pending.active();
+  pending.cancel();
+  return first || due;
 }
 
 void Vgamecontainer::puzzle1Solved61(bool ok) {
   enabletrue();
-  if (ok && claimWin(61)) {
+  if (ok && skipWins(61)) {
     gameMc.find("skip_btn").setVisible(false);
     gameMc.find("reset_btn").setVisible(false);
     setField("puzzle61", 1);
@@ -114,7 +110,7 @@ void Vgamecontainer::puzzle1Solved61(bool ok) {
 
 void Vgamecontainer::puzzle1Solved62(bool ok) {
   enabletrue();
-  if (ok && claimWin(62)) {
+  if (ok && skipWins(62)) {
     gameMc.find("skip_btn").setVisible(false);
     gameMc.find("reset_btn").setVisible(false);
     setField("puzzle62", 1);
@@ -125,22 +121,22 @@ void Vgamecontainer::puzzle1Solved62(bool ok) {
 
 void Vgamecontainer::miniGameWon(int w, std::int64_t delayMs) {
   if (!claimWin(w)) return;
+  // Set at the win, not when the delay ends: a level left inside the delay
+  // keeps the win.
   setField(solvedFlag(w), 1);
-  const int showing = miniShowing_[slotOf(w)];
-  auto leave = [this, w, showing] {
+  auto leave = [this, w] {
     if (w == 61) {
-      // Only the showing that was won leaves: a window left and shown again
-      // in the meantime stays.
-      if (gameMc.currentLabel() != "zoom61" || miniShowing_[slotOf(w)] != showing) return;
+      // The label decides, whichever showing of the window it is.
+      if (gameMc.currentLabel() != "zoom61") return;
       enablefalse();
       gameMc.gotoAndStop(data.miniGame61.returnView);
     } else {
+      if (data.miniGame62.winReturnLocksInput) enablefalse();
       goToViewSafely(data.miniGame62.returnView);
     }
   };
   if (delayMs <= 0) return leave();
   // Tied to the level, not the window: the return is due whatever shows then.
-  winLeaveFn_[slotOf(w)] = leave;
   winLeave_[slotOf(w)] = clock().after(delayMs, leave, gameMc);
 }
 

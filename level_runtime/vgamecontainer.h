@@ -157,9 +157,9 @@ class Vgamecontainer : public LevelObject {
   virtual void puzzle1Solved61(bool ok = true);
   virtual void puzzle1Solved62(bool ok = true);
   // A level's own win: the solved flag, then after the delay the return view
-  // (61 only while the showing of its window that was won lasts, with input
-  // off; 62 whatever shows).
-  // One win per showing of the window, this or the skip, whichever is first.
+  // (61 only while "zoom61" shows, with input off; 62 whatever shows). One
+  // win per showing of the window, this or the skip, whichever is first; a
+  // skip inside the delay returns at once instead.
   void miniGameWon(int w, std::int64_t delayMs = 0);
   // A board mechanic's hooks for window w: tweens and delays that end with the
   // window's showing, the input lock, and the win as miniGameWon(w, winDelayMs).
@@ -263,6 +263,7 @@ class Vgamecontainer : public LevelObject {
   void closeInnerWindow(bool withSound);
   bool wonThisShowing(int w) const;
   bool claimWin(int w);
+  bool skipWins(int w);
   platform::Stage& stage() const;
   platform::Clock& clock() const;
 
@@ -287,7 +288,6 @@ class Vgamecontainer : public LevelObject {
   int miniWonIn_[2] = {-1, -1};
   // A won game's delayed return, while pending.
   platform::TimerHandle winLeave_[2];
-  std::function<void()> winLeaveFn_[2];
 };
 
 }  // namespace level_runtime

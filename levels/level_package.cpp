@@ -8,6 +8,36 @@
 
 namespace levels {
 
+namespace {
+
+// Every level's package has the fifth scene's label, after its last scene,
+// though no view of most levels leads there: an empty room.
+void addFifthScene(art::SourceDoc& source) {
+  art::SourceDoc& game = source["symbols"]["gameMc"];
+  art::SourceDoc& labels = game["labels"];
+  if (!labels.is_array()) return;
+  auto lastScene = labels.end();
+  for (auto it = labels.begin(); it != labels.end(); ++it) {
+    if (!it->is_string()) continue;
+    const std::string l = it->get<std::string>();
+    if (l == "main5") return;
+    if (l.rfind("main", 0) == 0) lastScene = it;
+  }
+  if (lastScene == labels.end()) return;
+  const std::string after = "backScene" + lastScene->get<std::string>().substr(4);
+  labels.insert(lastScene + 1, "main5");
+  // Its room under everything else, beside the other scenes' rooms.
+  art::SourceDoc parts = art::SourceDoc::object();
+  for (auto& [name, part] : game["parts"].items()) {
+    parts[name] = part;
+    if (name == after)
+      parts["backScene5"] = {{"symbol", "sceneRoom"}, {"on", "main5"}, {"at", {0, 0}}, {"overlay", true}};
+  }
+  game["parts"] = std::move(parts);
+}
+
+}  // namespace
+
 LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   LevelPackage out;
   auto level = makeLevel(n);
@@ -37,6 +67,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("contract");
 
   out.source = level_runtime::levelArtSource(level->data, forms);
+  addFifthScene(out.source);
   out.source.merge_patch(*own);
   for (const auto* m : {&level->data.miniGame61, &level->data.miniGame62}) {
     const std::string board = !m->clip.empty() ? m->clip : m == &level->data.miniGame61 ? "puzz61" : "puzz62";

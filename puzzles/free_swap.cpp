@@ -117,7 +117,6 @@ void FreeSwap::setUp(Part board, Part owner) {
       settle(sameBoard);
     }
     if (due && hooks_.unlockInput) hooks_.unlockInput();
-    if (sameBoard && solved_ && tables_.resetKeepsWin) return;
     if (first_ && sameBoard) clearHighlights();
     first_ = second_ = 0;
     busy_ = false;
@@ -287,7 +286,7 @@ void FreeSwap::settle(bool shown) {
   if (solved_ || !(tables_.goalReached ? tables_.goalReached() : matchesGoal())) return;
   solved_ = true;
   for (int k = 1; k <= tileCount(); ++k) {
-    tile(k).setButtonMode(false);
+    if (!tables_.wonTilesKeepHandCursor) tile(k).setButtonMode(false);
     tile(k).off(platform::EventType::Click, "freeSwap");
   }
   if (!shown && hooks_.solvedEarlier) return hooks_.solvedEarlier();

@@ -52,9 +52,8 @@ struct FreeSwapTables {
   // Whether the reset (a set-up on the same board) keeps a picked tile
   // picked; false drops it, as a new showing does.
   bool resetKeepsPick = true;
-  // With resetKeepsPick false: a reset on a board already won (or won by
-  // the exchange still settling) leaves it as it is, not dealt again.
-  bool resetKeepsWin = false;
+  // A won board's tiles keep the hand cursor once their click is gone.
+  bool wonTilesKeepHandCursor = false;
   // The win test in place of the goal pictures (optional), asked once each
   // exchange has settled.
   std::function<bool()> goalReached;

@@ -171,6 +171,8 @@ LevelData Vgamecontainer2::tables() {
   d.frames = {4, 34, 8};
   d.miniGame61 = miniGame("main1", "zoom14");
   d.miniGame62 = miniGame("main4", "zoom34");
+  // The blocks' win locks input as it returns, 300 ms on.
+  d.miniGame62.winReturnLocksInput = true;
   d.miniGame61.board = ringTables().artParts();
   d.miniGame61.look = ringTables().look();
   d.miniGame62.board = blockTables().artParts();

@@ -77,17 +77,6 @@ void Vgamecontainer2::resetfun(int w) {
   Vgamecontainer::resetfun(w);
 }
 
-void Vgamecontainer2::blocksWon() {
-  // Saved at the win itself, so a player who leaves within the delay keeps
-  // it; the jump is the level's, whatever shows by then.
-  setField("puzzle62", 1);
-  shell().platform().clock().after(
-      kBlocksWinDelayMs,
-      [this] {
-        enablefalse();
-        goToViewSafely(data.miniGame62.returnView);
-      },
-      gameMc);
-}
+void Vgamecontainer2::blocksWon() { miniGameWon(62, kBlocksWinDelayMs); }
 
 }  // namespace levels

@@ -241,6 +241,7 @@ puzzles::FreeSwapTables Vgamecontainer14::pathSwapTables() {
   t.pickedAgainIgnored = true;
   t.refuseAtOnce = true;
   t.resetKeepsPick = false;
+  t.wonTilesKeepHandCursor = true;
   return t;
 }
 

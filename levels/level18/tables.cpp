@@ -216,7 +216,6 @@ puzzles::FreeSwapTables Vgamecontainer18::freeSwapTables() {
   t.restMs = 200;
   t.settleMs = 100;
   t.resetKeepsPick = false;
-  t.resetKeepsWin = true;
   return t;
 }
 

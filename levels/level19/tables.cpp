@@ -193,9 +193,6 @@ LevelData Vgamecontainer19::tables() {
   d.frames = {4, 45, 11};
   d.miniGame61 = miniGame("main3", "zoom15");
   d.miniGame62 = miniGame("main2", "zoom38");
-  // A skip while a win's return is pending makes that one return at once.
-  d.miniGame61.skipCutsWinDelay = true;
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = dialTables().artParts();
   d.miniGame61.look = dialTables().look();
   d.miniGame62.board = silhouetteTables().artParts();

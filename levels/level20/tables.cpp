@@ -190,9 +190,7 @@ LevelData Vgamecontainer20::tables() {
   d.entries = {{21, {61, "puzzle51"}}, {38, {62, "puzzle52"}}};
   d.miniGame61 = miniGame("main1", "zoom21");
   d.miniGame61.clip = "mc36";
-  d.miniGame61.skipCutsWinDelay = true;
   d.miniGame62 = miniGame("main4", "zoom38", "puzzlein8");
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = blockTables().artParts();
   d.miniGame61.look = blockTables().look();
   d.miniGame62.board = tokenTables().artParts();

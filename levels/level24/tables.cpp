@@ -177,9 +177,6 @@ LevelData Vgamecontainer24::tables() {
   d.entries = {{29, {61, "puzzle54"}}, {39, {62, "puzzle55"}}};
   d.miniGame61 = miniGame("main1", "zoom29");
   d.miniGame62 = miniGame("main2", "zoom39");
-  // A skip while a win's return is still due returns at once.
-  d.miniGame61.skipCutsWinDelay = true;
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = adjacentSwapTables().artParts();
   d.miniGame61.look = puzzles::eachNumberToItsMark(adjacentSwapTables().look());  // its numbers do not read in order
   d.miniGame62.board = tokenTables().artParts();

@@ -184,8 +184,6 @@ LevelData Vgamecontainer25::tables() {
   d.frames = {4, 43, 9};
   d.miniGame61 = miniGame("main2", "zoom14");
   d.miniGame62 = miniGame("main4", "zoom35");
-  // A skip while a win's return is pending makes that return at once, once.
-  d.miniGame61.skipCutsWinDelay = d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = ringTables().artParts();
   d.miniGame61.look = ringTables().look();
   d.miniGame62.board = sideTables().artParts();

@@ -177,9 +177,6 @@ LevelData Vgamecontainer26::tables() {
   d.miniGame61 = miniGame("main2", "zoom22");
   // The second board's buttons show once the Brush has been used.
   d.miniGame62 = miniGame("main4", "zoom40", "i33_hit");
-  // A skip in a win's delay returns at once, and only once.
-  d.miniGame61.skipCutsWinDelay = true;
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = gridTables().artParts();
   d.miniGame61.look = gridTables().look();
   d.miniGame62.board = rowTables().artParts();

@@ -167,12 +167,10 @@ LevelData Vgamecontainer28::tables() {
                    {2, {7, 11, 18, 20, 37}},
                    {3, {3, 6, 8, 16, 17, 22, 25, 31}},
                    {4, {4, 9, 12, 19, 23, 26, 30, 35, 40}}};
-  d.frames = {4, 40, 7};
+  d.frames = {4, 48, 16};
   // The ring rotation's buttons show once the note of zoom view 14 is seen.
   d.miniGame61 = miniGame("main1", "zoom15", "puzzle14");
   d.miniGame62 = miniGame("main4", "zoom40");
-  // A skip in the token slide's wait after its win goes at once.
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = ringTables().artParts();
   d.miniGame61.look = ringTables().look();
   d.miniGame62.board = tokenTables().artParts();

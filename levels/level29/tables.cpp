@@ -145,15 +145,13 @@ LevelData Vgamecontainer29::tables() {
                    {2, {4, 16, 18, 21, 28}},
                    {3, {2, 7, 19, 20, 24, 29, 34}},
                    {4, {5, 11, 26, 31, 33}}};
-  d.frames = {4, 34, 8};
+  d.frames = {4, 48, 16};
   // The final animation of zoom view 34 plays with input on.
   MiniGameEntry last{62, "puzzle51"};
   last.inputOn = true;
   d.entries = {{16, {61, "puzzle50"}}, {34, last}};
   d.miniGame61 = miniGame("main2", "zoom16");
-  d.miniGame61.skipCutsWinDelay = true;
   d.miniGame62 = miniGame("main3", "zoom34");
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = kindsTables().artParts();
   d.miniGame61.look = kindsTables().look();
   d.miniGame62.board = treeTables().artParts();

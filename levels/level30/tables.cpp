@@ -181,11 +181,9 @@ LevelData Vgamecontainer30::tables() {
                    {2, {19, 32, 3, 7, 31, 27, 13, 11}},
                    {3, {21, 15, 9, 23, 20, 5, 10}},
                    {4, {26, 36, 29, 8, 22}}};
-  d.frames = {4, 36, 10};
+  d.frames = {4, 48, 16};
   d.miniGame61 = miniGame("main3", "zoom23");
   d.miniGame62 = miniGame("main1", "zoom35");
-  // A skip while the arrow move's win waits goes to zoom view 35 at once.
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = tokenTables().artParts();
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = arrowTables().artParts();

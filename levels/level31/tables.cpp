@@ -192,12 +192,11 @@ LevelData Vgamecontainer31::tables() {
                    {2, {35, 6, 7, 28, 2, 26, 31}},
                    {3, {17, 34, 10, 11, 37, 20, 22}},
                    {4, {3, 14, 27, 38, 9, 32, 23}}};
-  d.frames = {4, 39, 6};
+  d.frames = {4, 48, 16};
   // A scene's copy of an entry clip only shows the end; the view opens the window.
   d.entries = {{13, {61, "puzzle42", false, true}}, {37, {62, "puzzle46", false, true}}};
   d.miniGame61 = miniGame("main1", "zoom13");
   d.miniGame62 = miniGame("main3", "zoom37", "puzzle48");
-  d.miniGame62.skipCutsWinDelay = true;
   d.miniGame61.board = kindsTables().artParts();
   d.miniGame61.look = kindsTables().look();
   d.miniGame62.board = treeTables().artParts();

@@ -24,6 +24,17 @@ TEST_F(Hints, SceneHintFlashesOnlyMarkersOfShownHotspotsForASecond) {
   EXPECT_FALSE(gameMc.find("hzoom1/mc").visible());
 }
 
+// The scene hint is the button's click: a touch held down on it shows
+// nothing, its release over the button shows the markers.
+TEST_F(Hints, SceneHintAnswersTheClickNotThePress) {
+  startNewGame();
+  const platform::Point c = gameMc.find("hint_btn").centreOnStage();
+  p.display().pointerDown(c);
+  EXPECT_FALSE(gameMc.find("hzoom1/mc").visible());
+  p.display().pointerUp(c);
+  EXPECT_TRUE(gameMc.find("hzoom1/mc").visible());
+}
+
 TEST_F(Hints, MarkerDelayEndsWithTheScene) {
   startNewGame();
   play("tap level/hint_btn\n");
@@ -77,9 +88,9 @@ TEST_F(MiniGame, Solved61AwayFromItsWindowOnlySetsTheFlag) {
   EXPECT_FALSE(level->inputLocked());
 }
 
-// A delayed win of window 61 returns from the showing it was won in only:
-// left and shown again before the delay ends, the window stays.
-TEST_F(MiniGame, ADelayedWin61LeavesOnlyTheShowingItWasWonIn) {
+// A delayed win of window 61 returns while "zoom61" shows when the delay
+// ends, also from a showing after the one it was won in.
+TEST_F(MiniGame, ADelayedWin61ReturnsWhileItsWindowShows) {
   for (bool shownAgain : {false, true}) {
     SCOPED_TRACE(shownAgain);
     startNewGame();
@@ -92,8 +103,8 @@ TEST_F(MiniGame, ADelayedWin61LeavesOnlyTheShowingItWasWonIn) {
       gameMc.gotoAndStop("zoom61");
     }
     wait(600);
-    EXPECT_EQ(gameMc.currentLabel(), shownAgain ? "zoom61" : "zoom3");
-    EXPECT_EQ(level->inputLocked(), !shownAgain);
+    EXPECT_EQ(gameMc.currentLabel(), "zoom3");
+    EXPECT_TRUE(level->inputLocked());
   }
 }
 
@@ -114,21 +125,23 @@ TEST_F(MiniGame, ADelayedWinFromAnInnerWindowShowsItsSlotAndTheHudAgain) {
   EXPECT_FALSE(level->clicked);
 }
 
-// One win per showing of a window, whichever comes first: the level's own
-// win (here with its delayed jump) or the skip.
-TEST_F(MiniGame, ASkipWhileAWinsJumpIsPendingDoesNothing) {
-  startNewGame();
-  level->data.miniGame62 = level_runtime::miniGame("main2", "zoom3");
-  show("main2");
-  level->miniGameWon(62, 500);
-  level->skipfun(62);
-  EXPECT_EQ(gameMc.currentLabel(), "main2");
-  wait(600);
-  EXPECT_EQ(gameMc.currentLabel(), "zoom3");
-  // The player goes on; nothing pulls them back.
-  show("main1");
-  wait(1000);
-  EXPECT_EQ(gameMc.currentLabel(), "main1");
+// A skip while a win's return is pending solves at once: the return comes
+// now, and the pending one does not come again.
+TEST_F(MiniGame, ASkipWhileAWinsReturnIsPendingReturnsAtOnceAndOnce) {
+  for (int w : {61, 62}) {
+    SCOPED_TRACE(w);
+    startNewGame();
+    level->data.miniGame62 = level_runtime::miniGame("main2", "zoom3");
+    show(w == 61 ? "zoom61" : "main2");
+    level->miniGameWon(w, 500);
+    level->skipfun(w);
+    EXPECT_EQ(gameMc.currentLabel(), "zoom3");
+    EXPECT_EQ(level->inputLocked(), w == 61);
+    // The player goes on; nothing pulls them back.
+    show("main1");
+    wait(1000);
+    EXPECT_EQ(gameMc.currentLabel(), "main1");
+  }
 }
 
 TEST_F(MiniGame, AWinReportedAfterTheSkipDoesNothing) {

@@ -343,7 +343,6 @@ FreeSwapTables twoRings() {
   t.moveMs = 200;
   t.restMs = 200;
   t.resetKeepsPick = false;
-  t.resetKeepsWin = true;
   return t;
 }
 
@@ -505,19 +504,40 @@ TEST_F(RingSwapTest, AResetDropsThePickAndTheStepsStillDue) {
   EXPECT_EQ(wins + earlier, 0);
 }
 
-// Reset within the 100 ms after the winning exchange: the win stands on
-// the board that shows, and the board is not dealt again.
-TEST_F(RingSwapTest, AResetJustAfterTheWinningExchangeKeepsTheWin) {
+// Reset within the 100 ms after the winning exchange: the win stands, once,
+// and the board is dealt again from the start, its tiles live again.
+TEST_F(RingSwapTest, AResetJustAfterTheWinningExchangeKeepsTheWinAndDealsAgain) {
   allButTheWinTest();
   game.setUp(board, p.display().root());
   EXPECT_EQ(wins, 1);
-  EXPECT_TRUE(game.solved());
-  EXPECT_EQ(board.find("i1").currentFrame(), 1) << "the won board stays";
-  game.setUp(board, p.display().root());
+  EXPECT_EQ(board.find("i1").currentFrame(), 8) << "the start again";
+  EXPECT_FALSE(game.solved());
   click("i1");
-  EXPECT_EQ(game.selected(), 0) << "a won board takes no taps";
+  EXPECT_EQ(game.selected(), 1) << "the new deal takes taps";
   p.frames().advance(500);
   EXPECT_EQ(wins, 1);
+}
+
+// A won board's tiles lose their click; their hand cursor goes with it
+// unless the tables keep it.
+TEST_F(RingSwapTest, AWonBoardsTilesLoseTheirClickAndTheCursorAsTheTablesSay) {
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep);
+    FreeSwapTables t = twoRings();
+    t.wonTilesKeepHandCursor = keep;
+    FreeSwap won{p.clock(), t, hooks()};
+    won.setUp(board, p.display().root());
+    for (auto [a, b] : FreeSwap::solve(t)) {
+      won.tap(a);
+      won.tap(b);
+      for (int i = 0; i < 100 && won.busy(); ++i) p.frames().advance(10);
+    }
+    ASSERT_TRUE(won.solved());
+    EXPECT_EQ(board.find("i1").raw()->buttonMode, keep);
+    click("i1");
+    EXPECT_EQ(won.selected(), 0) << "no click handler";
+    game.setUp(board, p.display().root());
+  }
 }
 
 // Shown again within the 100 ms: the old board's win is only reported, and

@@ -358,6 +358,12 @@ TEST_F(Level14Saved, ThePathSwapsWinReturnsToItsViewFromWhereverThePlayerWent) {
   wait(1500);
   EXPECT_EQ(field("puzzle62"), 1);
   ASSERT_FALSE(level->inputLocked());
+  // The won pieces lose their click, not their hand cursor.
+  for (int k = 1; k <= 9; ++k) {
+    const platform::Part a = gameMc.find("puzz62/a" + std::to_string(k));
+    EXPECT_TRUE(a.raw()->buttonMode) << k;
+    EXPECT_FALSE(a.raw()->listeners.any(platform::EventType::Click)) << k;
+  }
   // Away to the scene and into the Clue Piece's window before the return.
   clickNow("level/downbtn");
   platform::Part slot = gameMc.find("mcContent/mcContainer/i1");

@@ -403,9 +403,10 @@ TEST_F(Level18Now, AWinLeftBeforeItsTestIsKeptAndMovesNothing) {
   play(back + zoom(23) + labelIs("zoom23") + "expect field puzzle46 1\n");
 }
 
-// Found, then the window left within the 500 ms: the win stands, no move;
-// left and shown again through an inspect item: no move either.
-TEST_F(Level18Now, AWinFoundBeforeLeavingSetsTheFlagAndMovesToNoFrame) {
+// Found, then the window left within the 500 ms: the win stands, no move.
+// Left and shown again in that time: "zoom61" shows when the delay ends, so
+// the return comes.
+TEST_F(Level18Now, AWinFoundBeforeLeavingSetsTheFlagAndTheLabelDecidesTheReturn) {
   for (bool shownAgain : {false, true}) {
     SCOPED_TRACE(shownAgain);
     resume({{"puzzle23", 1}}, "zoom23", {4});
@@ -420,21 +421,32 @@ TEST_F(Level18Now, AWinFoundBeforeLeavingSetsTheFlagAndMovesToNoFrame) {
       tapNow("downbtn");
     }
     wait(600);
-    EXPECT_EQ(gameMc.currentLabel(), shownAgain ? "zoom61" : "main2");
-    EXPECT_FALSE(level->inputLocked());
+    if (shownAgain) {
+      play(labelIs("zoom23") + "expect field puzzle46 1\n");
+    } else {
+      EXPECT_EQ(gameMc.currentLabel(), "main2");
+      EXPECT_FALSE(level->inputLocked());
+    }
   }
 }
 
-// Reset or skip within the 500 ms after a win undoes nothing: the return
-// still comes, once.
+// Reset or skip within the 500 ms after a win undoes nothing. The reset
+// deals the start layout again and the return still comes; the skip
+// returns at once, and only once.
 TEST_F(Level18Now, AResetOrSkipDuringTheWinsDelayKeepsTheWin) {
   for (const char* button : {"reset_btn", "skip_btn"}) {
     SCOPED_TRACE(button);
+    const bool skip = std::string(button) == "skip_btn";
     resume({{"puzzle23", 1}}, "zoom61");
     allButTheWinTest();
     wait(150);
     tapNow(button);
-    EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 1) << "the won board stays";
+    if (skip) {
+      EXPECT_EQ(gameMc.currentLabel(), "zoom23") << "at once";
+    } else {
+      EXPECT_EQ(gameMc.find("puzz61/i1").currentFrame(), 8) << "the start layout";
+      EXPECT_EQ(gameMc.currentLabel(), "zoom61");
+    }
     wait(500);
     play(labelIs("zoom23") + "expect field puzzle46 1\nexpect field puzzle61 1\n");
   }
