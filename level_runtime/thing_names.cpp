@@ -375,6 +375,25 @@ void finishWindows(J& symbols) {
   }
 }
 
+// A marker or an item laid on a spot the level's art took away lies where
+// the layout puts it, so the missing spot is reported, not the build failed.
+void keepOffMissingSpots(J& symbols) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    J& parts = screen["parts"];
+    for (auto& [name, part] : parts.items()) {
+      if (!part.is_object() || !part.contains("over") || !part["over"].is_string()) continue;
+      const std::string spot = part["over"].get<std::string>();
+      if (spot.rfind("zoom", 0) != 0 || parts.contains(spot)) continue;
+      part.erase("over");
+      part.erase("pad");
+      part.erase("at");
+    }
+  }
+}
+
 }  // namespace
 
 void nameThings(J& source) {
@@ -440,6 +459,7 @@ void nameThings(J& source) {
     (*tag)["size"][0] = wide;
     (*size)[0] = std::max((*size)[0].get<double>(), wide + 16.0);
   }
+  keepOffMissingSpots(*symbols);
   titleNotes(*symbols);
   finishWindows(*symbols);
   fitCloseUps(*symbols, names);
