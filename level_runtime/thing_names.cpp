@@ -128,9 +128,17 @@ std::optional<std::pair<double, double>> sizeOf(const J& symbols, const J& part)
   }
   auto sym = symbols.find(cls->get<std::string>());
   if (sym == symbols.end() || !sym->is_object()) return std::nullopt;
-  if (auto size = sym->find("size"); size != sym->end() && isSize(*size))
-    return std::pair{(*size)[0].get<double>(), (*size)[1].get<double>()};
-  return std::nullopt;
+  auto size = sym->find("size");
+  if (size == sym->end() || !isSize(*size)) return std::nullopt;
+  std::pair<double, double> box{(*size)[0].get<double>(), (*size)[1].get<double>()};
+  // Parts placed past its size widen what is drawn.
+  if (auto parts = sym->find("parts"); parts != sym->end() && parts->is_object())
+    for (const auto& [name, p] : parts->items()) {
+      if (!p.is_object() || !p.contains("at") || !isSize(p["at"]) || !p.contains("size") || !isSize(p["size"])) continue;
+      box.first = std::max(box.first, p["at"][0].get<double>() + p["size"][0].get<double>());
+      box.second = std::max(box.second, p["at"][1].get<double>() + p["size"][1].get<double>());
+    }
+  return box;
 }
 
 // A close-up's or a window's one thing, drawn as large as the room lets it
