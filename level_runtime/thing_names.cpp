@@ -368,7 +368,8 @@ void finishWindows(J& symbols) {
     // A window that moves on without a drop moves on with a tap.
     tapped = tapped || (frames > 1 && !parts.contains("dropCue"));
     if (tapped && frames > 1 && !saysWhatToDo(caption(1)) && !saysWhatToDo(title)) {
-      const bool clue = std::any_of(caption(frames).begin(), caption(frames).end(), [](unsigned char ch) { return std::isdigit(ch); });
+      const std::string reveals = caption(frames);
+      const bool clue = std::any_of(reveals.begin(), reveals.end(), [](unsigned char ch) { return std::isdigit(ch); });
       const std::string cue = clue ? "Tap it to read it" : "Tap it to open it";
       caps[0] = caption(1).empty() ? cue : caption(1) + ": " + lower(cue.substr(0, 1)) + cue.substr(1);
     }
