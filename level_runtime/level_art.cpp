@@ -345,21 +345,31 @@ class Builder {
     }
     if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
       for (int v : bound->second) copies.insert(clipOf(v));
-    // The big copies first: the layout packs them before the small parts.
+    for (int v = 1; v <= views_; ++v) {
+      auto it = d_.backScene.find(num("zoom", v));
+      if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;
+      for (const std::string& p : items)
+        if (liesIn(p, v)) {
+          // The thing lies in its spot, under its frame: one card to tap.
+          parts[p] = liesUnder(num("zoom", v));
+          need(label, p);
+        }
+      parts[num("zoom", v)] = {{"size", {hotspot.first, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
+                               {"line", kFrame}, {"button", true}, {"label", spotName(d_, v)},
+                               {"captions", J::array({spotCue(v)})},
+                               // On the wall: a spot never hangs over the floor's edge.
+                               {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}};
+      // Its hint marker sits on its top right corner, taking no room of its own.
+      parts[num("hzoom", v)] = {{"symbol", "marker"}, {"over", num("zoom", v)},
+                                {"at", {hotspot.first / 2 - 6, 6 - hotspot.second / 2}}};
+      need(label, num("zoom", v));
+      need(label, num("hzoom", v) + "/mc");
+    }
+    // The copies where the spots leave room, on the wall or on the floor.
     const double scale = form(forms_, "copies", "scale", 0.4).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
       need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
-    }
-    for (int v = 1; v <= views_; ++v) {
-      auto it = d_.backScene.find(num("zoom", v));
-      if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;
-      parts[num("zoom", v)] = {{"size", {hotspot.first, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
-                               {"line", kFrame}, {"button", true}, {"label", spotName(d_, v)},
-                               {"captions", J::array({spotForm(d_, v)})}};
-      parts[num("hzoom", v)] = {{"symbol", "marker"}};
-      need(label, num("zoom", v));
-      need(label, num("hzoom", v) + "/mc");
     }
     // Things to take lie on the floor, while there are few enough of them.
     for (const std::string& p : items)
@@ -370,6 +380,53 @@ class Builder {
         if (items.size() <= 10) parts[p]["within"] = J::array({0, kRoomH - kFloor - 16, kRoomW, kFloor + 16});
         need(label, p);
       }
+  }
+
+  // A spot's second line says what to do there, not what mechanism it holds.
+  std::string spotCue(int v) const {
+    static const std::map<std::string, std::string> cues = {
+        {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Look closer"}};
+    const std::string form = spotForm(d_, v);
+    auto cue = cues.find(form);
+    return cue == cues.end() ? form : cue->second;
+  }
+
+  // The things a close-up hands out, side by side in the middle of the room.
+  void layCloseUpItems(J& parts, const std::vector<ItemInside>& items) const {
+    std::vector<std::pair<std::string, J>> cards;
+    double total = 0, tallest = 0;
+    for (const ItemInside& it : items)
+      if (it.part.find('/') == std::string::npos) {
+        cards.emplace_back(it.part, item(d_, it.item));
+        total += cards.back().second["size"][0].get<double>();
+        tallest = std::max(tallest, cards.back().second["size"][1].get<double>());
+      }
+    if (cards.empty()) return;
+    constexpr double gap = 16;
+    const double room = kRoomW - 2 * gap * static_cast<double>(cards.size() + 1);
+    const double scale = std::clamp(std::min(room / total, 0.6 * (kRoomH - kBand) / tallest), 1.0, 4.5);
+    double x = (kRoomW - total * scale - gap * static_cast<double>(cards.size() - 1)) / 2;
+    for (auto& [part, card] : cards) {
+      const double w = card["size"][0].get<double>(), h = card["size"][1].get<double>();
+      card["scale"] = scale;
+      card["at"] = {std::round(x), std::round(kBand + (kRoomH - kBand - h * scale) / 2)};
+      x += w * scale + gap;
+      parts[part] = std::move(card);
+    }
+  }
+
+  // A scene's item that view v's close-up hands out: it lies where v's spot is.
+  bool liesIn(const std::string& part, int v) const {
+    auto view = d_.views.find(v);
+    if (view == d_.views.end()) return false;
+    return std::any_of(view->second.items.begin(), view->second.items.end(),
+                       [&](const ItemInside& it) { return it.part == part; });
+  }
+
+  // An item drawn as its spot's card: the spot's frame and words lie over it.
+  static J liesUnder(const std::string& spot) {
+    return {{"size", {40, 20}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"over", spot},
+            {"pad", 0}};
   }
 
   void viewScreen(int n) {
@@ -386,11 +443,10 @@ class Builder {
     J under = J::array({kRoomW / 2 - 40, kBand + 12});
     if (clips_.count(clipOf(n))) {
       // The spot seen from near: its clip large, in the middle of the room.
-      const auto [w, h] = clipSize(d_, clipOf(n), clips_.at(clipOf(n)));
-      const double scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
-      parts[clipOf(n)] = {{"symbol", clipOf(n)}, {"scale", scale},
-                          {"at", {std::round(kRoomW / 2.0 - w * scale / 2), std::round(kBand + 12)}}};
-      under = J::array({kRoomW / 2 - 40, std::min(std::round(kBand + 24 + h * scale), kRoomH - 48.0)});
+      // Its place and size, and its check button's or progress's under
+      // it, once the level's own art has said its size (fitCloseUps).
+      parts[clipOf(n)] = {{"symbol", clipOf(n)}};
+      under = J();
       need(label, clipOf(n), K::Clip, clips_.at(clipOf(n)).minFrames);
       clipContract(label, clipOf(n), clipOf(n));
     }
@@ -398,7 +454,8 @@ class Builder {
     switch (v->second.form) {
       case Form::Lock:
         parts["lock1"] = {{"frames", 2}, {"size", {80, 40}}, {"shape", "rect"}, {"fill", "#79c27a"},
-                          {"button", true}, {"captions", {"Check", "Open"}}, {"at", under}};
+                          {"button", true}, {"captions", {"Check", "Open"}}};
+        if (!under.is_null()) parts["lock1"]["at"] = under;
         need(label, "lock1", K::Clip, 2);
         break;
       case Form::Sequence:
@@ -410,18 +467,16 @@ class Builder {
           J captions = J::array();
           for (int f = 1; f <= all; ++f)
             captions.push_back(std::to_string(std::min(f / 2, presses)) + " of " + std::to_string(presses) + " right");
-          under[0] = kRoomW / 2 - 80;
           parts["loadMc1"] = {{"frames", all}, {"shape", "rect"}, {"fill", "#3a4560"}, {"line", "#3a4560"},
-                              {"size", {160, 28}}, {"captions", captions}, {"at", under}};
+                              {"size", {160, 28}}, {"captions", captions}};
+          if (!under.is_null()) parts["loadMc1"]["at"] = {kRoomW / 2 - 80, under[1]};
           need(label, "loadMc1", K::Clip, frames);
         }
         break;
       case Form::PickUp:
+        layCloseUpItems(parts, v->second.items);
         for (const ItemInside& it : v->second.items)
-          if (it.part.find('/') == std::string::npos) {
-            parts[it.part] = item(d_, it.item);
-            need(label, it.part);
-          }
+          if (it.part.find('/') == std::string::npos) need(label, it.part);
         break;
       case Form::Clue:
         parts[num("clue", n)] = note(clueFor(d_, forms_, v->second.stateVar));
@@ -569,7 +624,7 @@ class Builder {
     } else if (!held.empty()) {
       // Nothing to do here but look: the item, large.
       parts["heldItem"] = {{"size", {240, 120}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-                           {"label", held}, {"at", {kRoomW / 2 - 120, kBand + 40}}};
+                           {"label", held}};
     }
   }
 

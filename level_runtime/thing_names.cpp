@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,6 +112,297 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
   }
 }
 
+// The room a close-up or a window draws in: below the band of buttons,
+// left of the HUD strip, above the inventory bar.
+constexpr double kRoomW = 636, kRoomTop = 36, kRoomBottom = 330;
+
+bool isSize(const J& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); }
+
+// A part's box before its scale: its symbol's size, or its own.
+std::optional<std::pair<double, double>> sizeOf(const J& symbols, const J& part) {
+  auto cls = part.find("symbol");
+  if (cls == part.end() || !cls->is_string()) {
+    if (auto size = part.find("size"); size != part.end() && isSize(*size))
+      return std::pair{(*size)[0].get<double>(), (*size)[1].get<double>()};
+    return std::nullopt;
+  }
+  auto sym = symbols.find(cls->get<std::string>());
+  if (sym == symbols.end() || !sym->is_object()) return std::nullopt;
+  auto size = sym->find("size");
+  if (size == sym->end() || !isSize(*size)) return std::nullopt;
+  std::pair<double, double> box{(*size)[0].get<double>(), (*size)[1].get<double>()};
+  // Parts placed past its size widen what is drawn.
+  if (auto parts = sym->find("parts"); parts != sym->end() && parts->is_object())
+    for (const auto& [name, p] : parts->items()) {
+      if (!p.is_object() || !p.contains("at") || !isSize(p["at"]) || !p.contains("size") || !isSize(p["size"])) continue;
+      box.first = std::max(box.first, p["at"][0].get<double>() + p["size"][0].get<double>());
+      box.second = std::max(box.second, p["at"][1].get<double>() + p["size"][1].get<double>());
+    }
+  return box;
+}
+
+// A close-up's or a window's one thing, drawn as large as the room lets it
+// and centred in it, with its check button or progress under it; a
+// close-up with nothing to show shows its spot's thing. A place the level's
+// art gives is kept.
+void fitCloseUps(J& symbols, const std::map<std::string, std::string>& spotNames) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  static const std::set<std::string> band = {"screenTitle", "hint_btn", "downbtn", "closeBtn", "lock1", "loadMc1"};
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    const bool view = label.rfind("zoom", 0) == 0, window = label.rfind("iner", 0) == 0;
+    if ((!view && !window) || label == "zoom61" || label == "zoom62" || !screen.contains("parts") ||
+        !screen["parts"].is_object())
+      continue;
+    J& parts = screen["parts"];
+    std::vector<std::string> loose;
+    bool placed = false;
+    for (auto& [name, part] : parts.items()) {
+      if (band.count(name) || !part.is_object() || part.is_null()) continue;
+      if (part.contains("at") || part.value("overlay", false) || part.contains("over") || part.contains("under")) {
+        placed = placed || !part.value("overlay", false);
+        continue;
+      }
+      loose.push_back(name);
+    }
+    if (loose.empty() && !placed && view) {
+      // Nothing in it: the thing its spot names, large.
+      auto name = spotNames.find("zm" + label.substr(4) + "_mc");
+      if (name == spotNames.end()) continue;
+      parts["viewThing"] = {{"size", {240, 110}}, {"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"},
+                            {"label", name->second}};
+      loose.push_back("viewThing");
+    }
+    // Its own clip is its thing, whatever else lies beside it.
+    const std::string own = (view ? "zm" : "in") + label.substr(4) + "_mc";
+    if (loose.size() > 1 && std::find(loose.begin(), loose.end(), own) != loose.end()) {
+      // The level's own clip shows what is held: no second picture of it.
+      if (window) parts.erase("heldItem");
+      loose = {own};
+    }
+    // A view clip the level's art places keeps its place; its button goes under it.
+    const std::string clip = "zm" + label.substr(4) + "_mc";
+    const bool clipPlaced = view && loose.size() != 1 && parts.contains(clip) && parts[clip].is_object() &&
+                            parts[clip].contains("at") && parts[clip]["at"].is_array();
+    if (loose.size() != 1 && !clipPlaced) continue;
+    J& thing = parts[clipPlaced ? clip : loose.front()];
+    const auto size = sizeOf(symbols, thing);
+    if (!size || size->first <= 0 || size->second <= 0) continue;
+    J* below = nullptr;
+    for (const char* b : {"lock1", "loadMc1"})
+      if (view && parts.contains(b) && parts[b].is_object() && !parts[b].contains("at")) below = &parts[b];
+    const auto belowSize = below ? sizeOf(symbols, *below) : std::nullopt;
+    const auto [w, h] = *size;
+    const double room = kRoomBottom - kRoomTop - 24 - (belowSize ? belowSize->second + 12 : 0);
+    double scale = std::clamp(std::min(0.8 * kRoomW / w, room / h), 1.0, 3.0);
+    if (auto given = thing.find("scale"); given != thing.end() && given->is_number()) scale = given->get<double>();
+    else if (clipPlaced) scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
+    double top = std::round(kRoomTop + 12 + std::max(0.0, (room - h * scale) / 2));
+    if (clipPlaced) top = thing["at"][1].get<double>();
+    thing["scale"] = scale;
+    if (!clipPlaced) thing["at"] = {std::round(kRoomW / 2 - w * scale / 2), top};
+    if (belowSize)
+      (*below)["at"] = {std::round(kRoomW / 2 - belowSize->first / 2),
+                        std::min(std::round(top + h * scale + 12), kRoomBottom - belowSize->second - 8)};
+  }
+}
+
+// A note whose title is its code would print the code twice: its title
+// becomes what the window looks at, the code stays under it.
+void titleNotes(J& symbols) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  auto trim = [](std::string t) {
+    t.erase(0, t.find_first_not_of(" "));
+    t.erase(t.find_last_not_of(" ") + 1);
+    return lower(t);
+  };
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("main", 0) == 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    std::string subject = "A note";
+    if (auto title = screen["parts"].find("screenTitle"); title != screen["parts"].end() && title->contains("text")) {
+      const std::string t = (*title)["text"].is_string() ? (*title)["text"].get<std::string>() : "";
+      const std::string lead = "A closer look: ";
+      if (t.rfind(lead, 0) == 0 && t.size() > lead.size()) subject = t.substr(lead.size());
+    }
+    for (auto& [name, part] : screen["parts"].items()) {
+      if (!part.is_object() || !part.contains("label") || !part["label"].is_string() || !part.contains("captions") ||
+          !part["captions"].is_array() || part["captions"].size() != 1 || !part["captions"][0].is_string())
+        continue;
+      const std::string l = trim(part["label"].get<std::string>()), c = trim(part["captions"][0].get<std::string>());
+      if (l.empty() || c.empty() || l == lower(subject)) continue;
+      if (c.find(l) != std::string::npos || l.find(c) != std::string::npos) part["label"] = subject;
+    }
+  }
+}
+
+// Whether frame f is among the frames `on` names (a number, [first, last],
+// "first..last"; a label or nothing: every frame).
+bool shownOn(const J& part, int f) {
+  auto on = part.find("on");
+  if (on == part.end()) return true;
+  if (on->is_number_integer()) return on->get<int>() == f;
+  if (on->is_array() && on->size() == 2 && (*on)[0].is_number_integer() && (*on)[1].is_number_integer())
+    return (*on)[0].get<int>() <= f && f <= (*on)[1].get<int>();
+  if (on->is_string()) {
+    const std::string s = on->get<std::string>();
+    const auto dots = s.find("..");
+    if (dots == std::string::npos || s.find_first_not_of("0123456789.") != std::string::npos) return true;
+    const int first = dots == 0 ? 1 : std::atoi(s.c_str()), last = dots + 2 >= s.size() ? 1 << 20 : std::atoi(s.c_str() + dots + 2);
+    return first <= f && f <= last;
+  }
+  return true;
+}
+
+bool saysWhatToDo(const std::string& t) {
+  const std::string l = lower(t);
+  for (const char* w : {"tap", "drop", "drag", "find", "use"})
+    if (l.find(w) != std::string::npos) return true;
+  return false;
+}
+
+// A clip with things of its own would draw its title and captions across
+// them: each gets a row of its own, the title above its things, the
+// captions below them.
+void rowWords(J& s) {
+  if (!s.contains("parts") || !s["parts"].is_object() || s["parts"].empty() || !s.contains("size") || !isSize(s["size"]))
+    return;
+  const std::string title = s.value("label", std::string());
+  std::vector<std::string> caps;
+  if (auto c = s.find("captions"); c != s.end() && c->is_array())
+    for (const auto& t : *c) caps.push_back(t.is_string() ? t.get<std::string>() : "");
+  const bool anyCaption = std::any_of(caps.begin(), caps.end(), [](const std::string& t) { return !t.empty(); });
+  if (title.empty() && !anyCaption) return;
+  double w = s["size"][0].get<double>(), h = s["size"][1].get<double>();
+  for (const std::string& t : caps) w = std::max(w, textWidthAt(t, 14) + 24.0);
+  w = std::max(w, textWidthAt(title, 14) + 24.0);
+  J& parts = s["parts"];
+  auto row = [&](const std::string& t, double y) {
+    return J{{"kind", "text"}, {"text", t}, {"size", {w - 16, 24}}, {"textSize", 14}, {"color", "#2a1c08"},
+             {"align", "centre"}, {"at", {8, y}}};
+  };
+  if (!title.empty()) {
+    for (auto& [name, part] : parts.items())
+      if (part.is_object() && part.contains("at") && part["at"].is_array() && part["at"].size() == 2 &&
+          part["at"][1].is_number())
+        part["at"][1] = part["at"][1].get<double>() + 28;
+    h += 28;
+    parts["titleLine"] = row(title, 4);
+  }
+  if (anyCaption) {
+    for (size_t f = 0; f < caps.size(); ++f) {
+      if (caps[f].empty() || (f > 0 && caps[f] == caps[f - 1])) continue;
+      size_t last = f;
+      while (last + 1 < caps.size() && caps[last + 1] == caps[f]) ++last;
+      J line = row(caps[f], h);
+      line["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
+      parts["captionLine" + std::to_string(f + 1)] = std::move(line);
+    }
+    h += 28;
+  }
+  s["size"] = {w, h};
+  s.erase("captions");
+  s["label"] = "";
+}
+
+// A window the player opens says so on its first frame, and once open says
+// what came of it, so it is never an empty box when its things are taken.
+// Words a window's screen gives a clip it places are the clip's own.
+void finishWindows(J& symbols) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("iner", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    const std::string cls = "in" + label.substr(4) + "_mc";
+    auto placed = screen["parts"].find(cls);
+    auto sym = symbols.find(cls);
+    if (placed == screen["parts"].end() || !placed->is_object() || sym == symbols.end() || !sym->is_object()) continue;
+    if (placed->contains("symbol"))
+      for (const char* key : {"label", "captions", "size"})
+        if (auto given = placed->find(key); given != placed->end()) {
+          (*sym)[key] = *given;
+          placed->erase(key);
+        }
+    J& s = *sym;
+    const int frames = s.value("frames", 1);
+    if (!s.contains("captions") || !s["captions"].is_array()) s["captions"] = J::array();
+    J& caps = s["captions"];
+    while (static_cast<int>(caps.size()) < frames) caps.push_back("");
+    auto caption = [&](int f) { return caps[f - 1].is_string() ? caps[f - 1].get<std::string>() : std::string(); };
+    const std::string title = s.value("label", std::string());
+    bool tapped = false;
+    if (auto labels = s.find("labels"); labels != s.end() && labels->is_array())
+      for (const auto& l : *labels) tapped = tapped || (l.is_object() && l.value("name", "") == "a1");
+    J& parts = s["parts"];
+    if (parts.is_null()) parts = J::object();
+    // The drop cue: gone where the level's own tag says what to do, else a
+    // row of its own under the window's things.
+    if (parts.contains("dropCue") && parts.contains("clipTag") && parts["clipTag"].is_object() &&
+        !parts["clipTag"].contains("kind")) {
+      // A tag the level's art only places and names is drawn as the cue is.
+      J tag = parts["dropCue"];
+      tag.erase("on");
+      tag.merge_patch(parts["clipTag"]);
+      parts["clipTag"] = std::move(tag);
+    }
+    if (parts.contains("dropCue") && s.contains("size") && isSize(s["size"])) {
+      if (auto tag = parts.find("clipTag"); tag != parts.end() && saysWhatToDo(tag->value("text", std::string()))) {
+        parts.erase("dropCue");
+      } else {
+        const double w = std::max(s["size"][0].get<double>(), textWidthAt(parts["dropCue"].value("text", ""), 14) + 24.0);
+        const double h = s["size"][1].get<double>();
+        parts["dropCue"]["size"] = {w - 16, 24};
+        parts["dropCue"]["textSize"] = 14;
+        parts["dropCue"]["at"] = {8, h};
+        s["size"] = {w, h + 28};
+      }
+    }
+    auto shows = [&](int f) {
+      if (!caption(f).empty()) return true;
+      for (auto& [name, part] : parts.items())
+        if (name.rfind("obj", 0) != 0 && part.is_object() && shownOn(part, f) &&
+            (!part.value("label", std::string()).empty() || !part.value("text", std::string()).empty()))
+          return true;
+      return false;
+    };
+    // A window that moves on without a drop moves on with a tap.
+    tapped = tapped || (frames > 1 && !parts.contains("dropCue"));
+    if (tapped && frames > 1 && !saysWhatToDo(caption(1)) && !saysWhatToDo(title)) {
+      const std::string reveals = caption(frames);
+      const bool clue = std::any_of(reveals.begin(), reveals.end(), [](unsigned char ch) { return std::isdigit(ch); });
+      const std::string cue = clue ? "Tap it to read it" : "Tap it to open it";
+      caps[0] = caption(1).empty() ? cue : caption(1) + ": " + lower(cue.substr(0, 1)) + cue.substr(1);
+    }
+    if (frames > 1 && !shows(frames) && s.contains("size") && isSize(s["size"])) {
+      const double w = s["size"][0].get<double>(), h = s["size"][1].get<double>();
+      const std::string done = saysWhatToDo(caption(1)) && lower(caption(1)).rfind("drop", 0) == 0 ? "Done" : "Opened";
+      parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 24}}, {"textSize", 14},
+                           {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, h}}, {"on", frames}};
+      s["size"] = {w, h + 28};
+    }
+    rowWords(s);
+  }
+}
+
+// A marker or an item laid on a spot the level's art took away lies where
+// the layout puts it, so the missing spot is reported, not the build failed.
+void keepOffMissingSpots(J& symbols) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    J& parts = screen["parts"];
+    for (auto& [name, part] : parts.items()) {
+      if (!part.is_object() || !part.contains("over") || !part["over"].is_string()) continue;
+      const std::string spot = part["over"].get<std::string>();
+      if (spot.rfind("zoom", 0) != 0 || parts.contains(spot)) continue;
+      part.erase("over");
+      part.erase("pad");
+      part.erase("at");
+    }
+  }
+}
+
 }  // namespace
 
 void nameThings(J& source) {
@@ -176,6 +468,10 @@ void nameThings(J& source) {
     (*tag)["size"][0] = wide;
     (*size)[0] = std::max((*size)[0].get<double>(), wide + 16.0);
   }
+  keepOffMissingSpots(*symbols);
+  titleNotes(*symbols);
+  finishWindows(*symbols);
+  fitCloseUps(*symbols, names);
 }
 
 }  // namespace level_runtime

@@ -64,7 +64,11 @@ std::string dropPhrase(const LevelData& d, const std::string& cls) {
   const std::string drops = itemsDropped(d, [&](const DropRule& r) { return r.target == cls && !itemName(d, r.item).empty(); });
   if (drops.empty()) return "";
   const bool one = drops.find(',') == std::string::npos && drops.find(" x") == std::string::npos;
-  return one ? "Drop the " + drops + " on it" : "Drop on it: " + drops;
+  // A window looking at one Cutter piece takes the other one.
+  bool same = false;
+  if (cls.rfind("in", 0) == 0)
+    for (const auto& [id, k] : d.inspect) same = same || (cls == num("in", k) + "_mc" && itemName(d, id) == drops);
+  return one ? (same ? "Drop the other " : "Drop the ") + drops + " on it" : "Drop on it: " + drops;
 }
 
 }  // namespace
@@ -274,14 +278,16 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
   std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
   if (c.nameRow && tag.empty()) tag = spotName(d, std::atoi(cls.c_str() + 2));
   // A window that takes an item says which, and where.
-  if (c.form == "use" && cls.rfind("in", 0) == 0) {
+  if ((c.form == "use" || c.form == "fill") && cls.rfind("in", 0) == 0) {
     if (!dropPhrase(d, cls).empty()) tag = dropPhrase(d, cls);
   }
   // Not on the last frame, where the things it hands out take that row.
   if (!tag.empty() && (c.items.empty() || frames > 1 || c.nameRow)) {
     const int tagH = nameTagHeight(copyScale(forms));
-    parts["clipTag"] = nameTag(tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2, copyScale(forms));
-    if (!c.items.empty() && !c.nameRow) parts["clipTag"]["on"] = J::array({1, frames - 1});
+    // A window's drop cue is no name tag: a name the level's art gives goes beside it.
+    const std::string part = cls.rfind("in", 0) == 0 && tag == dropPhrase(d, cls) ? "dropCue" : "clipTag";
+    parts[part] = nameTag(tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2, copyScale(forms));
+    if ((!c.items.empty() || part == "dropCue") && !c.nameRow && frames > 1) parts[part]["on"] = J::array({1, frames - 1});
   }
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
@@ -292,7 +298,8 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
     const int bw = std::max(w, 280), bh = std::max(h, 120);
     s["size"] = {bw, bh};
     s["fill"] = "#f4ecd8";
-    if (parts.contains("clipTag")) parts["clipTag"]["color"] = "#2a1c08";
+    for (const char* t : {"clipTag", "dropCue"})
+      if (parts.contains(t)) parts[t]["color"] = "#2a1c08";
     s["line"] = "#7a5a30";
     // One an item is dropped on opens with it, not with a tap.
     std::string first = dropPhrase(d, cls).empty() ? "Tap it" : dropPhrase(d, cls);
@@ -301,7 +308,8 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
       // Captions a level's art gives replace these whole.
       if (c.form == "window" && frames > 1) {
         J captions = J::array();
-        for (int f = 1; f <= frames; ++f) captions.push_back(f == 1 ? first : f == frames ? reveals : "");
+        for (int f = 1; f <= frames; ++f)
+          captions.push_back(f == 1 ? first : f == frames ? (reveals.empty() ? "Opened" : reveals) : "");
         s["captions"] = captions;
       }
     } else if (c.form == "window" && frames > 1) {

@@ -122,8 +122,8 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     const char* hotspot;
     const char* name;
     const char* form;
-  } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock"}, {"main1", "zoom2", "Panel", "Buttons"},
-               {"main2", "zoom3", "Note", "Read it"}, {"main2", "zoom4", "Box", "Slots"}};
+  } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock"}, {"main1", "zoom2", "Panel", "Press them"},
+               {"main2", "zoom3", "Note", "Read it"}, {"main2", "zoom4", "Box", "Fill it"}};
   for (const auto& c : cases) {
     const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
     ASSERT_NE(spot, nullptr) << c.hotspot;
@@ -291,7 +291,7 @@ TEST(LevelArt, ACombineWindowWithARestRunsPastIt) {
   EXPECT_TRUE(onLast);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
   art::SourceDoc doc = levelArtSource(d);
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in3_mc": {"frames": 16, "parts": {"obj2": {"on": 16}, "clipTag": null}}}})"));
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in3_mc": {"frames": 16, "parts": {"obj2": {"on": 16}, "dropCue": null}}}})"));
   auto shortClip = compiled(doc);
   ASSERT_TRUE(shortClip);
   EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";

@@ -1,0 +1,238 @@
+// Every room, close-up and window of every level, as its package draws it,
+// held to what a newcomer needs to play from the screen: one card for one
+// thing, spots named for their things and laid out on the wall, close-ups
+// that show their thing large in their middle, windows never left empty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "levels/registry.h"
+#include "platform/sdl/renderer.h"
+#include "tests/support/level_art.h"
+
+namespace {
+
+using platform::Clip;
+using platform::DisplayObject;
+using platform::FrameDrawing;
+using platform::Rect;
+
+// The room: below the band of buttons, left of the HUD, above the inventory;
+// its floor starts at kFloorTop.
+constexpr double kRoomW = 636, kRoomTop = 36, kRoomBottom = 330, kFloorTop = 234;
+
+struct Screen {
+  std::shared_ptr<Clip> game;
+  FrameDrawing drawing;
+};
+
+platform::FontCache& fonts() {
+  static platform::FontCache f;
+  return f;
+}
+
+std::optional<Screen> screenAt(int level, const std::string& label) {
+  auto lib = testing_support::levelLibrary(level);
+  if (!lib) return std::nullopt;
+  auto game = std::dynamic_pointer_cast<Clip>(lib->instantiate("gameMc"));
+  if (!game || !game->gotoAndStop(label)) return std::nullopt;
+  return Screen{game, platform::describeTree(*game, 800, 480, 800, 480, fonts())};
+}
+
+void redraw(Screen& s) { s.drawing = platform::describeTree(*s.game, 800, 480, 800, 480, fonts()); }
+
+// The part of the screen (a child of gameMc) that o belongs to.
+const DisplayObject* topOf(const DisplayObject* o, const DisplayObject* game) {
+  while (o && o->parent() != game) o = o->parent();
+  return o;
+}
+bool inside(const DisplayObject* o, const DisplayObject* holder) {
+  for (; o; o = o->parent())
+    if (o == holder) return true;
+  return false;
+}
+bool inRoom(const Rect& b) {
+  return b.x >= -0.5 && b.x + b.width <= kRoomW + 0.5 && b.y >= kRoomTop - 0.5 && b.y + b.height <= kRoomBottom + 0.5;
+}
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+bool matches(const std::string& s, const char* re) { return std::regex_match(s, std::regex(re)); }
+const DisplayObject* child(const Screen& s, const std::string& name) {
+  for (const auto& c : s.game->children())
+    if (c->name == name && c->visible) return c.get();
+  return nullptr;
+}
+// The box a part's own shape is drawn in, if it draws one.
+std::optional<Rect> ownFill(const Screen& s, const DisplayObject* o) {
+  for (const auto& f : s.drawing.fills)
+    if (f.owner == o) return f.box;
+  return std::nullopt;
+}
+bool within(const Rect& in, const Rect& out) {
+  return in.x >= out.x - 0.5 && in.y >= out.y - 0.5 && in.x + in.width <= out.x + out.width + 0.5 &&
+         in.y + in.height <= out.y + out.height + 0.5;
+}
+// The lines a player reads on a part of the room: a spot's name comes first.
+std::vector<const FrameDrawing::Text*> textsOf(const Screen& s, const DisplayObject* top) {
+  std::vector<const FrameDrawing::Text*> out;
+  for (const auto& t : s.drawing.texts)
+    if (topOf(t.owner, s.game.get()) == top && !t.text.empty()) out.push_back(&t);
+  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->box.y < b->box.y; });
+  return out;
+}
+
+int scenesOf(const level_runtime::LevelData& d) { return std::max(1, d.frames.scenes); }
+
+TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (int sc = 1; sc <= scenesOf(level->data); ++sc) {
+      const std::string where = "level " + std::to_string(n) + " main" + std::to_string(sc);
+      auto s = screenAt(n, "main" + std::to_string(sc));
+      if (!s) continue;
+      std::map<std::string, std::set<std::string>> shownBy;  // a name -> the parts showing it
+      std::map<std::string, std::string> spotNamed;          // a spot's name -> the spot
+      std::vector<Rect> spots;
+      for (const auto& c : s->game->children()) {
+        if (!c->visible) continue;
+        const auto box = ownFill(*s, c.get());
+        const bool spot = matches(c->name, "zoom[0-9]+"), card = matches(c->name, "obj[0-9]+");
+        if (!box || !inRoom(*box) || matches(c->name, "zm[0-9]+_mc")) continue;
+        const auto texts = textsOf(*s, c.get());
+        if (!texts.empty()) shownBy[lower(texts.front()->text)].insert(c->name);
+        if (spot) {
+          spots.push_back(*box);
+          EXPECT_LE(box->y + box->height, kFloorTop + 0.5) << where << " " << c->name << " hangs over the floor's edge";
+          EXPECT_FALSE(texts.empty()) << where << " " << c->name << " says nothing";
+          if (texts.empty()) continue;
+          const std::string name = texts.front()->text;
+          EXPECT_FALSE(matches(lower(name), "((\\w+ )?buttons|button (row|grid)|look|floor|(symbol|stone|bone|star) slots?)"))
+              << where << " " << c->name << " is named for a mechanism: " << name;
+          for (const auto* t : texts)
+            EXPECT_FALSE(t->text == "Buttons" || t->text == "Look" || t->text == "Slots")
+                << where << " " << c->name << " says only its mechanism: " << t->text;
+          auto [at, fresh] = spotNamed.emplace(lower(name), c->name);
+          EXPECT_TRUE(fresh) << where << ": " << at->second << " and " << c->name << " are both " << name;
+        }
+        if (card && texts.empty()) {
+          bool inSpot = false;
+          for (const auto& o : s->game->children())
+            if (o->visible && matches(o->name, "zoom[0-9]+"))
+              if (auto spotBox = ownFill(*s, o.get())) inSpot = inSpot || within(*box, *spotBox);
+          EXPECT_TRUE(inSpot) << where << " " << c->name << " is a blank card";
+        }
+      }
+      for (const auto& [name, parts] : shownBy) {
+        std::string list;
+        for (const auto& p : parts) list += " " + p;
+        EXPECT_EQ(parts.size(), 1u) << where << ": \"" << name << "\" is shown on" << list;
+      }
+      for (size_t i = 0; i < spots.size(); ++i)
+        for (size_t j = i + 1; j < spots.size(); ++j)
+          EXPECT_FALSE(spots[i].intersects(spots[j])) << where << ": two spots overlap";
+    }
+  }
+}
+
+TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
+  const Rect room{0, kRoomTop, kRoomW, kRoomBottom - kRoomTop};
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (const auto& [view, scene] : level->data.backScene) {
+      const std::string where = "level " + std::to_string(n) + " " + view;
+      auto s = screenAt(n, view);
+      if (!s || view == "zoom61" || view == "zoom62") continue;
+      // Only a close-up its room has a spot for is seen.
+      auto spotScene = screenAt(n, scene);
+      if (!spotScene || !child(*spotScene, view)) continue;
+      std::optional<Rect> all;
+      for (const auto& f : s->drawing.fills) {
+        const DisplayObject* top = topOf(f.owner, s->game.get());
+        if (!top || !inRoom(f.box) || top->name.rfind("back", 0) == 0 || top->name == "hint_btn") continue;
+        all = all ? all->united(f.box) : f.box;
+      }
+      EXPECT_TRUE(all) << where << " shows nothing";
+      if (!all) continue;
+      const double cx = all->x + all->width / 2, cy = all->y + all->height / 2;
+      EXPECT_GE(all->width * all->height, 0.15 * room.width * room.height)
+          << where << ": its things cover " << all->width << "x" << all->height << " of the room";
+      EXPECT_LE(std::abs(cx - room.width / 2), 0.12 * room.width) << where << ": its things are off centre";
+      EXPECT_LE(std::abs(cy - (room.y + room.height / 2)), 0.2 * room.height) << where << ": its things are off centre";
+    }
+  }
+}
+
+TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    const auto& d = level->data;
+    std::set<int> windows;
+    for (const auto& [item, k] : d.inspect) windows.insert(k);
+    for (int k : windows) {
+      const std::string label = "iner" + std::to_string(k), where = "level " + std::to_string(n) + " " + label;
+      auto s = screenAt(n, label);
+      if (!s) continue;
+      std::string held;
+      for (const auto& t : s->drawing.texts)
+        if (t.owner->name == "screenTitle" && t.text.rfind("A closer look: ", 0) == 0) held = t.text.substr(15);
+      auto* clip = dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, "in" + std::to_string(k) + "_mc")));
+      const bool acts = d.combineWindows.count(k) ||
+                        (d.innerWindows.count(k) && d.innerWindows.at(k) == level_runtime::InnerForm::Wiring);
+      std::vector<int> rests{1};
+      if (clip && clip->totalFrames() > 1) rests.push_back(clip->totalFrames());
+      for (int f : rests) {
+        const std::string at = where + " frame " + std::to_string(f);
+        if (clip) {
+          clip->gotoAndStop(f);
+          // What it hands out has been taken.
+          for (const auto& c : clip->children())
+            if (matches(c->name, "obj[0-9]+")) c->visible = false;
+          redraw(*s);
+        }
+        std::vector<std::string> read;
+        for (const auto& t : s->drawing.texts)
+          if (inRoom(t.box) && !t.text.empty()) read.push_back(t.text);
+        EXPECT_FALSE(read.empty()) << at << " is an empty box";
+        // A code once: no two texts with the same run of numbers.
+        std::map<std::string, std::string> codes;
+        for (const std::string& t : read) {
+          std::string digits;
+          for (char ch : t) digits += std::isdigit(static_cast<unsigned char>(ch)) ? std::string(1, ch) : ch == ' ' ? "" : " ";
+          if (std::count_if(t.begin(), t.end(), [](unsigned char ch) { return std::isdigit(ch); }) < 2) continue;
+          auto [it, fresh] = codes.emplace(digits, t);
+          EXPECT_TRUE(fresh) << at << " prints its code twice: \"" << it->second << "\" and \"" << t << "\"";
+        }
+        if (f == 1 && acts) {
+          bool cue = false;
+          for (const std::string& t : read) cue = cue || matches(lower(t), ".*\\b(tap|drop|drag|find)\\b.*");
+          EXPECT_TRUE(cue) << at << " opens on a bare title: what is there to do?";
+        }
+        if (!held.empty()) {
+          for (const std::string& t : read)
+            EXPECT_NE(t, "Drop the " + held + " on it") << at << ": the window asks for its own item";
+        }
+        // A window's own words keep off its things.
+        if (clip)
+          for (const auto& t : s->drawing.texts) {
+            if (t.owner != clip) continue;
+            for (const auto& fill : s->drawing.fills)
+              if (fill.owner != clip && inside(fill.owner, clip) && fill.owner->visible) {
+                EXPECT_FALSE(t.box.intersects(fill.box)) << at << ": \"" << t.text << "\" is drawn over " << fill.owner->name;
+              }
+          }
+      }
+    }
+  }
+}
+
+}  // namespace
