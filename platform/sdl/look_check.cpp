@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include "platform/display/tap.h"
@@ -115,6 +116,24 @@ void boardHintFaults(const DisplayObject& o, const FrameDrawing& drawn, std::vec
 
 }  // namespace
 
+bool KnownFaults::has(const std::string& fault) const {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+    if (!l.empty() && l.back() == '*') return fault.compare(0, l.size() - 1, l, 0, l.size() - 1) == 0;
+    return fault == l;
+  });
+}
+
+std::optional<KnownFaults> KnownFaults::read(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  KnownFaults known;
+  for (std::string line; std::getline(in, line);) {
+    line = trimmed(line);
+    if (!line.empty() && line[0] != '#') known.lines.push_back(line);
+  }
+  return known;
+}
+
 bool breaksAWord(const std::string& text, const std::vector<std::string>& lines) {
   size_t at = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -202,7 +221,11 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
                        pathOf(*b.owner) + " (\"" + trimmed(b.text) + "\")");
     }
   }
-  if (rules.text) readingFaults(drawn, seen, faults);
+  if (rules.text) {
+    readingFaults(drawn, seen, faults);
+    coveredTextFaults(drawn, seen, faults);
+  }
+  tapCaptionFaults(drawn, seen, faults);
   return faults;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "platform/display/tap.h"
@@ -60,6 +61,68 @@ bool drawnDisabled(const DisplayObject* o) {
   for (const DisplayObject* a = o; a; a = a->parent()) alpha *= a->transform.alpha;
   return alpha <= kDisabledAlpha;
 }
+
+std::string pathOf(const DisplayObject* o) { return o->debugPath().empty() ? "(the root)" : o->debugPath(); }
+
+bool holds(const DisplayObject* outer, const DisplayObject* inner) {
+  for (const DisplayObject* o = inner; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
+bool opaque(const FrameDrawing::Fill& f) { return !f.picture && ((f.colour >> 24) & 0xff) == 0xff; }
+
+// A shape thin enough to read as a line, in output pixels.
+bool isLine(const FrameDrawing::Fill& f) {
+  if (f.picture) return false;
+  const Matrix m = f.toOwn.inverted();
+  const double w = f.own.width * std::hypot(m.a, m.b), h = f.own.height * std::hypot(m.c, m.d);
+  const double thin = std::min(w, h), lengthwise = std::max(w, h);
+  return thin > 0 && thin <= kLineWidthPx && lengthwise >= 3 * thin;
+}
+
+// Where a text's letters have ink: its box without the room the font keeps
+// above capitals and below most letters, a pixel in at each side.
+Rect inkBox(const FrameDrawing::Text& t) {
+  const double top = 0.2 * t.px, bottom = 0.12 * t.px;
+  return {t.box.x + 1, t.box.y + top, t.box.width - 2, t.box.height - top - bottom};
+}
+
+// Sample points of the box, a pixel apart.
+std::vector<Point> samples(const Rect& r) {
+  std::vector<Point> out;
+  if (r.width <= 0 || r.height <= 0) return out;
+  for (double y = r.y + 0.5; y < r.y + r.height; y += 1)
+    for (double x = r.x + 0.5; x < r.x + r.width; x += 1) out.push_back({x, y});
+  return out;
+}
+
+// Inside a mini-game's window (the part beside a skip_btn), where like
+// tokens and like buttons are the game.
+bool onABoard(const DisplayObject* o) {
+  for (const DisplayObject* a = o; a; a = a->parent())
+    if (a->isContainer())
+      for (const auto& k : static_cast<const Container&>(*a).children())
+        if (k && k->name == "skip_btn" && k->visible) return true;
+  return false;
+}
+
+// Whether the part's look has writing on its frame, drawn or left out where
+// a miniature is too small for it.
+bool hasWriting(const DisplayObject& o) {
+  const Symbol* sym = o.symbol();
+  if (!sym) return false;
+  if (!sym->look.label.empty()) return true;
+  const auto* clip = dynamic_cast<const Clip*>(&o);
+  const size_t frame = clip ? static_cast<size_t>(std::max(1, clip->currentFrame())) : 1;
+  return frame <= sym->look.frameCaptions.size() && !sym->look.frameCaptions[frame - 1].empty();
+}
+
+// The sides, in pixels at 800x480, of a shape that reads as a card.
+constexpr std::pair<double, double> kCardSide{20, 200};
+
+// Fewer points than this under a shape are a brush at the edge, not a cut.
+constexpr size_t kCutPoints = 3;
 
 }  // namespace
 
@@ -120,6 +183,103 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
                        " on " + hex(*behind) + " (" + r.str() + ":1)");
     }
   }
+}
+
+void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
+                       std::vector<std::string>& faults) {
+  for (const FrameDrawing::Text* t : seen) {
+    const std::vector<Point> points = samples(inkBox(*t));
+    if (points.empty()) continue;
+    const std::string says = pathOf(t->owner) + " says \"" + trimmed(t->text) + "\"";
+    // What covers each point: an opaque shape drawn after the text.
+    std::vector<const FrameDrawing::Fill*> over;
+    for (const auto& f : drawn.fills)
+      if (f.order > t->order && f.owner != t->owner && !isLine(f) && opaque(f) && f.box.x < t->box.x + t->box.width &&
+          t->box.x < f.box.x + f.box.width && f.box.y < t->box.y + t->box.height && t->box.y < f.box.y + f.box.height)
+        over.push_back(&f);
+    std::map<const FrameDrawing::Fill*, size_t> cut;
+    size_t covered = 0;
+    for (const Point& p : points) {
+      bool under = false;
+      for (const FrameDrawing::Fill* f : over)
+        if (inside(*f, p)) {
+          ++cut[f];
+          under = true;
+        }
+      if (under) ++covered;
+    }
+    // Wholly under a shape, the text is hidden, not cut.
+    if (covered < points.size())
+      for (const auto& [f, n] : cut)
+        if (n >= kCutPoints) faults.push_back("a text partly covered: " + says + ", under " + pathOf(f->owner));
+    // Lines through the letters: over them, or under them and not hidden by
+    // a solid shape between.
+    for (const auto& line : drawn.fills) {
+      if (line.owner == t->owner || !isLine(line)) continue;
+      size_t through = 0;
+      for (const Point& p : points) {
+        if (!inside(line, p)) continue;
+        const bool hidden = line.order < t->order && std::any_of(drawn.fills.begin(), drawn.fills.end(), [&](const auto& f) {
+          return f.order > line.order && f.order < t->order && opaque(f) && inside(f, p);
+        });
+        if (!hidden) ++through;
+      }
+      if (through >= kCutPoints) faults.push_back("a line through a text: " + pathOf(line.owner) + " through " + says);
+    }
+  }
+}
+
+void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
+                      std::vector<std::string>& faults) {
+  // Blank cards: a shape to tap, or one of a card's size drawn with an edge,
+  // with nothing drawn on it after it.
+  for (const auto& f : drawn.fills) {
+    const Symbol* sym = f.owner->symbol();
+    if (f.picture || !sym || ((f.colour >> 24) & 0xff) == 0 || isLine(f) || onABoard(f.owner)) continue;
+    const bool taps = takesTap(*f.owner) || sym->look.button;
+    const bool edged = ((sym->look.line >> 24) & 0xff) == 0xff && (sym->look.line & 0xffffff) != (sym->look.fill & 0xffffff);
+    const bool cardSized = f.box.width >= kCardSide.first && f.box.height >= kCardSide.first &&
+                           f.box.width <= kCardSide.second && f.box.height <= kCardSide.second;
+    if (!cardSized || !(taps || (edged && opaque(f)))) continue;
+    auto on = [&](const Rect& r, int order, const DisplayObject* owner) {
+      return owner != f.owner && (holds(f.owner, owner) || (order > f.order && f.box.contains(r.centre())));
+    };
+    const bool holdsSomething =
+        std::any_of(drawn.texts.begin(), drawn.texts.end(), [&](const auto& t) { return on(t.box, t.order, t.owner); }) ||
+        std::any_of(drawn.fills.begin(), drawn.fills.end(), [&](const auto& g) { return on(g.box, g.order, g.owner); }) ||
+        std::any_of(drawn.texts.begin(), drawn.texts.end(), [&](const auto& t) { return t.owner == f.owner; }) ||
+        hasWriting(*f.owner);
+    if (!holdsSomething) faults.push_back("a blank card: " + pathOf(f.owner) + " shows no text, picture or part");
+  }
+  // One caption on two things to tap: all the texts each carries, one of
+  // them a name, and the texts around it that take no tap (a "Share" button
+  // on its "Twitter" card is told from one on its "Google" card).
+  struct Caption {
+    const DisplayObject* owner;
+    std::string text, around;
+    bool named = false;
+  };
+  std::vector<Caption> captions;
+  for (const FrameDrawing::Text* t : seen) {
+    const DisplayObject* owner = tapOwner(t->owner);
+    if (!owner || onABoard(owner)) continue;
+    auto at = std::find_if(captions.begin(), captions.end(), [&](const auto& c) { return c.owner == owner; });
+    if (at == captions.end()) at = captions.insert(captions.end(), {owner, {}, {}});
+    at->text += (at->text.empty() ? "" : " / ") + trimmed(t->text);
+    at->named = at->named || t->label;
+  }
+  for (Caption& c : captions)
+    for (const FrameDrawing::Text* t : seen)
+      if (c.owner->parent() && holds(c.owner->parent(), t->owner) && !tapOwner(t->owner)) c.around += "\n" + t->text;
+  for (size_t i = 0; i < captions.size(); ++i)
+    for (size_t j = i + 1; j < captions.size(); ++j) {
+      const Caption &a = captions[i], &b = captions[j];
+      if (a.named && b.named && a.text == b.text && a.around == b.around) {
+        faults.push_back("two things to tap say the same: " + pathOf(a.owner) + " and " + pathOf(b.owner) + " say \"" +
+                         a.text + "\"");
+        break;
+      }
+    }
 }
 
 }  // namespace platform

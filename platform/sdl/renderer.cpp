@@ -385,6 +385,7 @@ struct TextRun {
   Rect box;
   TextLayout layout;
   std::uint32_t colour = 0;
+  bool label = false;
 };
 
 // The texts a node draws: a text field's text, or a look's label and its
@@ -422,12 +423,14 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
   if (!label.empty() && !caption.empty()) {
     r.layout.size = std::min(b.height * 0.25, 18.0);
     r.text = label;
+    r.label = true;
     r.box = {b.x, b.y, b.width, b.height / 2};
     // In an ellipse the two meet at the middle, where it is widest.
     r.layout.meets = r.layout.oval.has_value();
     if (r.layout.meets) r.layout.valign = TextLayout::VAlign::Bottom;
     runs.push_back(r);
     r.text = caption;
+    r.label = false;
     r.box = {b.x, b.y + b.height / 2, b.width, b.height / 2};
     if (r.layout.meets) r.layout.valign = TextLayout::VAlign::Top;
     runs.push_back(std::move(r));
@@ -435,6 +438,7 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
   }
   r.layout.size = std::min(b.height * 0.4, caption.empty() ? 18.0 : 32.0);
   r.text = label.empty() ? caption : label;
+  r.label = !label.empty();
   r.box = b;
   runs.push_back(std::move(r));
   return runs;
@@ -580,7 +584,7 @@ struct Describer : Visitor {
     for (const TextRun& run : textRuns(obj, !picture))
       if (auto placed = placeRun(fonts, run, m, view))
         out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order, placed->px,
-                             std::move(placed->lines), placed->outside, withAlpha(run.colour, alpha)});
+                             std::move(placed->lines), placed->outside, withAlpha(run.colour, alpha), run.label});
   }
 };
 
