@@ -187,16 +187,31 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
 
 void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                        std::vector<std::string>& faults) {
+  std::vector<bool> lines;
+  lines.reserve(drawn.fills.size());
+  for (const auto& f : drawn.fills) lines.push_back(isLine(f));
+  auto meets = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
   for (const FrameDrawing::Text* t : seen) {
-    const std::vector<Point> points = samples(inkBox(*t));
+    const Rect ink = inkBox(*t);
+    const std::vector<Point> points = samples(ink);
     if (points.empty()) continue;
     const std::string says = pathOf(t->owner) + " says \"" + trimmed(t->text) + "\"";
     // What covers each point: an opaque shape drawn after the text.
-    std::vector<const FrameDrawing::Fill*> over;
-    for (const auto& f : drawn.fills)
-      if (f.order > t->order && f.owner != t->owner && !isLine(f) && opaque(f) && f.box.x < t->box.x + t->box.width &&
-          t->box.x < f.box.x + f.box.width && f.box.y < t->box.y + t->box.height && t->box.y < f.box.y + f.box.height)
-        over.push_back(&f);
+    std::vector<const FrameDrawing::Fill*> over, lineNear, solidNear;
+    for (size_t i = 0; i < drawn.fills.size(); ++i) {
+      const auto& f = drawn.fills[i];
+      if (!meets(f.box, ink)) continue;
+      // The text's own shape lies under it, and hides what is under both.
+      if (f.owner == t->owner) {
+        if (opaque(f) && f.order < t->order) solidNear.push_back(&f);
+      } else if (lines[i]) {
+        lineNear.push_back(&f);
+      } else if (opaque(f)) {
+        (f.order > t->order ? over : solidNear).push_back(&f);
+      }
+    }
     std::map<const FrameDrawing::Fill*, size_t> cut;
     size_t covered = 0;
     for (const Point& p : points) {
@@ -214,17 +229,16 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
         if (n >= kCutPoints) faults.push_back("a text partly covered: " + says + ", under " + pathOf(f->owner));
     // Lines through the letters: over them, or under them and not hidden by
     // a solid shape between.
-    for (const auto& line : drawn.fills) {
-      if (line.owner == t->owner || !isLine(line)) continue;
+    for (const FrameDrawing::Fill* line : lineNear) {
       size_t through = 0;
       for (const Point& p : points) {
-        if (!inside(line, p)) continue;
-        const bool hidden = line.order < t->order && std::any_of(drawn.fills.begin(), drawn.fills.end(), [&](const auto& f) {
-          return f.order > line.order && f.order < t->order && opaque(f) && inside(f, p);
+        if (!inside(*line, p)) continue;
+        const bool hidden = line->order < t->order && std::any_of(solidNear.begin(), solidNear.end(), [&](const auto* f) {
+          return f->order > line->order && inside(*f, p);
         });
         if (!hidden) ++through;
       }
-      if (through >= kCutPoints) faults.push_back("a line through a text: " + pathOf(line.owner) + " through " + says);
+      if (through >= kCutPoints) faults.push_back("a line through a text: " + pathOf(line->owner) + " through " + says);
     }
   }
 }
@@ -251,32 +265,53 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
         hasWriting(*f.owner);
     if (!holdsSomething) faults.push_back("a blank card: " + pathOf(f.owner) + " shows no text, picture or part");
   }
-  // One caption on two things to tap: all the texts each carries, one of
-  // them a name, and the texts around it that take no tap (a "Share" button
-  // on its "Twitter" card is told from one on its "Google" card).
+  // One caption on two things, one of them to tap: all the texts each
+  // carries, one of them a name, and the texts around it that take no tap
+  // (a "Share" button on its "Twitter" card is told from one on its "Google"
+  // card). A thing whose texts begin with all of another's says what that
+  // one says: a floor card "Pumpkin" beside a spot "Pumpkin / Take it". A
+  // named shape that takes no tap counts as a card of its own.
   struct Caption {
     const DisplayObject* owner;
-    std::string text, around;
+    std::vector<std::string> texts;
+    std::string around;
     bool named = false;
+    bool taps = true;
+    bool aroundKnown = false;
   };
   std::vector<Caption> captions;
   for (const FrameDrawing::Text* t : seen) {
     const DisplayObject* owner = tapOwner(t->owner);
+    const bool card = !owner && t->label && t->owner->symbol() && t->owner->symbol()->look.shape != ShapeKind::None;
+    if (card) owner = t->owner;
     if (!owner || onABoard(owner)) continue;
     auto at = std::find_if(captions.begin(), captions.end(), [&](const auto& c) { return c.owner == owner; });
-    if (at == captions.end()) at = captions.insert(captions.end(), {owner, {}, {}});
-    at->text += (at->text.empty() ? "" : " / ") + trimmed(t->text);
+    if (at == captions.end()) at = captions.insert(captions.end(), {owner, {}, {}, false, !card});
+    at->texts.push_back(trimmed(t->text));
     at->named = at->named || t->label;
   }
-  for (Caption& c : captions)
+  // What lies around a thing, worked out only for those whose texts match.
+  auto around = [&](Caption& c) -> const std::string& {
+    if (c.aroundKnown) return c.around;
+    c.aroundKnown = true;
+    const DisplayObject* parent = c.owner->parent();
     for (const FrameDrawing::Text* t : seen)
-      if (c.owner->parent() && holds(c.owner->parent(), t->owner) && !tapOwner(t->owner)) c.around += "\n" + t->text;
+      if (parent && holds(parent, t->owner) && !tapOwner(t->owner) &&
+          std::none_of(captions.begin(), captions.end(), [&](const Caption& o) { return o.owner == t->owner; }))
+        c.around += "\n" + t->text;
+    return c.around;
+  };
   for (size_t i = 0; i < captions.size(); ++i)
     for (size_t j = i + 1; j < captions.size(); ++j) {
-      const Caption &a = captions[i], &b = captions[j];
-      if (a.named && b.named && a.text == b.text && a.around == b.around) {
-        faults.push_back("two things to tap say the same: " + pathOf(a.owner) + " and " + pathOf(b.owner) + " say \"" +
-                         a.text + "\"");
+      Caption &a = captions[i], &b = captions[j];
+      const Caption& shorter = a.texts.size() <= b.texts.size() ? a : b;
+      const Caption& longer = &shorter == &a ? b : a;
+      if (a.named && b.named && (a.taps || b.taps) &&
+          std::equal(shorter.texts.begin(), shorter.texts.end(), longer.texts.begin()) && around(a) == around(b)) {
+        std::string says;
+        for (const auto& x : shorter.texts) says += (says.empty() ? "" : " / ") + x;
+        faults.push_back("one caption on two things: " + pathOf(a.owner) + " and " + pathOf(b.owner) + " say \"" +
+                         says + "\"");
         break;
       }
     }

@@ -20,11 +20,14 @@
 //    no picture and nothing drawn on it (a part inside it, or one drawn after
 //    it whose middle lies on it). Not in a mini-game's window, where a blank
 //    cell is a place to fill;
-//  - one caption on two things to tap: two parts that take a tap, seen on one
-//    screen, whose texts (all of them, in drawing order, one at least a
-//    look's label: a dial's digit alone is no caption) read the same, and
+//  - one caption on two things: two parts that take a tap, or one that does
+//    and a named shape that does not (a card), seen on one screen, whose
+//    texts (all of them, in drawing order, one at least a look's label: a
+//    dial's digit alone is no caption) read the same, and
 //    the texts that take no tap in the parts they lie in too (a "Share"
-//    button on a "Twitter" card and one on a "Google" card are told apart).
+//    button on a "Twitter" card and one on a "Google" card are told apart),
+//    or where one's texts begin with all of the other's (a floor card
+//    "Pumpkin" and a spot "Pumpkin / Take it": one thing drawn twice).
 //    Not in a mini-game's window, where like tokens are the game.
 // A part drawn disabled (a shape at kDisabledAlpha or fainter, taking no
 // tap) is a control not yet live: the action and contrast rules do not hold
@@ -66,7 +69,7 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
 void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                        std::vector<std::string>& faults);
 
-// Blank cards, and one caption on two things to tap.
+// Blank cards, and one caption on two things.
 void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                       std::vector<std::string>& faults);
 

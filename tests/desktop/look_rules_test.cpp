@@ -190,23 +190,39 @@ TEST(LookRules, ACardToTapShowsSomething) {
   });
 }
 
-TEST(LookRules, TwoThingsToTapDoNotSayTheSame) {
+TEST(LookRules, TwoThingsDoNotSayTheSame) {
   expectCases({
       {"two spots of one name",
        R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 10]},
           {"name": "zoom2", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 100]})",
-       "two things to tap say the same: zoom1 and zoom2 say \"Two buttons\""},
+       "one caption on two things: zoom1 and zoom2 say \"Two buttons\""},
       {"two cards with a name and a caption each, alike",
        R"({"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Note", "captions": ["Read it"], "at": [10, 10]},
           {"name": "zoom2", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Note", "captions": ["Read it"], "at": [10, 100]})",
-       "two things to tap say the same: zoom1 and zoom2 say \"Note / Read it\""},
+       "one caption on two things: zoom1 and zoom2 say \"Note / Read it\""},
+      {"an item drawn as a card and again as the spot it lies in",
+       R"({"name": "obj1", "size": [100, 40], "fill": "#f7d9a0", "label": "Pumpkin", "at": [10, 200]},
+          {"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Pumpkin", "captions": ["Take it"], "at": [10, 10]})",
+       "one caption on two things: obj1 and zoom1 say \"Pumpkin\""},
+      {"two spots whose names start alike",
+       R"({"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Box", "captions": ["Open it"], "at": [10, 10]},
+          {"name": "zoom2", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Box lid", "at": [10, 100]})",
+       ""},
       {"one caption under two names",
        R"({"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Clue", "captions": ["Take it"], "at": [10, 10]},
           {"name": "zoom2", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Skull", "captions": ["Take it"], "at": [10, 100]})",
        ""},
-      {"a button and a tag that takes no tap",
+      {"a button and a card of its name that takes no tap",
        R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 10]},
           {"name": "tag", "size": [100, 40], "fill": "#d0d0d0", "label": "Two buttons", "at": [10, 100]})",
+       "one caption on two things: zoom1 and tag say \"Two buttons\""},
+      {"two cards of one name, neither to tap",
+       R"({"name": "tag1", "size": [100, 40], "fill": "#d0d0d0", "label": "Clue", "at": [10, 10]},
+          {"name": "tag2", "size": [100, 40], "fill": "#d0d0d0", "label": "Clue", "at": [10, 100]})",
+       ""},
+      {"a button and a heading of its name",
+       R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Level 1", "at": [10, 10]},
+          {"name": "title", "kind": "text", "text": "Level 1", "size": [200, 40], "at": [10, 100]})",
        ""},
       {"a twin hidden",
        R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 10]},
@@ -225,7 +241,7 @@ TEST(LookRules, TwoThingsToTapDoNotSayTheSame) {
             {"name": "n", "kind": "text", "text": "Twitter", "size": [100, 20], "at": [10, 5]},
             {"name": "share1", "size": [100, 40], "fill": "#7fb2e5", "button": true, "label": "Share", "at": [10, 40]},
             {"name": "share2", "size": [100, 40], "fill": "#7fb2e5", "button": true, "label": "Share", "at": [220, 40]}]})",
-       "two things to tap say the same: tw/share1 and tw/share2 say \"Share\""},
+       "one caption on two things: tw/share1 and tw/share2 say \"Share\""},
   });
 }
 
