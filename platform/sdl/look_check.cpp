@@ -50,22 +50,6 @@ bool hiddenBy(const Rect& box, int order, const std::vector<FrameDrawing::Cover>
   return true;
 }
 
-bool holds(const DisplayObject* outer, const DisplayObject* inner) {
-  for (const DisplayObject* o = inner; o; o = o->parent())
-    if (o == outer) return true;
-  return false;
-}
-
-std::string trimmed(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
-std::string pathOf(const DisplayObject& o) {
-  std::string p = o.debugPath();
-  return p.empty() ? "(the root)" : p;
-}
-
 struct Tappable {
   const DisplayObject* part;
   Rect box;

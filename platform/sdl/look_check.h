@@ -31,7 +31,7 @@
 //    mini-game window) on its frame 2 with nothing inside it drawn;
 //  - on a mini-game board, a part outside its frame, a link under a cell it
 //    does not join, a tag over an arrowhead (platform/sdl/board_look_check.h);
-//  - a blank card and one caption on two things to tap, and with the text
+//  - a blank card and one caption on two things, and with the text
 //    rules on, a text cut by a shape or a line (platform/sdl/look_rules.h).
 #include <optional>
 #include <string>

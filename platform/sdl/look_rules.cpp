@@ -39,11 +39,6 @@ bool inside(const FrameDrawing::Fill& f, Point p) {
   return dx * dx + dy * dy <= 1;
 }
 
-std::string trimmed(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
 std::string hex(std::uint32_t c) {
   std::ostringstream out;
   out << '#' << std::hex;
@@ -60,14 +55,6 @@ bool drawnDisabled(const DisplayObject* o) {
   double alpha = 1;
   for (const DisplayObject* a = o; a; a = a->parent()) alpha *= a->transform.alpha;
   return alpha <= kDisabledAlpha;
-}
-
-std::string pathOf(const DisplayObject* o) { return o->debugPath().empty() ? "(the root)" : o->debugPath(); }
-
-bool holds(const DisplayObject* outer, const DisplayObject* inner) {
-  for (const DisplayObject* o = inner; o; o = o->parent())
-    if (o == outer) return true;
-  return false;
 }
 
 bool opaque(const FrameDrawing::Fill& f) { return !f.picture && ((f.colour >> 24) & 0xff) == 0xff; }
@@ -126,6 +113,22 @@ constexpr size_t kCutPoints = 3;
 
 }  // namespace
 
+std::string trimmed(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::string pathOf(const DisplayObject& o) {
+  std::string p = o.debugPath();
+  return p.empty() ? "(the root)" : p;
+}
+
+bool holds(const DisplayObject* outer, const DisplayObject* inner) {
+  for (const DisplayObject* o = inner; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
 double contrastRatio(std::uint32_t a, std::uint32_t b) {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -163,7 +166,7 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
                    std::vector<std::string>& faults) {
   for (const FrameDrawing::Text* t : seen) {
     const std::string text = trimmed(t->text);
-    const std::string path = t->owner->debugPath().empty() ? "(the root)" : t->owner->debugPath();
+    const std::string path = pathOf(*t->owner);
     // A control drawn disabled says it takes no tap yet; its faded letters
     // are meant so.
     if (drawnDisabled(t->owner) && !tapOwner(t->owner)) continue;
@@ -197,7 +200,7 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
     const Rect ink = inkBox(*t);
     const std::vector<Point> points = samples(ink);
     if (points.empty()) continue;
-    const std::string says = pathOf(t->owner) + " says \"" + trimmed(t->text) + "\"";
+    const std::string says = pathOf(*t->owner) + " says \"" + trimmed(t->text) + "\"";
     // What covers each point: an opaque shape drawn after the text.
     std::vector<const FrameDrawing::Fill*> over, lineNear, solidNear;
     for (size_t i = 0; i < drawn.fills.size(); ++i) {
@@ -226,7 +229,7 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
     // Wholly under a shape, the text is hidden, not cut.
     if (covered < points.size())
       for (const auto& [f, n] : cut)
-        if (n >= kCutPoints) faults.push_back("a text partly covered: " + says + ", under " + pathOf(f->owner));
+        if (n >= kCutPoints) faults.push_back("a text partly covered: " + says + ", under " + pathOf(*f->owner));
     // Lines through the letters: over them, or under them and not hidden by
     // a solid shape between.
     for (const FrameDrawing::Fill* line : lineNear) {
@@ -238,7 +241,7 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
         });
         if (!hidden) ++through;
       }
-      if (through >= kCutPoints) faults.push_back("a line through a text: " + pathOf(line->owner) + " through " + says);
+      if (through >= kCutPoints) faults.push_back("a line through a text: " + pathOf(*line->owner) + " through " + says);
     }
   }
 }
@@ -263,7 +266,7 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
         std::any_of(drawn.fills.begin(), drawn.fills.end(), [&](const auto& g) { return on(g.box, g.order, g.owner); }) ||
         std::any_of(drawn.texts.begin(), drawn.texts.end(), [&](const auto& t) { return t.owner == f.owner; }) ||
         hasWriting(*f.owner);
-    if (!holdsSomething) faults.push_back("a blank card: " + pathOf(f.owner) + " shows no text, picture or part");
+    if (!holdsSomething) faults.push_back("a blank card: " + pathOf(*f.owner) + " shows no text, picture or part");
   }
   // One caption on two things, one of them to tap: all the texts each
   // carries, one of them a name, and the texts around it that take no tap
@@ -310,7 +313,7 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
           std::equal(shorter.texts.begin(), shorter.texts.end(), longer.texts.begin()) && around(a) == around(b)) {
         std::string says;
         for (const auto& x : shorter.texts) says += (says.empty() ? "" : " / ") + x;
-        faults.push_back("one caption on two things: " + pathOf(a.owner) + " and " + pathOf(b.owner) + " say \"" +
+        faults.push_back("one caption on two things: " + pathOf(*a.owner) + " and " + pathOf(*b.owner) + " say \"" +
                          says + "\"");
         break;
       }

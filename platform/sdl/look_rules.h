@@ -41,6 +41,13 @@
 
 namespace platform {
 
+// The text without spaces and line breaks at its ends.
+std::string trimmed(const std::string& s);
+// A part's path for a fault's wording.
+std::string pathOf(const DisplayObject& o);
+// Whether `inner` is `outer` or lies in it.
+bool holds(const DisplayObject* outer, const DisplayObject* inner);
+
 // The least contrast a text keeps with what lies behind it.
 constexpr double kLeastContrast = 4.5;
 // The strength, at most, of a part drawn disabled.

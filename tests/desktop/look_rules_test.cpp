@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "art/source.h"
@@ -258,6 +260,15 @@ TEST(LookRules, KnownFaultsAreWholeLinesOrAStart) {
       {"a line through a text: puzz/bar through puzz/tag says \"Sky\"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(known.has(c.fault), c.known) << c.fault;
+
+  // From a file: comments and blank lines are not faults, ends are trimmed.
+  const auto path = std::filesystem::temp_directory_path() / "known_look_faults_test.txt";
+  std::ofstream(path) << "# a comment\n\n  a blank card: obj3 shows no text, picture or part  \r\n";
+  auto read = KnownFaults::read(path.string());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->lines, std::vector<std::string>{"a blank card: obj3 shows no text, picture or part"});
+  std::filesystem::remove(path);
+  EXPECT_FALSE(KnownFaults::read(path.string())) << "a missing file is an error, not an empty list";
 }
 
 TEST(LookRules, ContrastOfTwoColours) {
