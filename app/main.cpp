@@ -3,6 +3,7 @@
 #define SDL_MAIN_HANDLED  // our own main, no SDL_main wrapper
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -45,9 +46,26 @@ int runHeadless(const app::Options& options) {
   app::Runner& runner = session.runner();
   bool started = session.started();
   platform::FontCache lookFonts;
+  platform::KnownFaults known;
+  if (!opt.lookKnown.empty()) {
+    auto read = platform::KnownFaults::read(opt.lookKnown);
+    if (!read) {
+      std::fprintf(stderr, "--look-known: cannot read %s\n", opt.lookKnown.c_str());
+      return 2;
+    }
+    known = std::move(*read);
+  }
   if (opt.checkLook)
-    runner.addFrameCheck([&p, &lookFonts, rules = platform::LookRules{opt.lookTextRules}]() -> std::optional<std::string> {
+    runner.addFrameCheck([&p, &lookFonts, &runner, known, rules = platform::LookRules{opt.lookTextRules}]() -> std::optional<std::string> {
       std::vector<std::string> faults = platform::checkLook(p.display(), lookFonts, rules);
+      // Known faults are said, once a line, and the run goes on.
+      faults.erase(std::remove_if(faults.begin(), faults.end(),
+                                  [&](const std::string& f) {
+                                    if (!known.has(f)) return false;
+                                    std::printf("known look fault, line %d: %s\n", runner.lineNumber(), f.c_str());
+                                    return true;
+                                  }),
+                   faults.end());
       if (faults.empty()) return std::nullopt;
       std::string all = "look:";
       for (const auto& f : faults) all += "\n  " + f;

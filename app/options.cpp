@@ -7,7 +7,8 @@ namespace app {
 std::string usage() {
   return "usage: brackenfold [--headless] [--script FILE] [--demo] [--data-dir DIR]\n"
          "                   [--screenshot FILE.png [--size WxH]] [--server URL [--server-ca FILE]]\n"
-         "                   [--assets DIR] [--packages DIR] [--check-look [--look-without-text-rules]]\n"
+         "                   [--assets DIR] [--packages DIR] [--check-look [--look-without-text-rules]\n"
+         "                   [--look-known FILE]]\n"
          "  --server-ca FILE  PEM certificate(s) trusted for the --server address alone\n";
 }
 
@@ -24,6 +25,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     else if (a == "--help" || a == "-h") out.help = true;
     else if (a == "--check-look") out.checkLook = true;
     else if (a == "--look-without-text-rules") out.lookTextRules = false;
+    else if (a == "--look-known") { if (!value(out.lookKnown)) return "--look-known needs a file"; }
     else if (a == "--script") { if (!value(out.script)) return "--script needs a file"; out.headless = true; }
     else if (a == "--data-dir") { if (!value(out.dataDir)) return "--data-dir needs a folder"; }
     else if (a == "--screenshot") { if (!value(out.screenshot)) return "--screenshot needs a file"; }

@@ -19,6 +19,7 @@ struct Options {
   std::string packageDir;
   bool checkLook = false;   // --check-look: every step of a script is held to the look check
   bool lookTextRules = true;  // --look-without-text-rules: all but its rules for texts
+  std::string lookKnown;      // --look-known FILE: look faults listed there are printed, not failed
   bool help = false;
 };
 

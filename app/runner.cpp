@@ -228,13 +228,15 @@ RunResult Runner::run(std::istream& script) {
   std::string line;
   int n = 0;
   while (std::getline(script, line)) {
-    ++n;
+    lineNumber_ = ++n;
     RunResult r = runLine(line);
     if (!r.ok) {
       r.line = n;
+      lineNumber_ = 0;
       return r;
     }
   }
+  lineNumber_ = 0;
   return {};
 }
 

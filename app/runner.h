@@ -65,6 +65,8 @@ class Runner {
   platform::Part resolve(const std::string& path) const;
   RunResult run(std::istream& script);
   RunResult runLine(const std::string& line);
+  // The number of the line run() is on (0 outside it).
+  int lineNumber() const { return lineNumber_; }
 
   // Checks that a tap at the part's centre would reach it; an error otherwise.
   std::optional<std::string> tappable(const platform::Part& part, const std::string& path) const;
@@ -90,6 +92,7 @@ class Runner {
   std::map<std::string, std::function<platform::Part(const std::string&)>> roots_;
   std::vector<std::function<bool()>> inputLocks_;
   std::vector<std::function<std::optional<std::string>()>> frameChecks_;
+  int lineNumber_ = 0;
 };
 
 // Splits a line into `words` words and the rest (words < 0: all words).

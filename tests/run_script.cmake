@@ -6,6 +6,8 @@
 # to the look check (--check-look): no tappable parts or texts on top of each
 # other, no caption that shows a part's name, on any step; with LOOK_TEXT_RULES
 # on, no text below the smallest size, outside its shape or broken in a word.
+# Faults listed in LOOK_KNOWN (tests/desktop/known_look_faults.txt) await
+# their mends: the run prints them and goes on.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
@@ -14,6 +16,9 @@ foreach(script ${scripts})
   set(rules)
   if(NOT LOOK_TEXT_RULES)
     set(rules --look-without-text-rules)
+  endif()
+  if(LOOK_KNOWN)
+    list(APPEND rules --look-known ${LOOK_KNOWN})
   endif()
   execute_process(COMMAND ${RUNNER} --headless --check-look ${rules} --script ${script} --data-dir ${WORK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)

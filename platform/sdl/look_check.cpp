@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include "platform/display/tap.h"
@@ -47,22 +48,6 @@ bool hiddenBy(const Rect& box, int order, const std::vector<FrameDrawing::Cover>
         return false;
     }
   return true;
-}
-
-bool holds(const DisplayObject* outer, const DisplayObject* inner) {
-  for (const DisplayObject* o = inner; o; o = o->parent())
-    if (o == outer) return true;
-  return false;
-}
-
-std::string trimmed(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
-std::string pathOf(const DisplayObject& o) {
-  std::string p = o.debugPath();
-  return p.empty() ? "(the root)" : p;
 }
 
 struct Tappable {
@@ -114,6 +99,24 @@ void boardHintFaults(const DisplayObject& o, const FrameDrawing& drawn, std::vec
 }
 
 }  // namespace
+
+bool KnownFaults::has(const std::string& fault) const {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+    if (!l.empty() && l.back() == '*') return fault.compare(0, l.size() - 1, l, 0, l.size() - 1) == 0;
+    return fault == l;
+  });
+}
+
+std::optional<KnownFaults> KnownFaults::read(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  KnownFaults known;
+  for (std::string line; std::getline(in, line);) {
+    line = trimmed(line);
+    if (!line.empty() && line[0] != '#') known.lines.push_back(line);
+  }
+  return known;
+}
 
 bool breaksAWord(const std::string& text, const std::vector<std::string>& lines) {
   size_t at = 0;
@@ -202,7 +205,11 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
                        pathOf(*b.owner) + " (\"" + trimmed(b.text) + "\")");
     }
   }
-  if (rules.text) readingFaults(drawn, seen, faults);
+  if (rules.text) {
+    readingFaults(drawn, seen, faults);
+    coveredTextFaults(drawn, seen, faults);
+  }
+  tapCaptionFaults(drawn, seen, faults);
   return faults;
 }
 

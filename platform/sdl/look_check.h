@@ -30,7 +30,10 @@
 //  - a board's hint without its picture: a hint_btn beside a skip_btn (a
 //    mini-game window) on its frame 2 with nothing inside it drawn;
 //  - on a mini-game board, a part outside its frame, a link under a cell it
-//    does not join, a tag over an arrowhead (platform/sdl/board_look_check.h).
+//    does not join, a tag over an arrowhead (platform/sdl/board_look_check.h);
+//  - a blank card and one caption on two things, and with the text
+//    rules on, a text cut by a shape or a line (platform/sdl/look_rules.h).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,16 @@ namespace platform {
 
 struct LookRules {
   bool text = true;  // the text rules above
+};
+
+// Faults known and awaiting their mends, which a run reports without
+// failing: each line a fault as the check words it, or the start of one
+// followed by "*". Blank lines and lines starting with "#" are left out.
+struct KnownFaults {
+  std::vector<std::string> lines;
+  bool has(const std::string& fault) const;
+  // None when the file cannot be read.
+  static std::optional<KnownFaults> read(const std::string& path);
 };
 
 // One line per fault, naming the parts by their paths; empty when the frame

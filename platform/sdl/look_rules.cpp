@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "platform/display/tap.h"
@@ -38,11 +39,6 @@ bool inside(const FrameDrawing::Fill& f, Point p) {
   return dx * dx + dy * dy <= 1;
 }
 
-std::string trimmed(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
 std::string hex(std::uint32_t c) {
   std::ostringstream out;
   out << '#' << std::hex;
@@ -61,7 +57,77 @@ bool drawnDisabled(const DisplayObject* o) {
   return alpha <= kDisabledAlpha;
 }
 
+bool opaque(const FrameDrawing::Fill& f) { return !f.picture && ((f.colour >> 24) & 0xff) == 0xff; }
+
+// A shape thin enough to read as a line, in output pixels.
+bool isLine(const FrameDrawing::Fill& f) {
+  if (f.picture) return false;
+  const Matrix m = f.toOwn.inverted();
+  const double w = f.own.width * std::hypot(m.a, m.b), h = f.own.height * std::hypot(m.c, m.d);
+  const double thin = std::min(w, h), lengthwise = std::max(w, h);
+  return thin > 0 && thin <= kLineWidthPx && lengthwise >= 3 * thin;
+}
+
+// Where a text's letters have ink: its box without the room the font keeps
+// above capitals and below most letters, a pixel in at each side.
+Rect inkBox(const FrameDrawing::Text& t) {
+  const double top = 0.2 * t.px, bottom = 0.12 * t.px;
+  return {t.box.x + 1, t.box.y + top, t.box.width - 2, t.box.height - top - bottom};
+}
+
+// Sample points of the box, a pixel apart.
+std::vector<Point> samples(const Rect& r) {
+  std::vector<Point> out;
+  if (r.width <= 0 || r.height <= 0) return out;
+  for (double y = r.y + 0.5; y < r.y + r.height; y += 1)
+    for (double x = r.x + 0.5; x < r.x + r.width; x += 1) out.push_back({x, y});
+  return out;
+}
+
+// Inside a mini-game's window (the part beside a skip_btn), where like
+// tokens and like buttons are the game.
+bool onABoard(const DisplayObject* o) {
+  for (const DisplayObject* a = o; a; a = a->parent())
+    if (a->isContainer())
+      for (const auto& k : static_cast<const Container&>(*a).children())
+        if (k && k->name == "skip_btn" && k->visible) return true;
+  return false;
+}
+
+// Whether the part's look has writing on its frame, drawn or left out where
+// a miniature is too small for it.
+bool hasWriting(const DisplayObject& o) {
+  const Symbol* sym = o.symbol();
+  if (!sym) return false;
+  if (!sym->look.label.empty()) return true;
+  const auto* clip = dynamic_cast<const Clip*>(&o);
+  const size_t frame = clip ? static_cast<size_t>(std::max(1, clip->currentFrame())) : 1;
+  return frame <= sym->look.frameCaptions.size() && !sym->look.frameCaptions[frame - 1].empty();
+}
+
+// The sides, in pixels at 800x480, of a shape that reads as a card.
+constexpr std::pair<double, double> kCardSide{20, 200};
+
+// Fewer points than this under a shape are a brush at the edge, not a cut.
+constexpr size_t kCutPoints = 3;
+
 }  // namespace
+
+std::string trimmed(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::string pathOf(const DisplayObject& o) {
+  std::string p = o.debugPath();
+  return p.empty() ? "(the root)" : p;
+}
+
+bool holds(const DisplayObject* outer, const DisplayObject* inner) {
+  for (const DisplayObject* o = inner; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
 
 double contrastRatio(std::uint32_t a, std::uint32_t b) {
   const double la = luminance(a), lb = luminance(b);
@@ -100,7 +166,7 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
                    std::vector<std::string>& faults) {
   for (const FrameDrawing::Text* t : seen) {
     const std::string text = trimmed(t->text);
-    const std::string path = t->owner->debugPath().empty() ? "(the root)" : t->owner->debugPath();
+    const std::string path = pathOf(*t->owner);
     // A control drawn disabled says it takes no tap yet; its faded letters
     // are meant so.
     if (drawnDisabled(t->owner) && !tapOwner(t->owner)) continue;
@@ -120,6 +186,138 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
                        " on " + hex(*behind) + " (" + r.str() + ":1)");
     }
   }
+}
+
+void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
+                       std::vector<std::string>& faults) {
+  std::vector<bool> lines;
+  lines.reserve(drawn.fills.size());
+  for (const auto& f : drawn.fills) lines.push_back(isLine(f));
+  auto meets = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const FrameDrawing::Text* t : seen) {
+    const Rect ink = inkBox(*t);
+    const std::vector<Point> points = samples(ink);
+    if (points.empty()) continue;
+    const std::string says = pathOf(*t->owner) + " says \"" + trimmed(t->text) + "\"";
+    // What covers each point: an opaque shape drawn after the text.
+    std::vector<const FrameDrawing::Fill*> over, lineNear, solidNear;
+    for (size_t i = 0; i < drawn.fills.size(); ++i) {
+      const auto& f = drawn.fills[i];
+      if (!meets(f.box, ink)) continue;
+      // The text's own shape lies under it, and hides what is under both.
+      if (f.owner == t->owner) {
+        if (opaque(f) && f.order < t->order) solidNear.push_back(&f);
+      } else if (lines[i]) {
+        lineNear.push_back(&f);
+      } else if (opaque(f)) {
+        (f.order > t->order ? over : solidNear).push_back(&f);
+      }
+    }
+    std::map<const FrameDrawing::Fill*, size_t> cut;
+    size_t covered = 0;
+    for (const Point& p : points) {
+      bool under = false;
+      for (const FrameDrawing::Fill* f : over)
+        if (inside(*f, p)) {
+          ++cut[f];
+          under = true;
+        }
+      if (under) ++covered;
+    }
+    // Wholly under a shape, the text is hidden, not cut.
+    if (covered < points.size())
+      for (const auto& [f, n] : cut)
+        if (n >= kCutPoints) faults.push_back("a text partly covered: " + says + ", under " + pathOf(*f->owner));
+    // Lines through the letters: over them, or under them and not hidden by
+    // a solid shape between.
+    for (const FrameDrawing::Fill* line : lineNear) {
+      size_t through = 0;
+      for (const Point& p : points) {
+        if (!inside(*line, p)) continue;
+        const bool hidden = line->order < t->order && std::any_of(solidNear.begin(), solidNear.end(), [&](const auto* f) {
+          return f->order > line->order && inside(*f, p);
+        });
+        if (!hidden) ++through;
+      }
+      if (through >= kCutPoints) faults.push_back("a line through a text: " + pathOf(*line->owner) + " through " + says);
+    }
+  }
+}
+
+void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
+                      std::vector<std::string>& faults) {
+  // Blank cards: a shape to tap, or one of a card's size drawn with an edge,
+  // with nothing drawn on it after it.
+  for (const auto& f : drawn.fills) {
+    const Symbol* sym = f.owner->symbol();
+    if (f.picture || !sym || ((f.colour >> 24) & 0xff) == 0 || isLine(f) || onABoard(f.owner)) continue;
+    const bool taps = takesTap(*f.owner) || sym->look.button;
+    const bool edged = ((sym->look.line >> 24) & 0xff) == 0xff && (sym->look.line & 0xffffff) != (sym->look.fill & 0xffffff);
+    const bool cardSized = f.box.width >= kCardSide.first && f.box.height >= kCardSide.first &&
+                           f.box.width <= kCardSide.second && f.box.height <= kCardSide.second;
+    if (!cardSized || !(taps || (edged && opaque(f)))) continue;
+    auto on = [&](const Rect& r, int order, const DisplayObject* owner) {
+      return owner != f.owner && (holds(f.owner, owner) || (order > f.order && f.box.contains(r.centre())));
+    };
+    const bool holdsSomething =
+        std::any_of(drawn.texts.begin(), drawn.texts.end(), [&](const auto& t) { return on(t.box, t.order, t.owner); }) ||
+        std::any_of(drawn.fills.begin(), drawn.fills.end(), [&](const auto& g) { return on(g.box, g.order, g.owner); }) ||
+        std::any_of(drawn.texts.begin(), drawn.texts.end(), [&](const auto& t) { return t.owner == f.owner; }) ||
+        hasWriting(*f.owner);
+    if (!holdsSomething) faults.push_back("a blank card: " + pathOf(*f.owner) + " shows no text, picture or part");
+  }
+  // One caption on two things, one of them to tap: all the texts each
+  // carries, one of them a name, and the texts around it that take no tap
+  // (a "Share" button on its "Twitter" card is told from one on its "Google"
+  // card). A thing whose texts begin with all of another's says what that
+  // one says: a floor card "Pumpkin" beside a spot "Pumpkin / Take it". A
+  // named shape that takes no tap counts as a card of its own.
+  struct Caption {
+    const DisplayObject* owner;
+    std::vector<std::string> texts;
+    std::string around;
+    bool named = false;
+    bool taps = true;
+    bool aroundKnown = false;
+  };
+  std::vector<Caption> captions;
+  for (const FrameDrawing::Text* t : seen) {
+    const DisplayObject* owner = tapOwner(t->owner);
+    const bool card = !owner && t->label && t->owner->symbol() && t->owner->symbol()->look.shape != ShapeKind::None;
+    if (card) owner = t->owner;
+    if (!owner || onABoard(owner)) continue;
+    auto at = std::find_if(captions.begin(), captions.end(), [&](const auto& c) { return c.owner == owner; });
+    if (at == captions.end()) at = captions.insert(captions.end(), {owner, {}, {}, false, !card});
+    at->texts.push_back(trimmed(t->text));
+    at->named = at->named || t->label;
+  }
+  // What lies around a thing, worked out only for those whose texts match.
+  auto around = [&](Caption& c) -> const std::string& {
+    if (c.aroundKnown) return c.around;
+    c.aroundKnown = true;
+    const DisplayObject* parent = c.owner->parent();
+    for (const FrameDrawing::Text* t : seen)
+      if (parent && holds(parent, t->owner) && !tapOwner(t->owner) &&
+          std::none_of(captions.begin(), captions.end(), [&](const Caption& o) { return o.owner == t->owner; }))
+        c.around += "\n" + t->text;
+    return c.around;
+  };
+  for (size_t i = 0; i < captions.size(); ++i)
+    for (size_t j = i + 1; j < captions.size(); ++j) {
+      Caption &a = captions[i], &b = captions[j];
+      const Caption& shorter = a.texts.size() <= b.texts.size() ? a : b;
+      const Caption& longer = &shorter == &a ? b : a;
+      if (a.named && b.named && (a.taps || b.taps) &&
+          std::equal(shorter.texts.begin(), shorter.texts.end(), longer.texts.begin()) && around(a) == around(b)) {
+        std::string says;
+        for (const auto& x : shorter.texts) says += (says.empty() ? "" : " / ") + x;
+        faults.push_back("one caption on two things: " + pathOf(*a.owner) + " and " + pathOf(*b.owner) + " say \"" +
+                         says + "\"");
+        break;
+      }
+    }
 }
 
 }  // namespace platform

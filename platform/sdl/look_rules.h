@@ -11,8 +11,27 @@
 //    alpha, over the renderer's white), fall below 4.5:1. Where a picture
 //    lies behind it with nothing solid over the picture, the colour is not
 //    known and nothing is reported.
+//  - a text cut by what is drawn with it: some of its letters lie under an
+//    opaque shape drawn after it (a cell over a tag), or a line (a shape at
+//    most kLineWidthPx thick) runs through its letters, drawn over them or
+//    showing under them with nothing solid between;
+//  - a blank card: a shape of a card's size (kCardSide) that takes a tap or
+//    is drawn as a button, or is opaque and drawn with an edge, with no text,
+//    no picture and nothing drawn on it (a part inside it, or one drawn after
+//    it whose middle lies on it). Not in a mini-game's window, where a blank
+//    cell is a place to fill;
+//  - one caption on two things: two parts that take a tap, or one that does
+//    and a named shape that does not (a card), seen on one screen, whose
+//    texts (all of them, in drawing order, one at least a look's label: a
+//    dial's digit alone is no caption) read the same, and
+//    the texts that take no tap in the parts they lie in too (a "Share"
+//    button on a "Twitter" card and one on a "Google" card are told apart),
+//    or where one's texts begin with all of the other's (a floor card
+//    "Pumpkin" and a spot "Pumpkin / Take it": one thing drawn twice).
+//    Not in a mini-game's window, where like tokens are the game.
 // A part drawn disabled (a shape at kDisabledAlpha or fainter, taking no
-// tap) is a control not yet live: neither rule holds it.
+// tap) is a control not yet live: the action and contrast rules do not hold
+// it, nor does the caption rule.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +40,13 @@
 #include "platform/sdl/renderer.h"
 
 namespace platform {
+
+// The text without spaces and line breaks at its ends.
+std::string trimmed(const std::string& s);
+// A part's path for a fault's wording.
+std::string pathOf(const DisplayObject& o);
+// Whether `inner` is `outer` or lies in it.
+bool holds(const DisplayObject* outer, const DisplayObject* inner);
 
 // The least contrast a text keeps with what lies behind it.
 constexpr double kLeastContrast = 4.5;
@@ -37,8 +63,21 @@ bool readsAsAction(const std::string& text);
 // picture lies behind it.
 std::optional<std::uint32_t> colourBehind(const FrameDrawing& drawn, const FrameDrawing::Text& text);
 
-// Both rules over the texts a player sees, one line per fault.
+// The thickest shape, in pixels at 800x480, that is a line rather than a
+// panel; a line is also at least three times as long as it is thick.
+constexpr double kLineWidthPx = 4;
+
+// The action and contrast rules over the texts a player sees, one line per
+// fault.
 void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                    std::vector<std::string>& faults);
+
+// Texts cut by shapes and lines drawn with them.
+void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
+                       std::vector<std::string>& faults);
+
+// Blank cards, and one caption on two things.
+void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
+                      std::vector<std::string>& faults);
 
 }  // namespace platform

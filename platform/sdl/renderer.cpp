@@ -208,16 +208,23 @@ std::vector<std::string> breakLines(FontCache& fonts, const std::string& text, i
   return lines;
 }
 
+// Output pixels per local unit, across and down: a stage stretched to a
+// window of another shape scales its axes differently, and text is set in
+// the window's own pixels on both.
+struct Units {
+  double across = 1, down = 1;
+};
+
 // The exact rule for where letters may land: inside the box and, for an
 // ellipse, inside its curve, give or take half an output pixel.
-bool outsideShape(const Rect& letters, const Rect& box, const std::optional<Rect>& oval, double unit) {
-  const double tol = 0.5 / unit;
-  if (letters.x < box.x - tol || letters.y < box.y - tol || letters.x + letters.width > box.x + box.width + tol ||
-      letters.y + letters.height > box.y + box.height + tol)
+bool outsideShape(const Rect& letters, const Rect& box, const std::optional<Rect>& oval, const Units& unit) {
+  const double tolX = 0.5 / unit.across, tolY = 0.5 / unit.down;
+  if (letters.x < box.x - tolX || letters.y < box.y - tolY || letters.x + letters.width > box.x + box.width + tolX ||
+      letters.y + letters.height > box.y + box.height + tolY)
     return true;
   if (!oval) return false;
   const Point c = oval->centre();
-  const double rx = oval->width / 2 + tol, ry = oval->height / 2 + tol;
+  const double rx = oval->width / 2 + tolX, ry = oval->height / 2 + tolY;
   for (double x : {letters.x, letters.x + letters.width})
     for (double y : {letters.y, letters.y + letters.height}) {
       const double dx = (x - c.x) / rx, dy = (y - c.y) / ry;
@@ -226,14 +233,14 @@ bool outsideShape(const Rect& letters, const Rect& box, const std::optional<Rect
   return false;
 }
 
-// Lays the text out at the size it has on screen (unit: output pixels per
-// local unit), never below `floorPx`. A text that does not fit its box gets
+// Lays the text out at the size it has on screen, in output pixels (the font
+// size from the scale down), never below `floorPx`. A text that does not fit its box gets
 // lines broken at spaces, then smaller, until it fits or reaches the floor;
 // there it stays and what does not fit is cut at the box (the look check
 // reports it).
-std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullText, const Rect& box, double unit,
+std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullText, const Rect& box, const Units& unit,
                                     const TextLayout& layout, int floorPx) {
-  if (fullText.empty() || box.empty() || unit <= 0) return std::nullopt;
+  if (fullText.empty() || box.empty() || unit.across <= 0 || unit.down <= 0) return std::nullopt;
   PlacedText out;
   out.text = cutText(fullText);
   const double gTop = layout.meets && layout.valign == TextLayout::VAlign::Top ? 0 : layout.gutter;
@@ -247,7 +254,7 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   }
   const int align = alignCode(layout.align);
   const int floor = std::clamp(floorPx, 1, 400);
-  const int start = std::clamp(static_cast<int>(std::lround(layout.size * unit)), floor, 400);
+  const int start = std::clamp(static_cast<int>(std::lround(layout.size * unit.down)), floor, 400);
 
   // The room across, in local units, for a block of height h: the box, and
   // the ellipse's chord at the block's far edge.
@@ -284,17 +291,17 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   };
   auto attempt = [&](int px) {
     Try t;
-    const double lineH = std::max(1, fonts.measure("Ag", px, 0).h) / unit;
+    const double lineH = std::max(1, fonts.measure("Ag", px, 0).h) / unit.down;
     const int most = std::clamp(static_cast<int>(inside.height / lineH), 1, 64);
     // Without an ellipse the room is the same for every height: one go.
     for (int n = oval ? 1 : most; n <= most; ++n) {
       auto [l, r] = roomFor(n * lineH);
-      t.lines = breakLines(fonts, out.text, px, (r - l) * unit);
+      t.lines = breakLines(fonts, out.text, px, (r - l) * unit.across);
       if (static_cast<int>(t.lines.size()) > n && n < most) continue;
       t.drawn = join(t.lines);
       t.size = fonts.measure(t.drawn, px, 0, align);
-      std::tie(t.left, t.right) = roomFor(t.size.h / unit);
-      t.fits = t.size.w > 0 && t.size.w <= (t.right - t.left) * unit + 0.01 && t.size.h <= inside.height * unit + 0.01;
+      std::tie(t.left, t.right) = roomFor(t.size.h / unit.down);
+      t.fits = t.size.w > 0 && t.size.w <= (t.right - t.left) * unit.across + 0.01 && t.size.h <= inside.height * unit.down + 0.01;
       if (t.fits || static_cast<int>(t.lines.size()) <= n) break;
     }
     return t;
@@ -309,8 +316,8 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   out.px = px;
   out.lines = std::move(t.lines);
   out.drawn = std::move(t.drawn);
-  out.width = t.size.w / unit;
-  out.height = t.size.h / unit;
+  out.width = t.size.w / unit.across;
+  out.height = t.size.h / unit.down;
   out.x0 = t.left;
   if (layout.align == TextSpec::Align::Centre) out.x0 = t.left + (t.right - t.left - out.width) / 2;
   if (layout.align == TextSpec::Align::Right) out.x0 = t.right - out.width;
@@ -323,8 +330,14 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   return out;
 }
 
-// Renders the placed text and maps the texture back onto the box, so
-// rotation and stretch follow the matrix.
+// Whether m only moves and scales (no turn, no mirror): then the text's
+// pixels are the window's own, copied one to one.
+bool upright(const Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+// Renders the placed text at the size it was laid out at. Upright, it is
+// copied pixel for pixel onto whole window pixels, cut to its box; turned or
+// mirrored, the texture is mapped onto the box with smooth filtering, so no
+// stroke is dropped between samples.
 void drawPlaced(const Ctx& ctx, const PlacedText& p, const Matrix& m, std::uint32_t argb, double alpha,
                 const TextLayout& layout) {
   SDL_Color vc = colour(argb | 0x00ffffff, alpha);  // the texture holds the colour; this adds alpha
@@ -345,9 +358,25 @@ void drawPlaced(const Ctx& ctx, const PlacedText& p, const Matrix& m, std::uint3
     SDL_FreeSurface(s);
     if (!t) return;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     tex = &ctx.pictures.keepText(std::move(key), t, w, h);
   }
   const Rect& c = p.clip;
+  if (upright(m)) {
+    // The cut, in the texture's pixels from its corner.
+    const Point origin = m.apply({p.x0, p.y0});
+    const int ox = static_cast<int>(std::lround(origin.x)), oy = static_cast<int>(std::lround(origin.y));
+    const int l = std::max(0, static_cast<int>(std::lround((c.x - p.x0) * m.a)));
+    const int t = std::max(0, static_cast<int>(std::lround((c.y - p.y0) * m.d)));
+    const int r = std::min(tex->width, static_cast<int>(std::lround((c.x + c.width - p.x0) * m.a)));
+    const int b = std::min(tex->height, static_cast<int>(std::lround((c.y + c.height - p.y0) * m.d)));
+    if (r <= l || b <= t) return;
+    SDL_Rect src{l, t, r - l, b - t}, dst{ox + l, oy + t, r - l, b - t};
+    SDL_SetTextureAlphaMod(tex->texture, vc.a);
+    SDL_RenderCopy(ctx.renderer, tex->texture, &src, &dst);
+    return;
+  }
+  SDL_SetTextureAlphaMod(tex->texture, 255);
   auto uv = [&](double x, double y) {
     return std::pair<float, float>{static_cast<float>((x - p.x0) / p.width), static_cast<float>((y - p.y0) / p.height)};
   };
@@ -385,6 +414,7 @@ struct TextRun {
   Rect box;
   TextLayout layout;
   std::uint32_t colour = 0;
+  bool label = false;
 };
 
 // The texts a node draws: a text field's text, or a look's label and its
@@ -422,12 +452,14 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
   if (!label.empty() && !caption.empty()) {
     r.layout.size = std::min(b.height * 0.25, 18.0);
     r.text = label;
+    r.label = true;
     r.box = {b.x, b.y, b.width, b.height / 2};
     // In an ellipse the two meet at the middle, where it is widest.
     r.layout.meets = r.layout.oval.has_value();
     if (r.layout.meets) r.layout.valign = TextLayout::VAlign::Bottom;
     runs.push_back(r);
     r.text = caption;
+    r.label = false;
     r.box = {b.x, b.y + b.height / 2, b.width, b.height / 2};
     if (r.layout.meets) r.layout.valign = TextLayout::VAlign::Top;
     runs.push_back(std::move(r));
@@ -435,6 +467,7 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
   }
   r.layout.size = std::min(b.height * 0.4, caption.empty() ? 18.0 : 32.0);
   r.text = label.empty() ? caption : label;
+  r.label = !label.empty();
   r.box = b;
   runs.push_back(std::move(r));
   return runs;
@@ -445,10 +478,11 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
 // is set only where it reads whole: below the smallest size, or spilling out
 // of its shape at it, it is left out; the close-up itself shows it.
 std::optional<PlacedText> placeRun(FontCache& fonts, const TextRun& run, const Matrix& m, const Matrix& view) {
-  const double unit = axisY(m), shrink = unit / std::max(1e-9, axisY(view));
+  const Units unit{axisX(m), axisY(m)};
+  const double shrink = unit.down / std::max(1e-9, axisY(view));
   const int floor = smallestPx(view);
   const bool miniature = shrink < 0.999;
-  if (miniature && run.layout.size * unit < floor) return std::nullopt;
+  if (miniature && run.layout.size * unit.down < floor) return std::nullopt;
   auto placed = placeText(fonts, run.text, run.box, unit, run.layout, floor);
   if (miniature && placed && placed->outside) return std::nullopt;
   return placed;
@@ -580,7 +614,7 @@ struct Describer : Visitor {
     for (const TextRun& run : textRuns(obj, !picture))
       if (auto placed = placeRun(fonts, run, m, view))
         out.texts.push_back({&obj, placed->text, m.applyBounds(placed->clip), ++order, placed->px,
-                             std::move(placed->lines), placed->outside, withAlpha(run.colour, alpha)});
+                             std::move(placed->lines), placed->outside, withAlpha(run.colour, alpha), run.label});
   }
 };
 

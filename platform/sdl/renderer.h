@@ -45,6 +45,7 @@ struct FrameDrawing {
     std::vector<std::string> lines;  // the lines it is set in, each a piece of `text`
     bool outside;                    // some letters leave its box or its ellipse (and are cut)
     std::uint32_t colour;            // ARGB of its letters, the part's alpha folded in
+    bool label;                      // a look's label (the part's name), not a caption or a text field
   };
   // A shape's fill or a picture, where it is drawn: what lies behind a text.
   struct Fill {

@@ -12,15 +12,20 @@
 namespace platform {
 namespace {
 
+// The fixtures' buttons are bare shapes.
+const std::string kBlankCard = "a blank card: ";
+
 // The frame of the parts of "top" (and other symbols before it) reports
 // just the fault `want`, or none when it is empty.
 std::unique_ptr<Frame> expectFault(const char* what, const char* parts, const char* want, const char* others = "") {
   auto f = std::make_unique<Frame>(std::string(R"({"symbols": {)") + others +
                                    R"("top": {"size": [800, 480], "parts": [)" + parts + "]}}}");
-  auto faults = f->faults();
+  auto faults = f->faults({kBlankCard});
   if (*want) {
     EXPECT_EQ(faults.size(), 1u) << what << "\n" << joined(faults);
-    if (!faults.empty()) EXPECT_EQ(faults[0], want) << what;
+    if (!faults.empty()) {
+      EXPECT_EQ(faults[0], want) << what;
+    }
   } else {
     EXPECT_TRUE(faults.empty()) << what << "\n" << joined(faults);
   }
@@ -84,12 +89,12 @@ TEST(LookCheck, ListenersCountOnlyWhereNothingInsideTakesTheTap) {
         {"name": "ok", "size": [80, 40], "at": [10, 10]}, {"name": "no", "size": [80, 40], "at": [50, 20]}]}]}}})");
   f.part("panel").on(EventType::Press, "byName", [](Event&) {});
   EXPECT_TRUE(takesTap(*f.part("panel").raw())) << "nothing inside takes a tap yet";
-  EXPECT_TRUE(f.faults().empty());
+  EXPECT_TRUE(f.faults({kBlankCard}).empty());
   for (const char* b : {"panel/ok", "panel/no"}) f.part(b).on(EventType::Click, "press", [](Event&) {});
   EXPECT_FALSE(takesTap(*f.part("panel").raw()));
   EXPECT_EQ(tapOwner(f.part("panel").raw()), nullptr) << "its background takes no tap";
   EXPECT_EQ(tapOwner(f.part("panel/ok").raw()), f.part("panel/ok").raw());
-  auto faults = f.faults();
+  auto faults = f.faults({kBlankCard});
   ASSERT_EQ(faults.size(), 1u) << joined(faults);
   EXPECT_EQ(faults[0], "tappable parts overlap: panel/ok and panel/no");
   // A release listener alone (a drop) is no tap.
@@ -212,7 +217,10 @@ TEST(LookCheck, TextsTooSmallForTheirBoxOrOutsideTheirOval) {
     LookRules without;
     without.text = false;
     FontCache fonts;
-    EXPECT_TRUE(checkLook(f->stage, fonts, without).empty()) << c.what << ": the text rules can be left out";
+    auto faults = checkLook(f->stage, fonts, without);
+    faults.erase(std::remove_if(faults.begin(), faults.end(), [](const std::string& x) { return x.rfind(kBlankCard, 0) == 0; }),
+                 faults.end());
+    EXPECT_TRUE(faults.empty()) << c.what << ": the text rules can be left out\n" << joined(faults);
   }
 }
 
@@ -310,8 +318,8 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
         {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
         {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
          "parts": [)") + c.parts + "," + cells + "]}]}}}");
-    FontCache fonts;
-    auto faults = checkLook(f.stage, fonts);
+    // A mark on an arrowhead also has the head's stroke through it.
+    auto faults = f.faults({"a line through a text: "});
     if (*c.want) {
       ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
       EXPECT_EQ(faults[0], c.want) << c.what;

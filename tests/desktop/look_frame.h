@@ -3,6 +3,7 @@
 // of a source-form library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,16 @@ struct Frame {
     stage.setRoot(std::dynamic_pointer_cast<Clip>(lib->instantiate("top")));
   }
   Part part(const std::string& path) const { return stage.root().find(path); }
-  std::vector<std::string> faults() {
+  // All faults but those starting with one of `without`: a fixture of bare
+  // shapes is about other rules than the one for blank cards.
+  std::vector<std::string> faults(const std::vector<std::string>& without = {}) {
     FontCache fonts;
-    return checkLook(stage, fonts);
+    auto all = checkLook(stage, fonts);
+    std::vector<std::string> kept;
+    for (auto& f : all)
+      if (std::none_of(without.begin(), without.end(), [&](const std::string& w) { return f.rfind(w, 0) == 0; }))
+        kept.push_back(std::move(f));
+    return kept;
   }
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "art/source.h"
@@ -14,8 +16,8 @@ namespace platform {
 namespace {
 
 // The faults of a frame whose root holds `parts`.
-std::vector<std::string> faultsOf(const std::string& parts) {
-  return Frame(R"({"symbols": {"top": {"size": [800, 480], "parts": [)" + parts + "]}}}").faults();
+std::vector<std::string> faultsOf(const std::string& parts, const std::vector<std::string>& without) {
+  return Frame(R"({"symbols": {"top": {"size": [800, 480], "parts": [)" + parts + "]}}}").faults(without);
 }
 
 struct Case {
@@ -24,9 +26,10 @@ struct Case {
   const char* want;  // the start of the one fault reported, or "" for none
 };
 
-void expectCases(const std::vector<Case>& cases) {
+// The cases' faults, but those of the rules that start with `without`.
+void expectCases(const std::vector<Case>& cases, const std::vector<std::string>& without = {}) {
   for (const Case& c : cases) {
-    const auto faults = faultsOf(c.parts);
+    const auto faults = faultsOf(c.parts, without);
     if (*c.want) {
       ASSERT_EQ(faults.size(), 1u) << c.what << "\n" << joined(faults);
       EXPECT_EQ(faults[0].rfind(c.want, 0), 0u) << c.what << "\n" << faults[0];
@@ -113,7 +116,159 @@ TEST(LookRules, TextsKeepTheirContrast) {
       {"light on the dark band", R"({"name": "band", "shape": "rect", "size": [300, 40], "fill": "#1e2636", "at": [0, 0],
            "parts": [{"name": "tag", "kind": "text", "text": "Lamp", "color": "#f4f4f4", "size": [100, 24], "at": [10, 8]}]})",
        ""},
+  },
+              {"a line through a text: "});
+}
+
+TEST(LookRules, ATextIsNotCutByWhatIsDrawnWithIt) {
+  // On a dark board: a tag "Sky" whose letters run from about x=12 to x=40,
+  // y=13 to y=29.
+  auto board = [](const std::string& parts) {
+    return R"({"name": "puzz", "shape": "rect", "size": [300, 200], "fill": "#2f5247", "at": [0, 0], "parts": [)" +
+           parts + "]}";
+  };
+  const std::string tag =
+      R"({"name": "tag", "kind": "text", "text": "Sky", "color": "#f4f4f4", "textSize": 16, "size": [60, 22], "at": [10, 10]})";
+  const std::vector<std::pair<const char*, std::string>> parts = {
+      {"a cell drawn over the end of a tag",
+       tag + R"(, {"name": "cell", "shape": "ellipse", "size": [40, 40], "fill": "#d0b070", "at": [30, 0]})"},
+      {"the same cell drawn under the tag", R"({"name": "cell", "shape": "ellipse", "size": [40, 40], "fill": "#d0b070", "at": [30, 0]}, )" + tag},
+      {"a cell that only meets the room above the letters",
+       tag + R"(, {"name": "cell", "shape": "rect", "size": [40, 12], "fill": "#d0b070", "at": [12, 0]})"},
+      {"a panel that hides the whole tag", tag + R"(, {"name": "panel", "shape": "rect", "size": [100, 60], "fill": "#d0b070", "at": [0, 0]})"},
+      {"a line drawn through the letters", tag + R"(, {"name": "link", "shape": "rect", "size": [140, 3], "fill": "#f4ecd8", "at": [0, 20]})"},
+      {"a line under the letters with nothing between",
+       R"({"name": "link", "shape": "rect", "size": [140, 3], "fill": "#f4ecd8", "at": [0, 24]}, )" + tag},
+      {"a turned line through the letters",
+       tag + R"(, {"name": "link", "shape": "rect", "size": [100, 2], "fill": "#f4ecd8", "rotation": 30, "at": [5, 5]})"},
+      {"a line under a tag on its own card",
+       R"({"name": "link", "shape": "rect", "size": [140, 3], "fill": "#f4ecd8", "at": [0, 20]},
+          {"name": "card", "shape": "rect", "size": [60, 22], "fill": "#1e2636", "label": "Sky", "at": [10, 10]})"},
+      {"a line that passes below the letters", tag + R"(, {"name": "link", "shape": "rect", "size": [140, 3], "fill": "#f4ecd8", "at": [0, 40]})"},
+  };
+  const char* want[] = {
+      "a text partly covered: puzz/tag says \"Sky\", under puzz/cell",
+      "",
+      "",
+      "",
+      "a line through a text: puzz/link through puzz/tag says \"Sky\"",
+      "a line through a text: puzz/link through puzz/tag says \"Sky\"",
+      "a line through a text: puzz/link through puzz/tag says \"Sky\"",
+      "",
+      "",
+  };
+  std::vector<std::string> texts;
+  for (const auto& p : parts) texts.push_back(board(p.second));
+  std::vector<Case> cases;
+  for (size_t i = 0; i < parts.size(); ++i) cases.push_back({parts[i].first, texts[i].c_str(), want[i]});
+  // The cells are bare shapes.
+  expectCases(cases, {"a blank card: "});
+}
+
+TEST(LookRules, ACardToTapShowsSomething) {
+  expectCases({
+      {"a card to tap with nothing on it", R"({"name": "obj3", "size": [80, 40], "fill": "#f7d9a0", "button": true, "at": [10, 10]})",
+       "a blank card: obj3 shows no text, picture or part"},
+      {"the card with its name",
+       R"({"name": "obj3", "size": [80, 40], "fill": "#f7d9a0", "button": true, "label": "Rod", "at": [10, 10]})", ""},
+      {"the card with a drawing on it", R"({"name": "obj3", "size": [80, 40], "fill": "#f7d9a0", "button": true, "at": [10, 10],
+           "parts": [{"name": "dot", "shape": "ellipse", "size": [10, 10], "fill": "#202020", "at": [5, 5]}]})",
+       ""},
+      {"a card with an edge and nothing on it, though it takes no tap",
+       R"({"name": "obj1", "size": [80, 40], "fill": "#f7d9a0", "line": "#7a5a30", "at": [10, 10]})",
+       "a blank card: obj1 shows no text, picture or part"},
+      {"the same card with a part drawn over it after",
+       R"({"name": "obj1", "size": [80, 40], "fill": "#f7d9a0", "line": "#7a5a30", "at": [10, 10]},
+          {"name": "key", "size": [30, 20], "fill": "#202020", "line": "#202020", "at": [30, 20]})",
+       ""},
+      {"a band with no edge takes no tap", R"({"name": "floor", "size": [80, 40], "fill": "#f7d9a0", "line": "#f7d9a0", "at": [10, 10]})", ""},
+      {"a panel larger than a card", R"({"name": "panel", "size": [400, 300], "fill": "#f7d9a0", "line": "#7a5a30", "at": [10, 10]})", ""},
+      {"a card whose writing a miniature leaves out",
+       R"({"name": "copy", "scale": 0.3, "at": [10, 10],
+           "parts": [{"name": "obj1", "size": [160, 100], "fill": "#f7d9a0", "line": "#7a5a30", "button": true, "label": "Rod"}]})",
+       ""},
+      {"a clear spot to tap over the room's picture",
+       R"({"name": "spot", "size": [80, 40], "fill": "#00000000", "line": "#00000000", "button": true, "at": [10, 10]})", ""},
   });
+}
+
+TEST(LookRules, TwoThingsDoNotSayTheSame) {
+  expectCases({
+      {"two spots of one name",
+       R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 10]},
+          {"name": "zoom2", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 100]})",
+       "one caption on two things: zoom1 and zoom2 say \"Two buttons\""},
+      {"two cards with a name and a caption each, alike",
+       R"({"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Note", "captions": ["Read it"], "at": [10, 10]},
+          {"name": "zoom2", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Note", "captions": ["Read it"], "at": [10, 100]})",
+       "one caption on two things: zoom1 and zoom2 say \"Note / Read it\""},
+      {"an item drawn as a card and again as the spot it lies in",
+       R"({"name": "obj1", "size": [100, 40], "fill": "#f7d9a0", "label": "Pumpkin", "at": [10, 200]},
+          {"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Pumpkin", "captions": ["Take it"], "at": [10, 10]})",
+       "one caption on two things: obj1 and zoom1 say \"Pumpkin\""},
+      {"two spots whose names start alike",
+       R"({"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Box", "captions": ["Open it"], "at": [10, 10]},
+          {"name": "zoom2", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Box lid", "at": [10, 100]})",
+       ""},
+      {"one caption under two names",
+       R"({"name": "zoom1", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Clue", "captions": ["Take it"], "at": [10, 10]},
+          {"name": "zoom2", "size": [100, 60], "fill": "#d0d0d0", "button": true, "label": "Skull", "captions": ["Take it"], "at": [10, 100]})",
+       ""},
+      {"a button and a card of its name that takes no tap",
+       R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 10]},
+          {"name": "tag", "size": [100, 40], "fill": "#d0d0d0", "label": "Two buttons", "at": [10, 100]})",
+       "one caption on two things: zoom1 and tag say \"Two buttons\""},
+      {"two cards of one name, neither to tap",
+       R"({"name": "tag1", "size": [100, 40], "fill": "#d0d0d0", "label": "Clue", "at": [10, 10]},
+          {"name": "tag2", "size": [100, 40], "fill": "#d0d0d0", "label": "Clue", "at": [10, 100]})",
+       ""},
+      {"a button and a heading of its name",
+       R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Level 1", "at": [10, 10]},
+          {"name": "title", "kind": "text", "text": "Level 1", "size": [200, 40], "at": [10, 100]})",
+       ""},
+      {"a twin hidden",
+       R"({"name": "zoom1", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "at": [10, 10]},
+          {"name": "zoom2", "size": [100, 40], "fill": "#d0d0d0", "button": true, "label": "Two buttons", "visible": false, "at": [10, 100]})",
+       ""},
+      {"like buttons on their own cards",
+       R"({"name": "tw", "size": [200, 100], "fill": "#e8ecf4", "at": [10, 10], "parts": [
+            {"name": "n", "kind": "text", "text": "Twitter", "size": [100, 20], "at": [10, 5]},
+            {"name": "share", "size": [100, 40], "fill": "#7fb2e5", "button": true, "label": "Share", "at": [10, 40]}]},
+          {"name": "go", "size": [200, 100], "fill": "#e8ecf4", "at": [220, 10], "parts": [
+            {"name": "n", "kind": "text", "text": "Google", "size": [100, 20], "at": [10, 5]},
+            {"name": "share", "size": [100, 40], "fill": "#7fb2e5", "button": true, "label": "Share", "at": [10, 40]}]})",
+       ""},
+      {"like buttons on one card",
+       R"({"name": "tw", "size": [420, 100], "fill": "#e8ecf4", "at": [10, 10], "parts": [
+            {"name": "n", "kind": "text", "text": "Twitter", "size": [100, 20], "at": [10, 5]},
+            {"name": "share1", "size": [100, 40], "fill": "#7fb2e5", "button": true, "label": "Share", "at": [10, 40]},
+            {"name": "share2", "size": [100, 40], "fill": "#7fb2e5", "button": true, "label": "Share", "at": [220, 40]}]})",
+       "one caption on two things: tw/share1 and tw/share2 say \"Share\""},
+  });
+}
+
+TEST(LookRules, KnownFaultsAreWholeLinesOrAStart) {
+  KnownFaults known{{"a blank card: obj3 shows no text, picture or part", "a line through a text: puzz/link*"}};
+  struct {
+    const char* fault;
+    bool known;
+  } cases[] = {
+      {"a blank card: obj3 shows no text, picture or part", true},
+      {"a blank card: obj31 shows no text, picture or part", false},
+      {"a blank card: obj3", false},
+      {"a line through a text: puzz/link through puzz/tag says \"Sky\"", true},
+      {"a line through a text: puzz/bar through puzz/tag says \"Sky\"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(known.has(c.fault), c.known) << c.fault;
+
+  // From a file: comments and blank lines are not faults, ends are trimmed.
+  const auto path = std::filesystem::temp_directory_path() / "known_look_faults_test.txt";
+  std::ofstream(path) << "# a comment\n\n  a blank card: obj3 shows no text, picture or part  \r\n";
+  auto read = KnownFaults::read(path.string());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->lines, std::vector<std::string>{"a blank card: obj3 shows no text, picture or part"});
+  std::filesystem::remove(path);
+  EXPECT_FALSE(KnownFaults::read(path.string())) << "a missing file is an error, not an empty list";
 }
 
 TEST(LookRules, ContrastOfTwoColours) {

@@ -389,6 +389,69 @@ TEST(RenderText, AMiniaturesWritingTooSmallToReadIsNotSet) {
   }
 }
 
+TEST(RenderText, TextDrawnThroughAScaleIsTheTextDrawnAtThatSize) {
+  // A caption under a scale (a miniature, a window of another shape than the
+  // stage) comes out as the same caption laid out at its drawn size: every
+  // stroke there, not a bigger or smaller bitmap resampled.
+  struct Case {
+    const char* what;
+    double stageW, stageH;
+    int outW, outH;
+    double sx, sy;  // the part's own scale
+  } cases[] = {
+      {"a miniature at half size", 400, 240, 400, 240, 0.5, 0.5},
+      {"a miniature wider than tall", 400, 240, 400, 240, 0.6, 0.5},
+      {"a miniature taller than wide", 400, 240, 400, 240, 0.5, 0.6},
+      {"the stage in a 1024x640 window", 400, 240, 512, 320, 1, 1},
+      {"a miniature in a 1024x640 window", 400, 240, 512, 320, 0.6, 0.5},
+  };
+  const char* caption = "High Clue Piece 1";
+  const Point origin{13.3, 7.7};
+  for (const auto& c : cases) {
+    const double vx = c.outW / c.stageW, vy = c.outH / c.stageH;
+    auto scene = [&](double boxW, double boxH, Transform t) {
+      SceneBuilder builder;
+      Symbol& tag = builder.shape("Tag", ShapeKind::None, {0, 0, boxW, boxH}, kWhite);
+      tag.look.frameCaptions = {caption};
+      builder.place("tag", "Tag", t);
+      return builder.build();
+    };
+    Transform scaled = at(origin.x, origin.y);
+    scaled.scaleX = c.sx;
+    scaled.scaleY = c.sy;
+    auto through = scene(240, 60, scaled);
+    auto direct = scene(240 * c.sx * vx, 60 * c.sy * vy, at(origin.x * vx, origin.y * vy));
+    auto a = renderTreeToSurface(*through, c.stageW, c.stageH, c.outW, c.outH);
+    auto b = renderTreeToSurface(*direct, c.outW, c.outH, c.outW, c.outH);
+    ASSERT_TRUE(a) << c.what;
+    ASSERT_TRUE(b) << c.what;
+    int ink = 0, differ = 0;
+    for (int y = 0; y < c.outH; ++y)
+      for (int x = 0; x < c.outW; ++x) {
+        if (!near(pixelAt(b.get(), x, y), kWhite, 40)) ++ink;
+        if (!near(pixelAt(a.get(), x, y), *pixelAt(b.get(), x, y), 48)) ++differ;
+      }
+    ASSERT_GT(ink, 100) << c.what;
+    EXPECT_LE(differ, ink / 50) << c.what << ": " << differ << " of " << ink << " pixels of ink differ";
+    // The look check reads the letters where they are drawn.
+    FontCache fonts;
+    FrameDrawing da = describeTree(*through, c.stageW, c.stageH, c.outW, c.outH, fonts);
+    FrameDrawing db = describeTree(*direct, c.outW, c.outH, c.outW, c.outH, fonts);
+    ASSERT_EQ(da.texts.size(), 1u) << c.what;
+    ASSERT_EQ(db.texts.size(), 1u) << c.what;
+    EXPECT_EQ(da.texts[0].px, db.texts[0].px) << c.what;
+    const Rect &ra = da.texts[0].box, &rb = db.texts[0].box;
+    for (auto [got, want] : {std::pair{ra.x, rb.x}, {ra.y, rb.y}, {ra.width, rb.width}, {ra.height, rb.height}})
+      EXPECT_NEAR(got, want, 0.5) << c.what;
+    for (int y = 0; y < c.outH; ++y)
+      for (int x = 0; x < c.outW; ++x)
+        if (!near(pixelAt(a.get(), x, y), kWhite, 40)) {
+          ASSERT_TRUE(x >= ra.x - 1 && x <= ra.x + ra.width && y >= ra.y - 1 && y <= ra.y + ra.height)
+              << c.what << ": ink at " << x << "," << y << " outside the letters' box";
+        }
+  }
+}
+
 TEST(RenderText, RunawayAndBrokenTextIsDrawnWithoutTrouble) {
   auto root = Container::create();
   TextSpec params;
