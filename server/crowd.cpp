@@ -1,0 +1,157 @@
+// Crowd control and deadlines: the live connections, the head deadline MHD
+// cannot keep, the shorter ones near the cap, and the timer that resumes
+// suspended connections.
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+
+#include "server/maker_impl.h"
+#include "server/sockets.h"
+
+namespace server {
+
+namespace {
+
+constexpr int kSendBuffer = 256 * 1024;  // what one connection's socket may hold unsent
+constexpr std::chrono::milliseconds kSweep{100};  // how often head deadlines are checked
+
+}  // namespace
+
+void MakerServer::Impl::cut(Conn& c, const char* why) {
+  c.cut = true;
+  ::shutdown(c.fd, SHUT_RDWR);
+  log(std::string("(") + why + ") closed");
+}
+
+// Suspends `c` for `d`; false (not suspended) once stopping.
+bool MakerServer::Impl::suspendFor(MHD_Connection* c, std::chrono::milliseconds d) {
+  std::lock_guard lock(timerMutex);
+  if (stopping) return false;
+  MHD_suspend_connection(c);
+  resumes.emplace(SteadyClock::now() + d, c);
+  timerWake.notify_one();
+  return true;
+}
+
+bool MakerServer::Impl::isStopping() {
+  std::lock_guard lock(timerMutex);
+  return stopping;
+}
+
+// Resumes what is due and closes connections past their head deadline.
+void MakerServer::Impl::runTimer() {
+  std::unique_lock lock(timerMutex);
+  auto nextSweep = SteadyClock::now();
+  while (!stopping) {
+    const auto now = SteadyClock::now();
+    while (!resumes.empty() && resumes.begin()->first <= now) {
+      MHD_resume_connection(resumes.begin()->second);
+      resumes.erase(resumes.begin());
+    }
+    if (now >= nextSweep) {
+      cutLateHeads(now);
+      nextSweep = now + kSweep;
+    }
+    auto wakeAt = nextSweep;
+    if (!resumes.empty()) wakeAt = std::min(wakeAt, resumes.begin()->first);
+    timerWake.wait_until(lock, wakeAt);
+  }
+  for (auto& [at, c] : resumes) MHD_resume_connection(c);
+  resumes.clear();
+}
+
+// MHD's timeout restarts with every byte, so a head sent a byte at a time
+// would never end: past its deadline the socket is shut, which MHD sees
+// as the client gone. The descriptor is still MHD's: a connection leaves
+// `conns` (under the lock) before MHD closes it.
+// Near the cap the deadlines shorten, so the slowest go first.
+void MakerServer::Impl::cutLateHeads(SteadyClock::time_point now) {
+  std::lock_guard lock(connMutex);
+  const bool pressed = nearFull();
+  const Limits& l = config.limits;
+  const auto headTime = pressed ? std::min<SteadyClock::duration>(l.headTime, l.pressedTime) : l.headTime;
+  for (Conn* c : conns) {
+    if (c->cut) continue;
+    if (!c->answering) {
+      if (c->waiting + headTime <= now) cut(*c, pressed ? "a head or an idle connection near the cap" : "a head took too long");
+    } else if (pressed && c->moved.load() != 0 && SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
+      cut(*c, "an answer nobody reads near the cap");
+    }
+  }
+}
+
+// Near the cap an address past its share gives up its oldest idle
+// connection for the new one, which is never refused.
+void MakerServer::Impl::shedForNewcomer(const Conn& newcomer) {
+  if (!nearFull() || perAddress[newcomer.address] <= config.limits.maxPerClient) return;
+  Conn* oldest = nullptr;
+  for (Conn* c : conns) {
+    if (c == &newcomer || c->cut || c->answering || c->address != newcomer.address) continue;
+    if (!oldest || c->waiting < oldest->waiting) oldest = c;
+  }
+  if (oldest) cut(*oldest, "an address past its share near the cap");
+}
+
+void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
+  auto& im = *static_cast<Impl*>(cls);
+  if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+    // MHD keeps the pointer; the closing notice takes it back.
+    Conn* conn = std::make_unique<Conn>().release();
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+    conn->fd = info ? info->connect_fd : -1;
+    // MHD sets it only as a body goes out: over TLS the answer's head,
+    // sent after the session ticket, would wait for the client's ACK.
+    const int yes = 1;
+    if (conn->fd >= 0) ::setsockopt(conn->fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    // Left to grow, each answer nobody reads would queue megabytes in the
+    // kernel; a thousand of them use up the system's TCP memory, and the
+    // kernel then resets other connections, normal fetches among them.
+    if (conn->fd >= 0) ::setsockopt(conn->fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
+    const MHD_ConnectionInfo* tls = MHD_get_connection_info(c, MHD_CONNECTION_INFO_GNUTLS_SESSION);
+    if (tls && tls->tls_session && conn->fd >= 0) {
+      conn->tls = tls->tls_session;
+      ackFinishedAtOnce(conn->tls, conn->fd);
+    }
+    conn->waiting = SteadyClock::now();
+    conn->address = addressBytes(peerAddress(c));
+    *socketContext = conn;
+    std::lock_guard lock(im.connMutex);
+    if (conn->fd >= 0) {
+      im.conns.insert(conn);
+      ++im.perAddress[conn->address];
+      im.shedForNewcomer(*conn);
+    }
+  } else if (auto* conn = static_cast<Conn*>(*socketContext)) {
+    {
+      std::lock_guard lock(im.connMutex);
+      if (conn->tls) forgetSession(conn->tls);
+      if (im.conns.erase(conn) > 0) {
+        const auto it = im.perAddress.find(conn->address);
+        if (it != im.perAddress.end() && --it->second == 0) im.perAddress.erase(it);
+      }
+    }
+    std::unique_ptr<Conn>{conn}.reset();
+    *socketContext = nullptr;
+  }
+}
+
+MakerServer::Impl::Conn* MakerServer::Impl::connOf(MHD_Connection* c) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  return info ? static_cast<Conn*>(info->socket_context) : nullptr;
+}
+
+void MakerServer::Impl::onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode) {
+  auto& im = *static_cast<Impl*>(cls);
+  std::unique_ptr<Request>{static_cast<Request*>(*reqCls)}.reset();
+  *reqCls = nullptr;
+  if (Conn* conn = connOf(c)) {
+    std::lock_guard lock(im.connMutex);
+    conn->answering = false;
+    conn->waiting = SteadyClock::now();
+    conn->moved = 0;
+  }
+}
+
+}  // namespace server
