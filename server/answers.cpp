@@ -1,6 +1,8 @@
 // Answering: what a request's head decides, the clock, and file answers
 // with their ranges, pacing and cuts.
 #include <fcntl.h>
+#include <gnutls/gnutls.h>
+#include <sys/socket.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,21 +34,40 @@ struct HeaderCount {
   bool body = false;  // a length other than 0
   bool transferEncoding = false;
   bool badName = false;
+  bool badValue = false;
   std::size_t bytes = 0;  // of the header lines, as "name: value\r\n"
+  // The head as MHD keeps it, its line ends overwritten with NULs, and the
+  // end of the last value seen in it.
+  const char* headStart = nullptr;
+  const char* headEnd = nullptr;
+  const char* valueEnd = nullptr;
+
+  // MHD ends a value at a NUL and drops the rest of its line: what lies
+  // between a value's end and the next line must be line ends alone.
+  void checkGap(const char* next) {
+    if (!valueEnd || !headStart || valueEnd < headStart || next > headEnd || valueEnd > next) return;
+    if (std::any_of(valueEnd, next, [](char ch) { return ch != '\0'; })) badValue = true;
+  }
 };
 
 namespace {
 
-MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+// The sizes, not strlen: a NUL inside a value must not hide what follows it.
+MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+                       std::size_t valueSize) {
   auto& n = *static_cast<HeaderCount*>(cls);
-  const std::string_view name = key ? key : "";
-  n.bytes += name.size() + (value ? std::strlen(value) : 0) + 4;
+  const std::string_view name(key ? key : "", key ? keySize : 0);
+  const std::string_view v(value ? value : "", value ? valueSize : 0);
+  n.bytes += name.size() + v.size() + 4;
+  n.checkGap(key);
+  n.valueEnd = value ? value + valueSize : nullptr;
   if (badHeaderName(name)) {
     n.badName = true;
+  } else if (badHeaderValue(v)) {
+    n.badValue = true;
   } else if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
     ++n.contentLength;
-    // MHD itself refuses a length that is not a number.
-    const std::string_view v = value ? value : "";
+    // A length that is not a number never gets here: see onMhdLog.
     if (v.find_first_not_of('0') != std::string_view::npos) n.body = true;
   } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
     n.transferEncoding = true;
@@ -106,7 +127,13 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
       ++im.totalHits;
     }
     HeaderCount h;
-    MHD_get_connection_values(c, MHD_HEADER_KIND, &countHeader, &h);
+    // The method is where MHD's copy of the head begins.
+    if (const MHD_ConnectionInfo* size = MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) {
+      h.headStart = method;
+      h.headEnd = method + size->header_size;
+    }
+    MHD_get_connection_values_n(c, MHD_HEADER_KIND, &countHeader, &h);
+    h.checkGap(h.headEnd);
     if (std::optional<Answer> a = im.refusal(c, method, h)) return im.send(c, *req, method, url, *a);
     if (h.transferEncoding || h.body) {
       // The body is never read: it must not pass for the next request.
@@ -144,8 +171,8 @@ std::optional<MakerServer::Impl::Answer> MakerServer::Impl::refusal(MHD_Connecti
     a.close = true;
     return a;
   }
-  if (h.badName) {
-    Answer a = text(MHD_HTTP_BAD_REQUEST, "malformed header name");
+  if (h.badName || h.badValue) {
+    Answer a = text(MHD_HTTP_BAD_REQUEST, h.badName ? "malformed header name" : "malformed header value");
     a.close = true;
     return a;
   }
@@ -306,6 +333,29 @@ ssize_t MakerServer::Impl::readBody(void* cls, std::uint64_t offset, char* buf, 
   }
   if (filled == 0) return MHD_CONTENT_READER_END_WITH_ERROR;
   return static_cast<ssize_t>(filled);
+}
+
+// Called on the worker thread that is parsing the head, from MHD's log line
+// about it: of that thread's connections, the one with a whole head and no
+// answer begun is the one. Nothing of MHD's answer is out yet.
+void MakerServer::Impl::refuseMalformedLength() {
+  static const std::string kRefusal =
+      "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\n"
+      "malformed length\n";
+  const auto self = std::this_thread::get_id();
+  std::lock_guard lock(connMutex);
+  for (Conn* conn : conns) {
+    if (conn->worker != self || conn->answering || conn->cut) continue;
+    if (!MHD_get_connection_info(conn->mhd, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) continue;
+    if (conn->tls) {
+      gnutls_record_send(static_cast<gnutls_session_t>(conn->tls), kRefusal.data(), kRefusal.size());
+    } else {
+      ::send(conn->fd, kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL);
+    }
+    log(peerText(peerAddress(conn->mhd)) + " (a malformed Content-Length) 400");
+    cut(*conn, "after a malformed Content-Length");
+    return;
+  }
 }
 
 }  // namespace server

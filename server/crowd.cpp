@@ -114,6 +114,8 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
       conn->tls = tls->tls_session;
       ackFinishedAtOnce(conn->tls, conn->fd);
     }
+    conn->mhd = c;
+    conn->worker = std::this_thread::get_id();
     conn->waiting = SteadyClock::now();
     conn->address = addressBytes(peerAddress(c));
     *socketContext = conn;

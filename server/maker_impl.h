@@ -44,6 +44,8 @@ struct MakerServer::Impl {
     bool cut = false;
     int served = 0;
     void* tls = nullptr;  // the GnuTLS session
+    MHD_Connection* mhd = nullptr;
+    std::thread::id worker;  // the thread that serves it, from its accept on
   };
 
   // One request, from its head to its answer's end.
@@ -146,6 +148,7 @@ struct MakerServer::Impl {
   std::filesystem::path folderFile(const std::string& name) const;
   Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
+  void refuseMalformedLength();
 
   // --- ports and their TLS (ports.cpp) --------------------------------------
   bool open(Port& p, bool tls, const SelfSigned* own, const std::string& tag, int wanted);

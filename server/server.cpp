@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/log_text.h"
 #include "server/maker_impl.h"
@@ -43,6 +44,11 @@ void MakerServer::Impl::onMhdLog(void* cls, const char* format, va_list args) {
   auto& im = *static_cast<Impl*>(cls);
   std::array<char, 512> text;
   std::vsnprintf(text.data(), text.size(), format, args);
+  // MHD answers a length it cannot parse with its head twice over: ours
+  // goes first, and the socket is shut before MHD's can follow.
+  if (std::strstr(text.data(), "Failed to parse") && std::strstr(text.data(), "Content-Length")) {
+    im.refuseMalformedLength();
+  }
   if (!im.logQueue) return;
   std::string line = text.data();
   while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
