@@ -113,6 +113,7 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
     if (tls && tls->tls_session && conn->fd >= 0) {
       conn->tls = tls->tls_session;
       ackFinishedAtOnce(conn->tls, conn->fd);
+      im.enableTickets(conn->tls);
     }
     conn->mhd = c;
     conn->worker = std::this_thread::get_id();

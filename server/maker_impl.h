@@ -113,6 +113,7 @@ struct MakerServer::Impl {
   std::string error;
   bool running = false;
   std::unique_ptr<LogQueue> logQueue;  // while running, with Config::log
+  std::shared_ptr<void> ticketKey;     // while running with TLS
 
   void log(std::string line);
   std::int64_t now() const;
@@ -153,6 +154,9 @@ struct MakerServer::Impl {
   // --- ports and their TLS (ports.cpp) --------------------------------------
   bool open(Port& p, bool tls, const SelfSigned* own, const std::string& tag, int wanted);
   static void halt(Port& p);
+  // A fresh master key for session tickets, one per start; zeroed when freed.
+  bool makeTicketKey();
+  void enableTickets(void* tlsSession) const;
 
   // --- starting and stopping (server.cpp) -----------------------------------
   void dropCa();

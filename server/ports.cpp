@@ -1,5 +1,6 @@
 // The ports: a listener each, served by an MHD daemon, with the
 // certificate and TLS settings of the TLS one.
+#include <gnutls/gnutls.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,12 +30,27 @@ bool readWhole(const std::string& path, std::string& out) {
 
 std::size_t unescape(void*, MHD_Connection*, char* s) { return decodePath(s); }
 
+// TLS 1.2 and 1.3 with AEAD suites and forward secrecy only: no CBC (BEAST,
+// Lucky 13), no RSA key exchange, no TLS 1.0 or 1.1.
+constexpr const char* kPriorities =
+    "SECURE128:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-CIPHER-ALL:+AES-128-GCM:+AES-256-GCM:+CHACHA20-POLY1305:"
+    "-MAC-ALL:+AEAD:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:%SERVER_PRECEDENCE";
+
+// How long a session ticket resumes, as nginx keeps them. GnuTLS derives the
+// key that seals tickets from the master key and the time, anew each such
+// period, so the keys rotate without a timer of ours.
+constexpr int kTicketSeconds = 300;
+
 }  // namespace
 
 bool MakerServer::Impl::open(Port& p, bool tls, const SelfSigned* own, const std::string& tag, int wanted) {
   p.im = this;
   p.tag = tag;
   if (tls) {
+    if (!makeTicketKey()) {
+      error = "TLS set-up failed (no session ticket key)";
+      return false;
+    }
     if (own) {
       p.certPem = certificatePem(own->cert.get());
       p.keyPem = privateKeyPem(own->key.get());
@@ -66,6 +82,7 @@ bool MakerServer::Impl::open(Port& p, bool tls, const SelfSigned* own, const std
       {MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, nullptr},
   };
   if (tls) {
+    options.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kPriorities)});
     options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(p.certPem.c_str())});
     options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(p.keyPem.c_str())});
   }
@@ -88,6 +105,28 @@ void MakerServer::Impl::halt(Port& p) {
   p.port = 0;
   p.certPem.clear();
   p.keyPem.clear();
+}
+
+bool MakerServer::Impl::makeTicketKey() {
+  auto* key = new gnutls_datum_t{};
+  ticketKey.reset(key, [](void* k) {
+    auto* d = static_cast<gnutls_datum_t*>(k);
+    if (d->data) {
+      gnutls_memset(d->data, 0, d->size);
+      gnutls_free(d->data);
+    }
+    delete d;
+  });
+  return gnutls_session_ticket_key_generate(key) == GNUTLS_E_SUCCESS;
+}
+
+void MakerServer::Impl::enableTickets(void* tlsSession) const {
+  if (!ticketKey) return;
+  auto* session = static_cast<gnutls_session_t>(tlsSession);
+  // Before the handshake, which MHD begins only once this notice returns.
+  if (gnutls_session_ticket_enable_server(session, static_cast<const gnutls_datum_t*>(ticketKey.get())) == 0) {
+    gnutls_db_set_cache_expiration(session, kTicketSeconds);
+  }
 }
 
 }  // namespace server

@@ -141,6 +141,7 @@ void MakerServer::Impl::haltAll() {
   halt(main);
   halt(plain);
   logQueue.reset();  // after the daemons, whose last lines it still writes
+  ticketKey.reset();
 }
 
 MakerServer::MakerServer() : impl_(std::make_unique<Impl>()) {}
