@@ -119,6 +119,7 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
     if (Conn* conn = connOf(c)) {
       std::lock_guard lock(im.connMutex);
       conn->answering = true;
+      im.headIn(*conn);
       conn->moved = SteadyClock::now().time_since_epoch().count();
     }
     {

@@ -5,6 +5,8 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "server/maker_impl.h"
@@ -16,13 +18,66 @@ namespace {
 
 constexpr int kSendBuffer = 256 * 1024;  // what one connection's socket may hold unsent
 constexpr std::chrono::milliseconds kSweep{100};  // how often head deadlines are checked
+// This many connections gone since the last time, the allocator is asked to
+// give back what they held: MHD's and GnuTLS's buffers are freed into each
+// worker thread's arena, which otherwise keeps them for good.
+constexpr std::size_t kTrimAfter = 256;
 
 }  // namespace
 
+std::size_t MakerServer::Impl::portCap() const { return config.plainPort ? std::max<std::size_t>(1, cap / 2) : cap; }
+
+// A sixteenth of each port's room stays free: MHD takes no one past its
+// limit, so a newcomer must get in before it, and then makes room itself.
+std::size_t MakerServer::Impl::portFull() const {
+  const std::size_t room = portCap();
+  return room - std::max<std::size_t>(1, room / 16);
+}
+
+void MakerServer::Impl::owesHead(Conn& c) {
+  c.waiting = SteadyClock::now();
+  if (c.owing || c.cut) return;
+  auto& list = owingHeads[static_cast<std::size_t>(c.side)];
+  c.place = list.insert(list.end(), &c);
+  c.owing = true;
+}
+
+void MakerServer::Impl::headIn(Conn& c) {
+  if (!c.owing) return;
+  owingHeads[static_cast<std::size_t>(c.side)].erase(c.place);
+  c.owing = false;
+}
+
 void MakerServer::Impl::cut(Conn& c, const char* why) {
+  if (c.cut) return;
   c.cut = true;
+  --live[static_cast<std::size_t>(c.side)];
+  headIn(c);
   ::shutdown(c.fd, SHUT_RDWR);
   log(std::string("(") + why + ") closed");
+}
+
+// At the full mark a newcomer takes the place of the connection that has
+// owed its head longest, an idle one included: it never waits in the
+// backlog behind the slowest. Only while every other connection is busy
+// answering does it count against MHD's limit.
+void MakerServer::Impl::makeRoom(const Conn& newcomer) {
+  auto& list = owingHeads[static_cast<std::size_t>(newcomer.side)];
+  while (live[static_cast<std::size_t>(newcomer.side)] > portFull() && !list.empty() && list.front() != &newcomer) {
+    cut(*list.front(), "the longest owing a head, for a newcomer at the cap");
+  }
+}
+
+void MakerServer::Impl::giveMemoryBack() {
+  std::size_t now = 0;
+  {
+    std::lock_guard lock(connMutex);
+    now = live[0] + live[1];
+    liveAtTrim = std::max(liveAtTrim, now);
+    if (liveAtTrim < now + kTrimAfter) return;
+    liveAtTrim = now;
+  }
+  ::malloc_trim(0);
 }
 
 // Suspends `c` for `d`; false (not suspended) once stopping.
@@ -52,7 +107,11 @@ void MakerServer::Impl::runTimer() {
     }
     if (now >= nextSweep) {
       cutLateHeads(now);
+      lock.unlock();
+      giveMemoryBack();
+      lock.lock();
       nextSweep = now + kSweep;
+      continue;  // resumes may have come due meanwhile
     }
     auto wakeAt = nextSweep;
     if (!resumes.empty()) wakeAt = std::min(wakeAt, resumes.begin()->first);
@@ -72,11 +131,16 @@ void MakerServer::Impl::cutLateHeads(SteadyClock::time_point now) {
   const bool pressed = nearFull();
   const Limits& l = config.limits;
   const auto headTime = pressed ? std::min<SteadyClock::duration>(l.headTime, l.pressedTime) : l.headTime;
+  // Longest waiting first: the sweep stops at the first still in time.
+  for (auto& list : owingHeads) {
+    while (!list.empty() && list.front()->waiting + headTime <= now) {
+      cut(*list.front(), pressed ? "a head or an idle connection near the cap" : "a head took too long");
+    }
+  }
+  if (!pressed) return;
   for (Conn* c : conns) {
-    if (c->cut) continue;
-    if (!c->answering) {
-      if (c->waiting + headTime <= now) cut(*c, pressed ? "a head or an idle connection near the cap" : "a head took too long");
-    } else if (pressed && c->moved.load() != 0 && SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
+    if (!c->cut && c->answering && c->moved.load() != 0 &&
+        SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
       cut(*c, "an answer nobody reads near the cap");
     }
   }
@@ -95,7 +159,8 @@ void MakerServer::Impl::shedForNewcomer(const Conn& newcomer) {
 }
 
 void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code) {
-  auto& im = *static_cast<Impl*>(cls);
+  auto& port = *static_cast<Port*>(cls);
+  auto& im = *port.im;
   if (code == MHD_CONNECTION_NOTIFY_STARTED) {
     // MHD keeps the pointer; the closing notice takes it back.
     Conn* conn = std::make_unique<Conn>().release();
@@ -117,20 +182,26 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
     }
     conn->mhd = c;
     conn->worker = std::this_thread::get_id();
-    conn->waiting = SteadyClock::now();
+    conn->side = &port == &im.plain ? 1 : 0;
     conn->address = addressBytes(peerAddress(c));
     *socketContext = conn;
     std::lock_guard lock(im.connMutex);
+    conn->waiting = SteadyClock::now();
     if (conn->fd >= 0) {
       im.conns.insert(conn);
+      ++im.live[static_cast<std::size_t>(conn->side)];
+      im.owesHead(*conn);
       ++im.perAddress[conn->address];
       im.shedForNewcomer(*conn);
+      im.makeRoom(*conn);
     }
   } else if (auto* conn = static_cast<Conn*>(*socketContext)) {
     {
       std::lock_guard lock(im.connMutex);
       if (conn->tls) forgetSession(conn->tls);
       if (im.conns.erase(conn) > 0) {
+        im.headIn(*conn);
+        if (!conn->cut) --im.live[static_cast<std::size_t>(conn->side)];
         const auto it = im.perAddress.find(conn->address);
         if (it != im.perAddress.end() && --it->second == 0) im.perAddress.erase(it);
       }
@@ -152,8 +223,8 @@ void MakerServer::Impl::onCompleted(void* cls, MHD_Connection* c, void** reqCls,
   if (Conn* conn = connOf(c)) {
     std::lock_guard lock(im.connMutex);
     conn->answering = false;
-    conn->waiting = SteadyClock::now();
     conn->moved = 0;
+    im.owesHead(*conn);
   }
 }
 

@@ -4,12 +4,14 @@
 // and starting and stopping (server.cpp).
 #include <microhttpd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,6 +48,9 @@ struct MakerServer::Impl {
     void* tls = nullptr;  // the GnuTLS session
     MHD_Connection* mhd = nullptr;
     std::thread::id worker;  // the thread that serves it, from its accept on
+    int side = 0;            // 0 on the main port, 1 on the plain one
+    bool owing = false;      // in owingHeads, at `place`
+    std::list<Conn*>::iterator place;
   };
 
   // One request, from its head to its answer's end.
@@ -100,6 +105,11 @@ struct MakerServer::Impl {
   std::set<Conn*> conns;
   std::map<std::string, std::size_t> perAddress;  // live connections by address
   std::size_t cap = 0;                            // connections at once
+  // By port, those that owe a head (idle ones too), longest waiting first,
+  // and how many are not cut.
+  std::array<std::list<Conn*>, 2> owingHeads;
+  std::array<std::size_t, 2> live{};
+  std::size_t liveAtTrim = 0;  // live connections when memory was last given back
 
   // Run state; written only while no port runs.
   Config config;
@@ -120,7 +130,15 @@ struct MakerServer::Impl {
   static void onMhdLog(void* cls, const char* format, va_list args);
 
   // --- crowd control and deadlines (crowd.cpp) ------------------------------
-  bool nearFull() const { return conns.size() * 4 >= cap * 3; }
+  bool nearFull() const { return (live[0] + live[1]) * 4 >= cap * 3; }
+  // What MHD takes on each port, and how many of them a newcomer finds
+  // held before it takes the place of the one that owes its head longest.
+  std::size_t portCap() const;
+  std::size_t portFull() const;
+  void owesHead(Conn& c);
+  void headIn(Conn& c);
+  void makeRoom(const Conn& newcomer);
+  void giveMemoryBack();
   void cut(Conn& c, const char* why);
   bool suspendFor(MHD_Connection* c, std::chrono::milliseconds d);
   bool isStopping();

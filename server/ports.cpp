@@ -18,6 +18,11 @@ namespace {
 // Room in each connection's memory besides the head: parsed headers, the
 // answer's head and MHD's own bookkeeping.
 constexpr std::size_t kConnectionRoom = 16 * 1024;
+// Past 32 KB MHD maps each connection's memory on its own and unmaps it at
+// the close; up to that it takes it from the allocator's arenas, which keep
+// it once an attack's thousands of connections are gone. Mapped pages cost
+// only as they are written.
+constexpr std::size_t kMappedMemory = 36 * 1024;
 
 bool readWhole(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -73,10 +78,10 @@ bool MakerServer::Impl::open(Port& p, bool tls, const SelfSigned* own, const std
   std::vector<MHD_OptionItem> options = {
       {MHD_OPTION_LISTEN_SOCKET, p.listenFd, nullptr},
       {MHD_OPTION_THREAD_POOL_SIZE, std::max(1, limits.workers), nullptr},
-      {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(config.plainPort ? std::max<std::size_t>(1, cap / 2) : cap), nullptr},
+      {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(portCap()), nullptr},
       {MHD_OPTION_CONNECTION_TIMEOUT, idle, nullptr},
-      {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(limits.maxHead + kConnectionRoom), nullptr},
-      {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Impl::onConnection), this},
+      {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(std::max(limits.maxHead + kConnectionRoom, kMappedMemory)), nullptr},
+      {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Impl::onConnection), &p},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Impl::onCompleted), this},
       {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&unescape), nullptr},
       {MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, nullptr},
