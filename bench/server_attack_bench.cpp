@@ -279,7 +279,7 @@ bool fetchOnce(const Target& target) {
 
 void fetchUnderSustained(benchmark::State& state, Attack attack, int n) {
   const Target target(static_cast<Target::Kind>(state.range(0)), state);
-  if (state.skipped()) return;
+  if (state.error_occurred()) return;
   for (int i = 0; i < 20; ++i) fetchOnce(target);  // its pools and caches warmed
   const double before = target.residentMb();
   PeakMemory peak(target);
@@ -316,7 +316,7 @@ void BM_FetchUnder3000StalledHandshakes(benchmark::State& state) {
 // or resumed by the ticket of each client's first one (Arg 1 = 1).
 void BM_FreshConnectionsPerSecond(benchmark::State& state) {
   const Target target(static_cast<Target::Kind>(state.range(0)), state);
-  if (state.skipped()) return;
+  if (state.error_occurred()) return;
   const bool resume = state.range(1) != 0;
   constexpr int kClients = 8;
   const std::string request = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";

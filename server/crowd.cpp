@@ -17,7 +17,12 @@ namespace server {
 namespace {
 
 constexpr int kSendBuffer = 256 * 1024;  // what one connection's socket may hold unsent
-constexpr std::chrono::milliseconds kSweep{100};  // how often head deadlines are checked
+constexpr std::chrono::milliseconds kSweep{25};  // how often head deadlines are checked
+// What one sweep closes at most, and how often it looks at answers nobody
+// reads: it holds the lock that accepts and answers wait for, and near the
+// cap thousands may be due at once. Newcomers do not wait for it.
+constexpr int kMostPerSweep = 128;
+constexpr int kAnswersEvery = 4;
 // This many connections gone since the last time, the allocator is asked to
 // give back what they held: MHD's and GnuTLS's buffers are freed into each
 // worker thread's arena, which otherwise keeps them for good.
@@ -48,12 +53,16 @@ void MakerServer::Impl::headIn(Conn& c) {
   c.owing = false;
 }
 
-void MakerServer::Impl::cut(Conn& c, const char* why) {
+void MakerServer::Impl::cut(Conn& c) {
   if (c.cut) return;
   c.cut = true;
   --live[static_cast<std::size_t>(c.side)];
   headIn(c);
   ::shutdown(c.fd, SHUT_RDWR);
+}
+
+void MakerServer::Impl::cut(Conn& c, const char* why) {
+  cut(c);
   log(std::string("(") + why + ") closed");
 }
 
@@ -131,18 +140,32 @@ void MakerServer::Impl::cutLateHeads(SteadyClock::time_point now) {
   const bool pressed = nearFull();
   const Limits& l = config.limits;
   const auto headTime = pressed ? std::min<SteadyClock::duration>(l.headTime, l.pressedTime) : l.headTime;
+  int heads = 0;
+  int answers = 0;
   // Longest waiting first: the sweep stops at the first still in time.
   for (auto& list : owingHeads) {
-    while (!list.empty() && list.front()->waiting + headTime <= now) {
-      cut(*list.front(), pressed ? "a head or an idle connection near the cap" : "a head took too long");
+    while (heads < kMostPerSweep && !list.empty() && list.front()->waiting + headTime <= now) {
+      cut(*list.front());
+      ++heads;
     }
   }
-  if (!pressed) return;
-  for (Conn* c : conns) {
-    if (!c->cut && c->answering && c->moved.load() != 0 &&
-        SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
-      cut(*c, "an answer nobody reads near the cap");
+  if (pressed && ++sweeps % kAnswersEvery == 0) {
+    for (Conn* c : conns) {
+      if (heads + answers >= kMostPerSweep) break;
+      if (!c->cut && c->answering && c->moved.load() != 0 &&
+          SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
+        cut(*c);
+        ++answers;
+      }
     }
+  }
+  if (heads > 0) {
+    log(std::string("(").append(std::to_string(heads))
+            .append(pressed ? " heads or idle connections near the cap" : " heads took too long")
+            .append(") closed"));
+  }
+  if (answers > 0) {
+    log(std::string("(").append(std::to_string(answers)).append(" answers nobody reads near the cap) closed"));
   }
 }
 

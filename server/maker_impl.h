@@ -110,6 +110,7 @@ struct MakerServer::Impl {
   std::array<std::list<Conn*>, 2> owingHeads;
   std::array<std::size_t, 2> live{};
   std::size_t liveAtTrim = 0;  // live connections when memory was last given back
+  unsigned sweeps = 0;
 
   // Run state; written only while no port runs.
   Config config;
@@ -139,6 +140,7 @@ struct MakerServer::Impl {
   void headIn(Conn& c);
   void makeRoom(const Conn& newcomer);
   void giveMemoryBack();
+  void cut(Conn& c);  // the caller logs it
   void cut(Conn& c, const char* why);
   bool suspendFor(MHD_Connection* c, std::chrono::milliseconds d);
   bool isStopping();

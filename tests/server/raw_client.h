@@ -85,10 +85,14 @@ class RawClient {
     return SSL_connect(ssl_.get()) == 1;
   }
 
-  // Whether the handshake resumed a session; the session to resume, the
-  // caller's to free (null without TLS).
+  // Whether the handshake resumed a session; a copy of the session to
+  // resume, the caller's to free (null without TLS). A copy, as a
+  // connection closed without close_notify marks its own as spent.
   bool reused() const { return ssl_ && SSL_session_reused(ssl_.get()) == 1; }
-  SSL_SESSION* session() const { return ssl_ ? SSL_get1_session(ssl_.get()) : nullptr; }
+  SSL_SESSION* session() const {
+    SSL_SESSION* s = ssl_ ? SSL_get0_session(ssl_.get()) : nullptr;
+    return s ? SSL_SESSION_dup(s) : nullptr;
+  }
 
   // False once the server has closed or reset the connection.
   bool send(std::string_view bytes) {
