@@ -36,10 +36,13 @@ bool readWhole(const std::string& path, std::string& out) {
 std::size_t unescape(void*, MHD_Connection*, char* s) { return decodePath(s); }
 
 // TLS 1.2 and 1.3 with AEAD suites and forward secrecy only: no CBC (BEAST,
-// Lucky 13), no RSA key exchange, no TLS 1.0 or 1.1.
+// Lucky 13), no RSA key exchange, no TLS 1.0 or 1.1. X25519 first, the key
+// share clients send first: preferring another group costs a retried hello,
+// a round trip and a second key exchange on every new connection.
 constexpr const char* kPriorities =
     "SECURE128:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-CIPHER-ALL:+AES-128-GCM:+AES-256-GCM:+CHACHA20-POLY1305:"
-    "-MAC-ALL:+AEAD:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:%SERVER_PRECEDENCE";
+    "-MAC-ALL:+AEAD:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:"
+    "-GROUP-ALL:+GROUP-X25519:+GROUP-SECP256R1:+GROUP-SECP384R1:+GROUP-X448:%SERVER_PRECEDENCE";
 
 // How long a session ticket resumes, as nginx keeps them. GnuTLS derives the
 // key that seals tickets from the master key and the time, anew each such
