@@ -1,42 +1,181 @@
-// The maker's server under a sustained attack: a normal client fetches a
-// 23 KB package over a fresh TLS connection while, for the whole run,
-// 2,000 clients from many loopback addresses trickle their heads (each
-// reopened as soon as the server cuts it), or 1,100 clients ask for a 5 MB
-// package and never read (each replaced once the server's idle time is
-// past). p50_ms and p99_ms are the normal client's fetches; Arg 0 is the
-// same run with no attack.
+// The maker's server under a sustained attack, beside nginx on the same
+// files and certificate: each runs as a process of its own on loopback, so
+// its resident memory is its own. A normal client fetches a 23 KB package
+// over a fresh TLS connection while, for the whole run, N clients from many
+// loopback addresses trickle their heads, or ask for a 5 MB package and
+// never read, or connect and never say hello (each reopened once the server
+// lets it go). p50_ms and p99_ms are the normal client's fetches;
+// rss_*_mb the server's resident memory before the attack, at its peak
+// during it, and a few seconds after its clients have gone.
+// Arg 0 = brackenfold-server, 1 = nginx (skipped when it is not installed).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
-#include "server/server.h"
 #include "bench/server_folder.h"
+#include "server/certificate.h"
+#include "server/server.h"
 #include "tests/server/raw_client.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 
-using bench::Folder;
 using bench::kPackage;
 
-enum class Attack { SlowHeads, NeverReading };
+constexpr const char* kNginx = "/usr/sbin/nginx";
+
+int freePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+// Resident kilobytes of `pid` and, for nginx, of its workers.
+std::size_t residentKb(pid_t pid) {
+  std::size_t kb = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator("/proc", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream status(e.path() / "status");
+    std::string line;
+    pid_t parent = 0;
+    std::size_t rss = 0;
+    while (std::getline(status, line)) {
+      if (line.rfind("PPid:", 0) == 0) parent = std::stoi(line.substr(5));
+      if (line.rfind("VmRSS:", 0) == 0) rss = std::stoul(line.substr(6));
+    }
+    if (std::stoi(name) == pid || parent == pid) kb += rss;
+  }
+  return kb;
+}
+
+// A package folder with a certificate and its key, served by one server
+// process on a port of its own; stopped at the end.
+class Target {
+ public:
+  enum Kind { Ours = 0, Nginx = 1 };
+
+  Target(Kind kind, benchmark::State& state) : kind_(kind) {
+    ::rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    std::string error;
+    std::optional<server::SelfSigned> own = server::makeSelfSigned({"127.0.0.1", "localhost"}, 2, error);
+    if (!own) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    caFile_ = (folder_.path / "cert.pem").string();
+    const std::string key = (folder_.path / "key.pem").string();
+    std::ofstream(caFile_) << server::certificatePem(own->cert.get());
+    std::ofstream(key) << server::privateKeyPem(own->key.get());
+    port_ = freePort();
+    std::vector<std::string> args;
+    if (kind == Ours) {
+      args = {BF_SERVER_BINARY, "--root", folder_.path.string(), "--port", std::to_string(port_),
+              "--cert", caFile_, "--key", key};
+    } else {
+      if (::access(kNginx, X_OK) != 0) {
+        state.SkipWithError("nginx is not installed");
+        return;
+      }
+      const fs::path conf = folder_.path / "nginx.conf";
+      std::ofstream(conf) << "daemon off; user root; worker_processes auto; worker_rlimit_nofile 20000;\n"
+                          << "pid " << (folder_.path / "nginx.pid").string() << ";\n"
+                          << "error_log " << (folder_.path / "error.log").string() << " crit;\n"
+                          << "events { worker_connections 16384; }\n"
+                          << "http { access_log off; client_body_temp_path " << folder_.path.string() << ";\n"
+                          << " server { listen 127.0.0.1:" << port_ << " ssl;\n"
+                          << "  ssl_certificate " << caFile_ << "; ssl_certificate_key " << key << ";\n"
+                          << "  ssl_protocols TLSv1.2 TLSv1.3; ssl_session_tickets on; ssl_session_timeout 300s;\n"
+                          << "  location = /games/GetDate1.php { default_type text/plain; return 200 '1700000000'; }\n"
+                          << "  location /games/velmora/ { alias " << folder_.path.string() << "/; }\n"
+                          << " }\n}\n";
+      args = {kNginx, "-c", conf.string(), "-e", (folder_.path / "error.log").string()};
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    for (int i = 0; i < 100; ++i) {
+      tests::RawClient probe;
+      if (probe.connectTcp(port_)) return;
+      std::this_thread::sleep_for(50ms);
+    }
+    state.SkipWithError("the server did not start");
+  }
+  ~Target() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+  }
+
+  int port() const { return port_; }
+  const std::string& caFile() const { return caFile_; }
+  double residentMb() const { return pid_ > 0 ? static_cast<double>(residentKb(pid_)) / 1024 : 0; }
+
+ private:
+  Kind kind_;
+  bench::Folder folder_;
+  std::string caFile_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
+enum class Attack { SlowHeads, NeverReading, StalledHandshakes };
 
 // The attacking clients, kept at their number on a thread of their own.
 class Attacker {
  public:
-  Attacker(const server::MakerServer& maker, Attack attack, int n) : maker_(maker), attack_(attack) {
+  Attacker(const Target& target, Attack attack, int n) : target_(target), attack_(attack) {
     clients_.resize(static_cast<std::size_t>(n));
     opened_.resize(clients_.size());
-    for (std::size_t i = 0; i < clients_.size(); ++i) reopen(i);
+    // Handshakes take a while: the first ones are opened side by side.
+    std::vector<std::thread> openers;
+    constexpr std::size_t kOpeners = 8;
+    for (std::size_t t = 0; t < kOpeners; ++t) {
+      openers.emplace_back([this, t] {
+        for (std::size_t i = t; i < clients_.size(); i += kOpeners) reopen(i);
+      });
+    }
+    for (std::thread& t : openers) t.join();
     thread_ = std::thread([this] { run(); });
   }
   ~Attacker() {
@@ -49,10 +188,18 @@ class Attacker {
   void reopen(std::size_t i) {
     auto c = std::make_unique<tests::RawClient>();
     const int index = static_cast<int>(i);
-    if (attack_ == Attack::SlowHeads) {
-      if (c->connect(maker_.port(), maker_.caFile(), {tests::otherLoopback(index)})) c->send("GET / HTTP/1.1\r\n");
-    } else if (c->connect(maker_.port(), maker_.caFile(), {tests::otherLoopback(index), 4096})) {
-      c->send("GET /games/velmora/velmora5.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    switch (attack_) {
+      case Attack::SlowHeads:
+        if (c->connect(target_.port(), target_.caFile(), {tests::otherLoopback(index)})) c->send("GET / HTTP/1.1\r\n");
+        break;
+      case Attack::NeverReading:
+        if (c->connect(target_.port(), target_.caFile(), {tests::otherLoopback(index), 4096})) {
+          c->send("GET /games/velmora/velmora5.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        }
+        break;
+      case Attack::StalledHandshakes:
+        c->connectTcp(target_.port(), {tests::otherLoopback(index)});
+        break;
     }
     clients_[i] = std::move(c);
     opened_[i] = Clock::now();
@@ -61,8 +208,8 @@ class Attacker {
   void run() {
     auto nextByte = Clock::now() + 1s;
     while (!done_.load()) {
-      if (attack_ == Attack::SlowHeads) {
-        // A cut one sees the server's FIN; the TLS session ticket is data
+      if (attack_ != Attack::NeverReading) {
+        // A cut one sees the server's FIN; a TLS session ticket is data
         // that stays unread.
         std::vector<pollfd> fds;
         for (const auto& c : clients_) fds.push_back({c->fd(), POLLRDHUP, 0});
@@ -73,7 +220,7 @@ class Attacker {
             ++reopened_;
           }
         }
-        if (Clock::now() >= nextByte) {
+        if (attack_ == Attack::SlowHeads && Clock::now() >= nextByte) {
           for (auto& c : clients_) c->send("X");
           nextByte = Clock::now() + 1s;
         }
@@ -92,7 +239,7 @@ class Attacker {
     }
   }
 
-  const server::MakerServer& maker_;
+  const Target& target_;
   Attack attack_;
   std::vector<std::unique_ptr<tests::RawClient>> clients_;
   std::vector<Clock::time_point> opened_;
@@ -101,43 +248,117 @@ class Attacker {
   std::thread thread_;
 };
 
-void fetchUnderSustained(benchmark::State& state, Attack attack) {
-  const int n = static_cast<int>(state.range(0));
-  Folder folder;
-  server::MakerServer maker;
-  if (!folder.serve(maker, state)) return;
-  std::unique_ptr<Attacker> attacker;
-  if (n > 0) attacker = std::make_unique<Attacker>(maker, attack, n);
+// The peak of the target's resident memory while it runs.
+class PeakMemory {
+ public:
+  explicit PeakMemory(const Target& t) : thread_([this, &t] {
+      while (!done_.load()) {
+        peak_ = std::max(peak_.load(), t.residentMb());
+        std::this_thread::sleep_for(250ms);
+      }
+    }) {}
+  double stop() {
+    done_ = true;
+    thread_.join();
+    return peak_.load();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::atomic<double> peak_{0};
+  std::thread thread_;
+};
+
+bool fetchOnce(const Target& target) {
   const std::string request = "GET /games/velmora/velmora2.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  tests::RawClient c;
+  if (!c.connect(target.port(), target.caFile()) || !c.send(request)) return false;
+  const tests::RawClient::Reply r = c.readAnswers(30s);
+  return tests::RawClient::status(r.bytes) == 200 && r.bytes.size() >= kPackage;
+}
+
+void fetchUnderSustained(benchmark::State& state, Attack attack, int n) {
+  const Target target(static_cast<Target::Kind>(state.range(0)), state);
+  if (state.error_occurred()) return;
+  for (int i = 0; i < 20; ++i) fetchOnce(target);  // its pools and caches warmed
+  const double before = target.residentMb();
+  PeakMemory peak(target);
+  auto attacker = std::make_unique<Attacker>(target, attack, n);
   std::vector<double> ms;
   int failed = 0;
-  int unconnected = 0;  // of the failed, those that could not connect
   for (auto _ : state) {
     const auto began = Clock::now();
-    tests::RawClient c;
-    bool whole = c.connect(maker.port(), maker.caFile()) && c.send(request);
-    if (!whole) ++unconnected;
-    if (whole) {
-      const tests::RawClient::Reply r = c.readAnswers(30s);
-      whole = tests::RawClient::status(r.bytes) == 200 && r.bytes.size() >= kPackage;
-    }
-    failed += whole ? 0 : 1;
+    failed += fetchOnce(target) ? 0 : 1;
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
   }
-  if (attacker) state.counters["reopened"] = attacker->reopened();
+  state.counters["reopened"] = attacker->reopened();
   attacker.reset();
+  const double during = peak.stop();
+  // Long enough for the server to close what the attack left, and for an
+  // idle time to pass.
+  std::this_thread::sleep_for(server::Limits{}.idleTime + 2s);
+  state.counters["rss_before_mb"] = before;
+  state.counters["rss_during_mb"] = during;
+  state.counters["rss_after_mb"] = target.residentMb();
   state.counters["p50_ms"] = bench::percentile(ms, 50);
   state.counters["p99_ms"] = bench::percentile(ms, 99);
   state.counters["failed"] = failed;
-  state.counters["unconnected"] = unconnected;
-  state.counters["cap"] = static_cast<double>(maker.connectionCap());
 }
 
-void BM_FetchUnderSustainedSlowHeads(benchmark::State& state) { fetchUnderSustained(state, Attack::SlowHeads); }
-void BM_FetchUnderSustainedNonReaders(benchmark::State& state) { fetchUnderSustained(state, Attack::NeverReading); }
+void BM_FetchUnder12000SlowHeads(benchmark::State& state) { fetchUnderSustained(state, Attack::SlowHeads, 12'000); }
+void BM_FetchUnder1100NonReaders(benchmark::State& state) { fetchUnderSustained(state, Attack::NeverReading, 1'100); }
+void BM_FetchUnder3000StalledHandshakes(benchmark::State& state) {
+  fetchUnderSustained(state, Attack::StalledHandshakes, 3'000);
+}
+
+// Fresh TLS connections a second, each with one small answer, from 8
+// clients side by side for the benchmark's time: full handshakes (Arg 1 = 0),
+// or resumed by the ticket of each client's first one (Arg 1 = 1).
+void BM_FreshConnectionsPerSecond(benchmark::State& state) {
+  const Target target(static_cast<Target::Kind>(state.range(0)), state);
+  if (state.error_occurred()) return;
+  const bool resume = state.range(1) != 0;
+  constexpr int kClients = 8;
+  const std::string request = "GET /games/GetDate1.php?id=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  for (auto _ : state) {
+    std::atomic<long> done{0};
+    std::atomic<long> failed{0};
+    std::atomic<long> reused{0};
+    std::vector<std::thread> clients;
+    const auto until = Clock::now() + 3s;
+    const auto began = Clock::now();
+    for (int i = 0; i < kClients; ++i) {
+      clients.emplace_back([&] {
+        SSL_SESSION* session = nullptr;
+        while (Clock::now() < until) {
+          tests::RawClient c;
+          const bool ok = c.connect(target.port(), target.caFile(), {}, resume ? session : nullptr) &&
+                          c.send(request) && tests::RawClient::status(c.readAnswers(10s).bytes) == 200;
+          if (!ok) {
+            ++failed;
+            continue;
+          }
+          ++done;
+          if (c.reused()) ++reused;
+          if (resume && !session) session = c.session();
+        }
+        if (session) SSL_SESSION_free(session);
+      });
+    }
+    for (std::thread& t : clients) t.join();
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    state.counters["per_s"] = static_cast<double>(done.load()) / seconds;
+    state.counters["failed"] = static_cast<double>(failed.load());
+    state.counters["resumed"] = static_cast<double>(reused.load());
+  }
+}
 
 }  // namespace
 
 // Long enough for the heads' deadlines and the idle time to pass while it runs.
-BENCHMARK(BM_FetchUnderSustainedSlowHeads)->Arg(0)->Arg(2000)->MinTime(15)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FetchUnderSustainedNonReaders)->Arg(1100)->MinTime(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FetchUnder12000SlowHeads)->Arg(0)->Arg(1)->MinTime(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FetchUnder3000StalledHandshakes)->Arg(0)->Arg(1)->MinTime(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FetchUnder1100NonReaders)->Arg(0)->Arg(1)->MinTime(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FreshConnectionsPerSecond)
+    ->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <mutex>
@@ -76,6 +77,9 @@ std::string parse(int argc, char** argv, server::Config& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the game does: past a file-size limit a write fails (and the
+  // certificate file it was is removed) instead of the process dying.
+  std::signal(SIGXFSZ, SIG_IGN);
   server::Config config;
   if (const std::string err = parse(argc, argv, config); !err.empty()) {
     if (err != "help") std::cerr << "brackenfold-server: " << err << "\n";

@@ -42,6 +42,13 @@ bool badHeaderName(std::string_view name) {
   });
 }
 
+bool badHeaderValue(std::string_view value) {
+  return std::any_of(value.begin(), value.end(), [](char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    return (u < 0x20 && u != '\t') || u == 0x7f;
+  });
+}
+
 std::size_t decodePath(char* s) {
   char* out = s;
   for (const char* in = s; *in;) {

@@ -25,4 +25,9 @@ std::size_t decodePath(char* path);
 // on where the request ends.
 bool badHeaderName(std::string_view name);
 
+// A header value with a control byte other than HTAB. A front end that ends
+// lines at a bare CR reads "X-A: b\rContent-Length: 52" as two headers,
+// and a NUL ends the value early for anything that reads it as C text.
+bool badHeaderValue(std::string_view value);
+
 }  // namespace server

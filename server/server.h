@@ -20,8 +20,12 @@
 //   a request with a body  answered, then the connection closes: the body
 //                          is never taken for the next request.
 //   conflicting framing    400 with Connection: close (Content-Length given
-//                          twice or beside Transfer-Encoding, or a header
-//                          name with whitespace or a control byte in it).
+//                          twice, beside Transfer-Encoding or not as a
+//                          number, a header name with whitespace or a
+//                          control byte in it, or a value with a control
+//                          byte other than HTAB: a bare CR, a NUL).
+// Over TLS: 1.2 and 1.3 only, AEAD suites only, and sessions resume by
+// tickets for 300 s under keys that change as often.
 // File answers take a Range header of at most Limits::maxRanges ranges: 206
 // with the parts that lie in the file (overlapping ones merged), 416 when none
 // does or there are too many; a Range of another unit or broken syntax, or
@@ -63,7 +67,10 @@ struct Limits {
   std::size_t maxRanges = 4;  // more ranges in one request are refused (416)
   int workers = 16;
   int backlog = 1024;
-  // Past this many a new client waits in the backlog until one closes.
+  // With this many (less a sixteenth kept for newcomers), a new client
+  // takes the place of the connection that has owed its head longest, an
+  // idle one included; only while all are busy answering does it wait in
+  // the backlog until one closes.
   // 0 = as many as the process may open: start raises its file limit to
   // the hard one, and each connection may hold a file open besides.
   std::size_t maxConnections = 0;

@@ -287,7 +287,6 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
   struct Case {
     std::string request;
     int status;
-    bool once = true;  // MHD's own refusal of a malformed length repeats its head
   };
   const std::string body = "Content-Length: 11\r\n\r\nhello world";
   // A body that is a request of its own: it must never be answered.
@@ -316,7 +315,23 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
       {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" +
            smuggled,
        400},
-      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 0x10\r\n\r\n" + smuggled, 400, false},
+      // A length that is no number: one refusal, whatever the library makes of it.
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 0x10\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: +" + smuggledLength + "\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: " + smuggledLength + ", " + smuggledLength + "\r\n\r\n" +
+           smuggled,
+       400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: -1\r\n\r\n" + smuggled, 400},
+      // A control byte in a value: a front end that ends lines at a bare CR
+      // sees a second header, and a NUL hides the rest of the line.
+      {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: b\rContent-Length: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: b" + std::string(1, '\0') + "Content-Length: " + smuggledLength +
+           "\r\n\r\n" + smuggled,
+       400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: b" + std::string(1, '\0') + "c\r\nX-B: d\r\n\r\n", 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: b\x01c\r\n\r\n", 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: \x1b[2J\r\n\r\n", 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: b\x7f\r\n\r\n", 400},
       // A name with whitespace or a control byte in it: a proxy in front may
       // read "Content-Length : N" as a length where the server sees none.
       {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length : " + smuggledLength + "\r\n\r\n" + smuggled, 400},
@@ -335,9 +350,8 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
     const RawClient::Reply r = c.read(10s);
     EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
     EXPECT_TRUE(r.closed) << what;
-    if (k.once) {
-      EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
-    }
+    EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
+    EXPECT_EQ(RawClient::wholeAnswers(r.bytes), 1) << what << "\n" << r.bytes;
     EXPECT_EQ(r.bytes.find(kSecret), std::string::npos) << what;
     EXPECT_EQ(r.bytes.find(std::string(package31.begin(), package31.end())), std::string::npos)
         << what << ": the body was run as a request";

@@ -140,17 +140,19 @@ TEST_F(CrowdsTest, NearTheCapTheSlowestGoFirst) {
 
 // Near the cap an address past its share gives up its oldest idle
 // connection to its newcomer, which is served; at the cap itself a newcomer
-// waits in the backlog until a connection closes.
+// takes the place of the connection that has owed its head longest.
 TEST_F(CrowdsTest, NearTheCapAnAddressPastItsShareGivesUpItsOldestIdle) {
   constexpr std::size_t kPerClient = 8;
   constexpr std::size_t kCap = 20;
   server::Config c = config();
   c.limits.maxPerClient = kPerClient;
   c.limits.maxConnections = kCap;
-  c.limits.workers = 2;
+  // One thread takes the connections in the order they come, so the
+  // oldest is the first one here.
+  c.limits.workers = 1;
   c.limits.headTime = 60s;
   c.limits.idleTime = 60s;
-  c.limits.pressedTime = 60s;  // only the share acts here
+  c.limits.pressedTime = 60s;  // only the share and the cap act here
   start(c);
   std::vector<std::unique_ptr<RawClient>> greedy;
   std::vector<std::unique_ptr<RawClient>> others;
@@ -170,22 +172,30 @@ TEST_F(CrowdsTest, NearTheCapAnAddressPastItsShareGivesUpItsOldestIdle) {
   EXPECT_LT(timedClock(true), 30s);
   dropClient();
 
-  // Up to the cap: 15 held here, 4 more and the newcomer.
+  // Up to the cap: 15 held here and 4 more. A newcomer does not wait in the
+  // backlog behind them: the connection that has owed its head longest, of
+  // any address, makes room for it.
+  newcomer.close();
   std::vector<std::unique_ptr<RawClient>> filling;
   for (int i = 0; i < 4; ++i) {
     filling.push_back(std::make_unique<RawClient>());
     ASSERT_TRUE(filling.back()->connectTcp(maker.port(), {"127.0.0.4"}));
   }
-  std::atomic<bool> in{false};
   RawClient late;
-  std::thread waiting([&] { in = late.connect(maker.port(), maker.caFile()); });
-  std::this_thread::sleep_for(500ms);
-  EXPECT_FALSE(in.load()) << "past the cap it waits";
-  others.back()->close();
-  waiting.join();
-  ASSERT_TRUE(in.load()) << "once a slot freed it got in";
+  std::atomic<bool> in{false};
+  std::thread joining([&] { in = open(late, true, {"127.0.0.5"}); });
+  for (const auto until = std::chrono::steady_clock::now() + 30s; !in.load() && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  const bool inAtOnce = in.load();
+  if (!inAtOnce) filling.front()->close();  // lets it in, so the thread ends
+  joining.join();
+  ASSERT_TRUE(inAtOnce) << "at the cap a newcomer waited in the backlog";
   ASSERT_TRUE(late.send(kClockRequest));
-  EXPECT_EQ(RawClient::status(late.readAnswers(30s).bytes), 200);
+  EXPECT_EQ(RawClient::status(late.readAnswers(30s).bytes), 200) << "at the cap a newcomer is served";
+  EXPECT_TRUE(others.front()->read(30s).closed) << "the longest owing its head made room";
+  EXPECT_FALSE(greedy[1]->read(300ms).closed) << "the next one keeps its place";
+  EXPECT_FALSE(filling.back()->read(300ms).closed);
 }
 
 // A log output that takes nothing (a pipe nobody reads) holds no request:

@@ -70,8 +70,9 @@ class RawClient {
     return true;
   }
 
-  // Connects and, with a CA file, completes a verified TLS handshake.
-  bool connect(int port, const std::string& caFile = {}, From from = {}) {
+  // Connects and, with a CA file, completes a verified TLS handshake, one
+  // that offers to resume `resume` when given.
+  bool connect(int port, const std::string& caFile = {}, From from = {}, SSL_SESSION* resume = nullptr) {
     if (!connectTcp(port, from)) return false;
     if (caFile.empty()) return true;
     ctx_.reset(SSL_CTX_new(TLS_client_method()));
@@ -80,7 +81,17 @@ class RawClient {
     ssl_.reset(SSL_new(ctx_.get()));
     SSL_set_fd(ssl_.get(), fd_);
     SSL_set1_host(ssl_.get(), "127.0.0.1");
+    if (resume) SSL_set_session(ssl_.get(), resume);
     return SSL_connect(ssl_.get()) == 1;
+  }
+
+  // Whether the handshake resumed a session; a copy of the session to
+  // resume, the caller's to free (null without TLS). A copy, as a
+  // connection closed without close_notify marks its own as spent.
+  bool reused() const { return ssl_ && SSL_session_reused(ssl_.get()) == 1; }
+  SSL_SESSION* session() const {
+    SSL_SESSION* s = ssl_ ? SSL_get0_session(ssl_.get()) : nullptr;
+    return s ? SSL_SESSION_dup(s) : nullptr;
   }
 
   // False once the server has closed or reset the connection.

@@ -39,4 +39,17 @@ TEST(RequestText, HeaderNamesWithWhitespaceOrControlBytesAreBad) {
   for (const Case& k : cases) EXPECT_EQ(server::badHeaderName(k.name), k.bad) << k.name;
 }
 
+TEST(RequestText, HeaderValuesWithControlBytesOtherThanTabAreBad) {
+  struct Case {
+    std::string value;
+    bool bad;
+  };
+  const Case cases[] = {
+      {"", false},          {"b", false},       {"a\tb c", false},    {"\xc3\xa9t\xc3\xa9", false},
+      {"b\rX-A: 1", true},  {"b\nX-A: 1", true}, {std::string("b\0c", 3), true}, {"\x01", true},
+      {"\x1b[2J", true},    {"b\x7f", true},
+  };
+  for (const Case& k : cases) EXPECT_EQ(server::badHeaderValue(k.value), k.bad) << k.value;
+}
+
 }  // namespace

@@ -1,0 +1,362 @@
+// Answering: what a request's head decides, the clock, and file answers
+// with their ranges, pacing and cuts.
+#include <fcntl.h>
+#include <gnutls/gnutls.h>
+#include <sys/socket.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/core/log_text.h"
+#include "server/maker_impl.h"
+#include "server/paths.h"
+#include "server/request_text.h"
+#include "server/sockets.h"
+
+namespace server {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;  // what a file answer reads at a time
+
+std::uint64_t pieceLength(const BodyPiece& p) { return p.span.length > 0 ? p.span.length : p.text.size(); }
+
+}  // namespace
+
+struct HeaderCount {
+  int contentLength = 0;
+  bool body = false;  // a length other than 0
+  bool transferEncoding = false;
+  bool badName = false;
+  bool badValue = false;
+  std::size_t bytes = 0;  // of the header lines, as "name: value\r\n"
+  // The head as MHD keeps it, its line ends overwritten with NULs, and the
+  // end of the last value seen in it.
+  const char* headStart = nullptr;
+  const char* headEnd = nullptr;
+  const char* valueEnd = nullptr;
+
+  // MHD ends a value at a NUL and drops the rest of its line: what lies
+  // between a value's end and the next line must be line ends alone.
+  void checkGap(const char* next) {
+    if (!valueEnd || !headStart || valueEnd < headStart || next > headEnd || valueEnd > next) return;
+    if (std::any_of(valueEnd, next, [](char ch) { return ch != '\0'; })) badValue = true;
+  }
+};
+
+namespace {
+
+// The sizes, not strlen: a NUL inside a value must not hide what follows it.
+MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+                       std::size_t valueSize) {
+  auto& n = *static_cast<HeaderCount*>(cls);
+  const std::string_view name(key ? key : "", key ? keySize : 0);
+  const std::string_view v(value ? value : "", value ? valueSize : 0);
+  n.bytes += name.size() + v.size() + 4;
+  n.checkGap(key);
+  n.valueEnd = value ? value + valueSize : nullptr;
+  if (badHeaderName(name)) {
+    n.badName = true;
+  } else if (badHeaderValue(v)) {
+    n.badValue = true;
+  } else if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+    ++n.contentLength;
+    // A length that is not a number never gets here: see onMhdLog.
+    if (v.find_first_not_of('0') != std::string_view::npos) n.body = true;
+  } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+    n.transferEncoding = true;
+  }
+  return MHD_YES;
+}
+
+}  // namespace
+
+MakerServer::Impl::Body::~Body() {
+  if (fd >= 0) ::close(fd);
+}
+
+MakerServer::Impl::Answer MakerServer::Impl::text(unsigned status, const std::string& body) {
+  Answer a;
+  a.status = status;
+  a.response = MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+  MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
+  return a;
+}
+
+MHD_Result MakerServer::Impl::send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a) {
+  if (!a.response) return MHD_NO;
+  Conn* conn = connOf(c);
+  if (conn && ++conn->served >= config.limits.maxRequestsPerConnection) a.close = true;
+  if (a.close) MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONNECTION, "close");
+  const MHD_Result r = MHD_queue_response(c, a.status, a.response);
+  MHD_destroy_response(a.response);
+  if (logQueue) {
+    log(peerText(peerAddress(c)) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
+        platform::safeLogText(url, kLoggedPath) + " " + std::to_string(a.status));
+  }
+  return r;
+}
+
+// MHD calls this at a request's head, then again once the request is in
+// whole. An answer at the head makes MHD drop what is left and close, so
+// refusals go out then and a fetch at the second call.
+MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+                                         const char*, std::size_t* uploadSize, void** reqCls) {
+  auto& port = *static_cast<Port*>(cls);
+  Impl& im = *port.im;
+  auto* req = static_cast<Request*>(*reqCls);
+  const std::string_view path = url;
+  if (!req) {
+    req = std::make_unique<Request>().release();  // taken back when the request completes
+    req->port = &port;
+    *reqCls = req;
+    if (Conn* conn = connOf(c)) {
+      std::lock_guard lock(im.connMutex);
+      conn->answering = true;
+      im.headIn(*conn);
+      conn->moved = SteadyClock::now().time_since_epoch().count();
+    }
+    {
+      std::lock_guard lock(im.mutex);
+      if (path == kClockPath || path == kPicturePath || packageLevelOfPath(path)) ++im.hits[std::string(path)];
+      ++im.totalHits;
+    }
+    HeaderCount h;
+    // The method is where MHD's copy of the head begins.
+    if (const MHD_ConnectionInfo* size = MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) {
+      h.headStart = method;
+      h.headEnd = method + size->header_size;
+    }
+    MHD_get_connection_values_n(c, MHD_HEADER_KIND, &countHeader, &h);
+    h.checkGap(h.headEnd);
+    if (std::optional<Answer> a = im.refusal(c, method, h)) return im.send(c, *req, method, url, *a);
+    if (h.transferEncoding || h.body) {
+      // The body is never read: it must not pass for the next request.
+      Answer a = im.route(c, path, method);
+      a.close = true;
+      return im.send(c, *req, method, url, a);
+    }
+    return MHD_YES;
+  }
+  if (*uploadSize > 0) {
+    *uploadSize = 0;  // not reached: a request with a body is answered at its head
+    return MHD_YES;
+  }
+  if (!req->resumed) {
+    req->resumed = true;
+    std::chrono::milliseconds wait;
+    {
+      std::lock_guard lock(im.mutex);
+      wait = im.delay;
+    }
+    if (wait.count() > 0 && im.suspendFor(c, wait)) return MHD_YES;
+  }
+  if (im.isStopping()) return im.send(c, *req, method, url, text(503, "stopping"));
+  return im.send(c, *req, method, url, im.route(c, path, method));
+}
+
+// What the head alone decides; nothing for a fetch.
+std::optional<MakerServer::Impl::Answer> MakerServer::Impl::refusal(MHD_Connection* c, std::string_view method, const HeaderCount& h) {
+  const MHD_ConnectionInfo* size = MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+  if (size && size->header_size > config.limits.maxHead) {
+    // What the header lines do not account for is the request line.
+    const bool lineAlone = size->header_size - std::min(h.bytes, size->header_size) > config.limits.maxHead;
+    Answer a = lineAlone ? text(MHD_HTTP_URI_TOO_LONG, "request line too long")
+                         : text(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "request head too large");
+    a.close = true;
+    return a;
+  }
+  if (h.badName || h.badValue) {
+    Answer a = text(MHD_HTTP_BAD_REQUEST, h.badName ? "malformed header name" : "malformed header value");
+    a.close = true;
+    return a;
+  }
+  // Two framings disagree on where this request ends, and so on where the
+  // next begins: nothing after it can be trusted.
+  if (h.contentLength > 1 || (h.contentLength > 0 && h.transferEncoding)) {
+    Answer a = text(MHD_HTTP_BAD_REQUEST, "conflicting framing");
+    a.close = true;
+    return a;
+  }
+  if (!online.load()) {
+    Answer a = text(MHD_HTTP_SERVICE_UNAVAILABLE, "offline");
+    a.close = true;
+    return a;
+  }
+  if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
+    Answer a = text(MHD_HTTP_METHOD_NOT_ALLOWED, "method not allowed");
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+    a.close = true;
+    return a;
+  }
+  return std::nullopt;
+}
+
+MakerServer::Impl::Answer MakerServer::Impl::route(MHD_Connection* c, std::string_view path, std::string_view method) {
+  if (path == kClockPath) return answerClock();
+  if (packageLevelOfPath(path)) {
+    if (!root.empty()) {
+      const bool truncate = method == MHD_HTTP_METHOD_GET && takeTruncate();
+      Answer a = serveFile(c, folderFile(std::string(path.substr(kPackagesPath.size()))), truncate);
+      if (a.response) return a;
+      if (truncate) restoreTruncate();
+    }
+    return text(MHD_HTTP_NOT_FOUND, "not found");
+  }
+  if (path == kPicturePath) {
+    const fs::path file = picture.empty() ? folderFile(std::string(kPictureFileName)) : picture;
+    Answer a = serveFile(c, file, false);
+    if (a.response) return a;
+  }
+  return text(MHD_HTTP_NOT_FOUND, "not found");
+}
+
+MakerServer::Impl::Answer MakerServer::Impl::answerClock() {
+  Answer a = text(MHD_HTTP_OK, std::to_string(now()));
+  MHD_add_response_header(a.response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-cache, no-store, must-revalidate");
+  MHD_add_response_header(a.response, MHD_HTTP_HEADER_PRAGMA, "no-cache");
+  MHD_add_response_header(a.response, MHD_HTTP_HEADER_EXPIRES, "0");
+  return a;
+}
+
+bool MakerServer::Impl::takeTruncate() {
+  std::lock_guard lock(mutex);
+  return std::exchange(truncateNext, false);
+}
+
+void MakerServer::Impl::restoreTruncate() {
+  std::lock_guard lock(mutex);
+  truncateNext = true;
+}
+
+// The name is already one of the allowed ones; this still refuses a link
+// that leads out of the folder. Empty when there is no such file here.
+fs::path MakerServer::Impl::folderFile(const std::string& name) const {
+  if (root.empty()) return {};
+  std::error_code ec;
+  fs::path real = fs::canonical(root / name, ec);
+  if (ec || real.parent_path() != root) return {};
+  return real;
+}
+
+// No response when there is no such file.
+MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const fs::path& file, bool truncate) {
+  if (file.empty()) return {};
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return {};
+  auto body = std::make_unique<Body>();
+  body->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (body->fd < 0) return {};
+  struct stat st {};
+  if (::fstat(body->fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+
+  const std::string type = contentTypeOf(file);
+  // If-Range names a version this server never gave out: send it whole.
+  const char* ifRange = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_RANGE);
+  const char* range = MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_RANGE);
+  const RangePlan plan = ifRange ? RangePlan{} : planRanges(range ? range : "", size, config.limits.maxRanges);
+  if (plan.kind == RangePlan::Kind::Unsatisfiable) {
+    Answer a = text(MHD_HTTP_RANGE_NOT_SATISFIABLE, "range not satisfiable");
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_RANGE, ("bytes */" + std::to_string(size)).c_str());
+    return a;
+  }
+  RangedBody ranged;
+  Answer a;
+  if (plan.kind == RangePlan::Kind::Parts) {
+    ranged = rangedBody(plan.parts, size, type, randomBoundary());
+    a.status = MHD_HTTP_PARTIAL_CONTENT;
+  } else {
+    ranged.pieces = {BodyPiece{{}, ByteSpan{0, size}}};
+    ranged.length = size;
+    ranged.contentType = type;
+  }
+  {
+    std::lock_guard lock(mutex);
+    body->pace = throttle;
+  }
+  if (truncate) body->cut = ranged.length / 2;
+  body->nextPause = body->pace.chunk;
+  body->pieces = std::move(ranged.pieces);
+  body->im = this;
+  body->connection = c;
+  a.response = MHD_create_response_from_callback(ranged.length, kBlock, &Impl::readBody, body.get(),
+                                                 [](void* b) { std::unique_ptr<Body>{static_cast<Body*>(b)}.reset(); });
+  if (!a.response) return {};
+  body.release();
+  MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, ranged.contentType.c_str());
+  if (!ranged.contentRange.empty()) {
+    MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_RANGE, ranged.contentRange.c_str());
+  }
+  return a;
+}
+
+ssize_t MakerServer::Impl::readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max) {
+  Body& b = *static_cast<Body*>(cls);
+  if (b.im->isStopping()) return MHD_CONTENT_READER_END_WITH_ERROR;
+  if (Conn* conn = connOf(b.connection)) conn->moved = SteadyClock::now().time_since_epoch().count();
+  if (b.cut && offset >= *b.cut) return MHD_CONTENT_READER_END_WITH_ERROR;  // short of the length
+  std::uint64_t n = max;
+  if (b.pace.chunk > 0) {
+    if (offset >= b.nextPause) {
+      b.nextPause = offset + b.pace.chunk;
+      if (!b.im->suspendFor(b.connection, b.pace.pause)) return MHD_CONTENT_READER_END_WITH_ERROR;
+      return 0;  // asked again once resumed
+    }
+    n = std::min<std::uint64_t>(n, b.nextPause - offset);
+  }
+  if (b.cut) n = std::min<std::uint64_t>(n, *b.cut - offset);
+  std::uint64_t start = 0;
+  std::size_t filled = 0;
+  for (const BodyPiece& p : b.pieces) {
+    const std::uint64_t len = pieceLength(p);
+    if (offset + filled >= start + len) {
+      start += len;
+      continue;
+    }
+    if (filled == n) break;
+    const std::uint64_t into = offset + filled - start;
+    const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(n - filled, len - into));
+    if (p.span.length == 0) {
+      std::memcpy(buf + filled, p.text.data() + into, take);
+    } else {
+      const ssize_t got = ::pread(b.fd, buf + filled, take, static_cast<off_t>(p.span.first + into));
+      if (got != static_cast<ssize_t>(take)) return MHD_CONTENT_READER_END_WITH_ERROR;  // the file shrank
+    }
+    filled += take;
+    start += len;
+  }
+  if (filled == 0) return MHD_CONTENT_READER_END_WITH_ERROR;
+  return static_cast<ssize_t>(filled);
+}
+
+// Called on the worker thread that is parsing the head, from MHD's log line
+// about it: of that thread's connections, the one with a whole head and no
+// answer begun is the one. Nothing of MHD's answer is out yet.
+void MakerServer::Impl::refuseMalformedLength() {
+  static const std::string kRefusal =
+      "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\n"
+      "malformed length\n";
+  const auto self = std::this_thread::get_id();
+  std::lock_guard lock(connMutex);
+  for (Conn* conn : conns) {
+    if (conn->worker != self || conn->answering || conn->cut) continue;
+    if (!MHD_get_connection_info(conn->mhd, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) continue;
+    if (conn->tls) {
+      gnutls_record_send(static_cast<gnutls_session_t>(conn->tls), kRefusal.data(), kRefusal.size());
+    } else {
+      ::send(conn->fd, kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL);
+    }
+    log(peerText(peerAddress(conn->mhd)) + " (a malformed Content-Length) 400");
+    cut(*conn, "after a malformed Content-Length");
+    return;
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,196 @@
+#pragma once
+// The server's inside, shared by its parts: crowd control and deadlines
+// (crowd.cpp), the ports and their TLS (ports.cpp), answering (answers.cpp)
+// and starting and stopping (server.cpp).
+#include <microhttpd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "server/certificate.h"
+#include "server/log_queue.h"
+#include "server/ranges.h"
+#include "server/server.h"
+
+namespace server {
+
+using SteadyClock = std::chrono::steady_clock;
+
+struct HeaderCount;
+
+struct MakerServer::Impl {
+  struct Port;
+
+  // One connection, for its head deadline and its request count.
+  struct Conn {
+    int fd = -1;
+    std::string address;               // the peer's address bytes, without the port
+    SteadyClock::time_point waiting;   // since when it owes us a head
+    std::atomic<SteadyClock::rep> moved{0};  // an answer's last block taken, as steady ticks
+    bool answering = false;
+    bool cut = false;
+    int served = 0;
+    void* tls = nullptr;  // the GnuTLS session
+    MHD_Connection* mhd = nullptr;
+    std::thread::id worker;  // the thread that serves it, from its accept on
+    int side = 0;            // 0 on the main port, 1 on the plain one
+    bool owing = false;      // in owingHeads, at `place`
+    std::list<Conn*>::iterator place;
+  };
+
+  // One request, from its head to its answer's end.
+  struct Request {
+    Port* port = nullptr;
+    bool resumed = false;  // past the delay
+  };
+
+  // A file answer's body.
+  struct Body {
+    Impl* im = nullptr;
+    MHD_Connection* connection = nullptr;
+    int fd = -1;
+    std::vector<BodyPiece> pieces;
+    Throttle pace;
+    std::uint64_t nextPause = 0;
+    std::optional<std::uint64_t> cut;
+    ~Body();
+  };
+
+  struct Port {
+    Impl* im = nullptr;
+    MHD_Daemon* daemon = nullptr;
+    int listenFd = -1;
+    int port = 0;
+    std::string tag;  // in log lines
+    std::string certPem, keyPem;
+  };
+
+  // Control state; kept across stop and start.
+  mutable std::mutex mutex;
+  ClockSource clock = systemSeconds;
+  std::int64_t clockOffset = 0;
+  std::atomic<bool> online{true};
+  std::map<std::string, int> hits;  // served paths only: at most 33 keys
+  int totalHits = 0;
+  std::chrono::milliseconds delay{0};
+  Throttle throttle;
+  bool truncateNext = false;
+
+  // Suspended connections (a delay, a throttle's pause) and when they go on.
+  // Never locked inside a callback MHD may run under its own locks.
+  std::mutex timerMutex;
+  std::condition_variable timerWake;
+  std::multimap<SteadyClock::time_point, MHD_Connection*> resumes;
+  bool stopping = false;
+  std::thread timer;
+
+  // Live connections, for the head deadline; locked in MHD's callbacks only
+  // around our own data.
+  std::mutex connMutex;
+  std::set<Conn*> conns;
+  std::map<std::string, std::size_t> perAddress;  // live connections by address
+  std::size_t cap = 0;                            // connections at once
+  // By port, those that owe a head (idle ones too), longest waiting first,
+  // and how many are not cut.
+  std::array<std::list<Conn*>, 2> owingHeads;
+  std::array<std::size_t, 2> live{};
+  std::size_t liveAtTrim = 0;  // live connections when memory was last given back
+  unsigned sweeps = 0;
+
+  // Run state; written only while no port runs.
+  Config config;
+  std::filesystem::path root;     // canonical package folder, empty = none
+  std::filesystem::path picture;  // canonical configured picture, empty = default
+  Port main;
+  Port plain;
+  std::string caFile;
+  std::string caPem;
+  bool generatedCa = false;
+  std::string error;
+  bool running = false;
+  std::unique_ptr<LogQueue> logQueue;  // while running, with Config::log
+  std::shared_ptr<void> ticketKey;     // while running with TLS
+
+  void log(std::string line);
+  std::int64_t now() const;
+  static void onMhdLog(void* cls, const char* format, va_list args);
+
+  // --- crowd control and deadlines (crowd.cpp) ------------------------------
+  bool nearFull() const { return (live[0] + live[1]) * 4 >= cap * 3; }
+  // What MHD takes on each port, and how many of them a newcomer finds
+  // held before it takes the place of the one that owes its head longest.
+  std::size_t portCap() const;
+  std::size_t portFull() const;
+  void owesHead(Conn& c);
+  void headIn(Conn& c);
+  void makeRoom(const Conn& newcomer);
+  void giveMemoryBack();
+  void cut(Conn& c);  // the caller logs it
+  void cut(Conn& c, const char* why);
+  bool suspendFor(MHD_Connection* c, std::chrono::milliseconds d);
+  bool isStopping();
+  void runTimer();
+  void cutLateHeads(SteadyClock::time_point now);
+  void shedForNewcomer(const Conn& newcomer);
+  static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code);
+  static Conn* connOf(MHD_Connection* c);
+  static void onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode);
+
+  // --- answers (answers.cpp) ------------------------------------------------
+  struct Answer {
+    unsigned status = 200;
+    MHD_Response* response = nullptr;
+    bool close = false;
+  };
+  static Answer text(unsigned status, const std::string& body);
+  MHD_Result send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a);
+  static MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+                              const char*, std::size_t* uploadSize, void** reqCls);
+  std::optional<Answer> refusal(MHD_Connection* c, std::string_view method, const HeaderCount& h);
+  Answer route(MHD_Connection* c, std::string_view path, std::string_view method);
+  Answer answerClock();
+  bool takeTruncate();
+  void restoreTruncate();
+  std::filesystem::path folderFile(const std::string& name) const;
+  Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
+  static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
+  void refuseMalformedLength();
+
+  // --- ports and their TLS (ports.cpp) --------------------------------------
+  bool open(Port& p, bool tls, const SelfSigned* own, const std::string& tag, int wanted);
+  static void halt(Port& p);
+  // A fresh master key for session tickets, one per start; zeroed when freed.
+  bool makeTicketKey();
+  void enableTickets(void* tlsSession) const;
+
+  // --- starting and stopping (server.cpp) -----------------------------------
+  void dropCa();
+  bool prepareFiles();
+  bool startAll();
+  void haltAll();
+};
+
+inline const sockaddr* peerAddress(MHD_Connection* c) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  return info ? info->client_addr : nullptr;
+}
+
+// MHD's own lines go to the log through this; a path longer than this is cut.
+inline constexpr std::size_t kLoggedPath = 200;
+
+}  // namespace server
