@@ -1,7 +1,11 @@
 #include "art/manifest.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <deque>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace art {
@@ -37,6 +41,363 @@ int jsonNesting(std::string_view text, int cap) {
 
 namespace {
 
+// --- reading the text --------------------------------------------------------
+
+using Kind = json::value_t;
+
+// The manifest read into a small tree of its own: a level's manifest is some
+// hundreds of kilobytes, and the general JSON tree (a map node and a string
+// per member) took longer to build and free than all the rest of loading.
+// It takes exactly the JSON the library takes: the same grammar, strict
+// UTF-8, a leading byte order mark, the last of repeated keys, and integers
+// too big for 64 bits read as numbers.
+class Node {
+ public:
+  Kind type() const { return kind_; }
+  bool is_null() const { return kind_ == Kind::null; }
+  bool is_object() const { return kind_ == Kind::object; }
+  bool is_string() const { return kind_ == Kind::string; }
+  bool is_number() const { return is_number_integer() || kind_ == Kind::number_float; }
+  bool is_number_integer() const { return kind_ == Kind::number_integer || kind_ == Kind::number_unsigned; }
+  bool is_number_unsigned() const { return kind_ == Kind::number_unsigned; }
+
+  std::size_t size() const { return count_; }
+  const Node& operator[](std::size_t i) const { return items_[i]; }
+  const Node* begin() const { return items_; }
+  const Node* end() const { return items_ + count_; }
+  // The member under the key (the last one when repeated), or null.
+  const Node* find(std::string_view key) const {
+    for (std::size_t i = count_; i-- > 0;)
+      if (items_[i].key_ == key) return &items_[i];
+    return nullptr;
+  }
+
+  double number() const {
+    return kind_ == Kind::number_float ? f_ : kind_ == Kind::number_unsigned ? static_cast<double>(u_) : static_cast<double>(i_);
+  }
+  long long integer() const { return kind_ == Kind::number_unsigned ? static_cast<long long>(u_) : i_; }
+  unsigned long long unsignedInteger() const { return u_; }
+  bool boolean() const { return b_; }
+  std::string text() const { return std::string(s_); }
+  // Numbers only, for messages: as the JSON library writes them.
+  std::string dump() const {
+    if (kind_ == Kind::number_unsigned) return std::to_string(u_);
+    if (kind_ == Kind::number_integer) return std::to_string(i_);
+    return json(f_).dump();
+  }
+
+ private:
+  friend class TextReader;
+  Kind kind_ = Kind::null;
+  bool b_ = false;
+  union {
+    std::int64_t i_ = 0;
+    std::uint64_t u_;
+    double f_;
+  };
+  std::string_view s_;    // into the text, or into the reader's own copies
+  std::string_view key_;  // its key, as a member of an object
+  const Node* items_ = nullptr;  // array elements or object members, held by the reader
+  std::size_t count_ = 0;
+};
+
+class TextReader {
+ public:
+  TextReader(std::string_view text, int maxDepth)
+      : t_(text), maxDepth_(maxDepth), scratch_(static_cast<std::size_t>(std::max(0, maxDepth)) + 1) {}
+
+  // False for anything that is not one whole JSON value.
+  bool read(Node& root) {
+    if (!t_.empty() && static_cast<unsigned char>(t_[0]) == 0xEF) {
+      if (t_.substr(0, 3) != "\xEF\xBB\xBF") return false;
+      pos_ = 3;
+    }
+    if (!value(root, 0)) return false;
+    space();
+    return pos_ == t_.size();
+  }
+
+ private:
+  std::string_view t_;
+  std::size_t pos_ = 0;
+  int maxDepth_;
+  std::deque<std::string> copies_;  // texts that held escapes, decoded
+  // Each container's items lie together in a block of these; a container is
+  // read into the scratch of its depth first, so its block has its size.
+  std::vector<std::unique_ptr<Node[]>> blocks_;
+  Node* free_ = nullptr;
+  std::size_t left_ = 0;
+  std::vector<std::vector<Node>> scratch_;
+
+  void settle(Node& n, std::vector<Node>& items) {
+    n.count_ = items.size();
+    if (items.empty()) return;
+    if (items.size() > left_) {
+      const std::size_t size = std::max<std::size_t>(items.size(), 4096);
+      blocks_.emplace_back(new Node[size]);
+      free_ = blocks_.back().get();
+      left_ = size;
+    }
+    std::copy(items.begin(), items.end(), free_);
+    n.items_ = free_;
+    free_ += items.size();
+    left_ -= items.size();
+    items.clear();
+  }
+
+  void space() {
+    while (pos_ < t_.size() && (t_[pos_] == ' ' || t_[pos_] == '\t' || t_[pos_] == '\n' || t_[pos_] == '\r')) ++pos_;
+  }
+  bool literal(std::string_view word) {
+    if (t_.substr(pos_, word.size()) != word) return false;
+    pos_ += word.size();
+    return true;
+  }
+
+  bool value(Node& n, int depth) {
+    space();
+    if (pos_ >= t_.size()) return false;
+    switch (t_[pos_]) {
+      case '{': return object(n, depth + 1);
+      case '[': return array(n, depth + 1);
+      case '"':
+        n.kind_ = Kind::string;
+        return string(n.s_);
+      case 't':
+        n.kind_ = Kind::boolean;
+        n.b_ = true;
+        return literal("true");
+      case 'f':
+        n.kind_ = Kind::boolean;
+        return literal("false");
+      case 'n': return literal("null");
+      default: return number(n);
+    }
+  }
+
+  bool object(Node& n, int depth) {
+    if (depth > maxDepth_) return false;
+    n.kind_ = Kind::object;
+    ++pos_;
+    space();
+    if (pos_ < t_.size() && t_[pos_] == '}') {
+      ++pos_;
+      return true;
+    }
+    auto& items = scratch_[static_cast<std::size_t>(depth)];
+    for (;;) {
+      space();
+      if (pos_ >= t_.size() || t_[pos_] != '"') return false;
+      Node& member = items.emplace_back();
+      if (!string(member.key_)) return false;
+      space();
+      if (pos_ >= t_.size() || t_[pos_] != ':') return false;
+      ++pos_;
+      if (!value(member, depth)) return false;
+      space();
+      if (pos_ >= t_.size()) return false;
+      const char c = t_[pos_++];
+      if (c == '}') {
+        settle(n, items);
+        return true;
+      }
+      if (c != ',') return false;
+    }
+  }
+
+  bool array(Node& n, int depth) {
+    if (depth > maxDepth_) return false;
+    n.kind_ = Kind::array;
+    ++pos_;
+    space();
+    if (pos_ < t_.size() && t_[pos_] == ']') {
+      ++pos_;
+      return true;
+    }
+    auto& items = scratch_[static_cast<std::size_t>(depth)];
+    for (;;) {
+      if (!value(items.emplace_back(), depth)) return false;
+      space();
+      if (pos_ >= t_.size()) return false;
+      const char c = t_[pos_++];
+      if (c == ']') {
+        settle(n, items);
+        return true;
+      }
+      if (c != ',') return false;
+    }
+  }
+
+  // Plain text stays a view into the manifest; text with escapes is decoded
+  // into a copy of its own.
+  bool string(std::string_view& out) {
+    const std::size_t start = ++pos_;
+    while (pos_ < t_.size()) {
+      const auto c = static_cast<unsigned char>(t_[pos_]);
+      if (c == '"') {
+        out = t_.substr(start, pos_ - start);
+        ++pos_;
+        return true;
+      }
+      if (c == '\\' || c < 0x20 || c >= 0x80) break;
+      ++pos_;
+    }
+    std::string decoded(t_.substr(start, pos_ - start));
+    while (pos_ < t_.size()) {
+      const auto c = static_cast<unsigned char>(t_[pos_]);
+      if (c == '"') {
+        ++pos_;
+        out = copies_.emplace_back(std::move(decoded));
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\') {
+        if (!escape(decoded)) return false;
+      } else if (c < 0x80) {
+        decoded += static_cast<char>(c);
+        ++pos_;
+      } else if (!utf8(decoded)) {
+        return false;
+      }
+    }
+    return false;
+  }
+
+  bool hex4(unsigned& v) {
+    if (pos_ + 4 > t_.size()) return false;
+    v = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char h = t_[pos_++];
+      v <<= 4;
+      if (h >= '0' && h <= '9') v |= static_cast<unsigned>(h - '0');
+      else if (h >= 'a' && h <= 'f') v |= static_cast<unsigned>(h - 'a' + 10);
+      else if (h >= 'A' && h <= 'F') v |= static_cast<unsigned>(h - 'A' + 10);
+      else return false;
+    }
+    return true;
+  }
+
+  bool escape(std::string& out) {
+    ++pos_;
+    if (pos_ >= t_.size()) return false;
+    const char e = t_[pos_++];
+    switch (e) {
+      case '"': out += '"'; return true;
+      case '\\': out += '\\'; return true;
+      case '/': out += '/'; return true;
+      case 'b': out += '\b'; return true;
+      case 'f': out += '\f'; return true;
+      case 'n': out += '\n'; return true;
+      case 'r': out += '\r'; return true;
+      case 't': out += '\t'; return true;
+      case 'u': break;
+      default: return false;
+    }
+    unsigned cp = 0;
+    if (!hex4(cp)) return false;
+    if (cp >= 0xDC00 && cp <= 0xDFFF) return false;  // a second half alone
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      unsigned low = 0;
+      if (!literal("\\u") || !hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+    }
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return true;
+  }
+
+  // One multi-byte UTF-8 sequence, well formed (no overlong forms, no
+  // surrogates, nothing past U+10FFFF).
+  bool utf8(std::string& out) {
+    const auto lead = static_cast<unsigned char>(t_[pos_]);
+    int more = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) more = 1;
+    else if (lead == 0xE0) more = 2, lo = 0xA0;
+    else if (lead >= 0xE1 && lead <= 0xEC) more = 2;
+    else if (lead == 0xED) more = 2, hi = 0x9F;
+    else if (lead >= 0xEE && lead <= 0xEF) more = 2;
+    else if (lead == 0xF0) more = 3, lo = 0x90;
+    else if (lead >= 0xF1 && lead <= 0xF3) more = 3;
+    else if (lead == 0xF4) more = 3, hi = 0x8F;
+    else return false;
+    if (pos_ + 1 + static_cast<std::size_t>(more) > t_.size()) return false;
+    for (int k = 1; k <= more; ++k) {
+      const auto c = static_cast<unsigned char>(t_[pos_ + static_cast<std::size_t>(k)]);
+      if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return false;
+    }
+    out.append(t_.substr(pos_, static_cast<std::size_t>(more) + 1));
+    pos_ += static_cast<std::size_t>(more) + 1;
+    return true;
+  }
+
+  bool digits() {
+    const std::size_t from = pos_;
+    while (pos_ < t_.size() && t_[pos_] >= '0' && t_[pos_] <= '9') ++pos_;
+    return pos_ > from;
+  }
+
+  bool number(Node& n) {
+    const std::size_t start = pos_;
+    const bool negative = t_[pos_] == '-';
+    if (negative) ++pos_;
+    if (pos_ >= t_.size()) return false;
+    if (t_[pos_] == '0') ++pos_;
+    else if (t_[pos_] >= '1' && t_[pos_] <= '9') digits();
+    else return false;
+    bool whole = true;
+    if (pos_ < t_.size() && t_[pos_] == '.') {
+      ++pos_;
+      if (!digits()) return false;
+      whole = false;
+    }
+    if (pos_ < t_.size() && (t_[pos_] == 'e' || t_[pos_] == 'E')) {
+      ++pos_;
+      if (pos_ < t_.size() && (t_[pos_] == '+' || t_[pos_] == '-')) ++pos_;
+      if (!digits()) return false;
+      whole = false;
+    }
+    const char* first = t_.data() + start;
+    const char* last = t_.data() + pos_;
+    if (whole) {
+      if (negative) {
+        auto [end, ec] = std::from_chars(first, last, n.i_);
+        if (ec == std::errc() && end == last) {
+          n.kind_ = Kind::number_integer;
+          return true;
+        }
+      } else {
+        auto [end, ec] = std::from_chars(first, last, n.u_);
+        if (ec == std::errc() && end == last) {
+          n.kind_ = Kind::number_unsigned;
+          n.i_ = static_cast<std::int64_t>(n.u_);
+          return true;
+        }
+      }
+    }
+    // Past 64 bits, or with a fraction or an exponent: a number, which must
+    // be finite (an underflow reads as the nearest, as strtod gives it).
+    n.kind_ = Kind::number_float;
+    auto [end, ec] = std::from_chars(first, last, n.f_);
+    if (ec == std::errc::result_out_of_range) n.f_ = std::strtod(std::string(first, last).c_str(), nullptr);
+    else if (ec != std::errc() || end != last) return false;
+    return std::isfinite(n.f_);
+  }
+};
+
 // Thrown inside this file only; parseManifest turns it into a LoadError.
 struct Fault {
   int number;
@@ -49,7 +410,7 @@ class ManifestReader {
  public:
   explicit ManifestReader(const Limits& limits) : limits_(limits) {}
 
-  void read(const json& doc, Manifest& out) {
+  void read(const Node& doc, Manifest& out) {
     if (!doc.is_object()) fail(kBadManifest, "manifest: expected an object");
     out.format = integer(doc, "format", "manifest", kFormatVersion, 0, 1000000);
     if (out.format != kFormatVersion)
@@ -57,7 +418,7 @@ class ManifestReader {
     out.name = text(doc, "name", "manifest", "");
     out.frameRate = number(doc, "frameRate", "manifest", 24, 1e-3, 1000);
     out.root = text(doc, "root", "manifest", "");
-    const json* syms = member(doc, "symbols", "manifest", json::value_t::array);
+    const Node* syms = member(doc, "symbols", "manifest", Kind::array);
     if (!syms) return;
     if (syms->size() > limits_.symbols)
       fail(kTooBig, "manifest: " + std::to_string(syms->size()) + " symbols, limit " + std::to_string(limits_.symbols));
@@ -70,75 +431,73 @@ class ManifestReader {
   const Limits& limits_;
   std::size_t placementsSeen_ = 0;
 
-  static const char* kindName(json::value_t t) {
+  static const char* kindName(Kind t) {
     switch (t) {
-      case json::value_t::object: return "an object";
-      case json::value_t::array: return "an array";
-      case json::value_t::string: return "a string";
-      case json::value_t::boolean: return "true or false";
+      case Kind::object: return "an object";
+      case Kind::array: return "an array";
+      case Kind::string: return "a string";
+      case Kind::boolean: return "true or false";
       default: return "a number";
     }
   }
 
   // The member when present; null when absent; a fault when of another kind.
-  const json* member(const json& obj, const char* key, const std::string& where, json::value_t kind) {
-    auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return nullptr;
-    bool ok = it->type() == kind ||
-              (kind == json::value_t::number_float && it->is_number()) ||
-              (kind == json::value_t::number_integer && it->is_number_integer());
+  const Node* member(const Node& obj, const char* key, const std::string& where, Kind kind) {
+    const Node* it = obj.find(key);
+    if (!it || it->is_null()) return nullptr;
+    bool ok = it->type() == kind || (kind == Kind::number_float && it->is_number()) ||
+              (kind == Kind::number_integer && it->is_number_integer());
     if (!ok) fail(kBadManifest, where + "." + key + ": expected " + kindName(kind));
-    return &*it;
+    return it;
   }
 
-  double number(const json& obj, const char* key, const std::string& where, double dflt, double lo, double hi) {
-    const json* v = member(obj, key, where, json::value_t::number_float);
+  double number(const Node& obj, const char* key, const std::string& where, double dflt, double lo, double hi) {
+    const Node* v = member(obj, key, where, Kind::number_float);
     if (!v) return dflt;
     return checkedNumber(*v, where + "." + key, lo, hi);
   }
-  double checkedNumber(const json& v, const std::string& where, double lo, double hi) {
+  double checkedNumber(const Node& v, const std::string& where, double lo, double hi) {
     if (!v.is_number()) fail(kBadManifest, where + ": expected a number");
-    double d = v.get<double>();
+    double d = v.number();
     if (!std::isfinite(d) || d < lo || d > hi) fail(kBadSymbol, where + ": " + v.dump() + " is out of range");
     return d;
   }
 
-  long long integer(const json& obj, const char* key, const std::string& where, long long dflt, long long lo, long long hi) {
-    const json* v = member(obj, key, where, json::value_t::number_integer);
+  long long integer(const Node& obj, const char* key, const std::string& where, long long dflt, long long lo, long long hi) {
+    const Node* v = member(obj, key, where, Kind::number_integer);
     if (!v) return dflt;
-    long long n = v->is_number_unsigned() && v->get<unsigned long long>() > 1ull << 62
-                      ? std::numeric_limits<long long>::max()
-                      : v->get<long long>();
+    long long n = v->is_number_unsigned() && v->unsignedInteger() > 1ull << 62 ? std::numeric_limits<long long>::max()
+                                                                               : v->integer();
     if (n < lo || n > hi) fail(kBadSymbol, where + "." + key + ": " + v->dump() + " is out of range");
     return n;
   }
 
-  std::string text(const json& obj, const char* key, const std::string& where, std::string dflt) {
-    const json* v = member(obj, key, where, json::value_t::string);
+  std::string text(const Node& obj, const char* key, const std::string& where, std::string dflt) {
+    const Node* v = member(obj, key, where, Kind::string);
     if (!v) return dflt;
-    auto s = v->get<std::string>();
+    auto s = v->text();
     if (s.size() > 4096) fail(kBadSymbol, where + "." + key + ": text too long");
     return s;
   }
 
-  std::string name(const json& obj, const char* key, const std::string& where, bool required) {
+  std::string name(const Node& obj, const char* key, const std::string& where, bool required) {
     std::string s = text(obj, key, where, "");
     if (s.empty() && !required) return s;
     if (!isPlainName(s, limits_.nameLength)) fail(kBadSymbol, where + "." + key + ": bad name \"" + s.substr(0, 64) + "\"");
     return s;
   }
 
-  bool boolean(const json& obj, const char* key, const std::string& where, bool dflt) {
-    const json* v = member(obj, key, where, json::value_t::boolean);
-    return v ? v->get<bool>() : dflt;
+  bool boolean(const Node& obj, const char* key, const std::string& where, bool dflt) {
+    const Node* v = member(obj, key, where, Kind::boolean);
+    return v ? v->boolean() : dflt;
   }
 
-  std::uint32_t colour(const json& obj, const char* key, const std::string& where, std::uint32_t dflt) {
+  std::uint32_t colour(const Node& obj, const char* key, const std::string& where, std::uint32_t dflt) {
     return static_cast<std::uint32_t>(integer(obj, key, where, dflt, 0, 0xffffffffll));
   }
 
-  platform::Rect box(const json& obj, const char* key, const std::string& where, platform::Rect dflt) {
-    const json* v = member(obj, key, where, json::value_t::array);
+  platform::Rect box(const Node& obj, const char* key, const std::string& where, platform::Rect dflt) {
+    const Node* v = member(obj, key, where, Kind::array);
     if (!v) return dflt;
     if (v->size() != 4) fail(kBadManifest, where + "." + key + ": expected [x, y, width, height]");
     double m = limits_.magnitude;
@@ -147,7 +506,7 @@ class ManifestReader {
             checkedNumber((*v)[3], w, 0, m)};
   }
 
-  Symbol symbol(const json& j, const std::string& where0, double frameRate) {
+  Symbol symbol(const Node& j, const std::string& where0, double frameRate) {
     if (!j.is_object()) fail(kBadManifest, where0 + ": expected an object");
     Symbol s;
     s.className = name(j, "class", where0, true);
@@ -161,10 +520,10 @@ class ManifestReader {
     s.autoPlay = boolean(j, "autoPlay", where, false);
     s.loops = boolean(j, "loops", where, false);
 
-    if (const json* labels = member(j, "labels", where, json::value_t::array)) {
+    if (const Node* labels = member(j, "labels", where, Kind::array)) {
       if (labels->size() > limits_.labelsPerSymbol) fail(kTooBig, where + ": too many labels");
       for (size_t i = 0; i < labels->size(); ++i) {
-        const json& l = (*labels)[i];
+        const Node& l = (*labels)[i];
         std::string lw = where + ".labels[" + std::to_string(i) + "]";
         if (!l.is_object()) fail(kBadManifest, lw + ": expected an object");
         platform::FrameLabel fl;
@@ -177,7 +536,7 @@ class ManifestReader {
       }
     }
 
-    if (const json* places = member(j, "placements", where, json::value_t::array)) {
+    if (const Node* places = member(j, "placements", where, Kind::array)) {
       if (places->size() > limits_.placementsPerSymbol) fail(kTooBig, where + ": too many placements");
       placementsSeen_ += places->size();
       if (placementsSeen_ > limits_.placements) fail(kTooBig, "manifest: too many placements in total");
@@ -185,7 +544,7 @@ class ManifestReader {
       for (size_t i = 0; i < places->size(); ++i) s.placements.push_back(placement((*places)[i], where, i, s.frameCount));
     }
 
-    if (const json* look = member(j, "look", where, json::value_t::object)) {
+    if (const Node* look = member(j, "look", where, Kind::object)) {
       std::string lw = where + ".look";
       std::string shape = text(*look, "shape", lw, "none");
       if (shape == "none") s.look.shape = platform::ShapeKind::None;
@@ -198,16 +557,16 @@ class ManifestReader {
       s.look.label = text(*look, "label", lw, "");
       s.look.picture = name(*look, "picture", lw, false);
       s.look.button = boolean(*look, "button", lw, false);
-      if (const json* caps = member(*look, "captions", lw, json::value_t::array)) {
+      if (const Node* caps = member(*look, "captions", lw, Kind::array)) {
         if (caps->size() > static_cast<size_t>(s.frameCount)) fail(kBadSymbol, lw + ": more captions than frames");
         for (const auto& c : *caps) {
           if (!c.is_string()) fail(kBadManifest, lw + ".captions: expected strings");
-          s.look.frameCaptions.push_back(c.get<std::string>());
+          s.look.frameCaptions.push_back(c.text());
         }
       }
     }
 
-    if (const json* t = member(j, "text", where, json::value_t::object)) {
+    if (const Node* t = member(j, "text", where, Kind::object)) {
       std::string tw = where + ".text";
       s.text.text = text(*t, "text", tw, "");
       s.text.box = box(*t, "box", tw, {});
@@ -222,7 +581,7 @@ class ManifestReader {
     return s;
   }
 
-  platform::Placement placement(const json& p, const std::string& where, size_t index, int frames) {
+  platform::Placement placement(const Node& p, const std::string& where, size_t index, int frames) {
     std::string pw = where + ".placements[" + std::to_string(index) + "]";
     if (!p.is_object()) fail(kBadManifest, pw + ": expected an object");
     platform::Placement out;
@@ -235,7 +594,7 @@ class ManifestReader {
       fail(kBadSymbol, pw + " (" + out.name + "): span " + std::to_string(out.first) + ".." + std::to_string(out.last) +
                            " is outside frames 1.." + std::to_string(frames));
     out.visible = boolean(p, "visible", pw, true);
-    if (const json* t = member(p, "transform", pw, json::value_t::object)) {
+    if (const Node* t = member(p, "transform", pw, Kind::object)) {
       std::string tw = pw + ".transform";
       double m = limits_.magnitude;
       out.transform.x = number(*t, "x", tw, 0, -m, m);
@@ -264,10 +623,15 @@ json boxJson(const platform::Rect& r) { return json::array({r.x, r.y, r.width, r
 std::optional<LoadError> parseManifest(std::string_view text, const Limits& limits, Manifest& out) {
   try {
     if (text.size() > limits.manifestBytes) return LoadError{kTooBig, "manifest.json is larger than the limit"};
-    if (jsonNesting(text, limits.jsonDepth) > limits.jsonDepth)
-      return LoadError{kBadManifest, "manifest.json is nested deeper than " + std::to_string(limits.jsonDepth)};
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) return LoadError{kBadManifest, "manifest.json is not valid JSON"};
+    Node doc;
+    TextReader reader(text, limits.jsonDepth);
+    // The reader stops past the depth too; which fault to name is settled
+    // by counting only when it stopped.
+    if (!reader.read(doc)) {
+      if (jsonNesting(text, limits.jsonDepth) > limits.jsonDepth)
+        return LoadError{kBadManifest, "manifest.json is nested deeper than " + std::to_string(limits.jsonDepth)};
+      return LoadError{kBadManifest, "manifest.json is not valid JSON"};
+    }
     ManifestReader(limits).read(doc, out);
     return std::nullopt;
   } catch (const Fault& f) {
