@@ -67,8 +67,10 @@ class Node {
   const Node* end() const { return items_ + count_; }
   // The member under the key (the last one when repeated), or null.
   const Node* find(std::string_view key) const {
-    for (std::size_t i = count_; i-- > 0;)
-      if (items_[i].key_ == key) return &items_[i];
+    for (std::size_t i = count_; i-- > 0;) {
+      const std::string_view k = items_[i].key_;
+      if (k.size() == key.size() && (key.empty() || (k[0] == key[0] && k == key))) return &items_[i];
+    }
     return nullptr;
   }
 
@@ -133,7 +135,7 @@ class TextReader {
     n.count_ = items.size();
     if (items.empty()) return;
     if (items.size() > left_) {
-      const std::size_t size = std::max<std::size_t>(items.size(), 4096);
+      const std::size_t size = std::max<std::size_t>(items.size(), 1024);
       blocks_.emplace_back(new Node[size]);
       free_ = blocks_.back().get();
       left_ = size;
@@ -406,25 +408,56 @@ struct Fault {
 
 [[noreturn]] void fail(int number, std::string message) { throw Fault{number, std::move(message)}; }
 
+// Where in the manifest a value stands, as a fault names it ("symbol door.
+// placements[2].transform"); made into text only when there is a fault.
+class Where {
+ public:
+  explicit Where(std::string_view root) : head_(root) {}
+  Where(std::string_view root, std::size_t index) : head_(root), index_(index), indexed_(true) {}
+  static Where symbol(const std::string& className) {
+    Where w("symbol ");
+    w.name_ = className;
+    return w;
+  }
+  Where(const Where& parent, std::string_view member) : parent_(&parent), head_(member) {}
+  Where(const Where& parent, std::string_view member, std::size_t index)
+      : parent_(&parent), head_(member), index_(index), indexed_(true) {}
+
+  std::string str() const {
+    std::string out = parent_ ? parent_->str() + "." : std::string();
+    out.append(head_).append(name_);
+    if (indexed_) out.append("[").append(std::to_string(index_)).append("]");
+    return out;
+  }
+  friend std::string operator+(const Where& w, std::string_view tail) { return w.str().append(tail); }
+
+ private:
+  const Where* parent_ = nullptr;
+  std::string_view head_, name_;
+  std::size_t index_ = 0;
+  bool indexed_ = false;
+};
+
 class ManifestReader {
  public:
   explicit ManifestReader(const Limits& limits) : limits_(limits) {}
 
   void read(const Node& doc, Manifest& out) {
     if (!doc.is_object()) fail(kBadManifest, "manifest: expected an object");
-    out.format = integer(doc, "format", "manifest", kFormatVersion, 0, 1000000);
+    const Where manifest("manifest");
+    out.format = integer(doc, "format", manifest, kFormatVersion, 0, 1000000);
     if (out.format != kFormatVersion)
       fail(kBadManifest, "manifest: format " + std::to_string(out.format) + " is not supported");
-    out.name = text(doc, "name", "manifest", "");
-    out.frameRate = number(doc, "frameRate", "manifest", 24, 1e-3, 1000);
-    out.root = text(doc, "root", "manifest", "");
-    const Node* syms = member(doc, "symbols", "manifest", Kind::array);
+    out.name = text(doc, "name", manifest, "");
+    out.frameRate = number(doc, "frameRate", manifest, 24, 1e-3, 1000);
+    out.root = text(doc, "root", manifest, "");
+    const Node* syms = member(doc, "symbols", manifest, Kind::array);
     if (!syms) return;
     if (syms->size() > limits_.symbols)
       fail(kTooBig, "manifest: " + std::to_string(syms->size()) + " symbols, limit " + std::to_string(limits_.symbols));
     out.symbols.reserve(syms->size());
     for (size_t i = 0; i < syms->size(); ++i)
-      out.symbols.push_back(symbol((*syms)[i], "symbols[" + std::to_string(i) + "]", out.frameRate));
+      out.symbols.push_back(symbol((*syms)[i], Where("symbols", i), out.frameRate));
   }
 
  private:
@@ -442,75 +475,75 @@ class ManifestReader {
   }
 
   // The member when present; null when absent; a fault when of another kind.
-  const Node* member(const Node& obj, const char* key, const std::string& where, Kind kind) {
+  const Node* member(const Node& obj, std::string_view key, const Where& where, Kind kind) {
     const Node* it = obj.find(key);
     if (!it || it->is_null()) return nullptr;
     bool ok = it->type() == kind || (kind == Kind::number_float && it->is_number()) ||
               (kind == Kind::number_integer && it->is_number_integer());
-    if (!ok) fail(kBadManifest, where + "." + key + ": expected " + kindName(kind));
+    if (!ok) fail(kBadManifest, where + "." + std::string(key) + ": expected " + kindName(kind));
     return it;
   }
 
-  double number(const Node& obj, const char* key, const std::string& where, double dflt, double lo, double hi) {
+  double number(const Node& obj, std::string_view key, const Where& where, double dflt, double lo, double hi) {
     const Node* v = member(obj, key, where, Kind::number_float);
     if (!v) return dflt;
-    return checkedNumber(*v, where + "." + key, lo, hi);
+    return checkedNumber(*v, Where(where, key), lo, hi);
   }
-  double checkedNumber(const Node& v, const std::string& where, double lo, double hi) {
+  double checkedNumber(const Node& v, const Where& where, double lo, double hi) {
     if (!v.is_number()) fail(kBadManifest, where + ": expected a number");
     double d = v.number();
     if (!std::isfinite(d) || d < lo || d > hi) fail(kBadSymbol, where + ": " + v.dump() + " is out of range");
     return d;
   }
 
-  long long integer(const Node& obj, const char* key, const std::string& where, long long dflt, long long lo, long long hi) {
+  long long integer(const Node& obj, std::string_view key, const Where& where, long long dflt, long long lo, long long hi) {
     const Node* v = member(obj, key, where, Kind::number_integer);
     if (!v) return dflt;
     long long n = v->is_number_unsigned() && v->unsignedInteger() > 1ull << 62 ? std::numeric_limits<long long>::max()
                                                                                : v->integer();
-    if (n < lo || n > hi) fail(kBadSymbol, where + "." + key + ": " + v->dump() + " is out of range");
+    if (n < lo || n > hi) fail(kBadSymbol, where + "." + std::string(key) + ": " + v->dump() + " is out of range");
     return n;
   }
 
-  std::string text(const Node& obj, const char* key, const std::string& where, std::string dflt) {
+  std::string text(const Node& obj, std::string_view key, const Where& where, std::string dflt) {
     const Node* v = member(obj, key, where, Kind::string);
     if (!v) return dflt;
     auto s = v->text();
-    if (s.size() > 4096) fail(kBadSymbol, where + "." + key + ": text too long");
+    if (s.size() > 4096) fail(kBadSymbol, where + "." + std::string(key) + ": text too long");
     return s;
   }
 
-  std::string name(const Node& obj, const char* key, const std::string& where, bool required) {
+  std::string name(const Node& obj, std::string_view key, const Where& where, bool required) {
     std::string s = text(obj, key, where, "");
     if (s.empty() && !required) return s;
-    if (!isPlainName(s, limits_.nameLength)) fail(kBadSymbol, where + "." + key + ": bad name \"" + s.substr(0, 64) + "\"");
+    if (!isPlainName(s, limits_.nameLength)) fail(kBadSymbol, where + "." + std::string(key) + ": bad name \"" + s.substr(0, 64) + "\"");
     return s;
   }
 
-  bool boolean(const Node& obj, const char* key, const std::string& where, bool dflt) {
+  bool boolean(const Node& obj, std::string_view key, const Where& where, bool dflt) {
     const Node* v = member(obj, key, where, Kind::boolean);
     return v ? v->boolean() : dflt;
   }
 
-  std::uint32_t colour(const Node& obj, const char* key, const std::string& where, std::uint32_t dflt) {
+  std::uint32_t colour(const Node& obj, std::string_view key, const Where& where, std::uint32_t dflt) {
     return static_cast<std::uint32_t>(integer(obj, key, where, dflt, 0, 0xffffffffll));
   }
 
-  platform::Rect box(const Node& obj, const char* key, const std::string& where, platform::Rect dflt) {
+  platform::Rect box(const Node& obj, std::string_view key, const Where& where, platform::Rect dflt) {
     const Node* v = member(obj, key, where, Kind::array);
     if (!v) return dflt;
-    if (v->size() != 4) fail(kBadManifest, where + "." + key + ": expected [x, y, width, height]");
+    if (v->size() != 4) fail(kBadManifest, where + "." + std::string(key) + ": expected [x, y, width, height]");
     double m = limits_.magnitude;
-    std::string w = where + "." + key;
+    const Where w(where, key);
     return {checkedNumber((*v)[0], w, -m, m), checkedNumber((*v)[1], w, -m, m), checkedNumber((*v)[2], w, 0, m),
             checkedNumber((*v)[3], w, 0, m)};
   }
 
-  Symbol symbol(const Node& j, const std::string& where0, double frameRate) {
+  Symbol symbol(const Node& j, const Where& where0, double frameRate) {
     if (!j.is_object()) fail(kBadManifest, where0 + ": expected an object");
     Symbol s;
     s.className = name(j, "class", where0, true);
-    const std::string where = "symbol " + s.className;
+    const Where where = Where::symbol(s.className);
     std::string kind = text(j, "kind", where, "clip");
     if (kind == "clip") s.kind = Symbol::Kind::Clip;
     else if (kind == "text") s.kind = Symbol::Kind::Text;
@@ -524,7 +557,7 @@ class ManifestReader {
       if (labels->size() > limits_.labelsPerSymbol) fail(kTooBig, where + ": too many labels");
       for (size_t i = 0; i < labels->size(); ++i) {
         const Node& l = (*labels)[i];
-        std::string lw = where + ".labels[" + std::to_string(i) + "]";
+        const Where lw(where, "labels", i);
         if (!l.is_object()) fail(kBadManifest, lw + ": expected an object");
         platform::FrameLabel fl;
         fl.name = name(l, "name", lw, true);
@@ -545,7 +578,7 @@ class ManifestReader {
     }
 
     if (const Node* look = member(j, "look", where, Kind::object)) {
-      std::string lw = where + ".look";
+      const Where lw(where, "look");
       std::string shape = text(*look, "shape", lw, "none");
       if (shape == "none") s.look.shape = platform::ShapeKind::None;
       else if (shape == "rect") s.look.shape = platform::ShapeKind::Rect;
@@ -567,7 +600,7 @@ class ManifestReader {
     }
 
     if (const Node* t = member(j, "text", where, Kind::object)) {
-      std::string tw = where + ".text";
+      const Where tw(where, "text");
       s.text.text = text(*t, "text", tw, "");
       s.text.box = box(*t, "box", tw, {});
       s.text.size = number(*t, "size", tw, 16, 0.5, 1000);
@@ -581,8 +614,8 @@ class ManifestReader {
     return s;
   }
 
-  platform::Placement placement(const Node& p, const std::string& where, size_t index, int frames) {
-    std::string pw = where + ".placements[" + std::to_string(index) + "]";
+  platform::Placement placement(const Node& p, const Where& where, size_t index, int frames) {
+    const Where pw(where, "placements", index);
     if (!p.is_object()) fail(kBadManifest, pw + ": expected an object");
     platform::Placement out;
     out.name = name(p, "name", pw, false);
@@ -595,7 +628,7 @@ class ManifestReader {
                            " is outside frames 1.." + std::to_string(frames));
     out.visible = boolean(p, "visible", pw, true);
     if (const Node* t = member(p, "transform", pw, Kind::object)) {
-      std::string tw = pw + ".transform";
+      const Where tw(pw, "transform");
       double m = limits_.magnitude;
       out.transform.x = number(*t, "x", tw, 0, -m, m);
       out.transform.y = number(*t, "y", tw, 0, -m, m);

@@ -1,6 +1,7 @@
 #include "platform/display/display_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
@@ -145,8 +146,14 @@ int Container::childIndex(const DisplayObject* child) const {
 }
 
 DisplayObject* Container::childByName(std::string_view childName) const {
-  for (const auto& c : children_)
-    if (c->name == childName) return c.get();
+  // Sibling names mostly differ only at their end ("zoom1", "zoom2"), so
+  // the last character is tried before the whole name.
+  const std::size_t n = childName.size();
+  for (const auto& c : children_) {
+    const std::string& own = c->name;
+    if (own.size() != n) continue;
+    if (n == 0 || (own[n - 1] == childName[n - 1] && std::memcmp(own.data(), childName.data(), n) == 0)) return c.get();
+  }
   return nullptr;
 }
 
