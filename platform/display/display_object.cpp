@@ -1,12 +1,21 @@
 #include "platform/display/display_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
+#include "platform/display/tree_version.h"
 
 namespace platform {
+
+namespace {
+std::atomic<std::uint64_t> treeVersion{0};
+}  // namespace
+
+std::uint64_t displayTreeVersion() { return treeVersion.load(std::memory_order_relaxed); }
+void detail::displayTreeChanged() { treeVersion.fetch_add(1, std::memory_order_relaxed); }
 
 DisplayObject* DisplayObject::root() {
   DisplayObject* o = this;
@@ -80,6 +89,7 @@ std::shared_ptr<Container> Container::create() {
 }
 
 Container::~Container() {
+  detail::displayTreeChanged();
   for (auto& c : children_)
     if (c) c->parent_ = nullptr;
 }
@@ -110,6 +120,7 @@ bool Container::addChildAt(std::shared_ptr<DisplayObject> child, size_t index) {
   }
   index = std::min(index, children_.size());
   child->parent_ = this;
+  detail::displayTreeChanged();
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   return true;
 }
@@ -120,12 +131,14 @@ std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
   auto keep = *it;
   children_.erase(it);
   keep->parent_ = nullptr;
+  detail::displayTreeChanged();
   return keep;
 }
 
 void Container::removeAllChildren() {
   auto old = std::move(children_);
   children_.clear();
+  detail::displayTreeChanged();
   for (auto& c : old) c->parent_ = nullptr;
 }
 
@@ -133,6 +146,7 @@ bool Container::setChildIndex(DisplayObject* child, size_t index) {
   int cur = childIndex(child);
   if (cur < 0) return false;
   auto keep = children_[static_cast<size_t>(cur)];
+  detail::displayTreeChanged();
   children_.erase(children_.begin() + cur);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
