@@ -1,11 +1,10 @@
 #include "art/manifest.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <deque>
 #include <limits>
 #include <memory>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 namespace art {
@@ -48,9 +47,8 @@ using Kind = json::value_t;
 // The manifest read into a small tree of its own: a level's manifest is some
 // hundreds of kilobytes, and the general JSON tree (a map node and a string
 // per member) took longer to build and free than all the rest of loading.
-// It takes exactly the JSON the library takes: the same grammar, strict
-// UTF-8, a leading byte order mark, the last of repeated keys, and integers
-// too big for 64 bits read as numbers.
+// The library's event parser reads the text, so what is accepted and what is
+// refused stays the library's; of repeated keys the last counts, as in its tree.
 class Node {
  public:
   Kind type() const { return kind_; }
@@ -89,7 +87,7 @@ class Node {
   }
 
  private:
-  friend class TextReader;
+  friend class TreeBuilder;
   Kind kind_ = Kind::null;
   bool b_ = false;
   union {
@@ -97,306 +95,137 @@ class Node {
     std::uint64_t u_;
     double f_;
   };
-  std::string_view s_;    // into the text, or into the reader's own copies
+  std::string_view s_;    // held by the builder
   std::string_view key_;  // its key, as a member of an object
-  const Node* items_ = nullptr;  // array elements or object members, held by the reader
+  const Node* items_ = nullptr;  // array elements or object members, held by the builder
   std::size_t count_ = 0;
 };
 
-class TextReader {
+// Builds the tree from the library's parse events, and holds it.
+class TreeBuilder {
  public:
-  TextReader(std::string_view text, int maxDepth)
-      : t_(text), maxDepth_(maxDepth), scratch_(static_cast<std::size_t>(std::max(0, maxDepth)) + 1) {}
+  TreeBuilder(std::size_t textSize, int maxDepth)
+      : maxDepth_(static_cast<std::size_t>(std::max(0, maxDepth))), scratch_(maxDepth_ + 1), textSize_(textSize) {}
 
-  // False for anything that is not one whole JSON value.
-  bool read(Node& root) {
-    if (!t_.empty() && static_cast<unsigned char>(t_[0]) == 0xEF) {
-      if (t_.substr(0, 3) != "\xEF\xBB\xBF") return false;
-      pos_ = 3;
-    }
-    if (!value(root, 0)) return false;
-    space();
-    return pos_ == t_.size();
+  // False for anything that is not one whole JSON value, or nested deeper
+  // than the limit.
+  bool read(std::string_view text) { return json::sax_parse(text.begin(), text.end(), this); }
+  const Node& root() const { return root_; }
+
+  bool null() {
+    slot();
+    return true;
   }
+  bool boolean(bool v) {
+    Node& n = slot();
+    n.kind_ = Kind::boolean;
+    n.b_ = v;
+    return true;
+  }
+  bool number_integer(json::number_integer_t v) {
+    Node& n = slot();
+    n.kind_ = Kind::number_integer;
+    n.i_ = v;
+    return true;
+  }
+  bool number_unsigned(json::number_unsigned_t v) {
+    Node& n = slot();
+    n.kind_ = Kind::number_unsigned;
+    n.u_ = v;
+    return true;
+  }
+  bool number_float(json::number_float_t v, const json::string_t&) {
+    Node& n = slot();
+    n.kind_ = Kind::number_float;
+    n.f_ = v;
+    return true;
+  }
+  bool string(json::string_t& v) {
+    Node& n = slot();
+    n.kind_ = Kind::string;
+    n.s_ = keep(v);
+    return true;
+  }
+  bool binary(json::binary_t&) { return false; }  // never comes from JSON text
+  bool start_object(std::size_t) { return open(Kind::object); }
+  bool key(json::string_t& k) {
+    items().emplace_back().key_ = keep(k);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(Kind::array); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
  private:
-  std::string_view t_;
-  std::size_t pos_ = 0;
-  int maxDepth_;
-  std::deque<std::string> copies_;  // texts that held escapes, decoded
-  // Each container's items lie together in a block of these; a container is
-  // read into the scratch of its depth first, so its block has its size.
+  std::size_t maxDepth_;
+  Node root_;
+  std::vector<Node*> open_;  // the containers being read, outermost first
+  // A container's items are gathered in the scratch of its depth, then laid
+  // together in a block of these, so that its block has its size.
+  std::vector<std::vector<Node>> scratch_;
   std::vector<std::unique_ptr<Node[]>> blocks_;
   Node* free_ = nullptr;
   std::size_t left_ = 0;
-  std::vector<std::vector<Node>> scratch_;
+  // The texts, copied out of the parser's buffer. Decoded text is never
+  // longer than its JSON, so the first block nearly always holds them all.
+  std::size_t textSize_;
+  std::vector<std::unique_ptr<char[]>> chars_;
+  char* freeChars_ = nullptr;
+  std::size_t charsLeft_ = 0;
 
-  void settle(Node& n, std::vector<Node>& items) {
-    n.count_ = items.size();
-    if (items.empty()) return;
-    if (items.size() > left_) {
-      const std::size_t size = std::max<std::size_t>(items.size(), 1024);
-      blocks_.emplace_back(new Node[size]);
-      free_ = blocks_.back().get();
-      left_ = size;
-    }
-    std::copy(items.begin(), items.end(), free_);
-    n.items_ = free_;
-    free_ += items.size();
-    left_ -= items.size();
-    items.clear();
+  std::vector<Node>& items() { return scratch_[open_.size()]; }
+
+  // Where the next value goes: the member its key began, a new element, or
+  // the root.
+  Node& slot() {
+    if (open_.empty()) return root_;
+    if (open_.back()->kind_ == Kind::object) return items().back();
+    return items().emplace_back();
   }
 
-  void space() {
-    while (pos_ < t_.size() && (t_[pos_] == ' ' || t_[pos_] == '\t' || t_[pos_] == '\n' || t_[pos_] == '\r')) ++pos_;
-  }
-  bool literal(std::string_view word) {
-    if (t_.substr(pos_, word.size()) != word) return false;
-    pos_ += word.size();
+  bool open(Kind kind) {
+    Node& n = slot();
+    n.kind_ = kind;
+    if (open_.size() >= maxDepth_) return false;
+    open_.push_back(&n);
     return true;
   }
 
-  bool value(Node& n, int depth) {
-    space();
-    if (pos_ >= t_.size()) return false;
-    switch (t_[pos_]) {
-      case '{': return object(n, depth + 1);
-      case '[': return array(n, depth + 1);
-      case '"':
-        n.kind_ = Kind::string;
-        return string(n.s_);
-      case 't':
-        n.kind_ = Kind::boolean;
-        n.b_ = true;
-        return literal("true");
-      case 'f':
-        n.kind_ = Kind::boolean;
-        return literal("false");
-      case 'n': return literal("null");
-      default: return number(n);
-    }
-  }
-
-  bool object(Node& n, int depth) {
-    if (depth > maxDepth_) return false;
-    n.kind_ = Kind::object;
-    ++pos_;
-    space();
-    if (pos_ < t_.size() && t_[pos_] == '}') {
-      ++pos_;
-      return true;
-    }
-    auto& items = scratch_[static_cast<std::size_t>(depth)];
-    for (;;) {
-      space();
-      if (pos_ >= t_.size() || t_[pos_] != '"') return false;
-      Node& member = items.emplace_back();
-      if (!string(member.key_)) return false;
-      space();
-      if (pos_ >= t_.size() || t_[pos_] != ':') return false;
-      ++pos_;
-      if (!value(member, depth)) return false;
-      space();
-      if (pos_ >= t_.size()) return false;
-      const char c = t_[pos_++];
-      if (c == '}') {
-        settle(n, items);
-        return true;
+  bool close() {
+    Node& n = *open_.back();
+    auto& its = items();
+    n.count_ = its.size();
+    if (!its.empty()) {
+      if (its.size() > left_) {
+        const std::size_t size = std::max<std::size_t>(its.size(), 1024);
+        blocks_.emplace_back(new Node[size]);
+        free_ = blocks_.back().get();
+        left_ = size;
       }
-      if (c != ',') return false;
+      std::copy(its.begin(), its.end(), free_);
+      n.items_ = free_;
+      free_ += its.size();
+      left_ -= its.size();
+      its.clear();
     }
-  }
-
-  bool array(Node& n, int depth) {
-    if (depth > maxDepth_) return false;
-    n.kind_ = Kind::array;
-    ++pos_;
-    space();
-    if (pos_ < t_.size() && t_[pos_] == ']') {
-      ++pos_;
-      return true;
-    }
-    auto& items = scratch_[static_cast<std::size_t>(depth)];
-    for (;;) {
-      if (!value(items.emplace_back(), depth)) return false;
-      space();
-      if (pos_ >= t_.size()) return false;
-      const char c = t_[pos_++];
-      if (c == ']') {
-        settle(n, items);
-        return true;
-      }
-      if (c != ',') return false;
-    }
-  }
-
-  // Plain text stays a view into the manifest; text with escapes is decoded
-  // into a copy of its own.
-  bool string(std::string_view& out) {
-    const std::size_t start = ++pos_;
-    while (pos_ < t_.size()) {
-      const auto c = static_cast<unsigned char>(t_[pos_]);
-      if (c == '"') {
-        out = t_.substr(start, pos_ - start);
-        ++pos_;
-        return true;
-      }
-      if (c == '\\' || c < 0x20 || c >= 0x80) break;
-      ++pos_;
-    }
-    std::string decoded(t_.substr(start, pos_ - start));
-    while (pos_ < t_.size()) {
-      const auto c = static_cast<unsigned char>(t_[pos_]);
-      if (c == '"') {
-        ++pos_;
-        out = copies_.emplace_back(std::move(decoded));
-        return true;
-      }
-      if (c < 0x20) return false;
-      if (c == '\\') {
-        if (!escape(decoded)) return false;
-      } else if (c < 0x80) {
-        decoded += static_cast<char>(c);
-        ++pos_;
-      } else if (!utf8(decoded)) {
-        return false;
-      }
-    }
-    return false;
-  }
-
-  bool hex4(unsigned& v) {
-    if (pos_ + 4 > t_.size()) return false;
-    v = 0;
-    for (int k = 0; k < 4; ++k) {
-      const char h = t_[pos_++];
-      v <<= 4;
-      if (h >= '0' && h <= '9') v |= static_cast<unsigned>(h - '0');
-      else if (h >= 'a' && h <= 'f') v |= static_cast<unsigned>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F') v |= static_cast<unsigned>(h - 'A' + 10);
-      else return false;
-    }
+    open_.pop_back();
     return true;
   }
 
-  bool escape(std::string& out) {
-    ++pos_;
-    if (pos_ >= t_.size()) return false;
-    const char e = t_[pos_++];
-    switch (e) {
-      case '"': out += '"'; return true;
-      case '\\': out += '\\'; return true;
-      case '/': out += '/'; return true;
-      case 'b': out += '\b'; return true;
-      case 'f': out += '\f'; return true;
-      case 'n': out += '\n'; return true;
-      case 'r': out += '\r'; return true;
-      case 't': out += '\t'; return true;
-      case 'u': break;
-      default: return false;
+  std::string_view keep(const std::string& s) {
+    if (s.empty()) return {};
+    if (s.size() > charsLeft_) {
+      const std::size_t size = std::max<std::size_t>(s.size(), chars_.empty() ? textSize_ : 1 << 16);
+      chars_.emplace_back(new char[size]);
+      freeChars_ = chars_.back().get();
+      charsLeft_ = size;
     }
-    unsigned cp = 0;
-    if (!hex4(cp)) return false;
-    if (cp >= 0xDC00 && cp <= 0xDFFF) return false;  // a second half alone
-    if (cp >= 0xD800 && cp <= 0xDBFF) {
-      unsigned low = 0;
-      if (!literal("\\u") || !hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-    }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return true;
-  }
-
-  // One multi-byte UTF-8 sequence, well formed (no overlong forms, no
-  // surrogates, nothing past U+10FFFF).
-  bool utf8(std::string& out) {
-    const auto lead = static_cast<unsigned char>(t_[pos_]);
-    int more = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) more = 1;
-    else if (lead == 0xE0) more = 2, lo = 0xA0;
-    else if (lead >= 0xE1 && lead <= 0xEC) more = 2;
-    else if (lead == 0xED) more = 2, hi = 0x9F;
-    else if (lead >= 0xEE && lead <= 0xEF) more = 2;
-    else if (lead == 0xF0) more = 3, lo = 0x90;
-    else if (lead >= 0xF1 && lead <= 0xF3) more = 3;
-    else if (lead == 0xF4) more = 3, hi = 0x8F;
-    else return false;
-    if (pos_ + 1 + static_cast<std::size_t>(more) > t_.size()) return false;
-    for (int k = 1; k <= more; ++k) {
-      const auto c = static_cast<unsigned char>(t_[pos_ + static_cast<std::size_t>(k)]);
-      if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) return false;
-    }
-    out.append(t_.substr(pos_, static_cast<std::size_t>(more) + 1));
-    pos_ += static_cast<std::size_t>(more) + 1;
-    return true;
-  }
-
-  bool digits() {
-    const std::size_t from = pos_;
-    while (pos_ < t_.size() && t_[pos_] >= '0' && t_[pos_] <= '9') ++pos_;
-    return pos_ > from;
-  }
-
-  bool number(Node& n) {
-    const std::size_t start = pos_;
-    const bool negative = t_[pos_] == '-';
-    if (negative) ++pos_;
-    if (pos_ >= t_.size()) return false;
-    if (t_[pos_] == '0') ++pos_;
-    else if (t_[pos_] >= '1' && t_[pos_] <= '9') digits();
-    else return false;
-    bool whole = true;
-    if (pos_ < t_.size() && t_[pos_] == '.') {
-      ++pos_;
-      if (!digits()) return false;
-      whole = false;
-    }
-    if (pos_ < t_.size() && (t_[pos_] == 'e' || t_[pos_] == 'E')) {
-      ++pos_;
-      if (pos_ < t_.size() && (t_[pos_] == '+' || t_[pos_] == '-')) ++pos_;
-      if (!digits()) return false;
-      whole = false;
-    }
-    const char* first = t_.data() + start;
-    const char* last = t_.data() + pos_;
-    if (whole) {
-      if (negative) {
-        auto [end, ec] = std::from_chars(first, last, n.i_);
-        if (ec == std::errc() && end == last) {
-          n.kind_ = Kind::number_integer;
-          return true;
-        }
-      } else {
-        auto [end, ec] = std::from_chars(first, last, n.u_);
-        if (ec == std::errc() && end == last) {
-          n.kind_ = Kind::number_unsigned;
-          n.i_ = static_cast<std::int64_t>(n.u_);
-          return true;
-        }
-      }
-    }
-    // Past 64 bits, or with a fraction or an exponent: a number, which must
-    // be finite (an underflow reads as the nearest, as strtod gives it).
-    n.kind_ = Kind::number_float;
-    auto [end, ec] = std::from_chars(first, last, n.f_);
-    if (ec == std::errc::result_out_of_range) n.f_ = std::strtod(std::string(first, last).c_str(), nullptr);
-    else if (ec != std::errc() || end != last) return false;
-    return std::isfinite(n.f_);
+    std::copy(s.begin(), s.end(), freeChars_);
+    const std::string_view kept(freeChars_, s.size());
+    freeChars_ += s.size();
+    charsLeft_ -= s.size();
+    return kept;
   }
 };
 
@@ -656,16 +485,15 @@ json boxJson(const platform::Rect& r) { return json::array({r.x, r.y, r.width, r
 std::optional<LoadError> parseManifest(std::string_view text, const Limits& limits, Manifest& out) {
   try {
     if (text.size() > limits.manifestBytes) return LoadError{kTooBig, "manifest.json is larger than the limit"};
-    Node doc;
-    TextReader reader(text, limits.jsonDepth);
-    // The reader stops past the depth too; which fault to name is settled
+    TreeBuilder tree(text.size(), limits.jsonDepth);
+    // The builder stops past the depth too; which fault to name is settled
     // by counting only when it stopped.
-    if (!reader.read(doc)) {
+    if (!tree.read(text)) {
       if (jsonNesting(text, limits.jsonDepth) > limits.jsonDepth)
         return LoadError{kBadManifest, "manifest.json is nested deeper than " + std::to_string(limits.jsonDepth)};
       return LoadError{kBadManifest, "manifest.json is not valid JSON"};
     }
-    ManifestReader(limits).read(doc, out);
+    ManifestReader(limits).read(tree.root(), out);
     return std::nullopt;
   } catch (const Fault& f) {
     return LoadError{f.number, f.message};

@@ -126,90 +126,6 @@ class Encoder {
   }
 };
 
-// The usual save, written straight to text with no JSON tree between: plain
-// keys and texts, integers, Booleans, finite numbers, no part references.
-// Anything else (a part, a non-finite number, a broken bound, a text that is
-// not valid UTF-8) gives up, and the tree encoder above writes the save with
-// its notes and messages. Either way the bytes are the same.
-class DirectEncoder {
- public:
-  std::string out;
-
-  bool object(const Object& obj, int depth) {
-    if (depth > kMaxSaveDepth) return false;
-    out += '{';
-    bool first = true;
-    for (const auto& [key, val] : obj) {
-      if (!first) out += ',';
-      first = false;
-      if (!text(key)) return false;
-      out += ':';
-      if (!value(val, depth + 1)) return false;
-    }
-    out += '}';
-    return true;
-  }
-
- private:
-  std::size_t values_ = 0;
-
-  bool value(const Value& v, int depth) {
-    if (++values_ > kMaxSaveValues) return false;
-    switch (v.v.index()) {
-      case 0: out += "null"; return true;
-      case 1: out += std::get<bool>(v.v) ? "true" : "false"; return true;
-      case 2: {
-        char buf[24];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::get<std::int64_t>(v.v));
-        out.append(buf, end);
-        return true;
-      }
-      case 3: {
-        const double d = std::get<double>(v.v);
-        if (!std::isfinite(d)) return false;
-        // The JSON library's own shortest form, ".0" and exponent included.
-        out += Json(d).dump();
-        return true;
-      }
-      case 4: return text(std::get<std::string>(v.v));
-      case 5: return list(std::get<List>(v.v), depth);
-      case 6: return object(std::get<Object>(v.v), depth);
-      default: return false;  // a part reference
-    }
-  }
-
-  bool list(const List& items, int depth) {
-    if (depth > kMaxSaveDepth) return false;
-    out += '[';
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i) out += ',';
-      if (!value(items[i], depth + 1)) return false;
-    }
-    out += ']';
-    return true;
-  }
-
-  bool text(const std::string& s) {
-    for (unsigned char c : s)
-      if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') return escaped(s);
-    out += '"';
-    out += s;
-    out += '"';
-    return true;
-  }
-
-  // Escapes and UTF-8 as the JSON library writes them; invalid UTF-8 throws
-  // there and gives up here.
-  bool escaped(const std::string& s) {
-    try {
-      out += Json(s).dump(-1, ' ', false, Json::error_handler_t::strict);
-      return true;
-    } catch (const nlohmann::json::type_error&) {
-      return false;
-    }
-  }
-};
-
 std::string describe(const Degraded& d, const char* plural) {
   if (d.count == 0) return {};
   return std::to_string(d.count) + " " + plural + " (first at " + d.first + ")";
@@ -402,19 +318,6 @@ std::optional<std::string> swapNonFinite(std::string_view bytes, std::map<std::s
 }  // namespace
 
 std::optional<std::string> encodeObject(const Object& data, std::string* problem) {
-  try {
-    DirectEncoder direct;
-    direct.out = "{\"format\":";
-    direct.out += std::to_string(kSaveFormat);
-    direct.out += ",\"data\":";
-    if (direct.object(data, 1) && direct.out.size() + 1 <= kMaxSaveBytes) {
-      direct.out += '}';
-      if (problem) problem->clear();
-      return std::move(direct.out);
-    }
-  } catch (const std::bad_alloc&) {
-    // The tree encoder below says so.
-  }
   Encoder enc;
   std::string result;
   std::string degraded;
