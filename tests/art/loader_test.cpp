@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "art/loader.h"
 #include "art/package.h"
@@ -318,6 +319,9 @@ TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
       {"nested past the limit and cut short", nested(40, false), "", 1, tooDeep},
       {"a lone second half of a pair", withSymbols(R"({"class": "a", "kind": "\udc00"})"), "", 1, notJson},
       {"bytes that are not UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xff\"}"), "", 1, notJson},
+      {"a surrogate written as UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xed\xa0\x80\"}"), "", 1, notJson},
+      {"an overlong form", withSymbols("{\"class\": \"a\", \"kind\": \"\xc0\xaf\"}"), "", 1, notJson},
+      {"a zero byte after the value", withSymbols(R"({"class": "a"})") + std::string(1, '\0') + "x", "", 1, notJson},
       {"a number past double", withSymbols(R"({"class": "a", "frames": 1e400})"), "", 1, notJson},
       {"text after the value", withSymbols(R"({"class": "a"})") + " x", "", 1, notJson},
       {"a second value", withSymbols(R"({"class": "a"})") + " {}", "", 1, notJson},
@@ -327,6 +331,7 @@ TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
+    if (c.message.empty() || c.message == notJson) EXPECT_EQ(nlohmann::json::accept(c.manifest), c.message.empty());
     auto bytes = packageOf(c.manifest);
     auto r = art::loadPackage(std::span<const std::uint8_t>(bytes));
     if (c.message.empty()) {
