@@ -50,9 +50,10 @@ using Kind = json::value_t;
 // hundreds of kilobytes, and the general JSON tree (a map node and a string
 // per member) took longer to build and free than all the rest of loading.
 // RapidJSON's event reader reads the text (the JSON library's own event
-// parser took as long again, lexing byte by byte); it is held to what that
-// library takes: strict UTF-8, a leading byte order mark, the last of
-// repeated keys, integers past 64 bits read as numbers.
+// parser took half as long again, lexing byte by byte); it is held to what
+// that library takes: strict UTF-8, a leading byte order mark, the last of
+// repeated keys, integers past 64 bits read as numbers. A zero byte, where
+// that library stops and takes what came before, is refused.
 class Node {
  public:
   Kind type() const { return kind_; }
@@ -227,9 +228,9 @@ class TreeBuilder {
     return true;
   }
 
-  // The reader lets a second half of a UTF-16 pair through alone, written as
-  // a surrogate's three bytes (ED A0..BF ..), which are not UTF-8: refused,
-  // as the JSON library refuses them.
+  // A text copied out of the reader's buffer. The reader lets a second half
+  // of a UTF-16 pair through alone, written as a surrogate's three bytes
+  // (ED A0..BF ..), which are not UTF-8: refused, as the JSON library does.
   std::string_view keep(std::string_view s) {
     if (s.empty()) return {};
     for (std::size_t at = s.find('\xED'); at != std::string_view::npos; at = s.find('\xED', at + 1))

@@ -331,7 +331,12 @@ TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    if (c.message.empty() || c.message == notJson) EXPECT_EQ(nlohmann::json::accept(c.manifest), c.message.empty());
+    // The JSON library stops reading at a zero byte and takes what came
+    // before; a manifest is refused instead.
+    const bool asTheLibrary = c.manifest.find('\0') == std::string::npos;
+    if (asTheLibrary && (c.message.empty() || c.message == notJson)) {
+      EXPECT_EQ(nlohmann::json::accept(c.manifest), c.message.empty());
+    }
     auto bytes = packageOf(c.manifest);
     auto r = art::loadPackage(std::span<const std::uint8_t>(bytes));
     if (c.message.empty()) {
