@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "art/manifest.h"
 #include "art/zip_io.h"
@@ -44,9 +46,13 @@ bool startsWith(const Bytes& b, std::string_view magic, size_t at = 0) {
   return true;
 }
 
+using ByName = std::unordered_map<std::string_view, const Symbol*>;
+
 // Longest chain of parts inside parts, and how many parts one instance could
 // build over all its frames; a package could otherwise ask for 2^64 of them.
-std::optional<LoadError> checkGraph(const std::map<std::string, const Symbol*, std::less<>>& byName,
+// `order` is every symbol once, by class name, so that of several faults the
+// same one is named every time.
+std::optional<LoadError> checkGraph(const ByName& byName, const std::vector<const Symbol*>& order,
                                     const Limits& limits) {
   enum class Mark { None, Active, Done };
   struct Info {
@@ -54,8 +60,9 @@ std::optional<LoadError> checkGraph(const std::map<std::string, const Symbol*, s
     int depth = 0;
     std::uint64_t parts = 0;
   };
-  std::map<const Symbol*, Info> info;
-  for (const auto& [name0, start] : byName) {
+  std::unordered_map<const Symbol*, Info> info;
+  info.reserve(order.size());
+  for (const Symbol* start : order) {
     if (info[start].mark == Mark::Done) continue;
     // Iterative depth-first walk: the stack holds (symbol, next placement).
     std::vector<std::pair<const Symbol*, size_t>> stack{{start, 0}};
@@ -144,7 +151,10 @@ LoadResult load(std::span<const std::uint8_t> bytes, const Limits& limits) {
   std::string_view text(reinterpret_cast<const char*>(manifestEntry->data.data()), manifestEntry->data.size());
   if (auto err = parseManifest(text, limits, manifest)) return failed(err->number, err->message);
 
-  std::map<std::string, const Symbol*, std::less<>> byName;
+  // Keyed by views of the class names: the symbols stay where they are until
+  // the library takes them.
+  ByName byName;
+  byName.reserve(manifest.symbols.size());
   for (const auto& s : manifest.symbols) {
     if (!byName.emplace(s.className, &s).second) return failed(kBadSymbol, "symbol " + s.className + " is defined twice");
     if (!s.look.picture.empty() && !pictures.count(s.look.picture))
@@ -158,7 +168,11 @@ LoadResult load(std::span<const std::uint8_t> bytes, const Limits& limits) {
                                           (p.name.empty() ? "" : " as " + p.name));
   if (!manifest.root.empty() && !byName.count(manifest.root))
     return failed(kUnknownSymbol, "the package's root " + manifest.root + " is not one of its symbols");
-  if (auto err = checkGraph(byName, limits)) return failed(err->number, err->message);
+  std::vector<const Symbol*> order;
+  order.reserve(byName.size());
+  for (const auto& [name, sym] : byName) order.push_back(sym);
+  std::sort(order.begin(), order.end(), [](const Symbol* a, const Symbol* b) { return a->className < b->className; });
+  if (auto err = checkGraph(byName, order, limits)) return failed(err->number, err->message);
 
   auto lib = std::make_shared<platform::SymbolLibrary>();
   for (auto& s : manifest.symbols) lib->add(std::move(s));

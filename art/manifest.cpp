@@ -1,8 +1,13 @@
 #include "art/manifest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 #include <nlohmann/json.hpp>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 namespace art {
 
@@ -37,6 +42,213 @@ int jsonNesting(std::string_view text, int cap) {
 
 namespace {
 
+// --- reading the text --------------------------------------------------------
+
+using Kind = json::value_t;
+
+// The manifest read into a small tree of its own: a level's manifest is some
+// hundreds of kilobytes, and the general JSON tree (a map node and a string
+// per member) took longer to build and free than all the rest of loading.
+// RapidJSON's event reader reads the text (the JSON library's own event
+// parser took half as long again, lexing byte by byte); it is held to what
+// that library takes: strict UTF-8, a leading byte order mark, the last of
+// repeated keys, integers past 64 bits read as numbers. A zero byte, where
+// that library stops and takes what came before, is refused.
+class Node {
+ public:
+  Kind type() const { return kind_; }
+  bool is_null() const { return kind_ == Kind::null; }
+  bool is_object() const { return kind_ == Kind::object; }
+  bool is_string() const { return kind_ == Kind::string; }
+  bool is_number() const { return is_number_integer() || kind_ == Kind::number_float; }
+  bool is_number_integer() const { return kind_ == Kind::number_integer || kind_ == Kind::number_unsigned; }
+  bool is_number_unsigned() const { return kind_ == Kind::number_unsigned; }
+
+  std::size_t size() const { return count_; }
+  const Node& operator[](std::size_t i) const { return items_[i]; }
+  const Node* begin() const { return items_; }
+  const Node* end() const { return items_ + count_; }
+  // The member under the key (the last one when repeated), or null.
+  const Node* find(std::string_view key) const {
+    for (std::size_t i = count_; i-- > 0;) {
+      const std::string_view k = items_[i].key_;
+      if (k.size() == key.size() && (key.empty() || (k[0] == key[0] && k == key))) return &items_[i];
+    }
+    return nullptr;
+  }
+
+  double number() const {
+    return kind_ == Kind::number_float ? f_ : kind_ == Kind::number_unsigned ? static_cast<double>(u_) : static_cast<double>(i_);
+  }
+  long long integer() const { return kind_ == Kind::number_unsigned ? static_cast<long long>(u_) : i_; }
+  unsigned long long unsignedInteger() const { return u_; }
+  bool boolean() const { return b_; }
+  std::string text() const { return std::string(s_); }
+  // Numbers only, for messages: as the JSON library writes them.
+  std::string dump() const {
+    if (kind_ == Kind::number_unsigned) return std::to_string(u_);
+    if (kind_ == Kind::number_integer) return std::to_string(i_);
+    return json(f_).dump();
+  }
+
+ private:
+  friend class TreeBuilder;
+  Kind kind_ = Kind::null;
+  bool b_ = false;
+  union {
+    std::int64_t i_ = 0;
+    std::uint64_t u_;
+    double f_;
+  };
+  std::string_view s_;    // held by the builder
+  std::string_view key_;  // its key, as a member of an object
+  const Node* items_ = nullptr;  // array elements or object members, held by the builder
+  std::size_t count_ = 0;
+};
+
+// Builds the tree from the reader's events, and holds it.
+class TreeBuilder {
+ public:
+  TreeBuilder(std::size_t textSize, int maxDepth)
+      : maxDepth_(static_cast<std::size_t>(std::max(0, maxDepth))), scratch_(maxDepth_ + 1), textSize_(textSize) {}
+
+  // False for anything that is not one whole JSON value, or nested deeper
+  // than the limit.
+  bool read(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    rapidjson::MemoryStream in(text.data(), text.size());
+    rapidjson::Reader reader;
+    constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
+                                rapidjson::kParseIterativeFlag;
+    // A zero byte ends the reader's stream; past the end there must be nothing.
+    return !reader.Parse<kFlags>(in, *this).IsError() && in.Tell() == text.size() && !badText_;
+  }
+  const Node& root() const { return root_; }
+
+  bool Null() {
+    slot();
+    return true;
+  }
+  bool Bool(bool v) {
+    Node& n = slot();
+    n.kind_ = Kind::boolean;
+    n.b_ = v;
+    return true;
+  }
+  bool Int(int v) { return Int64(v); }
+  bool Uint(unsigned v) { return Uint64(v); }
+  bool Int64(std::int64_t v) {
+    Node& n = slot();
+    n.kind_ = Kind::number_integer;
+    n.i_ = v;
+    return true;
+  }
+  bool Uint64(std::uint64_t v) {
+    Node& n = slot();
+    n.kind_ = Kind::number_unsigned;
+    n.u_ = v;
+    return true;
+  }
+  bool Double(double v) {
+    Node& n = slot();
+    n.kind_ = Kind::number_float;
+    n.f_ = v;
+    return true;
+  }
+  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // only when numbers are asked as text
+  bool String(const char* v, rapidjson::SizeType size, bool) {
+    Node& n = slot();
+    n.kind_ = Kind::string;
+    n.s_ = keep({v, size});
+    return true;
+  }
+  bool StartObject() { return open(Kind::object); }
+  bool Key(const char* k, rapidjson::SizeType size, bool) {
+    items().emplace_back().key_ = keep({k, size});
+    return true;
+  }
+  bool EndObject(rapidjson::SizeType) { return close(); }
+  bool StartArray() { return open(Kind::array); }
+  bool EndArray(rapidjson::SizeType) { return close(); }
+
+ private:
+  std::size_t maxDepth_;
+  Node root_;
+  std::vector<Node*> open_;  // the containers being read, outermost first
+  // A container's items are gathered in the scratch of its depth, then laid
+  // together in a block of these, so that its block has its size.
+  std::vector<std::vector<Node>> scratch_;
+  std::vector<std::unique_ptr<Node[]>> blocks_;
+  Node* free_ = nullptr;
+  std::size_t left_ = 0;
+  // The texts, copied out of the parser's buffer. Decoded text is never
+  // longer than its JSON, so the first block nearly always holds them all.
+  std::size_t textSize_;
+  std::vector<std::unique_ptr<char[]>> chars_;
+  char* freeChars_ = nullptr;
+  std::size_t charsLeft_ = 0;
+  bool badText_ = false;
+
+  std::vector<Node>& items() { return scratch_[open_.size()]; }
+
+  // Where the next value goes: the member its key began, a new element, or
+  // the root.
+  Node& slot() {
+    if (open_.empty()) return root_;
+    if (open_.back()->kind_ == Kind::object) return items().back();
+    return items().emplace_back();
+  }
+
+  bool open(Kind kind) {
+    Node& n = slot();
+    n.kind_ = kind;
+    if (open_.size() >= maxDepth_) return false;
+    open_.push_back(&n);
+    return true;
+  }
+
+  bool close() {
+    Node& n = *open_.back();
+    auto& its = items();
+    n.count_ = its.size();
+    if (!its.empty()) {
+      if (its.size() > left_) {
+        const std::size_t size = std::max<std::size_t>(its.size(), 1024);
+        blocks_.emplace_back(new Node[size]);
+        free_ = blocks_.back().get();
+        left_ = size;
+      }
+      std::copy(its.begin(), its.end(), free_);
+      n.items_ = free_;
+      free_ += its.size();
+      left_ -= its.size();
+      its.clear();
+    }
+    open_.pop_back();
+    return true;
+  }
+
+  // A text copied out of the reader's buffer. The reader lets a second half
+  // of a UTF-16 pair through alone, written as a surrogate's three bytes
+  // (ED A0..BF ..), which are not UTF-8: refused, as the JSON library does.
+  std::string_view keep(std::string_view s) {
+    if (s.empty()) return {};
+    for (std::size_t at = s.find('\xED'); at != std::string_view::npos; at = s.find('\xED', at + 1))
+      if (at + 1 < s.size() && static_cast<unsigned char>(s[at + 1]) >= 0xA0) badText_ = true;
+    if (s.size() > charsLeft_) {
+      const std::size_t size = std::max<std::size_t>(s.size(), chars_.empty() ? textSize_ : 1 << 16);
+      chars_.emplace_back(new char[size]);
+      freeChars_ = chars_.back().get();
+      charsLeft_ = size;
+    }
+    std::copy(s.begin(), s.end(), freeChars_);
+    const std::string_view kept(freeChars_, s.size());
+    freeChars_ += s.size();
+    charsLeft_ -= s.size();
+    return kept;
+  }
+};
+
 // Thrown inside this file only; parseManifest turns it into a LoadError.
 struct Fault {
   int number;
@@ -45,113 +257,142 @@ struct Fault {
 
 [[noreturn]] void fail(int number, std::string message) { throw Fault{number, std::move(message)}; }
 
+// Where in the manifest a value stands, as a fault names it ("symbol door.
+// placements[2].transform"); made into text only when there is a fault.
+class Where {
+ public:
+  explicit Where(std::string_view root) : head_(root) {}
+  Where(std::string_view root, std::size_t index) : head_(root), index_(index), indexed_(true) {}
+  static Where symbol(const std::string& className) {
+    Where w("symbol ");
+    w.name_ = className;
+    return w;
+  }
+  Where(const Where& parent, std::string_view member) : parent_(&parent), head_(member) {}
+  Where(const Where& parent, std::string_view member, std::size_t index)
+      : parent_(&parent), head_(member), index_(index), indexed_(true) {}
+
+  std::string str() const {
+    std::string out = parent_ ? parent_->str() + "." : std::string();
+    out.append(head_).append(name_);
+    if (indexed_) out.append("[").append(std::to_string(index_)).append("]");
+    return out;
+  }
+  friend std::string operator+(const Where& w, std::string_view tail) { return w.str().append(tail); }
+
+ private:
+  const Where* parent_ = nullptr;
+  std::string_view head_, name_;
+  std::size_t index_ = 0;
+  bool indexed_ = false;
+};
+
 class ManifestReader {
  public:
   explicit ManifestReader(const Limits& limits) : limits_(limits) {}
 
-  void read(const json& doc, Manifest& out) {
+  void read(const Node& doc, Manifest& out) {
     if (!doc.is_object()) fail(kBadManifest, "manifest: expected an object");
-    out.format = integer(doc, "format", "manifest", kFormatVersion, 0, 1000000);
+    const Where manifest("manifest");
+    out.format = integer(doc, "format", manifest, kFormatVersion, 0, 1000000);
     if (out.format != kFormatVersion)
       fail(kBadManifest, "manifest: format " + std::to_string(out.format) + " is not supported");
-    out.name = text(doc, "name", "manifest", "");
-    out.frameRate = number(doc, "frameRate", "manifest", 24, 1e-3, 1000);
-    out.root = text(doc, "root", "manifest", "");
-    const json* syms = member(doc, "symbols", "manifest", json::value_t::array);
+    out.name = text(doc, "name", manifest, "");
+    out.frameRate = number(doc, "frameRate", manifest, 24, 1e-3, 1000);
+    out.root = text(doc, "root", manifest, "");
+    const Node* syms = member(doc, "symbols", manifest, Kind::array);
     if (!syms) return;
     if (syms->size() > limits_.symbols)
       fail(kTooBig, "manifest: " + std::to_string(syms->size()) + " symbols, limit " + std::to_string(limits_.symbols));
     out.symbols.reserve(syms->size());
     for (size_t i = 0; i < syms->size(); ++i)
-      out.symbols.push_back(symbol((*syms)[i], "symbols[" + std::to_string(i) + "]", out.frameRate));
+      out.symbols.push_back(symbol((*syms)[i], Where("symbols", i), out.frameRate));
   }
 
  private:
   const Limits& limits_;
   std::size_t placementsSeen_ = 0;
 
-  static const char* kindName(json::value_t t) {
+  static const char* kindName(Kind t) {
     switch (t) {
-      case json::value_t::object: return "an object";
-      case json::value_t::array: return "an array";
-      case json::value_t::string: return "a string";
-      case json::value_t::boolean: return "true or false";
+      case Kind::object: return "an object";
+      case Kind::array: return "an array";
+      case Kind::string: return "a string";
+      case Kind::boolean: return "true or false";
       default: return "a number";
     }
   }
 
   // The member when present; null when absent; a fault when of another kind.
-  const json* member(const json& obj, const char* key, const std::string& where, json::value_t kind) {
-    auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return nullptr;
-    bool ok = it->type() == kind ||
-              (kind == json::value_t::number_float && it->is_number()) ||
-              (kind == json::value_t::number_integer && it->is_number_integer());
-    if (!ok) fail(kBadManifest, where + "." + key + ": expected " + kindName(kind));
-    return &*it;
+  const Node* member(const Node& obj, std::string_view key, const Where& where, Kind kind) {
+    const Node* it = obj.find(key);
+    if (!it || it->is_null()) return nullptr;
+    bool ok = it->type() == kind || (kind == Kind::number_float && it->is_number()) ||
+              (kind == Kind::number_integer && it->is_number_integer());
+    if (!ok) fail(kBadManifest, where + "." + std::string(key) + ": expected " + kindName(kind));
+    return it;
   }
 
-  double number(const json& obj, const char* key, const std::string& where, double dflt, double lo, double hi) {
-    const json* v = member(obj, key, where, json::value_t::number_float);
+  double number(const Node& obj, std::string_view key, const Where& where, double dflt, double lo, double hi) {
+    const Node* v = member(obj, key, where, Kind::number_float);
     if (!v) return dflt;
-    return checkedNumber(*v, where + "." + key, lo, hi);
+    return checkedNumber(*v, Where(where, key), lo, hi);
   }
-  double checkedNumber(const json& v, const std::string& where, double lo, double hi) {
+  double checkedNumber(const Node& v, const Where& where, double lo, double hi) {
     if (!v.is_number()) fail(kBadManifest, where + ": expected a number");
-    double d = v.get<double>();
+    double d = v.number();
     if (!std::isfinite(d) || d < lo || d > hi) fail(kBadSymbol, where + ": " + v.dump() + " is out of range");
     return d;
   }
 
-  long long integer(const json& obj, const char* key, const std::string& where, long long dflt, long long lo, long long hi) {
-    const json* v = member(obj, key, where, json::value_t::number_integer);
+  long long integer(const Node& obj, std::string_view key, const Where& where, long long dflt, long long lo, long long hi) {
+    const Node* v = member(obj, key, where, Kind::number_integer);
     if (!v) return dflt;
-    long long n = v->is_number_unsigned() && v->get<unsigned long long>() > 1ull << 62
-                      ? std::numeric_limits<long long>::max()
-                      : v->get<long long>();
-    if (n < lo || n > hi) fail(kBadSymbol, where + "." + key + ": " + v->dump() + " is out of range");
+    long long n = v->is_number_unsigned() && v->unsignedInteger() > 1ull << 62 ? std::numeric_limits<long long>::max()
+                                                                               : v->integer();
+    if (n < lo || n > hi) fail(kBadSymbol, where + "." + std::string(key) + ": " + v->dump() + " is out of range");
     return n;
   }
 
-  std::string text(const json& obj, const char* key, const std::string& where, std::string dflt) {
-    const json* v = member(obj, key, where, json::value_t::string);
+  std::string text(const Node& obj, std::string_view key, const Where& where, std::string dflt) {
+    const Node* v = member(obj, key, where, Kind::string);
     if (!v) return dflt;
-    auto s = v->get<std::string>();
-    if (s.size() > 4096) fail(kBadSymbol, where + "." + key + ": text too long");
+    auto s = v->text();
+    if (s.size() > 4096) fail(kBadSymbol, where + "." + std::string(key) + ": text too long");
     return s;
   }
 
-  std::string name(const json& obj, const char* key, const std::string& where, bool required) {
+  std::string name(const Node& obj, std::string_view key, const Where& where, bool required) {
     std::string s = text(obj, key, where, "");
     if (s.empty() && !required) return s;
-    if (!isPlainName(s, limits_.nameLength)) fail(kBadSymbol, where + "." + key + ": bad name \"" + s.substr(0, 64) + "\"");
+    if (!isPlainName(s, limits_.nameLength)) fail(kBadSymbol, where + "." + std::string(key) + ": bad name \"" + s.substr(0, 64) + "\"");
     return s;
   }
 
-  bool boolean(const json& obj, const char* key, const std::string& where, bool dflt) {
-    const json* v = member(obj, key, where, json::value_t::boolean);
-    return v ? v->get<bool>() : dflt;
+  bool boolean(const Node& obj, std::string_view key, const Where& where, bool dflt) {
+    const Node* v = member(obj, key, where, Kind::boolean);
+    return v ? v->boolean() : dflt;
   }
 
-  std::uint32_t colour(const json& obj, const char* key, const std::string& where, std::uint32_t dflt) {
+  std::uint32_t colour(const Node& obj, std::string_view key, const Where& where, std::uint32_t dflt) {
     return static_cast<std::uint32_t>(integer(obj, key, where, dflt, 0, 0xffffffffll));
   }
 
-  platform::Rect box(const json& obj, const char* key, const std::string& where, platform::Rect dflt) {
-    const json* v = member(obj, key, where, json::value_t::array);
+  platform::Rect box(const Node& obj, std::string_view key, const Where& where, platform::Rect dflt) {
+    const Node* v = member(obj, key, where, Kind::array);
     if (!v) return dflt;
-    if (v->size() != 4) fail(kBadManifest, where + "." + key + ": expected [x, y, width, height]");
+    if (v->size() != 4) fail(kBadManifest, where + "." + std::string(key) + ": expected [x, y, width, height]");
     double m = limits_.magnitude;
-    std::string w = where + "." + key;
+    const Where w(where, key);
     return {checkedNumber((*v)[0], w, -m, m), checkedNumber((*v)[1], w, -m, m), checkedNumber((*v)[2], w, 0, m),
             checkedNumber((*v)[3], w, 0, m)};
   }
 
-  Symbol symbol(const json& j, const std::string& where0, double frameRate) {
+  Symbol symbol(const Node& j, const Where& where0, double frameRate) {
     if (!j.is_object()) fail(kBadManifest, where0 + ": expected an object");
     Symbol s;
     s.className = name(j, "class", where0, true);
-    const std::string where = "symbol " + s.className;
+    const Where where = Where::symbol(s.className);
     std::string kind = text(j, "kind", where, "clip");
     if (kind == "clip") s.kind = Symbol::Kind::Clip;
     else if (kind == "text") s.kind = Symbol::Kind::Text;
@@ -161,11 +402,11 @@ class ManifestReader {
     s.autoPlay = boolean(j, "autoPlay", where, false);
     s.loops = boolean(j, "loops", where, false);
 
-    if (const json* labels = member(j, "labels", where, json::value_t::array)) {
+    if (const Node* labels = member(j, "labels", where, Kind::array)) {
       if (labels->size() > limits_.labelsPerSymbol) fail(kTooBig, where + ": too many labels");
       for (size_t i = 0; i < labels->size(); ++i) {
-        const json& l = (*labels)[i];
-        std::string lw = where + ".labels[" + std::to_string(i) + "]";
+        const Node& l = (*labels)[i];
+        const Where lw(where, "labels", i);
         if (!l.is_object()) fail(kBadManifest, lw + ": expected an object");
         platform::FrameLabel fl;
         fl.name = name(l, "name", lw, true);
@@ -177,7 +418,7 @@ class ManifestReader {
       }
     }
 
-    if (const json* places = member(j, "placements", where, json::value_t::array)) {
+    if (const Node* places = member(j, "placements", where, Kind::array)) {
       if (places->size() > limits_.placementsPerSymbol) fail(kTooBig, where + ": too many placements");
       placementsSeen_ += places->size();
       if (placementsSeen_ > limits_.placements) fail(kTooBig, "manifest: too many placements in total");
@@ -185,8 +426,8 @@ class ManifestReader {
       for (size_t i = 0; i < places->size(); ++i) s.placements.push_back(placement((*places)[i], where, i, s.frameCount));
     }
 
-    if (const json* look = member(j, "look", where, json::value_t::object)) {
-      std::string lw = where + ".look";
+    if (const Node* look = member(j, "look", where, Kind::object)) {
+      const Where lw(where, "look");
       std::string shape = text(*look, "shape", lw, "none");
       if (shape == "none") s.look.shape = platform::ShapeKind::None;
       else if (shape == "rect") s.look.shape = platform::ShapeKind::Rect;
@@ -198,17 +439,17 @@ class ManifestReader {
       s.look.label = text(*look, "label", lw, "");
       s.look.picture = name(*look, "picture", lw, false);
       s.look.button = boolean(*look, "button", lw, false);
-      if (const json* caps = member(*look, "captions", lw, json::value_t::array)) {
+      if (const Node* caps = member(*look, "captions", lw, Kind::array)) {
         if (caps->size() > static_cast<size_t>(s.frameCount)) fail(kBadSymbol, lw + ": more captions than frames");
         for (const auto& c : *caps) {
           if (!c.is_string()) fail(kBadManifest, lw + ".captions: expected strings");
-          s.look.frameCaptions.push_back(c.get<std::string>());
+          s.look.frameCaptions.push_back(c.text());
         }
       }
     }
 
-    if (const json* t = member(j, "text", where, json::value_t::object)) {
-      std::string tw = where + ".text";
+    if (const Node* t = member(j, "text", where, Kind::object)) {
+      const Where tw(where, "text");
       s.text.text = text(*t, "text", tw, "");
       s.text.box = box(*t, "box", tw, {});
       s.text.size = number(*t, "size", tw, 16, 0.5, 1000);
@@ -222,8 +463,8 @@ class ManifestReader {
     return s;
   }
 
-  platform::Placement placement(const json& p, const std::string& where, size_t index, int frames) {
-    std::string pw = where + ".placements[" + std::to_string(index) + "]";
+  platform::Placement placement(const Node& p, const Where& where, size_t index, int frames) {
+    const Where pw(where, "placements", index);
     if (!p.is_object()) fail(kBadManifest, pw + ": expected an object");
     platform::Placement out;
     out.name = name(p, "name", pw, false);
@@ -235,8 +476,8 @@ class ManifestReader {
       fail(kBadSymbol, pw + " (" + out.name + "): span " + std::to_string(out.first) + ".." + std::to_string(out.last) +
                            " is outside frames 1.." + std::to_string(frames));
     out.visible = boolean(p, "visible", pw, true);
-    if (const json* t = member(p, "transform", pw, json::value_t::object)) {
-      std::string tw = pw + ".transform";
+    if (const Node* t = member(p, "transform", pw, Kind::object)) {
+      const Where tw(pw, "transform");
       double m = limits_.magnitude;
       out.transform.x = number(*t, "x", tw, 0, -m, m);
       out.transform.y = number(*t, "y", tw, 0, -m, m);
@@ -264,11 +505,15 @@ json boxJson(const platform::Rect& r) { return json::array({r.x, r.y, r.width, r
 std::optional<LoadError> parseManifest(std::string_view text, const Limits& limits, Manifest& out) {
   try {
     if (text.size() > limits.manifestBytes) return LoadError{kTooBig, "manifest.json is larger than the limit"};
-    if (jsonNesting(text, limits.jsonDepth) > limits.jsonDepth)
-      return LoadError{kBadManifest, "manifest.json is nested deeper than " + std::to_string(limits.jsonDepth)};
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) return LoadError{kBadManifest, "manifest.json is not valid JSON"};
-    ManifestReader(limits).read(doc, out);
+    TreeBuilder tree(text.size(), limits.jsonDepth);
+    // The builder stops past the depth too; which fault to name is settled
+    // by counting only when it stopped.
+    if (!tree.read(text)) {
+      if (jsonNesting(text, limits.jsonDepth) > limits.jsonDepth)
+        return LoadError{kBadManifest, "manifest.json is nested deeper than " + std::to_string(limits.jsonDepth)};
+      return LoadError{kBadManifest, "manifest.json is not valid JSON"};
+    }
+    ManifestReader(limits).read(tree.root(), out);
     return std::nullopt;
   } catch (const Fault& f) {
     return LoadError{f.number, f.message};

@@ -15,6 +15,7 @@
 
 #include "platform/core/log.h"
 #include "platform/display/display_object.h"
+#include "platform/display/tree_version.h"
 
 namespace platform {
 
@@ -59,7 +60,10 @@ void Clip::buildInitial(std::vector<std::shared_ptr<Clip>>& created) {
   const auto& ps = symbol_->placements;
   for (size_t i = 0; i < ps.size(); ++i) {
     if (!covers(ps[i], 1)) continue;
-    if (auto child = makePlaced(i, created)) children_.push_back(std::move(child));
+    if (auto child = makePlaced(i, created)) {
+      children_.push_back(std::move(child));
+      detail::displayTreeChanged();
+    }
   }
 }
 
@@ -81,11 +85,13 @@ void Clip::reconcile(int frame, std::vector<std::shared_ptr<Clip>>& created) {
   out.reserve(children_.size() + fresh.size());
   size_t k = 0;
   size_t afterLastPlaced = 0;
+  bool changed = !fresh.empty();
   for (auto& c : children_) {
     if (c->placementIndex_ >= 0) {
       const Placement& p = ps[static_cast<size_t>(c->placementIndex_)];
       if (!covers(p, frame)) {
         c->parent_ = nullptr;
+        changed = true;
         continue;
       }
       while (k < fresh.size() && fresh[k]->placementIndex_ < c->placementIndex_) out.push_back(std::move(fresh[k++]));
@@ -106,6 +112,7 @@ void Clip::reconcile(int frame, std::vector<std::shared_ptr<Clip>>& created) {
   for (auto& c : children_)
     if (c) removed.push_back(std::move(c));
   children_ = std::move(out);
+  if (changed) detail::displayTreeChanged();
 }
 
 static bool isBelow(const DisplayObject* node, const DisplayObject* ancestor) {

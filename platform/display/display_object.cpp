@@ -1,11 +1,21 @@
 #include "platform/display/display_object.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
+#include "platform/display/tree_version.h"
 
 namespace platform {
+
+namespace {
+std::atomic<std::uint64_t> treeVersion{0};
+}  // namespace
+
+std::uint64_t displayTreeVersion() { return treeVersion.load(std::memory_order_relaxed); }
+void detail::displayTreeChanged() { treeVersion.fetch_add(1, std::memory_order_relaxed); }
 
 DisplayObject* DisplayObject::root() {
   DisplayObject* o = this;
@@ -79,6 +89,7 @@ std::shared_ptr<Container> Container::create() {
 }
 
 Container::~Container() {
+  detail::displayTreeChanged();
   for (auto& c : children_)
     if (c) c->parent_ = nullptr;
 }
@@ -109,6 +120,7 @@ bool Container::addChildAt(std::shared_ptr<DisplayObject> child, size_t index) {
   }
   index = std::min(index, children_.size());
   child->parent_ = this;
+  detail::displayTreeChanged();
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   return true;
 }
@@ -119,12 +131,14 @@ std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
   auto keep = *it;
   children_.erase(it);
   keep->parent_ = nullptr;
+  detail::displayTreeChanged();
   return keep;
 }
 
 void Container::removeAllChildren() {
   auto old = std::move(children_);
   children_.clear();
+  detail::displayTreeChanged();
   for (auto& c : old) c->parent_ = nullptr;
 }
 
@@ -132,6 +146,7 @@ bool Container::setChildIndex(DisplayObject* child, size_t index) {
   int cur = childIndex(child);
   if (cur < 0) return false;
   auto keep = children_[static_cast<size_t>(cur)];
+  detail::displayTreeChanged();
   children_.erase(children_.begin() + cur);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
@@ -145,8 +160,14 @@ int Container::childIndex(const DisplayObject* child) const {
 }
 
 DisplayObject* Container::childByName(std::string_view childName) const {
-  for (const auto& c : children_)
-    if (c->name == childName) return c.get();
+  // Sibling names mostly differ only at their end ("zoom1", "zoom2"), so
+  // the last character is tried before the whole name.
+  const std::size_t n = childName.size();
+  for (const auto& c : children_) {
+    const std::string& own = c->name;
+    if (own.size() != n) continue;
+    if (n == 0 || (own[n - 1] == childName[n - 1] && std::memcmp(own.data(), childName.data(), n) == 0)) return c.get();
+  }
   return nullptr;
 }
 

@@ -18,8 +18,11 @@ R read(const std::weak_ptr<DisplayObject>& ref, R fallback, F&& f) {
 }
 
 Part lookup(const std::weak_ptr<DisplayObject>& start, std::string_view path, bool logMissing) {
-  auto node = start.lock();
-  if (!node) return {};
+  // Held for the walk; nothing runs during it, so the parts on the way stay
+  // as they are and need no holding of their own.
+  auto held = start.lock();
+  if (!held) return {};
+  DisplayObject* node = held.get();
   std::string_view rest = path;
   while (!rest.empty()) {
     size_t slash = rest.find('/');
@@ -30,13 +33,13 @@ Part lookup(const std::weak_ptr<DisplayObject>& start, std::string_view path, bo
     if (step == "..") {
       next = node->parent();
     } else if (node->isContainer()) {
-      next = static_cast<Container*>(node.get())->childByName(step);
+      next = static_cast<Container*>(node)->childByName(step);
     }
     if (!next) {
       if (logMissing) logLine("display: no part " + std::string(path) + " under " + node->debugPath());
       return {};
     }
-    node = next->shared_from_this();
+    node = next;
   }
   return Part(node);
 }

@@ -1,6 +1,6 @@
 #include "platform/display/symbol.h"
 
-#include <functional>
+#include <unordered_map>
 
 #include "platform/core/log.h"
 #include "platform/display/display_object.h"
@@ -21,12 +21,13 @@ std::string Symbol::labelAt(int frame) const {
 }
 
 bool SymbolLibrary::add(Symbol symbol) {
-  if (symbols_.count(symbol.className)) {
+  auto at = symbols_.lower_bound(symbol.className);
+  if (at != symbols_.end() && at->first == symbol.className) {
     logLine("art: duplicate symbol " + symbol.className);
     return false;
   }
   std::string key = symbol.className;
-  symbols_.emplace(std::move(key), std::move(symbol));
+  symbols_.emplace_hint(at, std::move(key), std::move(symbol));
   linked_ = false;
   return true;
 }
@@ -45,26 +46,30 @@ std::vector<std::string> SymbolLibrary::link() {
       sym.resolved[i] = &it->second;
     }
   }
-  // A symbol that places itself, directly or through others, would build for ever.
-  enum class Mark { None, Active, Done };
-  std::map<const Symbol*, Mark> marks;
-  std::function<bool(const Symbol*)> visit = [&](const Symbol* s) {
-    auto& m = marks[s];
-    if (m == Mark::Active) return false;
-    if (m == Mark::Done) return true;
-    m = Mark::Active;
-    for (const Symbol* r : s->resolved)
-      if (r && !visit(r)) {
-        marks[s] = Mark::Done;
-        return false;
-      }
-    marks[s] = Mark::Done;
-    return true;
-  };
-  for (auto& [name, sym] : symbols_) {
-    marks.clear();
-    if (!visit(&sym)) problems.push_back("symbol " + name + " places itself");
-  }
+  // A symbol that places itself, directly or through others, would build for
+  // ever; so would one that places such a symbol. One walk marks them all:
+  // what is known to reach no loop is not walked again.
+  enum class Mark { None, Active, Sound, Loops };
+  std::unordered_map<const Symbol*, Mark> marks;
+  marks.reserve(symbols_.size());
+  struct Walk {
+    std::unordered_map<const Symbol*, Mark>& marks;
+    bool sound(const Symbol* s) {
+      Mark& m = marks[s];
+      if (m == Mark::Active || m == Mark::Loops) return false;
+      if (m == Mark::Sound) return true;
+      m = Mark::Active;
+      for (const Symbol* r : s->resolved)
+        if (r && !sound(r)) {
+          marks[s] = Mark::Loops;
+          return false;
+        }
+      marks[s] = Mark::Sound;
+      return true;
+    }
+  } walk{marks};
+  for (auto& [name, sym] : symbols_)
+    if (!walk.sound(&sym)) problems.push_back("symbol " + name + " places itself");
   linked_ = problems.empty();
   return problems;
 }
@@ -95,22 +100,18 @@ std::shared_ptr<DisplayObject> SymbolLibrary::instantiate(const Symbol& symbol,
     return nullptr;
   }
   auto self = shared_from_this();
-  std::shared_ptr<DisplayObject> obj;
   if (symbol.kind == Symbol::Kind::Text) {
-    auto tf = TextField::create(symbol.text);
-    tf->text = symbol.text.text;
-    obj = tf;
-  } else {
-    auto clip = Clip::create();
-    clip->symbol_ = std::shared_ptr<const Symbol>(self, &symbol);
-    clip->library_ = self;
-    created.push_back(clip);
-    clip->buildInitial(created);
-    obj = clip;
+    auto tf = TextField::create(symbol.text);  // its text is the spec's
+    tf->symbol_ = std::shared_ptr<const Symbol>(self, &symbol);
+    tf->library_ = std::move(self);
+    return tf;
   }
-  obj->symbol_ = std::shared_ptr<const Symbol>(self, &symbol);
-  obj->library_ = self;
-  return obj;
+  auto clip = Clip::create();
+  clip->symbol_ = std::shared_ptr<const Symbol>(self, &symbol);
+  clip->library_ = std::move(self);
+  created.push_back(clip);
+  clip->buildInitial(created);
+  return clip;
 }
 
 std::shared_ptr<const Bytes> SymbolLibrary::sound(std::string_view className) const {

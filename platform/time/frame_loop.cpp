@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/tree_version.h"
+
 namespace platform {
 
 FrameLoop::FrameLoop(Clock& clock, Stage& stage, MainQueue& queue, double frameRate)
@@ -45,18 +47,28 @@ void FrameLoop::setFrameRate(double fps) {
 }
 
 template <class Visit>
-void FrameLoop::visitTree(Visit visit) const {
-  walk_.assign(1, &stage_.rootClip());
-  while (!walk_.empty()) {
-    DisplayObject* o = walk_.back();
-    walk_.pop_back();
-    if (!visit(*o)) break;
-    if (o->isContainer()) {
-      const auto& kids = static_cast<Container*>(o)->children();
-      for (auto it = kids.rbegin(); it != kids.rend(); ++it) walk_.push_back(it->get());
+void FrameLoop::visitClips(Visit visit) const {
+  const Clip* root = &stage_.rootClip();
+  if (clipsRoot_ != root || clipsVersion_ != displayTreeVersion()) {
+    // Nothing is freed without the tree changing shape first, so the clips
+    // kept stay alive while the count stands still.
+    clips_.clear();
+    walk_.assign(1, &stage_.rootClip());
+    while (!walk_.empty()) {
+      DisplayObject* o = walk_.back();
+      walk_.pop_back();
+      if (Clip* c = o->asClip()) clips_.push_back(c);
+      if (o->isContainer()) {
+        const auto& kids = static_cast<Container*>(o)->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) walk_.push_back(it->get());
+      }
     }
+    walk_.clear();
+    clipsRoot_ = root;
+    clipsVersion_ = displayTreeVersion();
   }
-  walk_.clear();
+  for (Clip* c : clips_)
+    if (!visit(*c)) break;
 }
 
 namespace {
@@ -90,11 +102,10 @@ std::int64_t FrameLoop::stepUs() const { return static_cast<std::int64_t>(std::l
 bool FrameLoop::onlyPlainAnimationsPlay(std::vector<std::shared_ptr<Clip>>& animations) const {
   animations.clear();
   bool plain = true;
-  visitTree([&](DisplayObject& o) {
-    Clip* c = o.asClip();
-    if (!c || !c->playing()) return true;
-    plain = plainAnimation(*c);
-    if (plain) animations.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
+  visitClips([&](Clip& c) {
+    if (!c.playing()) return true;
+    plain = plainAnimation(c);
+    if (plain) animations.push_back(std::static_pointer_cast<Clip>(c.shared_from_this()));
     return plain;
   });
   return plain;
@@ -164,9 +175,8 @@ std::optional<std::int64_t> FrameLoop::untilBusyFrame() const {
 void FrameLoop::advancePlayheads() {
   // Collected first: a clip's frame script may reshape the tree.
   std::vector<std::shared_ptr<Clip>> playing;
-  visitTree([&playing](DisplayObject& o) {
-    if (Clip* c = o.asClip(); c && c->playing())
-      playing.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
+  visitClips([&playing](Clip& c) {
+    if (c.playing()) playing.push_back(std::static_pointer_cast<Clip>(c.shared_from_this()));
     return true;
   });
   for (auto& c : playing) advancePlayhead(*c, stepUs());

@@ -66,9 +66,9 @@ class FrameLoop {
   bool idle(std::int64_t nowMs, Stillness& still) const;
   void passIdle(Stillness& still);
   bool onlyPlainAnimationsPlay(std::vector<std::shared_ptr<Clip>>& animations) const;
-  // Every part on the stage, in tree order, while `visit` returns true.
+  // Every clip on the stage, in tree order, while `visit` returns true.
   template <class Visit>
-  void visitTree(Visit visit) const;
+  void visitClips(Visit visit) const;
   std::int64_t stepUs() const;
   void tellTimeMirrors();
   // Watches have not yet run since the last step with work in it.
@@ -85,6 +85,11 @@ class FrameLoop {
   std::vector<std::function<bool()>> awaited_;
   bool watchesCaughtUp_ = false;
   mutable std::vector<DisplayObject*> walk_;  // kept to spare an allocation per step
+  // The stage's clips in tree order as the last walk found them, kept while
+  // no display tree changes shape: most steps move playheads only.
+  mutable std::vector<Clip*> clips_;
+  mutable std::uint64_t clipsVersion_ = 0;
+  mutable const Clip* clipsRoot_ = nullptr;
   std::int64_t nextFrameUs_ = 0;  // time of the next step, in microseconds
   // Step times are counted from an anchor rather than summed from a rounded
   // period, so 24 steps at 24 fps take exactly one second.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "art/loader.h"
 #include "art/package.h"
@@ -290,6 +291,67 @@ INSTANTIATE_TEST_SUITE_P(Table, LoaderFaults, ::testing::ValuesIn(kFaults), [](c
 
 // The largest pictures the limits allow still load, and a bomb's refusal
 // says what it declared.
+// The manifest's text is taken or refused as the JSON library takes or
+// refuses it, and the tree read from it keeps every value it was given.
+TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
+  const std::string notJson = "manifest.json is not valid JSON";
+  const std::string tooDeep = "manifest.json is nested deeper than 32";
+  auto nested = [](int n, bool closed) {
+    std::string text = R"({"format": 1, "x": )";
+    text.append(static_cast<std::size_t>(n), '[');
+    if (closed) text.append(static_cast<std::size_t>(n), ']').append("}");
+    return text;
+  };
+  struct Case {
+    const char* label;
+    std::string manifest;
+    std::string className;  // empty when refused
+    int frames = 1;
+    std::string message;
+  } cases[] = {
+      {"byte order mark first", std::string("\xEF\xBB\xBF").append(withSymbols(R"({"class": "a"})")), "a", 1, ""},
+      {"repeated key: the last counts", withSymbols(R"({"class": "a", "frames": 2, "frames": 5})"), "a", 5, ""},
+      {"escapes decoded", withSymbols(R"({"cl\u0061ss": "\u0061\u0062\/", "frames": 3})"), "", 1,
+       "symbols[0].class: bad name \"ab/\""},
+      {"escapes decoded to a good name", withSymbols(R"({"class": "\u0061\u0062", "frames": 3})"), "ab", 3, ""},
+      {"nested to the limit", nested(31, true), "", 1, ""},
+      {"nested past the limit", nested(32, true), "", 1, tooDeep},
+      {"nested past the limit and cut short", nested(40, false), "", 1, tooDeep},
+      {"a lone second half of a pair", withSymbols(R"({"class": "a", "kind": "\udc00"})"), "", 1, notJson},
+      {"bytes that are not UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xff\"}"), "", 1, notJson},
+      {"a surrogate written as UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xed\xa0\x80\"}"), "", 1, notJson},
+      {"an overlong form", withSymbols("{\"class\": \"a\", \"kind\": \"\xc0\xaf\"}"), "", 1, notJson},
+      {"a zero byte after the value", withSymbols(R"({"class": "a"})") + std::string(1, '\0') + "x", "", 1, notJson},
+      {"a number past double", withSymbols(R"({"class": "a", "frames": 1e400})"), "", 1, notJson},
+      {"text after the value", withSymbols(R"({"class": "a"})") + " x", "", 1, notJson},
+      {"a second value", withSymbols(R"({"class": "a"})") + " {}", "", 1, notJson},
+      {"a comment", withSymbols(R"({"class": "a"} /* b */)"), "", 1, notJson},
+      {"a trailing comma", withSymbols(R"({"class": "a",})"), "", 1, notJson},
+      {"a control byte in text", withSymbols("{\"class\": \"a\tb\"}"), "", 1, notJson},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    // The JSON library stops reading at a zero byte and takes what came
+    // before; a manifest is refused instead.
+    const bool asTheLibrary = c.manifest.find('\0') == std::string::npos;
+    if (asTheLibrary && (c.message.empty() || c.message == notJson)) {
+      EXPECT_EQ(nlohmann::json::accept(c.manifest), c.message.empty());
+    }
+    auto bytes = packageOf(c.manifest);
+    auto r = art::loadPackage(std::span<const std::uint8_t>(bytes));
+    if (c.message.empty()) {
+      ASSERT_TRUE(r.ok()) << r.error->message;
+      if (c.className.empty()) continue;
+      const platform::Symbol* s = r.library->find(c.className);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->frameCount, c.frames);
+    } else {
+      ASSERT_FALSE(r.ok());
+      EXPECT_EQ(r.error->message, c.message);
+    }
+  }
+}
+
 TEST(Loader, PicturesUpToTheLimitLoad) {
   for (auto [w, h] : {std::pair{4096u, 2048u}, std::pair{2048u, 4096u}, std::pair{1u, 1u}}) {
     auto bytes = picturePackage(png_fixture::declaring(w, h));

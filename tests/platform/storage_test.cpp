@@ -185,6 +185,44 @@ TEST(ObjectCodec, EveryKindRoundTripsExactly) {
   }
 }
 
+// The bytes themselves, for every kind and every degraded value: a save
+// written by one build must read the same in the next, and a file that is
+// rewritten unchanged must not churn.
+TEST(ObjectCodec, WritesTheSameBytesForEveryKind) {
+  struct Case {
+    const char* label;
+    Object in;
+    std::string data;  // what follows "data": in the file
+  } cases[] = {
+      {"empty", {}, "{}"},
+      {"integers", {{"a", Value(1)}, {"b", Value(-42)}, {"min", Value(std::numeric_limits<std::int64_t>::min())}},
+       R"({"a":1,"b":-42,"min":-9223372036854775808})"},
+      {"Booleans and null", {{"t", Value(true)}, {"f", Value(false)}, {"n", Value()}}, R"({"f":false,"n":null,"t":true})"},
+      {"numbers", {{"a", Value(2.0)}, {"b", Value(-0.0)}, {"c", Value(0.1)}, {"d", Value(1e300)}, {"e", Value(1e16)},
+                   {"f", Value(-1.5e-7)}},
+       R"({"a":2.0,"b":-0.0,"c":0.1,"d":1e+300,"e":1e+16,"f":-1.5e-07})"},
+      {"keys in byte order", {{"\xc3\xa4", Value(1)}, {"a", Value(2)}, {"B", Value(3)}, {"", Value(4)}},
+       "{\"\":4,\"B\":3,\"a\":2,\"\xc3\xa4\":1}"},
+      {"escapes", {{"t", Value(std::string("q\" b\\ n\n t\t r\r f\f b\b z\0 u\x01 del\x7f", 31))}},
+       "{\"t\":\"q\\\" b\\\\ n\\n t\\t r\\r f\\f b\\b z\\u0000 u\\u0001 del\x7f\"}"},
+      {"unicode kept as it is", {{"t", Value("Gr\xc3\xbc\xc3\x9f\xc3\xa9 \xf0\x9f\x98\x80")}},
+       "{\"t\":\"Gr\xc3\xbc\xc3\x9f\xc3\xa9 \xf0\x9f\x98\x80\"}"},
+      {"nesting", {{"l", Value(List{Value(1), Value(List{}), Value(Object{}), Value(Object{{"k", Value("v")}})})}},
+       R"({"l":[1,[],{},{"k":"v"}]})"},
+      {"part under a key", {{"p", Value(PartRef())}, {"z", Value(1)}}, R"({"z":1})"},
+      {"part in a list", {{"l", Value(List{Value(PartRef()), Value(2)})}}, R"({"l":[null,2]})"},
+      {"non-finite", {{"x", Value(std::nan(""))}, {"y", Value(std::numeric_limits<double>::infinity())}},
+       R"({"x":null,"y":null})"},
+      {"invalid UTF-8", {{"t", Value(std::string("a\xff" "b"))}, {"u", Value(1)}}, "{\"t\":\"a\xef\xbf\xbd" "b\",\"u\":1}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto text = encodeObject(c.in);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, R"({"format":1,"data":)" + c.data + "}");
+  }
+}
+
 TEST(ObjectCodec, IntegersAndNumbersStayDistinct) {
   auto back = roundTrip({{"i", Value(2)}, {"d", Value(2.0)}, {"big", Value(1e16)}});
   ASSERT_TRUE(back);

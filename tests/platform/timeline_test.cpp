@@ -450,6 +450,63 @@ TEST(Timeline, ClipRemovedByAnotherInTheSameStepGetsNoTick) {
   EXPECT_EQ(join(t), "second:2");
 }
 
+// Between steps the tree is reshaped by code, not by scripts: a clip put on
+// the stage plays from the next step, one taken off or freed is left alone,
+// one moved keeps playing, a go-to that drops a playing part stops it, and a
+// new stage root brings its own clips.
+TEST(Timeline, StepsFollowTheTreeAsCodeReshapesIt) {
+  LibraryBuilder b;
+  auto& spin = b.clip("Spin", 50);
+  spin.loops = true;
+  b.clip("Holder", 2);
+  b.place("Holder", "inner", "Spin", 1, 1);
+  auto lib = b.build();
+  Playground p;
+  Part a = addAt(p.stage.root(), lib, "Spin", "a");
+  Part holder = addAt(p.stage.root(), lib, "Holder", "holder");
+  Part inner = holder.part("inner");
+  a.play();
+  inner.play();
+  p.loop.step();
+  EXPECT_EQ(a.currentFrame(), 2);
+  EXPECT_EQ(inner.currentFrame(), 2);
+
+  // Added after a step that saw the tree as it was.
+  Part late = addAt(p.stage.root(), lib, "Spin", "late");
+  late.play();
+  p.loop.step();
+  EXPECT_EQ(late.currentFrame(), 2);
+  EXPECT_EQ(a.currentFrame(), 3);
+
+  // Off the stage, and freed: neither is stepped again.
+  auto offStage = a.get();
+  a.removeFromParent();
+  late.removeFromParent();
+  EXPECT_FALSE(late.exists());
+  p.loop.step();
+  EXPECT_EQ(offStage->asClip()->currentFrame(), 3);
+
+  // Moved under another part, it still plays.
+  holder.addChild(offStage);
+  p.loop.step();
+  EXPECT_EQ(Part(offStage).currentFrame(), 4);
+
+  // A go-to that drops the playing part: gone, and nothing steps it.
+  holder.gotoAndStop(2);
+  EXPECT_FALSE(inner.exists());
+  p.loop.step();
+  EXPECT_EQ(Part(offStage).currentFrame(), 5);
+
+  // A new root: the old tree's clips no longer play, the new one's do.
+  auto fresh = Clip::create();
+  Part next = Part(std::static_pointer_cast<DisplayObject>(fresh)).addChild(lib->instantiate("Spin"));
+  next.play();
+  p.stage.setRoot(fresh);
+  p.loop.step();
+  EXPECT_EQ(next.currentFrame(), 2);
+  EXPECT_EQ(Part(offStage).currentFrame(), 5);
+}
+
 TEST(Timeline, PartCreatedThisStepWaitsForTheNextTick) {
   LibraryBuilder b;
   b.clip("Scene", 2);
