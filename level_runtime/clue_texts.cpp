@@ -180,13 +180,10 @@ std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::ma
     const std::string out = pressOrder({t.code.begin() + static_cast<long>(from), t.code.begin() + static_cast<long>(to)}, say);
     return from > 0 ? "then " + out : to < t.code.size() ? "first " + out : out;
   }
+  if (from > 0 || to < t.code.size()) return dialShare(t.code, from, to, say);
   std::string values;
   for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + say(t.code[i]);
-  if (from == 0 && to == t.code.size()) return values;
-  const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
-                            : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
-                                             : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
-  return which + ": " + values;
+  return values;
 }
 
 bool says(const std::string& text, const std::string& name) {

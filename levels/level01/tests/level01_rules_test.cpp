@@ -858,4 +858,24 @@ TEST_F(Rules, TheVideoHelpPanelOpensTheWalkthroughAndClosesForGood) {
   EXPECT_FALSE(part("vhelp").visible());
 }
 
+// Watch on the video-help panel and Help both go through the one opener:
+// an address no browser takes says so on the play screen, and goes quiet.
+TEST_F(Rules, ALinkThatCannotOpenSaysSoOnTheScreen) {
+  for (const char* button : {"level/vhelp/backbtn", "level/helpbtn"}) {
+    SCOPED_TRACE(button);
+    startNewGame();
+    ASSERT_TRUE(part("linkFailed"));
+    EXPECT_FALSE(part("linkFailed").visible());
+    pressWithAFrame(button);
+    runner.settle();
+    EXPECT_FALSE(part("linkFailed").visible()) << "a page that opens says nothing";
+    level->data.WalkThrough_url = "ftp://example.org/walkthrough";
+    level->links.helpPage = "ftp://example.org/help";
+    pressWithAFrame(button);
+    EXPECT_TRUE(part("linkFailed").visible());
+    runner.settle();
+    EXPECT_FALSE(part("linkFailed").visible()) << "the line goes once read";
+  }
+}
+
 }  // namespace
