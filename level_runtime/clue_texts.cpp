@@ -580,6 +580,18 @@ void nameClues(J& source, const LevelData& d) {
         }
       }
   }
+  // A clue that hands over a board's help says whose board it is.
+  for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
+    if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
+    const int view = std::atoi(m->returnView.c_str() + 4);
+    const std::string name = lockName(source, d, view), generic = clueFor(d, J::object(), m->gate);
+    const int room = sceneOf(d, m->returnView);
+    for (const CluePlace& place : placesSetting(d, m->gate))
+      placeEach(source, place, [&](J& s, const J&) {
+        if (s.get<std::string>() != generic) return;
+        s = named(name, place.scene == room ? 0 : room, "its puzzle's Hint, Skip and Reset are yours now");
+      });
+  }
   nameLockViews(source, d);
   if (source.contains("symbols")) {
     tapCues(source["symbols"], d);
