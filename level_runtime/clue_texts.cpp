@@ -180,13 +180,10 @@ std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::ma
     const std::string out = pressOrder({t.code.begin() + static_cast<long>(from), t.code.begin() + static_cast<long>(to)}, say);
     return from > 0 ? "then " + out : to < t.code.size() ? "first " + out : out;
   }
+  if (from > 0 || to < t.code.size()) return dialShare(t.code, from, to, say);
   std::string values;
   for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + say(t.code[i]);
-  if (from == 0 && to == t.code.size()) return values;
-  const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
-                            : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
-                                             : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
-  return which + ": " + values;
+  return values;
 }
 
 bool says(const std::string& text, const std::string& name) {
@@ -582,6 +579,18 @@ void nameClues(J& source, const LevelData& d) {
                                                         {"line", "#7a5a30"}, {"label", text}};
         }
       }
+  }
+  // A clue that hands over a board's help says whose board it is.
+  for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
+    if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
+    const int view = std::atoi(m->returnView.c_str() + 4);
+    const std::string name = lockName(source, d, view), generic = clueFor(d, J::object(), m->gate);
+    const int room = sceneOf(d, m->returnView);
+    for (const CluePlace& place : placesSetting(d, m->gate))
+      placeEach(source, place, [&](J& s, const J&) {
+        if (s.get<std::string>() != generic) return;
+        s = named(name, place.scene == room ? 0 : room, "its puzzle's Hint, Skip and Reset are yours now");
+      });
   }
   nameLockViews(source, d);
   if (source.contains("symbols")) {

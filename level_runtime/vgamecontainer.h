@@ -211,6 +211,8 @@ class Vgamecontainer : public LevelObject {
   platform::Part hud(const std::string& partName) const;  // a part published on the art clip
 
  protected:
+  // Opens an outside page; where it cannot open, the play screen says so.
+  void openLink(const std::string& address);
   // ---- Hooks: the frames a level fills. The base has already made the
   // label record (and for scenes 1..4 the markers and the scene hint; for
   // views the back scene of data.backScene).
@@ -254,7 +256,6 @@ class Vgamecontainer : public LevelObject {
   void btnPlayclickfun1();
   void btnContinueclickfun();
   void infrmfun();
-  void openLink(const std::string& address);
   void wireShareButtons(const std::function<platform::Part(const char*)>& button);
   void startFlight(int item, const std::string& vstr, std::int64_t value, platform::Point from);
   void landFlight(int k, int item, const std::string& vstr, std::int64_t value);

@@ -27,6 +27,16 @@ void showNeedsClue(Vgamecontainer& g, int n, std::int64_t solved) {
     ready = g.holds(j->second.needs);
   line.setVisible(!ready || (solved < 1 && !g.holds(also)));
 }
+// A tapped view's band asks for the tap only while it is shut; open, it
+// says so, keeping what the band adds after. Only on the view's own frame:
+// a scene's copy opening leaves the scene's band alone.
+void showOpened(Vgamecontainer& g, int n, bool open) {
+  static const std::string shut = "Tap it to open it", opened = "It is open";
+  Part band = g.gameMc.find("screenTitle");
+  if (!band || g.gameMc.currentLabel() != "zoom" + std::to_string(n)) return;
+  const std::string text = band.text(), &from = open ? shut : opened, &to = open ? opened : shut;
+  if (text.rfind(from, 0) == 0) band.setText(to + text.substr(from.size()));
+}
 }  // namespace
 
 void Vgamecontainer::viewHandler(int n) {
@@ -61,6 +71,8 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       break;
     }
     case Form::Tap:
+      showOpened(*this, n, v >= 1);
+      [[fallthrough]];
     case Form::ItemUse:
     case Form::SlotFill:
     case Form::Staged:
@@ -152,6 +164,7 @@ void Vgamecontainer::viewClipStop(int n, Part clip) {
   clip.stop();
   for (int id : params.clueItems) visiblefalse(id);
   enabletrue();
+  if (params.form == ViewSpec::Form::Tap && field(params.stateVar) >= 1) showOpened(*this, n, true);
   for (const ItemInside& it : params.items) {
     Part obj = clip.find(it.part);
     offerItem(obj ? obj : gameMc.find(it.part), it);

@@ -101,13 +101,16 @@ std::string hintFor(const LevelData& d, const J& forms, int n) {
   return "Look around the room for what it needs";
 }
 
-// "dial 2: 7", "dials 1 and 2: 6 2", "dials 1 to 3: 6 2 8": the dials from..to-1.
-std::string dialShare(const std::vector<int>& answers, size_t from, size_t to) {
+std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
+                      const std::function<std::string(int)>& face) {
+  to = std::min(to, answers.size());
   if (to <= from) return "";
   const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
                             : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
                                              : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
-  return which + ": " + numbers(answers, from, to);
+  std::string values;
+  for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + (face ? face(answers[i]) : std::to_string(answers[i]));
+  return which + ": " + values;
 }
 
 // The runs of a press order ("4 x5", "1 x9"), dealt out in n shares.

@@ -23,6 +23,10 @@ bool isEntry(const LevelData& d, int n);
 // A press order in words, "1, 1, then 2 seven times, then 3 six times";
 // `face` says what a button shows, its number by default.
 std::string pressOrder(const std::vector<int>& order, const std::function<std::string(int)>& face = {});
+// Dials from..to-1 of a code and what they show: "dial 2: 7", "dials 1 and 2:
+// 6 2", "dials 1 to 3: 6 2 8"; `face` as for pressOrder.
+std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
+                      const std::function<std::string(int)>& face = {});
 
 std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
 std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);

@@ -2,7 +2,6 @@
 // 42), the pieces windows and the two boards.
 #include "levels/level01/vgamecontainer1.h"
 
-#include "platform/links/links.h"
 #include "platform/platform.h"
 
 namespace levels {
@@ -25,8 +24,7 @@ void Vgamecontainer1::gameScreenExtras() {
   back.gotoAndStop(languge);
   back.setButtonMode(true);
   close.setButtonMode(true);
-  back.on(EventType::Press, "videotut",
-          [this](Event&) { shell().platform().links().open(data.WalkThrough_url); });
+  back.on(EventType::Press, "videotut", [this](Event&) { openLink(data.WalkThrough_url); });
   std::weak_ptr<platform::DisplayObject> ref = vhelp.ref();
   close.on(EventType::Press, "videoclose", [ref](Event&) { Part(ref).setVisible(false); });
 }

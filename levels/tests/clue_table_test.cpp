@@ -134,4 +134,26 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
   }
 }
 
+// A clue that hands over a board's help names the board's spot.
+TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
+  size_t seen = 0;
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const auto* m : {&d.miniGame61, &d.miniGame62}) {
+      if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
+      const std::string name = level_runtime::lockName(b.source, d, std::atoi(m->returnView.c_str() + 4));
+      for (const CluePlace& p : level_runtime::placesSetting(d, m->gate))
+        for (const auto& s : level_runtime::placeTexts(b.source, p)) {
+          if (lower(s).find("hint, skip and reset") == std::string::npos) continue;
+          ++seen;
+          EXPECT_NE(lower(s).find(lower(name)), std::string::npos)
+              << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
+        }
+    }
+  }
+  EXPECT_GT(seen, 0u) << "no board-help clue found";
+}
+
 }  // namespace

@@ -12,7 +12,9 @@ using namespace level_runtime;
 
 TEST(ClueShares, EachPieceShowsItsShareOfWhatItsClueServes) {
   LevelData d;
-  d.locks = {{3, {{3, 9, 8, 6}, "puzzle3", "puzzlein1"}}, {10, {{6, 2, 8, 3}, "puzzle10", "puzzle56"}}};
+  d.locks = {{3, {{3, 9, 8, 6}, "puzzle3", "puzzlein1"}},
+             {10, {{6, 2, 8, 3}, "puzzle10", "puzzle56"}},
+             {24, {{4, 7, 8, 2, 5, 6}, "puzzle24", "puzzlein4"}}};
   d.jointClues = {{10, {"puzzle56", {{"puzzlein2", 1}, {"puzzle9", 1}}}}};
   d.sequences = {{12, {4, {4, 4, 4, 1, 2, 2, 3}, "puzzle12", "puzzlein3", 300}}};
   struct {
@@ -22,6 +24,7 @@ TEST(ClueShares, EachPieceShowsItsShareOfWhatItsClueServes) {
   } cases[] = {
       {"puzzlein1", 2, {"dials 1 and 2: 3 9", "dials 3 and 4: 8 6"}},
       {"puzzlein1", 4, {"dial 1: 3", "dial 2: 9", "dial 3: 8", "dial 4: 6"}},
+      {"puzzlein4", 2, {"dials 1 to 3: 4 7 8", "dials 4 to 6: 2 5 6"}},
       // A joint clue's first half, over two pieces.
       {"puzzlein2", 2, {"dial 1: 6", "dial 2: 2"}},
       {"puzzlein3", 2, {"first 4 three times, then 1", "then 2, 2, 3"}},

@@ -858,4 +858,47 @@ TEST_F(Rules, TheVideoHelpPanelOpensTheWalkthroughAndClosesForGood) {
   EXPECT_FALSE(part("vhelp").visible());
 }
 
+// Watch on the video-help panel and Help both go through the one opener:
+// an address no browser takes says so on the play screen, and goes quiet.
+TEST_F(Rules, ALinkThatCannotOpenSaysSoOnTheScreen) {
+  startNewGame();
+  ASSERT_TRUE(part("linkFailed"));
+  const std::string walkthrough = level->data.WalkThrough_url, help = level->links.helpPage;
+  for (const char* button : {"level/vhelp/backbtn", "level/helpbtn"}) {
+    SCOPED_TRACE(button);
+    level->data.WalkThrough_url = walkthrough;
+    level->links.helpPage = help;
+    EXPECT_FALSE(part("linkFailed").visible());
+    pressWithAFrame(button);
+    runner.settle();
+    EXPECT_FALSE(part("linkFailed").visible()) << "a page that opens says nothing";
+    level->data.WalkThrough_url = "ftp://example.org/walkthrough";
+    level->links.helpPage = "ftp://example.org/help";
+    pressWithAFrame(button);
+    EXPECT_TRUE(part("linkFailed").visible());
+    runner.settle();
+    EXPECT_FALSE(part("linkFailed").visible()) << "the line goes once read";
+  }
+}
+
+// The Cupboard's band asks for a tap only while a tap can open it: once open
+// (in its close-up, from the room's copy, or on a saved game) it says so.
+TEST_F(Rules, TheCupboardStopsAskingForATapOnceOpen) {
+  auto band = [&] { return part("screenTitle").text(); };
+  resume("main1");
+  play("tap level/zoom2\n");
+  EXPECT_EQ(band(), "Tap it to open it");
+  play("tap level/zm2_mc\nexpect field puzzle2 1\n");
+  EXPECT_EQ(band(), "It is open");
+  play("tap level/downbtn\ntap level/zoom2\n");
+  EXPECT_EQ(band(), "It is open");
+
+  resume("main1");
+  play("tap level/zm2_mc\nexpect field puzzle2 1\ntap level/zoom2\n");
+  EXPECT_EQ(band(), "It is open") << "opened from the room";
+
+  resume("zoom2", {{"puzzle2", 1}});
+  EXPECT_EQ(band(), "It is open") << "a saved game";
+}
+
 }  // namespace
