@@ -188,7 +188,8 @@ std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const J& forms
     const auto shares = clueShares(d, w.flag, w.pieces.size());
     for (size_t i = 0; i < w.pieces.size(); ++i) {
       addOnce(c.fills, w.pieces[i].first);
-      if (!shares[i].empty()) c.shares[w.pieces[i].first] = shares[i];
+      // A piece that carries none of the clue's numbers still shows what it is.
+      c.shares[w.pieces[i].first] = shares[i].empty() ? "Piece" : shares[i];
     }
   }
   for (const auto& [k, w] : d.combineWindows) {

@@ -248,6 +248,14 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
           for (const std::string& t : read)
             EXPECT_NE(t, "Drop the " + held + " on it") << at << ": the window asks for its own item";
         }
+        // Each piece it shows says what it carries, if only that it is a piece.
+        if (clip)
+          for (const auto& k : clip->children()) {
+            if (!k->visible || !matches(k->name, "i[0-9]+") || !ownFill(*s, k.get())) continue;
+            const bool says = std::any_of(s->drawing.texts.begin(), s->drawing.texts.end(),
+                                          [&](const auto& t) { return inside(t.owner, k.get()) && !t.text.empty(); });
+            EXPECT_TRUE(says) << at << ": its piece " << k->name << " is a blank card";
+          }
         // A window's own words keep off its things.
         if (clip)
           for (const auto& t : s->drawing.texts) {
