@@ -403,6 +403,64 @@ void keepOffMissingSpots(J& symbols) {
   }
 }
 
+// A close-up whose last frame holds only the things it hands out would be
+// a bare card on a scene's copy once they are taken. Its things go in its
+// top rows, clear of its name, which then stays on every frame; where they
+// do not fit there, its box is drawn on the frames before only.
+void nameEmptiedCopies(J& symbols) {
+  for (auto& [cls, sym] : symbols.items()) {
+    if (cls.rfind("zm", 0) != 0 || !sym.is_object() || sym.value("shape", std::string()) != "rect" ||
+        !sym.contains("size") || !isSize(sym["size"]) || !sym.contains("parts") || !sym["parts"].is_object() ||
+        !sym.value("label", std::string()).empty() || sym.contains("captions") || sym.contains("picture"))
+      continue;
+    const int frames = sym.value("frames", 1);
+    J& parts = sym["parts"];
+    if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() || shownOn(parts["clipTag"], frames))
+      continue;
+    std::vector<std::string> things;
+    bool onlyThings = true;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || !shownOn(part, frames)) continue;
+      if (name.rfind("obj", 0) == 0) things.push_back(name);
+      else onlyThings = false;
+    }
+    if (!onlyThings || things.empty()) continue;
+    J& tag = parts["clipTag"];
+    const double w = sym["size"][0].get<double>();
+    const bool loose = std::all_of(things.begin(), things.end(), [&](const std::string& t) {
+      return !parts[t].contains("at") && parts[t].contains("size") && isSize(parts[t]["size"]);
+    });
+    if (loose && tag.contains("at") && isSize(tag["at"])) {
+      double x = 8, y = 8, rowH = 0;
+      std::vector<std::pair<double, double>> at;
+      for (const std::string& t : things) {
+        const double tw = parts[t]["size"][0].get<double>(), th = parts[t]["size"][1].get<double>();
+        if (x > 8 && x + tw > w - 8) {
+          x = 8;
+          y += rowH + 8;
+          rowH = 0;
+        }
+        at.emplace_back(x, y);
+        x += tw + 8;
+        rowH = std::max(rowH, th);
+      }
+      if (y + rowH + 4 <= tag["at"][1].get<double>()) {
+        for (size_t i = 0; i < things.size(); ++i) parts[things[i]]["at"] = {at[i].first, at[i].second};
+        tag.erase("on");
+        continue;
+      }
+    }
+    J box = {{"at", {0, 0}}, {"size", sym["size"]}, {"shape", "rect"}, {"on", J::array({1, frames - 1})}};
+    for (const char* key : {"fill", "line"})
+      if (sym.contains(key)) box[key] = sym[key];
+    J laid = J::object();
+    laid["clipBox"] = std::move(box);
+    for (auto& [name, part] : parts.items()) laid[name] = std::move(part);
+    parts = std::move(laid);
+    sym["shape"] = "none";
+  }
+}
+
 }  // namespace
 
 void nameThings(J& source) {
@@ -468,6 +526,7 @@ void nameThings(J& source) {
     (*tag)["size"][0] = wide;
     (*size)[0] = std::max((*size)[0].get<double>(), wide + 16.0);
   }
+  nameEmptiedCopies(*symbols);
   keepOffMissingSpots(*symbols);
   titleNotes(*symbols);
   finishWindows(*symbols);

@@ -4,7 +4,8 @@
 // spot whose two lines say the same thing says it once. A slot drawn under a
 // fill keeps to the fill's frames, and a dial to the marks of its frames.
 // A close-up a scene copies says its name, and its captions, in texts large
-// enough to read on the copy.
+// enough to read on the copy, and keeps it on the frame that holds only what
+// it hands out, so no copy is left a bare box once they are taken.
 #include "art/source.h"
 
 namespace level_runtime {

@@ -33,9 +33,23 @@ double textWidth(const std::string& s) {
 // A thing to take: a tag with its name under "Take", as wide as the name
 // at the smallest text size.
 std::string takeName(const LevelData& d, int id) { return itemName(d, id).empty() ? "it" : itemName(d, id); }
-std::pair<double, double> itemSize(const LevelData& d, int id) {
-  constexpr double h = 34, gutter = h * 0.06;
-  return {std::max(48.0, std::ceil(std::max(textWidth(takeName(d, id)), textWidth("Take")) + 2 * gutter + 2)), h};
+double takeWidth(const std::string& name) {
+  constexpr double gutter = 34 * 0.06;
+  return std::max(48.0, std::ceil(std::max(textWidth(name), textWidth("Take")) + 2 * gutter + 2));
+}
+std::pair<double, double> itemSize(const LevelData& d, int id) { return {takeWidth(takeName(d, id)), 34}; }
+
+// What each thing a clip hands out is called on its card: two of one thing
+// side by side are told apart by number, so no two cards to tap say the same.
+std::vector<std::string> itemCaptions(const LevelData& d, const ClipNeeds& c) {
+  std::map<std::string, int> alike, counted;
+  for (const auto& [part, id] : c.items) ++alike[takeName(d, id)];
+  std::vector<std::string> out;
+  for (const auto& [part, id] : c.items) {
+    const std::string name = takeName(d, id);
+    out.push_back(alike[name] < 2 ? name : name + " " + std::to_string(++counted[name]));
+  }
+  return out;
 }
 
 // How large a scene draws its copies of the close-ups.
@@ -174,7 +188,8 @@ std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const J& forms
     const auto shares = clueShares(d, w.flag, w.pieces.size());
     for (size_t i = 0; i < w.pieces.size(); ++i) {
       addOnce(c.fills, w.pieces[i].first);
-      if (!shares[i].empty()) c.shares[w.pieces[i].first] = shares[i];
+      // A piece that carries none of the clue's numbers still shows what it is.
+      c.shares[w.pieces[i].first] = shares[i].empty() ? "Piece" : shares[i];
     }
   }
   for (const auto& [k, w] : d.combineWindows) {
@@ -266,9 +281,14 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
     parts[f] = {{"size", fillName(d, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", on},
                 {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(d, cls, f)}};
   }
-  for (const auto& [part, id] : c.items) {
+  const auto told = itemCaptions(d, c);
+  for (size_t i = 0; i < c.items.size(); ++i) {
+    const auto& [part, id] = c.items[i];
     parts[part] = item(d, id);
     parts[part]["on"] = frames;
+    if (told[i] == takeName(d, id)) continue;
+    parts[part]["captions"] = J::array({told[i]});
+    parts[part]["size"][0] = takeWidth(told[i]);
   }
   const auto [w, h] = clipSize(d, cls, c);
   // What the thing is, in its spare bottom row, so its copy on a scene
@@ -345,7 +365,7 @@ std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const C
   const int fillCols = std::min(fills, std::max(1, 540 / (fillW + 8))), fillRows = fills ? (fills + fillCols - 1) / fillCols : 0;
   const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
   int itemW = 0;
-  for (const auto& [part, id] : c.items) itemW = std::max(itemW, static_cast<int>(itemSize(d, id).first));
+  for (const std::string& name : itemCaptions(d, c)) itemW = std::max(itemW, static_cast<int>(takeWidth(name)));
   return {8 + std::max({keyCols * keyPlace, cols * 40, fillCols * (fillW + 8), itemCols * (itemW + 8)}),
           24 + (c.nameRow ? 40 : 0) + keyRows * keyPlace + rows * 40 + fillRows * 40 + itemRows * 48};
 }

@@ -142,6 +142,33 @@ TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
   }
 }
 
+// A scene's copy of a close-up, once the things it hands out are taken, is
+// never a bare box: it shows what is left of its thing, or nothing.
+TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (int sc = 1; sc <= scenesOf(level->data); ++sc) {
+      auto s = screenAt(n, "main" + std::to_string(sc));
+      if (!s) continue;
+      for (const auto& c : s->game->children()) {
+        auto* copy = dynamic_cast<Clip*>(c.get());
+        if (!copy || !c->visible || !matches(c->name, "zm[0-9]+_mc")) continue;
+        copy->gotoAndStop(copy->totalFrames());
+        for (const auto& k : copy->children())
+          if (matches(k->name, "obj[0-9]+")) k->visible = false;
+        redraw(*s);
+        size_t boxes = 0, shown = 0;
+        for (const auto& f : s->drawing.fills)
+          if (inside(f.owner, copy)) (f.owner == copy || f.owner->name == "clipBox" ? boxes : shown) += 1;
+        for (const auto& t : s->drawing.texts) shown += inside(t.owner, copy) ? 1 : 0;
+        EXPECT_FALSE(boxes && !shown) << "level " << n << " main" << sc << ": " << c->name
+                                      << " is a bare box once its things are taken";
+      }
+    }
+  }
+}
+
 TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
   const Rect room{0, kRoomTop, kRoomW, kRoomBottom - kRoomTop};
   for (int n = 1; n <= 31; ++n) {
@@ -221,6 +248,14 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
           for (const std::string& t : read)
             EXPECT_NE(t, "Drop the " + held + " on it") << at << ": the window asks for its own item";
         }
+        // Each piece it shows says what it carries, if only that it is a piece.
+        if (clip)
+          for (const auto& k : clip->children()) {
+            if (!k->visible || !matches(k->name, "i[0-9]+") || !ownFill(*s, k.get())) continue;
+            const bool says = std::any_of(s->drawing.texts.begin(), s->drawing.texts.end(),
+                                          [&](const auto& t) { return inside(t.owner, k.get()) && !t.text.empty(); });
+            EXPECT_TRUE(says) << at << ": its piece " << k->name << " is a blank card";
+          }
         // A window's own words keep off its things.
         if (clip)
           for (const auto& t : s->drawing.texts) {
