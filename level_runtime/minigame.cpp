@@ -69,6 +69,14 @@ void Vgamecontainer::miniGameWindow(int w) {
 void Vgamecontainer::startpuzz(int w) {
   Part clip = gameMc.find(clipName(specOf(data, w), w));
   clip.stop();
+  // The board art's lines, goal rings and tags are drawings: a tap on a tag
+  // laid over a cell is the cell's.
+  for (size_t i = 0; i < clip.numChildren(); ++i) {
+    Part p = clip.childAt(i);
+    if (p.name().rfind("board", 0) != 0) continue;
+    p.setMouseEnabled(false);
+    p.setMouseChildren(false);
+  }
   enabletrue();
   if (w == 61) {
     puzz61 = clip;

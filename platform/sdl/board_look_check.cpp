@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/tap.h"
+
 namespace platform {
 
 namespace {
@@ -88,6 +90,18 @@ void checkBoard(const Container& board, std::vector<std::string>& faults) {
       faults.push_back("a board part outside its frame: " + pathOf(k));
     Link l;
     if (linkOf(k, i, l)) links.push_back(l);
+  }
+  // The board art's own drawings (tags, marks, goal rings) laid over a cell
+  // would swallow the taps on that part of the cell.
+  for (size_t i = 0; i < kids.size(); ++i) {
+    if (!kids[i] || !shown(*kids[i]) || !takesTap(*kids[i])) continue;
+    const Rect cell = kids[i]->boundsIn(nullptr);
+    for (size_t j = i + 1; j < kids.size(); ++j) {
+      const DisplayObject* k = kids[j].get();
+      if (!k || !startsWith(k->name, "board") || !shown(*k) || !k->mouseEnabled || tapOwner(k)) continue;
+      if (overlap(k->boundsIn(nullptr), cell))
+        faults.push_back("a drawing takes the taps of a thing under it: " + pathOf(*k) + " over " + pathOf(*kids[i]));
+    }
   }
   for (const Link& l : links) {
     const double len = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);

@@ -6,7 +6,9 @@
 //  - a part drawn outside the board's frame (its own shape's box);
 //  - a link line ("boardLink...") that passes under a part drawn after it
 //    which it does not join (neither end at it): the cell hides the link;
-//  - a tag (a goal mark or tag, or a text) that covers a line's arrowhead.
+//  - a tag (a goal mark or tag, or a text) that covers a line's arrowhead;
+//  - a drawing of the board art's own ("board...") over a cell that takes
+//    a tap, which would swallow the taps there.
 #include <string>
 #include <vector>
 

@@ -329,5 +329,39 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
   }
 }
 
+// A tag laid over a cell that takes a tap must let the tap through: a tap on
+// that part of the cell would otherwise reach nothing.
+TEST(LookCheck, BoardDrawingsOverACellLetItsTapsThrough) {
+  struct Case {
+    const char* what;
+    const char* tagAt;
+    bool passesTaps;
+    bool fault;
+  } cases[] = {
+      {"a tag on the cell's edge", "[30, 110]", false, true},
+      {"the same tag letting taps through", "[30, 110]", true, false},
+      {"a tag beside the cell", "[30, 140]", false, false},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
+        {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
+        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
+         "parts": [{"name": "boardGoal_i1", "size": [44, 44], "shape": "ellipse", "fill": "#00000000", "at": [18, 78]},
+                   {"name": "i1", "size": [40, 40], "shape": "rect", "button": true, "label": "1", "at": [20, 80]},
+                   {"name": "boardMark_i1", "kind": "text", "text": "A", "color": "#f4ecd8", "size": [20, 14],
+                    "at": )") + c.tagAt + "}]}]}}}");
+    if (c.passesTaps) f.part("board/boardMark_i1").setMouseEnabled(false);
+    std::vector<std::string> taps;
+    for (const auto& x : f.faults())
+      if (x.rfind("a drawing takes the taps", 0) == 0) taps.push_back(x);
+    if (c.fault) {
+      ASSERT_EQ(taps.size(), 1u) << c.what;
+      EXPECT_EQ(taps[0], "a drawing takes the taps of a thing under it: board/boardMark_i1 over board/i1") << c.what;
+    } else {
+      EXPECT_TRUE(taps.empty()) << c.what << "\n" << joined(taps);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform
