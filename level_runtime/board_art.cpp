@@ -108,7 +108,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     J discs = J::object();
     for (int f = 1; f <= frames; ++f)
       if (const auto* t = tokenOf(look, f)) {
-        discs["t" + std::to_string(f)] = {{"on", f}, {"at", {4, 4}}, {"size", {kToken - 8, kToken - 8}},
+        discs[std::string("t").append(std::to_string(f))] = {{"on", f}, {"at", {4, 4}}, {"size", {kToken - 8, kToken - 8}},
                                           {"shape", "ellipse"}, {"fill", t->colour}, {"line", kInk},
                                           {"label", t->mark}};
       }

@@ -20,7 +20,7 @@ std::string pressOrder(const std::vector<int>& order) {
     size_t j = i;
     while (j < order.size() && order[j] == order[i]) ++j;
     const size_t run = j - i;
-    for (size_t k = 0; k < (run >= 3 ? 1 : run); ++k) out += (out.empty() ? "" : " ") + std::to_string(order[i]);
+    for (size_t k = 0; k < (run >= 3 ? 1 : run); ++k) out += std::string(out.empty() ? "" : " ").append(std::to_string(order[i]));
     if (run >= 3) out += " x" + std::to_string(run);
     i = j;
   }
@@ -28,7 +28,7 @@ std::string pressOrder(const std::vector<int>& order) {
 }
 std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std::string::npos) {
   std::string out;
-  for (size_t i = from; i < std::min(to, v.size()); ++i) out += (out.empty() ? "" : " ") + std::to_string(v[i]);
+  for (size_t i = from; i < std::min(to, v.size()); ++i) out += std::string(out.empty() ? "" : " ").append(std::to_string(v[i]));
   return out;
 }
 // Names of the items a view takes, "Pumpkin x3" for repeats, in the
