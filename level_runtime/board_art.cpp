@@ -232,7 +232,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   const J cardSize = {boardBox[2].get<double>() + 16, boardBox[3].get<double>() + 16};
   hintButton["parts"]["hintCard"] = {{"on", 2}, {"at", {dx - 8, dy - 10}}, {"size", cardSize}, {"shape", "rect"},
                                      {"fill", kPanel}, {"line", kPanelLine}};
-  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {dx, dy}}};
+  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {dx, dy}}, {"overlaps", "hintCard"}};
   // Over the rule line, what the picture is.
   hintButton["parts"]["hintSays"] = {
       {"on", 2}, {"at", {dx, 2 - button[1].get<double>()}}, {"size", {480, 32}}, {"shape", "rect"},
@@ -278,6 +278,10 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
     solved[g->part]["label"] = face;
     if (const J* fill = fieldOf(g->part, "fill"); fill && fill->is_string()) solved[g->part]["fill"] = *fill;
   }
+  // What the board lays over its cells (marks on a tile's edge) lies over
+  // them in the copy too.
+  for (auto& [name, part] : solved.items())
+    if (const J* o = fieldOf(name, "overlay"); o && *o == true) part["overlaps"] = true;
   if (!look.solvedPlaces) return;
   auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
   std::map<std::string, platform::Rect> boxes;

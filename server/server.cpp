@@ -346,7 +346,7 @@ struct MakerServer::Impl {
     if (!im.logQueue) return;
     std::string line = text.data();
     while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
-    im.log("(" + platform::safeLogText(line, kLoggedPath) + ")");
+    im.log(std::string("(").append(platform::safeLogText(line, kLoggedPath)) + ")");
   }
 
   // --- answers --------------------------------------------------------------

@@ -36,7 +36,7 @@ TEST(Source, TemplatesExpandIntoNamedParts) {
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->placements.size(), 36u);
   for (int i = 1; i <= 34; ++i) {
-    EXPECT_EQ(box->placements[i - 1].name, "i" + std::to_string(i));
+    EXPECT_EQ(box->placements[i - 1].name, std::string("i").append(std::to_string(i)));
     EXPECT_EQ(box->placements[i - 1].symbol, "slot");
   }
   EXPECT_EQ(box->placements[34].name, "dial2");
@@ -391,7 +391,7 @@ TEST(SamplePackage, InstantiatesAsAuthored) {
   ASSERT_NE(content, nullptr);
   auto* slots = dynamic_cast<platform::Container*>(content->childByName("mcContainer"));
   ASSERT_NE(slots, nullptr);
-  for (int i = 1; i <= 34; ++i) EXPECT_NE(slots->childByName("i" + std::to_string(i)), nullptr) << i;
+  for (int i = 1; i <= 34; ++i) EXPECT_NE(slots->childByName(std::string("i").append(std::to_string(i))), nullptr) << i;
   auto* tween = gameMc->childByName("_tween1");
   ASSERT_NE(tween, nullptr);
   EXPECT_FALSE(tween->visible);

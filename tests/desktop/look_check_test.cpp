@@ -20,7 +20,9 @@ std::unique_ptr<Frame> expectFault(const char* what, const char* parts, const ch
   auto faults = f->faults();
   if (*want) {
     EXPECT_EQ(faults.size(), 1u) << what << "\n" << joined(faults);
-    if (!faults.empty()) EXPECT_EQ(faults[0], want) << what;
+    if (!faults.empty()) {
+      EXPECT_EQ(faults[0], want) << what;
+    }
   } else {
     EXPECT_TRUE(faults.empty()) << what << "\n" << joined(faults);
   }

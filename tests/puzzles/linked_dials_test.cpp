@@ -48,7 +48,7 @@ struct DialBoard {
     game.deal(board, h);
   }
   void click(int k) {
-    platform::Part c = board.find("n" + std::to_string(k));
+    platform::Part c = board.find(std::string("n").append(std::to_string(k)));
     platform::Stage::dispatch(c, platform::EventType::Click, c.centreOnStage());
   }
   std::vector<int> frames() const {
