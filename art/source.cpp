@@ -413,6 +413,9 @@ class Compiler {
     std::vector<LineSpec> lines;     // placed once the parts they join are
     std::vector<OverSpec> overs;     // parts laid over another part
     std::vector<std::pair<size_t, double>> unders;  // parts hung under the symbol's own box
+    // Overlaps the art means (a hint picture on its card): never reported.
+    std::vector<std::set<std::string>> meant(parts.size());
+    std::vector<bool> meantAll(parts.size(), false);
     for (size_t i = 0; i < parts.size(); ++i) {
       const Json& p = parts[i];
       platform::Placement pl;
@@ -446,7 +449,7 @@ class Compiler {
         pl.symbol = base;
         for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
-        for (const char* key : {"name", "on", "at", "overlay", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under"})
+        for (const char* key : {"name", "on", "at", "overlay", "overlaps", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under"})
           inlineSrc.erase(key);
         if (auto n = namesakes.find(pl.name); n != namesakes.end() && !p.contains("at")) {
           inlineSrc["size"] = {n->second.box.width, n->second.box.height};
@@ -501,6 +504,13 @@ class Compiler {
         if (!ov->is_boolean()) fail(pw + ".overlay: expected true or false");
         item.overlay = ov->get<bool>();
         if (item.overlay && !item.fixed) fail(pw + ": an overlay needs \"at\"");
+      }
+      if (auto m = p.find("overlaps"); m != p.end()) {
+        if (m->is_boolean()) meantAll[i] = m->get<bool>();
+        else if (m->is_string()) meant[i].insert(m->get<std::string>());
+        else if (m->is_array() && std::all_of(m->begin(), m->end(), [](const Json& v) { return v.is_string(); }))
+          for (const Json& v : *m) meant[i].insert(v.get<std::string>());
+        else fail(pw + ".overlaps: expected true, a part's name or a list of names");
       }
       if (auto under = p.find("under"); under != p.end()) {
         if (!under->is_number()) fail(pw + ".under: expected a gap in pixels");
@@ -561,10 +571,15 @@ class Compiler {
       s.placements[i].transform.y = items[i].at.y;
       extent = extent.united(placedBox(items[i]));
     }
+    for (size_t i = 0; i < meant.size(); ++i)
+      for (const auto& name : meant[i])
+        if (std::none_of(items.begin(), items.end(), [&](const LayoutItem& it) { return it.name == name; }))
+          fail(where + " part " + items[i].name + ".overlaps: no part " + name);
+    auto means = [&](size_t a, size_t b) { return meantAll[a] || meant[a].count(items[b].name) > 0; };
     for (size_t i = 0; i < items.size(); ++i)
       for (size_t j = i + 1; j < items.size(); ++j)
         if (items[i].fixed && items[j].fixed && !items[i].overlay && !items[j].overlay && items[i].first <= items[j].last && items[j].first <= items[i].last &&
-            placedBox(items[i]).intersects(placedBox(items[j])))
+            !means(i, j) && !means(j, i) && placedBox(items[i]).intersects(placedBox(items[j])))
           warnings_.push_back(where + ": parts " + items[i].name + " and " + items[j].name + " overlap");
 
     // Placeholder look.

@@ -39,7 +39,7 @@ LineSpec lineSpec(const Json& p, const std::string& pw, size_t index, std::strin
   LineSpec l;
   l.index = index;
   l.cls = std::move(cls);
-  for (int k = 2; built.count(l.cls) || symbols.contains(l.cls); ++k) l.cls += "~" + std::to_string(k);
+  for (int k = 2; built.count(l.cls) || symbols.contains(l.cls); ++k) l.cls += std::string("~").append(std::to_string(k));
   auto end = [&](const char* key) {
     auto v = p.find(key);
     if (v == p.end()) fail(pw + "." + key + ": a line needs from and to");

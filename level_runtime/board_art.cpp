@@ -110,7 +110,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     J discs = J::object();
     for (int f = 1; f <= frames; ++f)
       if (const auto* t = tokenOf(look, f)) {
-        discs["t" + std::to_string(f)] = {{"on", f}, {"at", {4, 4}}, {"size", {kToken - 8, kToken - 8}},
+        discs[std::string("t").append(std::to_string(f))] = {{"on", f}, {"at", {4, 4}}, {"size", {kToken - 8, kToken - 8}},
                                           {"shape", "ellipse"}, {"fill", t->colour}, {"line", kInk},
                                           {"label", t->mark}};
       }
@@ -254,7 +254,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   const J cardSize = {boardBox[2].get<double>() + 16, boardBox[3].get<double>() + 16};
   hintButton["parts"]["hintCard"] = {{"on", 2}, {"at", {dx - 8, dy - 10}}, {"size", cardSize}, {"shape", "rect"},
                                      {"fill", kPanel}, {"line", kPanelLine}};
-  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {dx, dy}}};
+  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {dx, dy}}, {"overlaps", "hintCard"}};
   // Over the rule line, what the picture is.
   hintButton["parts"]["hintSays"] = {
       {"on", 2}, {"at", {dx, 2 - button[1].get<double>()}}, {"size", {480, 32}}, {"shape", "rect"},
@@ -300,6 +300,10 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
     solved[g->part]["label"] = face;
     if (const J* fill = fieldOf(g->part, "fill"); fill && fill->is_string()) solved[g->part]["fill"] = *fill;
   }
+  // What the board lays over its cells (marks on a tile's edge) lies over
+  // them in the copy too.
+  for (auto& [name, part] : solved.items())
+    if (const J* o = fieldOf(name, "overlay"); o && *o == true) part["overlaps"] = true;
   if (!look.solvedPlaces && !look.solvedCaptions) return;
   auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
   // A part's size: its own, or its symbol's.

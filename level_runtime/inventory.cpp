@@ -49,7 +49,7 @@ void compactSlots(std::vector<SlotState>& s, std::string& lastobj) {
     s[k].visible = s[k + 1].visible;
     // Only the slot hidden for the open inner window takes lastobj along;
     // another hidden item (a tool mid-use) moves hidden and leaves it be.
-    if (!s[k + 1].visible && lastobj == "i" + std::to_string(k + 2)) lastobj = "i" + std::to_string(k + 1);
+    if (!s[k + 1].visible && lastobj == std::string("i").append(std::to_string(k + 2))) lastobj = std::string("i").append(std::to_string(k + 1));
     s[k + 1].visible = false;
     s[k + 1].placed = false;
     s[k].placed = true;

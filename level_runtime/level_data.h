@@ -327,7 +327,7 @@ struct LevelData {
   // Further keys of the saved families ("i31_hit2", "puzzle72").
   std::vector<std::string> extraKeys;
 
-  static std::string itemName(int id) { return "i" + std::to_string(id); }
+  static std::string itemName(int id) { return std::string("i").append(std::to_string(id)); }
   // The flag a clue or tap-to-open window K sets.
   std::string windowFlag(int k) const {
     auto it = windowFlags.find(k);
@@ -347,7 +347,7 @@ inline void fillRules(LevelData& d, const std::string& view, const std::string& 
 // The same fill's sub-clips for its view: i<k> shows once item k is placed.
 inline std::vector<std::pair<std::string, std::string>> fillParts(std::initializer_list<int> items) {
   std::vector<std::pair<std::string, std::string>> v;
-  for (int item : items) v.emplace_back("i" + std::to_string(v.size() + 1), "i" + std::to_string(item) + "_hit");
+  for (int item : items) v.emplace_back(std::string("i").append(std::to_string(v.size() + 1)), std::string("i").append(std::to_string(item)) + "_hit");
   return v;
 }
 

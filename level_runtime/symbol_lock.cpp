@@ -118,7 +118,7 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
   rec->loadMc = loadMc.ref();
   const bool live = (params.prerequisite.empty() || field(params.prerequisite) >= 1) && holds(params.alsoNeeds);
   for (int i = 1; i <= params.buttons; ++i) {
-    Part b = clip.find("q" + std::to_string(i));
+    Part b = clip.find(std::string("q").append(std::to_string(i)));
     b.gotoAndStop(1);
     b.setButtonMode(true);
     b.off(EventType::Press, "sequence");
@@ -145,7 +145,7 @@ void Vgamecontainer::armSequence(Part clip, const SequenceSpec& params) {
         return;
       }
       if (rec->count <= order.size()) return;
-      for (int j = 1; j <= rec->params.buttons; ++j) c.find("q" + std::to_string(j)).off(EventType::Press, "sequence");
+      for (int j = 1; j <= rec->params.buttons; ++j) c.find(std::string("q").append(std::to_string(j))).off(EventType::Press, "sequence");
       setField(rec->params.stateVar, 1);
       enablefalse();
       std::weak_ptr<platform::DisplayObject> cref = c.ref();

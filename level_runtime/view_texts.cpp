@@ -48,7 +48,7 @@ namespace {
 
 std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std::string::npos) {
   std::string out;
-  for (size_t i = from; i < std::min(to, v.size()); ++i) out += (out.empty() ? "" : " ") + std::to_string(v[i]);
+  for (size_t i = from; i < std::min(to, v.size()); ++i) out += std::string(out.empty() ? "" : " ").append(std::to_string(v[i]));
   return out;
 }
 // Names of the items a view takes, "Pumpkin x3" for repeats, in the

@@ -164,7 +164,7 @@ void LevelSelectScreen::randomLevelFun() {
 // --- icons and preview ---------------------------------------------------
 
 Part LevelSelectScreen::page() const { return game1_.find("icon_clip1"); }
-Part LevelSelectScreen::icon(int level) const { return page().find("a" + std::to_string(level)); }
+Part LevelSelectScreen::icon(int level) const { return page().find(std::string("a").append(std::to_string(level))); }
 bool LevelSelectScreen::onLastPage() const {
   Part p = page();
   return p.currentFrame() >= p.totalFrames();

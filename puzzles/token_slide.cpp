@@ -46,10 +46,10 @@ BoardLook TokenSlideTables::look() const {
     l.rule = "Tap a token, then any empty circle: give each row and column as many tokens as its number says";
     // Many layouts meet the totals: the hint shows the one nearest the start.
     if (auto moves = TokenSlide::solve(*this)) {
-      std::vector<int> frames = start;
+      std::vector<int> solved = start;
       for (const auto& [from, to] : *moves)
-        std::swap(frames[static_cast<size_t>(from)], frames[static_cast<size_t>(to)]);
-      for (size_t n = 1; n < frames.size(); ++n) l.example.push_back({nodePrefix + std::to_string(n), frames[n], ""});
+        std::swap(solved[static_cast<size_t>(from)], solved[static_cast<size_t>(to)]);
+      for (size_t n = 1; n < solved.size(); ++n) l.example.push_back({nodePrefix + std::to_string(n), solved[n], ""});
     }
     return l;
   }

@@ -58,14 +58,14 @@ std::string TwinRingsTables::rule() const {
 BoardLook TwinRingsTables::look() const {
   BoardLook l;
   l.rule = rule();
-  for (int k = 1; k <= kinds(); ++k) l.goals.push_back({"h" + std::to_string(k), k, std::to_string(k)});
+  for (int k = 1; k <= kinds(); ++k) l.goals.push_back({std::string("h").append(std::to_string(k)), k, std::to_string(k)});
   // The hint draws the goal zones as the board does, each with its number
   // where the board has it: the inner zones lie over the outer ones and
   // would hide a number drawn at a zone's centre.
   l.solvedPlaces = [n = kinds()](const std::map<std::string, platform::Rect>& boxes) {
     std::map<std::string, platform::Point> out;
     for (int k = 1; k <= n; ++k)
-      if (auto it = boxes.find("h" + std::to_string(k)); it != boxes.end()) out[it->first] = {it->second.x, it->second.y};
+      if (auto it = boxes.find(std::string("h").append(std::to_string(k))); it != boxes.end()) out[it->first] = {it->second.x, it->second.y};
     return out;
   };
   // And every picture on its ring, showing the number of the zone of its
@@ -126,8 +126,8 @@ struct TwinRings::State {
   // over, kept for the level's life; an entry never found stays empty.
   std::vector<Part> found[2];
 
-  Part picture(int r, int k) const { return rings[r].find("i" + std::to_string(k)); }
-  Part button(int n) const { return board.find("n" + std::to_string(n)); }
+  Part picture(int r, int k) const { return rings[r].find(std::string("i").append(std::to_string(k))); }
+  Part button(int n) const { return board.find(std::string("n").append(std::to_string(n))); }
 
   // `z61hitcheck`: the highest-numbered picture over each zone.
   void crossingTest() {
@@ -144,7 +144,7 @@ struct TwinRings::State {
       for (int k = 1; k <= t.pictures(); ++k) {
         Part p = picture(r, k);
         for (int kind : goals[r])
-          if (p.currentFrame() == kind && board.find("h" + std::to_string(kind)).hitTest(p)) ++n;
+          if (p.currentFrame() == kind && board.find(std::string("h").append(std::to_string(kind))).hitTest(p)) ++n;
       }
     return n;
   }
@@ -296,12 +296,12 @@ std::optional<TwinRings::Layout> TwinRings::layoutOf(const Part& board, const Tw
       cross.assign(static_cast<size_t>(t.crossings) + 1, 0);
       takes.assign(static_cast<size_t>(t.pictures()) + 1, 0);
       for (int k = 1; k <= t.pictures(); ++k) {
-        Part p = ring.find("i" + std::to_string(k));
+        Part p = ring.find(std::string("i").append(std::to_string(k)));
         if (!p) return std::nullopt;
         for (int j = 1; j <= t.crossings; ++j)
           if (board.find(kCross[r] + std::to_string(j)).hitTest(p)) cross[j] = k;
         for (int kind : goals[r])
-          if (board.find("h" + std::to_string(kind)).hitTest(p)) takes[k] |= 1u << kind;
+          if (board.find(std::string("h").append(std::to_string(kind))).hitTest(p)) takes[k] |= 1u << kind;
       }
     }
     ring.setRotation(angle);

@@ -31,7 +31,7 @@ struct LogQueue::State {
       entries.pop_front();
       lock.unlock();
       if (e.dropped > 0) {
-        sink("(" + std::to_string(e.dropped) + " log lines dropped: the log output was stalled)");
+        sink(std::string("(").append(std::to_string(e.dropped)) + " log lines dropped: the log output was stalled)");
       } else {
         sink(e.line);
       }

@@ -248,7 +248,7 @@ void AppShell::titleSetUp() {
   picker.bindFrame(1, live([this, picker] {
     picker.find("Lam").gotoAndStop(1);
     for (int n = 1; n <= 20; ++n) {
-      platform::Part b = picker.find("l" + std::to_string(n));
+      platform::Part b = picker.find(std::string("l").append(std::to_string(n)));
       b.stop();
       b.on(platform::EventType::Click, "selectLanguageFun", live([this, n](platform::Event&) { selectLanguageFun(n); }));
     }
@@ -260,8 +260,8 @@ void AppShell::selectLanguageFun(int n) {
   if (n < 1 || n > 20) return;
   languge_ = LanguageArray[n];
   platform::Part picker = part("mcLanguage");
-  for (int i = 1; i <= 20; ++i) picker.find("l" + std::to_string(i)).gotoAndStop(1);
-  picker.find("l" + std::to_string(n)).gotoAndStop(2);
+  for (int i = 1; i <= 20; ++i) picker.find(std::string("l").append(std::to_string(i))).gotoAndStop(1);
+  picker.find(std::string("l").append(std::to_string(n))).gotoAndStop(2);
   picker.find("Lam").gotoAndStop(n);
   part("Titlecontinue").gotoAndStop(n);
 }

@@ -68,7 +68,7 @@ void Vgamecontainer1::startin3_mc() {
     setField("puzzlein3", 1);
     clip.gotoAndStop(clip.totalFrames());
   }
-  for (int j = 0; j < 4; ++j) clip.find("i" + std::to_string(j + 1)).setVisible(field(flags[j]) >= 1);
+  for (int j = 0; j < 4; ++j) clip.find(std::string("i").append(std::to_string(j + 1))).setVisible(field(flags[j]) >= 1);
 }
 
 void Vgamecontainer1::strt61() { puzz61game_->deal(puzz61, boardHooks(61)); }

@@ -40,7 +40,7 @@ void Vgamecontainer4::startin(int k) {
     clip.gotoAndStop(clip.totalFrames());
   }
   for (size_t j = 0; j < kSkulls.size(); ++j)
-    clip.find("i" + std::to_string(j + 1)).setVisible(field(kSkulls[j].field) >= kSkulls[j].atLeast);
+    clip.find(std::string("i").append(std::to_string(j + 1))).setVisible(field(kSkulls[j].field) >= kSkulls[j].atLeast);
 }
 
 void Vgamecontainer4::viewClipDone(int n) {

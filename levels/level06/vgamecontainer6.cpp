@@ -57,10 +57,10 @@ void Vgamecontainer6::dialsStart(const DialLock& lock, Part clip) {
   }
   const bool live = lock.buttonsNeed.empty() || field(lock.buttonsNeed) >= 1;
   for (size_t i = 1; i <= lock.opening.size(); ++i) {
-    Part dial = clip.find("a" + std::to_string(i));
+    Part dial = clip.find(std::string("a").append(std::to_string(i)));
     dial.gotoAndStop(1);
     if (!live) continue;
-    Part button = clip.find("q" + std::to_string(i));
+    Part button = clip.find(std::string("q").append(std::to_string(i)));
     button.setButtonMode(true);
     std::weak_ptr<platform::DisplayObject> dref = dial.ref();
     button.on(EventType::Press, "zm8fun", [dref](Event&) {
@@ -79,7 +79,7 @@ void Vgamecontainer6::checkDials(int n, const DialLock& lock) {
   if (field(lock.flag) >= 1) return;
   Part clip = gameMc.find(clipOf(n));
   for (size_t i = 1; i <= lock.opening.size(); ++i)
-    if (clip.find("a" + std::to_string(i)).currentFrame() != lock.opening[i - 1]) return;
+    if (clip.find(std::string("a").append(std::to_string(i))).currentFrame() != lock.opening[i - 1]) return;
   if (field(lock.checkNeeds) < 1) return;
   Part lock1 = gameMc.find("lock1");
   lock1.off(EventType::Press, "Chckans");

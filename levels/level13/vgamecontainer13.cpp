@@ -22,7 +22,7 @@ void Vgamecontainer13::innerHandler(int k) {
                          field("puzzle8") >= 1};
   if (pieces[0] && pieces[1] && pieces[2] && pieces[3]) setField("puzzlein2", 1);
   Part clip = gameMc.find("in2_mc");
-  for (int j = 0; j < 4; ++j) clip.find("i" + std::to_string(j + 1)).setVisible(pieces[j]);
+  for (int j = 0; j < 4; ++j) clip.find(std::string("i").append(std::to_string(j + 1))).setVisible(pieces[j]);
 }
 
 // The Magnet's window waits on frame 1 for the Rope (a drop rule plays it on)

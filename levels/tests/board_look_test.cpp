@@ -219,7 +219,7 @@ TEST(BoardLooks, PiecesTheArtDrawsWearTheirRingsColourAndTheHintsToo) {
         if (t.colour.empty()) continue;
         EXPECT_EQ(fillAt(*s, static_cast<int>(f)), argb(t.colour))
             << b.name() << ": " << name << " shows \"" << t.mark << "\" in another colour than its ring";
-        if (!t.mark.empty()) EXPECT_TRUE(wordsAt(*s, static_cast<int>(f)).count(t.mark)) << b.name() << ": " << name;
+        if (!t.mark.empty()) { EXPECT_TRUE(wordsAt(*s, static_cast<int>(f)).count(t.mark)) << b.name() << ": " << name; }
       }
       break;  // the cells share their look
     }
@@ -505,7 +505,7 @@ TEST(BoardLooks, TwinRingPicturesLieInTheirOwnRingsZones) {
       int top = 0;
       size_t depth = 0;
       for (int z = 1; z <= t.kinds(); ++z) {
-        const std::string zone = "h" + std::to_string(z);
+        const std::string zone = std::string("h").append(std::to_string(z));
         const platform::Rect box = boxOf(board, zone);
         size_t at = 0;
         for (size_t i = 0; i < board.placements.size(); ++i)
@@ -681,8 +681,9 @@ TEST(BoardLooks, HintsDrawTokensAsTheBoardDoes) {
       EXPECT_TRUE(pale(well->look.fill)) << b.name() << ": the hint fills " << g.part << "'s well";
       EXPECT_EQ(disc->look.shape, platform::ShapeKind::Ellipse) << b.name() << ": " << g.part;
       EXPECT_EQ(disc->look.fill, fillAt(*token, g.frame)) << b.name() << ": " << g.part << " in another colour";
-      if (const auto& mark = look.tokens[g.frame - 1].mark; !mark.empty())
+      if (const auto& mark = look.tokens[g.frame - 1].mark; !mark.empty()) {
         EXPECT_EQ(written["hintToken_" + g.part], mark) << b.name() << ": the hint's token on " << g.part << " says nothing";
+      }
       // The board's disc: the token's drawn on that frame, at the cell's scale
       // (the hint's rim is as wide on a shrunken cell: a pixel or two off).
       double boardDisc = 0;

@@ -39,7 +39,7 @@ bool isPlainStorageName(std::string_view name) {
 
 std::string unreadableCopyName(std::string_view name, int copy) {
   std::string out = std::string(name) + ".unreadable";
-  if (copy > 1) out += "-" + std::to_string(copy);
+  if (copy > 1) out += std::string("-").append(std::to_string(copy));
   return out;
 }
 

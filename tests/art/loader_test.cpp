@@ -151,7 +151,7 @@ platform::Bytes picturePackage(platform::Bytes png) {
 std::string chain(int n) {
   std::string s;
   for (int i = 0; i < n; ++i)
-    s += (i ? "," : "") + std::string(R"({"class": "c)") + std::to_string(i) + R"(", "placements": [{"symbol": "c)" +
+    s += std::string(i ? "," : "").append(R"({"class": "c)") + std::to_string(i) + R"(", "placements": [{"symbol": "c)" +
          std::to_string(i + 1) + R"("}]})";
   return s + R"(, {"class": "c)" + std::to_string(n) + R"("})";
 }
@@ -160,7 +160,7 @@ std::string chain(int n) {
 std::string doubling(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) {
-    std::string next = "d" + std::to_string(i + 1);
+    std::string next = std::string("d").append(std::to_string(i + 1));
     s += (i ? "," : "") + std::string(R"({"class": "d)") + std::to_string(i) + R"(", "placements": [{"symbol": ")" +
          next + R"("}, {"symbol": ")" + next + R"("}]})";
   }

@@ -36,7 +36,7 @@ TEST(Source, TemplatesExpandIntoNamedParts) {
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->placements.size(), 36u);
   for (int i = 1; i <= 34; ++i) {
-    EXPECT_EQ(box->placements[i - 1].name, "i" + std::to_string(i));
+    EXPECT_EQ(box->placements[i - 1].name, std::string("i").append(std::to_string(i)));
     EXPECT_EQ(box->placements[i - 1].symbol, "slot");
   }
   EXPECT_EQ(box->placements[34].name, "dial2");
@@ -213,6 +213,54 @@ TEST(Source, OverlayPartsLieOverTheLayout) {
   EXPECT_NE(bad.errors.at(0).find("overlay needs"), std::string::npos) << bad.errors[0];
 }
 
+TEST(Source, OverlapsWarnUnlessTheArtMeansThem) {
+  // Three fixed parts on one frame: a card, a picture on it and a tag that
+  // touches both; what each case adds to the picture and the tag, and the
+  // overlaps left to report.
+  struct Case {
+    const char* pic;
+    const char* tag;
+    std::vector<std::string> warned;
+  };
+  const std::vector<Case> cases = {
+      {"", "", {"card and pic", "card and tag", "pic and tag"}},
+      {R"(, "overlaps": "card")", "", {"card and tag", "pic and tag"}},
+      {"", R"(, "overlaps": ["card", "pic"])", {"card and pic"}},
+      {R"(, "overlaps": true)", "", {"card and tag"}},
+      {R"(, "overlaps": false)", "", {"card and pic", "card and tag", "pic and tag"}},
+  };
+  auto source = [](const Case& c) {
+    return std::string(R"({"symbols": {"m": {"size": [200, 100], "parts": [
+        {"name": "card", "size": [100, 60], "at": [0, 0]},
+        {"name": "pic", "size": [80, 40], "at": [10, 10])") + c.pic + R"(},
+        {"name": "tag", "size": [40, 20], "at": [70, 40])" + c.tag + "}]}}}";
+  };
+  std::optional<platform::Bytes> plain;
+  for (const auto& c : cases) {
+    auto out = art::compileSource(source(c), {});
+    ASSERT_TRUE(out.contents) << source(c) << (out.errors.empty() ? "" : out.errors.front());
+    std::vector<std::string> warned;
+    for (const auto& w : out.warnings) {
+      auto at = w.find("parts ");
+      warned.push_back(at == std::string::npos ? w : w.substr(at + 6, w.rfind(" overlap") - at - 6));
+    }
+    EXPECT_EQ(warned, c.warned) << source(c);
+    // The mark only quiets the report: the package is the same.
+    auto bytes = art::writePackage(*out.contents);
+    ASSERT_TRUE(bytes);
+    if (!plain) plain = bytes;
+    EXPECT_EQ(*bytes, *plain) << source(c);
+  }
+
+  // A mark names a part the symbol has.
+  for (const char* bad : {R"("overlaps": "cards")", R"("overlaps": 3)", R"("overlaps": [true])"}) {
+    auto out = art::compileSource(std::string(R"({"symbols": {"m": {"parts": [{"name": "card", "at": [0, 0]},
+        {"name": "pic", "at": [10, 10], )") + bad + "}]}}}", {});
+    EXPECT_FALSE(out.contents) << bad;
+    EXPECT_NE(out.errors.empty() ? std::string::npos : out.errors.front().find("pic.overlaps"), std::string::npos) << bad;
+  }
+}
+
 TEST(Source, SoundsArePlaceholdersUnlessGiven) {
   platform::Bytes mine = art::placeholderSound("mine", 50);
   auto c = compiled(R"({"symbols": {}})", {{"sounds/click.wav", mine}});
@@ -343,7 +391,7 @@ TEST(SamplePackage, InstantiatesAsAuthored) {
   ASSERT_NE(content, nullptr);
   auto* slots = dynamic_cast<platform::Container*>(content->childByName("mcContainer"));
   ASSERT_NE(slots, nullptr);
-  for (int i = 1; i <= 34; ++i) EXPECT_NE(slots->childByName("i" + std::to_string(i)), nullptr) << i;
+  for (int i = 1; i <= 34; ++i) EXPECT_NE(slots->childByName(std::string("i").append(std::to_string(i))), nullptr) << i;
   auto* tween = gameMc->childByName("_tween1");
   ASSERT_NE(tween, nullptr);
   EXPECT_FALSE(tween->visible);

@@ -66,11 +66,11 @@ std::vector<std::string> runTimeline(const TimelineCase& tc) {
   }
   int serial = 0;
   auto snap = [&] {
-    std::string s = "@" + std::to_string(main.currentFrame()) + (main.playing() ? "+" : "");
+    std::string s = std::string("@").append(std::to_string(main.currentFrame())) + (main.playing() ? "+" : "");
     for (size_t i = 0; i < main.numChildren(); ++i) {
       Part ch = main.childAt(i);
       if (!ch.hasProp("serial")) ch.setProp("serial", ++serial);
-      s += " " + ch.name() + "#" + std::to_string(ch.prop("serial").asInt());
+      s += std::string(" ").append(ch.name()) + "#" + std::to_string(ch.prop("serial").asInt());
     }
     return s;
   };

@@ -45,8 +45,8 @@ struct ArrowBoard : ::testing::Test {
     b.box("arrow", 30, 30);
     b.clip("board", 1);
     for (int k = 1; k <= 9; ++k)
-      b.place("board", "n" + std::to_string(k), "cell", 1, 1, 20 + 50.0 * ((k - 1) % 3), 20 + 50.0 * ((k - 1) / 3));
-    for (int d = 1; d <= 4; ++d) b.place("board", "s" + std::to_string(d), "arrow", 1, 1, 200, 20 + 40.0 * d);
+      b.place("board", std::string("n").append(std::to_string(k)), "cell", 1, 1, 20 + 50.0 * ((k - 1) % 3), 20 + 50.0 * ((k - 1) / 3));
+    for (int d = 1; d <= 4; ++d) b.place("board", std::string("s").append(std::to_string(d)), "arrow", 1, 1, 200, 20 + 40.0 * d);
     lib = b.build();
     auto o = lib->instantiate("board");
     o->name = "board";
@@ -62,9 +62,9 @@ struct ArrowBoard : ::testing::Test {
     platform::Part c = board.find(name);
     platform::Stage::dispatch(c, type, c.centreOnStage());
   }
-  void press(int cell) { deliver("n" + std::to_string(cell), platform::EventType::Press); }
-  void arrow(int d) { deliver("s" + std::to_string(d), platform::EventType::Click); }
-  int frame(int k) const { return board.find("n" + std::to_string(k)).currentFrame(); }
+  void press(int cell) { deliver(std::string("n").append(std::to_string(cell)), platform::EventType::Press); }
+  void arrow(int d) { deliver(std::string("s").append(std::to_string(d)), platform::EventType::Click); }
+  int frame(int k) const { return board.find(std::string("n").append(std::to_string(k))).currentFrame(); }
   std::vector<int> frames() const {
     std::vector<int> f{0};
     for (int k = 1; k <= 9; ++k) f.push_back(frame(k));
@@ -73,7 +73,7 @@ struct ArrowBoard : ::testing::Test {
   int glowing() const {
     int n = 0, at = 0;
     for (int k = 1; k <= 9; ++k)
-      if (board.find("n" + std::to_string(k)).filterCount() > 0) ++n, at = k;
+      if (board.find(std::string("n").append(std::to_string(k))).filterCount() > 0) ++n, at = k;
     return n == 1 ? at : -n;
   }
 

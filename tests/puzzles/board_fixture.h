@@ -19,7 +19,7 @@ struct BoardFixture {
     b.box("cell", 40, 40);
     b.clip("cell", frames);
     b.clip("board", 1);
-    for (int n = 1; n <= cells; ++n) b.place("board", "i" + std::to_string(n), "cell", 1, 1, 50.0 * n, 100);
+    for (int n = 1; n <= cells; ++n) b.place("board", std::string("i").append(std::to_string(n)), "cell", 1, 1, 50.0 * n, 100);
     lib = b.build();
     auto o = lib->instantiate("board");
     o->name = "board";
@@ -38,11 +38,11 @@ struct BoardFixture {
   }
   // A click as the stage delivers it to the cell.
   void click(int n) {
-    platform::Part c = board.find("i" + std::to_string(n));
+    platform::Part c = board.find(std::string("i").append(std::to_string(n)));
     platform::Stage::dispatch(c, platform::EventType::Click, c.centreOnStage());
   }
   void settle() { p.frames().advance(600); }
-  platform::Part cell(int n) const { return board.find("i" + std::to_string(n)); }
+  platform::Part cell(int n) const { return board.find(std::string("i").append(std::to_string(n))); }
 
   platform::HeadlessPlatform p;
   std::shared_ptr<platform::SymbolLibrary> lib;

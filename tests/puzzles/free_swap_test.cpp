@@ -471,7 +471,7 @@ TEST_F(RingSwapTest, EachRingTakesFiveExchangesAndOneRingAloneWinsNothing) {
   EXPECT_EQ(moves.front(), std::make_pair(1, 8));
   for (size_t i = 0; i < moves.size(); ++i) {
     if (i == 5) {
-      for (int k = 1; k <= 8; ++k) EXPECT_EQ(board.find("i" + std::to_string(k)).currentFrame(), k);
+      for (int k = 1; k <= 8; ++k) EXPECT_EQ(board.find(std::string("i").append(std::to_string(k))).currentFrame(), k);
     }
     EXPECT_EQ(wins, 0) << "won early at exchange " << i;
     exchange(names(moves[i].first), names(moves[i].second));

@@ -49,7 +49,7 @@ struct Wheel {
     b.box("button", 30, 30);
     b.clip("button", 1);
     b.clip("board", 1);
-    for (int n = 1; n <= 25; ++n) b.place("board", "i" + std::to_string(n), "cell", 1, 1, 40.0 * n, 100);
+    for (int n = 1; n <= 25; ++n) b.place("board", std::string("i").append(std::to_string(n)), "cell", 1, 1, 40.0 * n, 100);
     for (int k = 1; k <= 3; ++k) b.place("board", "n" + std::to_string(k), "button", 1, 1, 60.0 * k, 300);
     lib = b.build();
     auto o = lib->instantiate("board");
@@ -72,7 +72,7 @@ struct Wheel {
   void play(const GapRingStep& s) { tap((s.kind == Kind::Slide ? "i" : "n") + std::to_string(s.n)); }
   std::vector<int> frames() const {
     std::vector<int> v{0};
-    for (int n = 1; n <= 25; ++n) v.push_back(board.find("i" + std::to_string(n)).currentFrame());
+    for (int n = 1; n <= 25; ++n) v.push_back(board.find(std::string("i").append(std::to_string(n))).currentFrame());
     return v;
   }
   platform::HeadlessPlatform p;

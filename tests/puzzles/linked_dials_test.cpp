@@ -34,8 +34,8 @@ struct DialBoard {
     b.box("button", 40, 20);
     b.clip("button", 1);
     b.clip("board", 1);
-    for (int d = 1; d <= t.dials(); ++d) b.place("board", "q" + std::to_string(d), "dial", 1, 1, 50.0 * d, 40);
-    for (int k = 1; k <= t.buttons(); ++k) b.place("board", "n" + std::to_string(k), "button", 1, 1, 50.0 * k, 120);
+    for (int d = 1; d <= t.dials(); ++d) b.place("board", std::string("q").append(std::to_string(d)), "dial", 1, 1, 50.0 * d, 40);
+    for (int k = 1; k <= t.buttons(); ++k) b.place("board", std::string("n").append(std::to_string(k)), "button", 1, 1, 50.0 * k, 120);
     lib = b.build();
     auto o = lib->instantiate("board");
     o->name = "board";
@@ -48,7 +48,7 @@ struct DialBoard {
     game.deal(board, h);
   }
   void click(int k) {
-    platform::Part c = board.find("n" + std::to_string(k));
+    platform::Part c = board.find(std::string("n").append(std::to_string(k)));
     platform::Stage::dispatch(c, platform::EventType::Click, c.centreOnStage());
   }
   std::vector<int> frames() const {

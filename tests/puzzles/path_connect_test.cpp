@@ -47,7 +47,7 @@ struct RowBoard {
                                   std::tuple{"h2", 5, left}})
       b.place("tile", name, "end", frame, frame, x, 10);
     b.clip("board", 1);
-    for (int k = 1; k <= 4; ++k) b.place("board", "i" + std::to_string(k), "tile", 1, 1, 50.0 * (k - 1), 0);
+    for (int k = 1; k <= 4; ++k) b.place("board", std::string("i").append(std::to_string(k)), "tile", 1, 1, 50.0 * (k - 1), 0);
     b.place("board", "h1", "marker", 1, 1, 38, 12);
     b.place("board", "h2", "marker", 1, 1, 38, 22);
     b.place("board", "h3", "marker", 1, 1, 88, 12);
@@ -71,7 +71,7 @@ struct RowBoard {
     return h;
   }
   void click(int k) {
-    platform::Part c = board.find("i" + std::to_string(k));
+    platform::Part c = board.find(std::string("i").append(std::to_string(k)));
     platform::Stage::dispatch(c, platform::EventType::Click, c.centreOnStage());
   }
   void exchange(int a, int b) {
@@ -84,7 +84,7 @@ struct RowBoard {
   }
   std::vector<int> frames() {
     std::vector<int> f{0};
-    for (int k = 1; k <= 4; ++k) f.push_back(board.find("i" + std::to_string(k)).currentFrame());
+    for (int k = 1; k <= 4; ++k) f.push_back(board.find(std::string("i").append(std::to_string(k))).currentFrame());
     return f;
   }
 

@@ -143,7 +143,7 @@ struct PathBoard : ::testing::Test {
     b.box("control", 30, 30);
     b.clip("board", 1);
     for (int k = 1; k <= 16; ++k)
-      b.place("board", "q" + std::to_string(k), "cell", 1, 1, 20 + 50.0 * ((k - 1) % 4), 20 + 50.0 * ((k - 1) / 4));
+      b.place("board", std::string("q").append(std::to_string(k)), "cell", 1, 1, 20 + 50.0 * ((k - 1) % 4), 20 + 50.0 * ((k - 1) / 4));
     for (int d = 1; d <= 4; ++d) b.place("board", "h" + std::to_string(d), "control", 1, 1, 260, 20 + 40.0 * d);
     lib = b.build();
     auto o = lib->instantiate("board");
@@ -165,7 +165,7 @@ struct PathBoard : ::testing::Test {
     press("q" + std::to_string(cell));
     press("h" + std::to_string(dir));
   }
-  int frame(int k) const { return board.find("q" + std::to_string(k)).currentFrame(); }
+  int frame(int k) const { return board.find(std::string("q").append(std::to_string(k))).currentFrame(); }
   std::vector<int> frames() const {
     std::vector<int> f{0};
     for (int k = 1; k <= 16; ++k) f.push_back(frame(k));
@@ -328,7 +328,7 @@ TEST_F(PathBoard, DealsAndTheWinPutOutTheGlowsWhereTheTablesSaySo) {
     }
     ASSERT_TRUE(game.solved());
     size_t lit = 0;
-    for (int k = 1; k <= 16; ++k) lit += board.find("q" + std::to_string(k)).filterCount();
+    for (int k = 1; k <= 16; ++k) lit += board.find(std::string("q").append(std::to_string(k))).filterCount();
     for (int d = 1; d <= 4; ++d) lit += board.find("h" + std::to_string(d)).filterCount();
     EXPECT_EQ(lit == 0, clears) << lit << " glows left";
   }

@@ -417,18 +417,18 @@ TEST(RingRotationTables, TheLookTellsWhichCellsEachButtonMoves) {
   };
   for (const Case& c : cases) {
     const puzzles::BoardLook l = c.t.look();
-    if (c.marks.empty()) EXPECT_TRUE(l.ringMarks.empty()) << c.name;
+    if (c.marks.empty()) { EXPECT_TRUE(l.ringMarks.empty()) << c.name; }
     for (const auto& [cell, numbers] : c.marks) {
       auto m = std::find_if(l.ringMarks.begin(), l.ringMarks.end(), [&](const auto& r) { return r.part == cell; });
       ASSERT_NE(m, l.ringMarks.end()) << c.name << ": " << cell;
       EXPECT_EQ(m->numbers, numbers) << c.name << ": " << cell;
     }
-    if (!c.marks.empty()) EXPECT_EQ(l.ringMarks.size(), 12u) << c.name;
+    if (!c.marks.empty()) { EXPECT_EQ(l.ringMarks.size(), 12u) << c.name; }
     for (const auto& [button, cell] : c.lines)
       EXPECT_TRUE(std::any_of(l.links.begin(), l.links.end(), [&](const auto& k) {
         return k.from == button && k.to == cell && !k.oneWay;
       })) << c.name << ": " << button << " to " << cell;
-    if (!c.lines.empty()) EXPECT_EQ(l.links.size(), 8u) << c.name << ": only the buttons' lines";
+    if (!c.lines.empty()) { EXPECT_EQ(l.links.size(), 8u) << c.name << ": only the buttons' lines"; }
     EXPECT_EQ(l.tokens.empty(), c.captions) << c.name;
     for (const auto& g : l.goals) EXPECT_EQ(g.caption.empty(), !c.captions) << c.name << ": " << g.part;
   }
@@ -495,7 +495,7 @@ class RingBoard : public ::testing::Test {
     b.clip("cell", 4);
     b.box("button", 40, 20);
     b.clip("board", 1);
-    for (int k = 1; k <= 12; ++k) b.place("board", "i" + std::to_string(k), "cell", 1, 1, 50.0 * k, 100);
+    for (int k = 1; k <= 12; ++k) b.place("board", std::string("i").append(std::to_string(k)), "cell", 1, 1, 50.0 * k, 100);
     for (int k = 1; k <= 3; ++k) b.place("board", "n" + std::to_string(k), "button", 1, 1, 60.0 * k, 300);
     lib = b.build();
     auto o = lib->instantiate("board");

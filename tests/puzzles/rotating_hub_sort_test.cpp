@@ -148,7 +148,7 @@ class HubBoard : public ::testing::Test {
     for (int a = 0; a < 4; ++a)
       for (int k = 0; k < 3; ++k) {
         const double r = 64 + 30.0 * k;
-        b.place("board", "n" + std::to_string(fourArms().arms[a][k]), "cell", 1, 1, 200 + dir[a][0] * r - 13,
+        b.place("board", std::string("n").append(std::to_string(fourArms().arms[a][k])), "cell", 1, 1, 200 + dir[a][0] * r - 13,
                 200 + dir[a][1] * r - 13);
       }
     b.place("board", "cir", "hub", 1, 1, 200, 200).transform.rotation = hubAngle;

@@ -53,7 +53,7 @@ struct DragFixture : ::testing::Test {
   void deal(SilhouetteDrag& g) { g.deal(board, p.display(), hooks()); }
   // Pressed at its centre, moved so that its centre comes to `to`, released there.
   void drag(int k, Point to) {
-    Part piece = board.find("i" + std::to_string(k));
+    Part piece = board.find(std::string("i").append(std::to_string(k)));
     p.display().post(platform::Stage::PointerKind::Down, piece.centreOnStage());
     p.frames().step();
     p.display().post(platform::Stage::PointerKind::Move, to);
@@ -61,8 +61,8 @@ struct DragFixture : ::testing::Test {
     p.frames().step();
   }
   static Point areaCentre(int k) { return {50 + 80.0 * (k - 1), 230}; }
-  Part piece(int k) { return board.find("i" + std::to_string(k)); }
-  Part outline(int k) { return board.find("h" + std::to_string(k)); }
+  Part piece(int k) { return board.find(std::string("i").append(std::to_string(k))); }
+  Part outline(int k) { return board.find(std::string("h").append(std::to_string(k))); }
 
   platform::HeadlessPlatform p;
   std::shared_ptr<platform::SymbolLibrary> lib;

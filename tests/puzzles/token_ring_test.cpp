@@ -40,7 +40,7 @@ struct Board {
     b.box("button", 30, 30);
     b.clip("button", 1);
     b.clip("board", 1);
-    for (int n = 1; n <= 12; ++n) b.place("board", "i" + std::to_string(n), "cell", 1, 1, 40.0 * n, 100);
+    for (int n = 1; n <= 12; ++n) b.place("board", std::string("i").append(std::to_string(n)), "cell", 1, 1, 40.0 * n, 100);
     for (int k = 1; k <= 3; ++k) b.place("board", "n" + std::to_string(k), "button", 1, 1, 60.0 * k, 300);
     lib = b.build();
     auto o = lib->instantiate("board");
@@ -68,7 +68,7 @@ struct Board {
   }
   std::vector<int> frames() const {
     std::vector<int> v{0};
-    for (int n = 1; n <= 12; ++n) v.push_back(board.find("i" + std::to_string(n)).currentFrame());
+    for (int n = 1; n <= 12; ++n) v.push_back(board.find(std::string("i").append(std::to_string(n))).currentFrame());
     return v;
   }
   platform::HeadlessPlatform p;

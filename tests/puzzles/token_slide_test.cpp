@@ -577,7 +577,7 @@ TEST(TokenSlideShort, FindsAWayTheBoardTakes) {
     const auto moves = TokenSlide::solveShort(laterForm(), 4'000'000, weight);
     ASSERT_TRUE(moves);
     EXPECT_TRUE(reachesGoal(laterForm(), *moves));
-    if (weight == 1) EXPECT_EQ(moves->size(), fewest->size());
+    if (weight == 1) { EXPECT_EQ(moves->size(), fewest->size()); }
     EXPECT_GE(moves->size(), fewest->size());
   }
   const auto grid = TokenSlide::solveShort(hangingGrid());

@@ -67,7 +67,7 @@ class TwinRingsBoard : public ::testing::Test {
       const double radius = r == 1 ? kOuter : kInner;
       for (int k = 1; k <= 4; ++k) {
         const double a = (k - 1) * std::numbers::pi / 2;
-        b.place(ring, "i" + std::to_string(k), "picture", 1, 1, radius * std::cos(a) - kSide / 2,
+        b.place(ring, std::string("i").append(std::to_string(k)), "picture", 1, 1, radius * std::cos(a) - kSide / 2,
                 radius * std::sin(a) - kSide / 2);
       }
     }

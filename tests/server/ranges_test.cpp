@@ -16,7 +16,7 @@ constexpr std::size_t kMax = 4;
 
 std::string manyRanges(int n) {
   std::string h = "bytes=";
-  for (int i = 0; i < n; ++i) h += (i ? "," : "") + std::to_string(i * 30) + "-" + std::to_string(i * 30 + 19'999);
+  for (int i = 0; i < n; ++i) h += std::string(i ? "," : "").append(std::to_string(i * 30)) + "-" + std::to_string(i * 30 + 19'999);
   return h;
 }
 
@@ -88,7 +88,7 @@ TEST(RangePlans, SeveralPartsMakeAMultipartBodyOfExactLength) {
   std::uint64_t length = 0;
   for (const server::BodyPiece& p : body.pieces) {
     length += p.span.length > 0 ? p.span.length : p.text.size();
-    text += p.span.length > 0 ? "<" + std::to_string(p.span.first) + "+" + std::to_string(p.span.length) + ">"
+    text += p.span.length > 0 ? std::string("<").append(std::to_string(p.span.first)) + std::string("+").append(std::to_string(p.span.length)) + ">"
                               : p.text;
   }
   EXPECT_EQ(length, body.length);

@@ -91,7 +91,7 @@ TEST_F(StartUp, AValueTheGameCannotUseIsKeptInACopyBeforeTheFirstWrite) {
     std::map<std::string, std::string> keys{{"tcoin", "300"}, {"gCount1", "6"}, {"data", "{}"}, {"future", "[1]"}};
     keys[c.key] = c.spelled;
     std::string body;
-    for (const auto& [k, v] : keys) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + v);
+    for (const auto& [k, v] : keys) body += std::string(body.empty() ? "" : ",").append("\"" + k + "\":" + v);
     const std::string bytes = "{\"format\":1,\"data\":{" + body + "}}";
     storage.putRaw(kAppSaveFile, bytes);
     const std::string copy = platform::unreadableCopyName(kAppSaveFile, ++copies);
@@ -227,7 +227,7 @@ TEST_F(StartUp, ANonFiniteNumberCostsOnlyItsKey) {
                                             {"data", "{}"}};
     keys[c.key] = c.spelled;
     std::string body;
-    for (const auto& [k, v] : keys) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + v);
+    for (const auto& [k, v] : keys) body += std::string(body.empty() ? "" : ",").append("\"" + k + "\":" + v);
     const std::string bytes = "{\"format\":1,\"data\":{" + body + "}}";
     storage.putRaw(kAppSaveFile, bytes);
     platform::LogCapture log;

@@ -63,7 +63,7 @@ inline platform::Object savedProgress(std::initializer_list<std::pair<const char
   platform::Object o{{"labelname", platform::Value(std::string(label))}};
   for (auto [k, v] : fields) o[k] = platform::Value(v);
   for (size_t i = 0; i < items.size(); ++i)
-    o["inven" + std::to_string(i + 1)] = platform::List{true, true, items[i], "i" + std::to_string(items[i])};
+    o[std::string("inven").append(std::to_string(i + 1))] = platform::List{true, true, items[i], std::string("i").append(std::to_string(items[i]))};
   return o;
 }
 

@@ -56,7 +56,7 @@ TEST_F(Level01Fixture, SceneHintMarkersAreSeenForTheirSecond) {
   EXPECT_GT(marked, 3);
   wait(1100);
   for (int i = 1; i <= 48; ++i)
-    if (platform::Part marker = gameMc.find("hzoom" + std::to_string(i))) EXPECT_FALSE(marker.find("mc").visible());
+    if (platform::Part marker = gameMc.find("hzoom" + std::to_string(i))) { EXPECT_FALSE(marker.find("mc").visible()); }
 }
 
 }  // namespace

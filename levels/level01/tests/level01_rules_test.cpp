@@ -31,7 +31,7 @@ struct Rules : Level01Fixture {
     for (const auto& [k, v] : fields) o[k] = v;
     for (int k = 1; k <= 34; ++k) {
       const size_t i = static_cast<size_t>(k - 1);
-      o["inven" + str(k)] = i < items.size() ? platform::List{true, true, items[i], "i" + str(items[i])}
+      o[std::string("inven").append(str(k))] = i < items.size() ? platform::List{true, true, items[i], std::string("i").append(str(items[i]))}
                                              : platform::List{};
     }
     ASSERT_TRUE(p.storage().write("g23velmora1.conf", o));
@@ -493,7 +493,7 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
     EXPECT_TRUE(s.visible());
     EXPECT_EQ(s.x(), x);
     EXPECT_EQ(s.y(), y);
-    EXPECT_EQ(field("i" + str(c.item) + "_hit"), 0);
+    EXPECT_EQ(field(std::string("i").append(str(c.item)) + "_hit"), 0);
     EXPECT_EQ(part(c.target).currentFrame(), 1);
     EXPECT_FALSE(level->inputLocked());
   }

@@ -435,7 +435,7 @@ TEST_F(Level4Saved, ThePiecesWindowIsCompleteOnlyWithAllFiveSkulls) {
     EXPECT_EQ(clip.currentFrame(), c.complete ? clip.totalFrames() : 1);
     EXPECT_EQ(field("puzzlein1"), c.complete ? 1 : 0);
     for (size_t j = 0; j < c.pieces.size(); ++j)
-      EXPECT_EQ(clip.find("i" + std::to_string(j + 1)).visible(), c.pieces[j]) << "piece " << j + 1;
+      EXPECT_EQ(clip.find(std::string("i").append(std::to_string(j + 1))).visible(), c.pieces[j]) << "piece " << j + 1;
   }
 }
 

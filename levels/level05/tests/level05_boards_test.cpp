@@ -76,7 +76,7 @@ TEST_F(Level5, ASolvedWindowShowsNoButtonsAndArmsNothing) {
 // The frames of a board's cells i1..iN, entry 0 unused, as the tables write them.
 std::vector<int> cellFrames(const platform::Part& board, int cells) {
   std::vector<int> f{0};
-  for (int n = 1; n <= cells; ++n) f.push_back(board.find("i" + str(n)).currentFrame());
+  for (int n = 1; n <= cells; ++n) f.push_back(board.find(std::string("i").append(str(n))).currentFrame());
   return f;
 }
 std::vector<int> gapFrames(const platform::Part& gameMc) { return cellFrames(gameMc.find("puzz61"), 17); }

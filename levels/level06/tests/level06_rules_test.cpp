@@ -209,7 +209,7 @@ TEST_F(Level6, EachSkullFillsItsOwnSlotAndLightsItsLetter) {
       EXPECT_EQ(field("puzzle11"), 0);
       play(drop(order[j], mc(11)));
       const auto [sub, letter] = parts.at(order[j]);
-      EXPECT_EQ(field("i" + str(order[j]) + "_hit"), 1);
+      EXPECT_EQ(field(std::string("i").append(str(order[j])) + "_hit"), 1);
       EXPECT_TRUE(shown(mc(11) + "/" + sub)) << sub;
       EXPECT_EQ(frameOf(mc(11) + "/zm11_mc2/" + letter), 2) << letter;
     }

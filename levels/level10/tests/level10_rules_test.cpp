@@ -367,7 +367,7 @@ TEST_F(Level10Saved, SlotFillsShowWhatWasPlacedAndOpenWithTheLast) {
     // All but the first placed earlier: shown from the hit flags.
     std::vector<std::pair<const char*, std::int64_t>> placed;
     std::vector<std::string> hits;
-    for (size_t i = 1; i < c.items.size(); ++i) hits.push_back("i" + std::to_string(c.items[i]) + "_hit");
+    for (size_t i = 1; i < c.items.size(); ++i) hits.push_back(std::string("i").append(std::to_string(c.items[i])) + "_hit");
     for (const std::string& h : hits) placed.emplace_back(h.c_str(), 1);
     at(("zoom" + v).c_str(), placed, {c.items[0]});
     EXPECT_FALSE(gameMc.find(clip + "/i1").visible());

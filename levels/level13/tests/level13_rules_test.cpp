@@ -251,7 +251,7 @@ TEST_F(Level13, DropsOnlyTakeTheirItemOnTheirTargetAtItsFrame) {
     for (auto [k, v] : c.fields) o[k] = Value(v);
     resume(o);
     if (window) show(c.at);
-    const std::string hitFlag = "i" + std::to_string(c.item) + "_hit";
+    const std::string hitFlag = std::string("i").append(std::to_string(c.item)) + "_hit";
     const std::int64_t before = field(hitFlag);
     play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\n" +
          "expect field inputLocked false\n");

@@ -37,7 +37,7 @@ TEST_F(Level26, TheCluePiecesWindowShowsThePiecesTakenAndTheClueOnceAllFourAre) 
     EXPECT_EQ(field("puzzlein2"), c.clue ? 1 : 0);
     EXPECT_EQ(clip.currentLabel(), c.clue ? "a1" : "");
     for (size_t k = 0; k < c.shown.size(); ++k)
-      EXPECT_EQ(clip.find("i" + std::to_string(k + 1)).visible(), c.shown[k]) << "i" << k + 1;
+      EXPECT_EQ(clip.find(std::string("i").append(std::to_string(k + 1))).visible(), c.shown[k]) << "i" << k + 1;
     play("tap level/closeBtn\nexpect label level main1\nexpect visible inv/14\n");
   }
 }

@@ -158,7 +158,7 @@ class Level29Kinds : public Level29 {
 
 size_t glowing(platform::Part board, int nodes) {
   size_t n = 0;
-  for (int k = 1; k <= nodes; ++k) n += board.find("i" + std::to_string(k)).filterCount() > 0;
+  for (int k = 1; k <= nodes; ++k) n += board.find(std::string("i").append(std::to_string(k))).filterCount() > 0;
   return n;
 }
 
