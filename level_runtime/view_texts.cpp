@@ -109,7 +109,7 @@ std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
                             : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
                                              : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
   std::string values;
-  for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + (face ? face(answers[i]) : std::to_string(answers[i]));
+  for (size_t i = from; i < to; ++i) values += std::string(values.empty() ? "" : " ").append(face ? face(answers[i]) : std::to_string(answers[i]));
   return which + ": " + values;
 }
 

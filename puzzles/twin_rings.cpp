@@ -80,7 +80,7 @@ BoardLook TwinRingsTables::look() const {
         if (pic == boxes.end()) continue;
         const double x = pic->second.x + pic->second.width / 2, y = pic->second.y + pic->second.height / 2;
         for (int kind : goals[r])
-          if (auto z = boxes.find("h" + std::to_string(kind)); z != boxes.end()) {
+          if (auto z = boxes.find(std::string("h").append(std::to_string(kind))); z != boxes.end()) {
             const platform::Rect& b = z->second;
             if (x > b.x && x < b.x + b.width && y > b.y && y < b.y + b.height) out[name] = std::to_string(kind);
           }

@@ -26,7 +26,7 @@ std::string joined(const std::vector<std::string>& v) {
 
 std::string codeOf(const ClueTarget& t) {
   std::string out;
-  for (int v : t.code) out += (out.empty() ? "" : " ") + std::to_string(v);
+  for (int v : t.code) out += std::string(out.empty() ? "" : " ").append(std::to_string(v));
   return out;
 }
 

@@ -4,7 +4,7 @@
 // copy, so these are read from what it draws.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string_view>
 #include <set>
 
 #include "platform/sdl/renderer.h"
@@ -20,17 +20,25 @@ struct Copy {
   std::vector<const DisplayObject*> keys;  // its dials or buttons, q1..qN
 };
 
+// "zm12_mc" is numbered("zm", "_mc"): the prefix, one or more digits, the suffix.
+bool numbered(std::string_view name, std::string_view prefix, std::string_view suffix) {
+  if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
+      name.substr(name.size() - suffix.size()) != suffix)
+    return false;
+  const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  return digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The view copies a scene places, with their dials or buttons.
 std::vector<Copy> copiesOn(const Container& game) {
-  static const std::regex view("zm[0-9]+_mc"), key("q[0-9]+");
   std::vector<Copy> out;
   for (const auto& child : game.children()) {
-    if (!child->visible || !std::regex_match(child->name, view)) continue;
+    if (!child->visible || !numbered(child->name, "zm", "_mc")) continue;
     Copy c{child.get(), {}};
     auto* holder = dynamic_cast<const Container*>(child.get());
     if (holder)
       for (const auto& part : holder->children())
-        if (std::regex_match(part->name, key)) c.keys.push_back(part.get());
+        if (numbered(part->name, "q", "")) c.keys.push_back(part.get());
     out.push_back(c);
   }
   return out;

@@ -250,11 +250,11 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
         }
         // Each piece it shows says what it carries, if only that it is a piece.
         if (clip)
-          for (const auto& k : clip->children()) {
-            if (!k->visible || !matches(k->name, "i[0-9]+") || !ownFill(*s, k.get())) continue;
+          for (const auto& piece : clip->children()) {
+            if (!piece->visible || !matches(piece->name, "i[0-9]+") || !ownFill(*s, piece.get())) continue;
             const bool says = std::any_of(s->drawing.texts.begin(), s->drawing.texts.end(),
-                                          [&](const auto& t) { return inside(t.owner, k.get()) && !t.text.empty(); });
-            EXPECT_TRUE(says) << at << ": its piece " << k->name << " is a blank card";
+                                          [&](const auto& t) { return inside(t.owner, piece.get()) && !t.text.empty(); });
+            EXPECT_TRUE(says) << at << ": its piece " << piece->name << " is a blank card";
           }
         // A window's own words keep off its things.
         if (clip)

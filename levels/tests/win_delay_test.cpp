@@ -120,18 +120,18 @@ class WinDelay : public testing_support::LevelHostFixture<typename T::Class> {
   std::map<std::string, Piece> pieces(const level_runtime::MiniGameSpec& spec, const std::string& clip) {
     std::map<std::string, Piece> out;
     for (const auto& b : spec.board) {
-      platform::Part p = this->gameMc.find(clip + "/" + b.name);
-      if (p) out[b.name] = {p.currentFrame(), p.totalFrames(), p.x(), p.y()};
+      platform::Part part = this->gameMc.find(clip + "/" + b.name);
+      if (part) out[b.name] = {part.currentFrame(), part.totalFrames(), part.x(), part.y()};
     }
     return out;
   }
   // Every part moved off its dealt frame and place, as play would.
   void scramble(const level_runtime::MiniGameSpec& spec, const std::string& clip) {
     for (const auto& b : spec.board) {
-      platform::Part p = this->gameMc.find(clip + "/" + b.name);
-      if (!p) continue;
-      if (p.totalFrames() > 1) p.gotoAndStop(p.currentFrame() % p.totalFrames() + 1);
-      p.setPosition(p.x() + 7, p.y() + 5);
+      platform::Part part = this->gameMc.find(clip + "/" + b.name);
+      if (!part) continue;
+      if (part.totalFrames() > 1) part.gotoAndStop(part.currentFrame() % part.totalFrames() + 1);
+      part.setPosition(part.x() + 7, part.y() + 5);
     }
   }
   // The window entered unsolved with its buttons live.

@@ -553,7 +553,7 @@ TEST(LevelArt, CaptionGoalsShowAsTheBoardAsks) {
 TEST(LevelArt, ARoutedLinkRunsThroughItsBendsInItsColour) {
   puzzles::BoardLook look;
   look.links = {{"n1", "i1", false}, {"i1", "i2", true}, {"i2", "n1", false}};
-  look.routes = {{"i1", "n1", {{5, 5}, {50, 5}}, "#e0584f"}, {"i1", "i2", {{7, 9}}, ""}};
+  look.routes = {{"i1", "n1", {{5, 5}, {50, 5}}, "#e0584f", ""}, {"i1", "i2", {{7, 9}}, "", ""}};
   look.goals = {{"i1", 0, ""}};
   art::SourceDoc parts = {{"i1", {{"frames", 3}}}, {"i2", {{"frames", 3}}}, {"n1", {{"frames", 1}}}};
   art::SourceDoc symbols = art::SourceDoc::object(), hint = {{"at", {600, 2}}};
