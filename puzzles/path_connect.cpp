@@ -26,8 +26,8 @@ BoardLook PathConnectTables::look() const {
     const int first = w.firstMark == 2 ? 2 : 1;
     l.links.push_back({lamp, mark(first), false});
     l.links.push_back({mark(first), mark(3 - first), false});
-    l.routes.push_back({lamp, mark(first), w.bends, w.colour});
-    l.routes.push_back({mark(first), mark(3 - first), {}, w.colour});
+    l.routes.push_back({lamp, mark(first), w.bends, w.colour, ""});
+    l.routes.push_back({mark(first), mark(3 - first), {}, w.colour, ""});
   }
   for (int k = 1; k < static_cast<int>(swap.goal.size()); ++k) {
     const int f = swap.goal[static_cast<size_t>(k)];

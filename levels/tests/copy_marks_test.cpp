@@ -4,9 +4,9 @@
 // copy, so these are read from what it draws.
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <set>
 
+#include "levels/tests/part_names.h"
 #include "platform/sdl/renderer.h"
 #include "tests/support/level_art.h"
 
@@ -20,25 +20,16 @@ struct Copy {
   std::vector<const DisplayObject*> keys;  // its dials or buttons, q1..qN
 };
 
-// "zm12_mc" is numbered("zm", "_mc"): the prefix, one or more digits, the suffix.
-bool numbered(std::string_view name, std::string_view prefix, std::string_view suffix) {
-  if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
-      name.substr(name.size() - suffix.size()) != suffix)
-    return false;
-  const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  return digits.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // The view copies a scene places, with their dials or buttons.
 std::vector<Copy> copiesOn(const Container& game) {
   std::vector<Copy> out;
   for (const auto& child : game.children()) {
-    if (!child->visible || !numbered(child->name, "zm", "_mc")) continue;
+    if (!child->visible || !levels_test::numbered(child->name, "zm", "_mc")) continue;
     Copy c{child.get(), {}};
     auto* holder = dynamic_cast<const Container*>(child.get());
     if (holder)
       for (const auto& part : holder->children())
-        if (numbered(part->name, "q", "")) c.keys.push_back(part.get());
+        if (levels_test::numbered(part->name, "q")) c.keys.push_back(part.get());
     out.push_back(c);
   }
   return out;

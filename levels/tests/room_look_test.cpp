@@ -8,10 +8,10 @@
 #include <cctype>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 
 #include "levels/registry.h"
+#include "levels/tests/part_names.h"
 #include "platform/sdl/renderer.h"
 #include "tests/support/level_art.h"
 
@@ -63,7 +63,23 @@ std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
-bool matches(const std::string& s, const char* re) { return std::regex_match(s, std::regex(re)); }
+using levels_test::numbered;
+// A spot named for a mechanism or a vague action, not for its thing:
+// "Buttons", "Two buttons", "Button row", "Look", "Floor", "Symbol slots".
+bool vagueName(const std::string& name) {
+  const auto w = levels_test::wordsOf(lower(name));
+  if (w.size() == 1) return w[0] == "buttons" || w[0] == "look" || w[0] == "floor";
+  if (w.size() != 2) return false;
+  static const std::set<std::string> slotted{"symbol", "stone", "bone", "star"};
+  return w[1] == "buttons" || (w[0] == "button" && (w[1] == "row" || w[1] == "grid")) ||
+         (slotted.count(w[0]) && (w[1] == "slot" || w[1] == "slots"));
+}
+// A text that says what to do there.
+bool saysWhatToDo(const std::string& text) {
+  static const std::set<std::string> verbs{"tap", "drop", "drag", "find"};
+  const auto w = levels_test::wordsOf(lower(text));
+  return std::any_of(w.begin(), w.end(), [](const std::string& x) { return verbs.count(x) > 0; });
+}
 const DisplayObject* child(const Screen& s, const std::string& name) {
   for (const auto& c : s.game->children())
     if (c->name == name && c->visible) return c.get();
@@ -104,8 +120,8 @@ TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
       for (const auto& c : s->game->children()) {
         if (!c->visible) continue;
         const auto box = ownFill(*s, c.get());
-        const bool spot = matches(c->name, "zoom[0-9]+"), card = matches(c->name, "obj[0-9]+");
-        if (!box || !inRoom(*box) || matches(c->name, "zm[0-9]+_mc")) continue;
+        const bool spot = numbered(c->name, "zoom"), card = numbered(c->name, "obj");
+        if (!box || !inRoom(*box) || numbered(c->name, "zm", "_mc")) continue;
         const auto texts = textsOf(*s, c.get());
         if (!texts.empty()) shownBy[lower(texts.front()->text)].insert(c->name);
         if (spot) {
@@ -114,7 +130,7 @@ TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
           EXPECT_FALSE(texts.empty()) << where << " " << c->name << " says nothing";
           if (texts.empty()) continue;
           const std::string name = texts.front()->text;
-          EXPECT_FALSE(matches(lower(name), "((\\w+ )?buttons|button (row|grid)|look|floor|(symbol|stone|bone|star) slots?)"))
+          EXPECT_FALSE(vagueName(name))
               << where << " " << c->name << " is named for a mechanism: " << name;
           for (const auto* t : texts)
             EXPECT_FALSE(t->text == "Buttons" || t->text == "Look" || t->text == "Slots")
@@ -125,7 +141,7 @@ TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
         if (card && texts.empty()) {
           bool inSpot = false;
           for (const auto& o : s->game->children())
-            if (o->visible && matches(o->name, "zoom[0-9]+"))
+            if (o->visible && numbered(o->name, "zoom"))
               if (auto spotBox = ownFill(*s, o.get())) inSpot = inSpot || within(*box, *spotBox);
           EXPECT_TRUE(inSpot) << where << " " << c->name << " is a blank card";
         }
@@ -153,10 +169,10 @@ TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
       if (!s) continue;
       for (const auto& c : s->game->children()) {
         auto* copy = dynamic_cast<Clip*>(c.get());
-        if (!copy || !c->visible || !matches(c->name, "zm[0-9]+_mc")) continue;
+        if (!copy || !c->visible || !numbered(c->name, "zm", "_mc")) continue;
         copy->gotoAndStop(copy->totalFrames());
         for (const auto& k : copy->children())
-          if (matches(k->name, "obj[0-9]+")) k->visible = false;
+          if (numbered(k->name, "obj")) k->visible = false;
         redraw(*s);
         size_t boxes = 0, shown = 0;
         for (const auto& f : s->drawing.fills)
@@ -223,7 +239,7 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
           clip->gotoAndStop(f);
           // What it hands out has been taken.
           for (const auto& c : clip->children())
-            if (matches(c->name, "obj[0-9]+")) c->visible = false;
+            if (numbered(c->name, "obj")) c->visible = false;
           redraw(*s);
         }
         std::vector<std::string> read;
@@ -241,7 +257,7 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
         }
         if (f == 1 && acts) {
           bool cue = false;
-          for (const std::string& t : read) cue = cue || matches(lower(t), ".*\\b(tap|drop|drag|find)\\b.*");
+          for (const std::string& t : read) cue = cue || saysWhatToDo(t);
           EXPECT_TRUE(cue) << at << " opens on a bare title: what is there to do?";
         }
         if (!held.empty()) {
@@ -251,7 +267,7 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
         // Each piece it shows says what it carries, if only that it is a piece.
         if (clip)
           for (const auto& piece : clip->children()) {
-            if (!piece->visible || !matches(piece->name, "i[0-9]+") || !ownFill(*s, piece.get())) continue;
+            if (!piece->visible || !numbered(piece->name, "i") || !ownFill(*s, piece.get())) continue;
             const bool says = std::any_of(s->drawing.texts.begin(), s->drawing.texts.end(),
                                           [&](const auto& t) { return inside(t.owner, piece.get()) && !t.text.empty(); });
             EXPECT_TRUE(says) << at << ": its piece " << piece->name << " is a blank card";

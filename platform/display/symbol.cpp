@@ -101,7 +101,7 @@ std::shared_ptr<DisplayObject> SymbolLibrary::instantiate(const Symbol& symbol,
   }
   auto self = shared_from_this();
   if (symbol.kind == Symbol::Kind::Text) {
-    auto tf = TextField::create(symbol.text);  // its text is the spec's
+    auto tf = TextField::create(symbol.text);  // laid out from the symbol's TextSpec
     tf->symbol_ = std::shared_ptr<const Symbol>(self, &symbol);
     tf->library_ = std::move(self);
     return tf;
