@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 #include <nlohmann/json.hpp>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 namespace art {
 
@@ -49,11 +47,8 @@ using Kind = json::value_t;
 // The manifest read into a small tree of its own: a level's manifest is some
 // hundreds of kilobytes, and the general JSON tree (a map node and a string
 // per member) took longer to build and free than all the rest of loading.
-// RapidJSON's event reader reads the text (the JSON library's own event
-// parser took half as long again, lexing byte by byte); it is held to what
-// that library takes: strict UTF-8, a leading byte order mark, the last of
-// repeated keys, integers past 64 bits read as numbers. A zero byte, where
-// that library stops and takes what came before, is refused.
+// The library's event parser reads the text, so what is accepted and what is
+// refused stays the library's; of repeated keys the last counts, as in its tree.
 class Node {
  public:
   Kind type() const { return kind_; }
@@ -106,7 +101,7 @@ class Node {
   std::size_t count_ = 0;
 };
 
-// Builds the tree from the reader's events, and holds it.
+// Builds the tree from the library's parse events, and holds it.
 class TreeBuilder {
  public:
   TreeBuilder(std::size_t textSize, int maxDepth)
@@ -114,62 +109,53 @@ class TreeBuilder {
 
   // False for anything that is not one whole JSON value, or nested deeper
   // than the limit.
-  bool read(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    rapidjson::MemoryStream in(text.data(), text.size());
-    rapidjson::Reader reader;
-    constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
-                                rapidjson::kParseIterativeFlag;
-    // A zero byte ends the reader's stream; past the end there must be nothing.
-    return !reader.Parse<kFlags>(in, *this).IsError() && in.Tell() == text.size() && !badText_;
-  }
+  bool read(std::string_view text) { return json::sax_parse(text.begin(), text.end(), this); }
   const Node& root() const { return root_; }
 
-  bool Null() {
+  bool null() {
     slot();
     return true;
   }
-  bool Bool(bool v) {
+  bool boolean(bool v) {
     Node& n = slot();
     n.kind_ = Kind::boolean;
     n.b_ = v;
     return true;
   }
-  bool Int(int v) { return Int64(v); }
-  bool Uint(unsigned v) { return Uint64(v); }
-  bool Int64(std::int64_t v) {
+  bool number_integer(json::number_integer_t v) {
     Node& n = slot();
     n.kind_ = Kind::number_integer;
     n.i_ = v;
     return true;
   }
-  bool Uint64(std::uint64_t v) {
+  bool number_unsigned(json::number_unsigned_t v) {
     Node& n = slot();
     n.kind_ = Kind::number_unsigned;
     n.u_ = v;
     return true;
   }
-  bool Double(double v) {
+  bool number_float(json::number_float_t v, const json::string_t&) {
     Node& n = slot();
     n.kind_ = Kind::number_float;
     n.f_ = v;
     return true;
   }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // only when numbers are asked as text
-  bool String(const char* v, rapidjson::SizeType size, bool) {
+  bool string(json::string_t& v) {
     Node& n = slot();
     n.kind_ = Kind::string;
-    n.s_ = keep({v, size});
+    n.s_ = keep(v);
     return true;
   }
-  bool StartObject() { return open(Kind::object); }
-  bool Key(const char* k, rapidjson::SizeType size, bool) {
-    items().emplace_back().key_ = keep({k, size});
+  bool binary(json::binary_t&) { return false; }  // never comes from JSON text
+  bool start_object(std::size_t) { return open(Kind::object); }
+  bool key(json::string_t& k) {
+    items().emplace_back().key_ = keep(k);
     return true;
   }
-  bool EndObject(rapidjson::SizeType) { return close(); }
-  bool StartArray() { return open(Kind::array); }
-  bool EndArray(rapidjson::SizeType) { return close(); }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(Kind::array); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
  private:
   std::size_t maxDepth_;
@@ -187,7 +173,6 @@ class TreeBuilder {
   std::vector<std::unique_ptr<char[]>> chars_;
   char* freeChars_ = nullptr;
   std::size_t charsLeft_ = 0;
-  bool badText_ = false;
 
   std::vector<Node>& items() { return scratch_[open_.size()]; }
 
@@ -228,13 +213,8 @@ class TreeBuilder {
     return true;
   }
 
-  // A text copied out of the reader's buffer. The reader lets a second half
-  // of a UTF-16 pair through alone, written as a surrogate's three bytes
-  // (ED A0..BF ..), which are not UTF-8: refused, as the JSON library does.
-  std::string_view keep(std::string_view s) {
+  std::string_view keep(const std::string& s) {
     if (s.empty()) return {};
-    for (std::size_t at = s.find('\xED'); at != std::string_view::npos; at = s.find('\xED', at + 1))
-      if (at + 1 < s.size() && static_cast<unsigned char>(s[at + 1]) >= 0xA0) badText_ = true;
     if (s.size() > charsLeft_) {
       const std::size_t size = std::max<std::size_t>(s.size(), chars_.empty() ? textSize_ : 1 << 16);
       chars_.emplace_back(new char[size]);

@@ -161,7 +161,7 @@ std::string doubling(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) {
     std::string next = std::string("d").append(std::to_string(i + 1));
-    s += (i ? "," : "") + std::string(R"({"class": "d)") + std::to_string(i) + R"(", "placements": [{"symbol": ")" +
+    s += std::string(i ? "," : "").append(R"({"class": "d)") + std::to_string(i) + R"(", "placements": [{"symbol": ")" +
          next + R"("}, {"symbol": ")" + next + R"("}]})";
   }
   return s + R"(, {"class": "d)" + std::to_string(n) + R"("})";
@@ -321,7 +321,6 @@ TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
       {"bytes that are not UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xff\"}"), "", 1, notJson},
       {"a surrogate written as UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xed\xa0\x80\"}"), "", 1, notJson},
       {"an overlong form", withSymbols("{\"class\": \"a\", \"kind\": \"\xc0\xaf\"}"), "", 1, notJson},
-      {"a zero byte after the value", withSymbols(R"({"class": "a"})") + std::string(1, '\0') + "x", "", 1, notJson},
       {"a number past double", withSymbols(R"({"class": "a", "frames": 1e400})"), "", 1, notJson},
       {"text after the value", withSymbols(R"({"class": "a"})") + " x", "", 1, notJson},
       {"a second value", withSymbols(R"({"class": "a"})") + " {}", "", 1, notJson},
@@ -331,10 +330,7 @@ TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    // The JSON library stops reading at a zero byte and takes what came
-    // before; a manifest is refused instead.
-    const bool asTheLibrary = c.manifest.find('\0') == std::string::npos;
-    if (asTheLibrary && (c.message.empty() || c.message == notJson)) {
+    if (c.message.empty() || c.message == notJson) {
       EXPECT_EQ(nlohmann::json::accept(c.manifest), c.message.empty());
     }
     auto bytes = packageOf(c.manifest);
