@@ -17,12 +17,19 @@ function(bf_library name dir)
 endfunction()
 
 # One test binary per folder under tests/, each test found by ctest.
+# SERIAL: the folder's tests run with the machine to themselves (tests that
+# load a server near its limits and time its answers).
 function(bf_test_folder name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SERIAL" "" "")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(serial "")
+  if(arg_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${serial})
 endfunction()
