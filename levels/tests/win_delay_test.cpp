@@ -117,17 +117,17 @@ class WinDelay : public testing_support::LevelHostFixture<typename T::Class> {
  protected:
   WinDelay() : testing_support::LevelHostFixture<typename T::Class>(testing_support::levelLibrary(T::number), T::number) {}
 
-  std::map<std::string, Piece> pieces(const level_runtime::MiniGameSpec& spec, const std::string& clip) {
+  std::map<std::string, Piece> pieces(const level_runtime::MiniGameSpec& mini, const std::string& clip) {
     std::map<std::string, Piece> out;
-    for (const auto& b : spec.board) {
+    for (const auto& b : mini.board) {
       platform::Part part = this->gameMc.find(clip + "/" + b.name);
       if (part) out[b.name] = {part.currentFrame(), part.totalFrames(), part.x(), part.y()};
     }
     return out;
   }
   // Every part moved off its dealt frame and place, as play would.
-  void scramble(const level_runtime::MiniGameSpec& spec, const std::string& clip) {
-    for (const auto& b : spec.board) {
+  void scramble(const level_runtime::MiniGameSpec& mini, const std::string& clip) {
+    for (const auto& b : mini.board) {
       platform::Part part = this->gameMc.find(clip + "/" + b.name);
       if (!part) continue;
       if (part.totalFrames() > 1) part.gotoAndStop(part.currentFrame() % part.totalFrames() + 1);
@@ -135,9 +135,9 @@ class WinDelay : public testing_support::LevelHostFixture<typename T::Class> {
     }
   }
   // The window entered unsolved with its buttons live.
-  void open(const level_runtime::MiniGameSpec& spec, const std::string& window) {
+  void open(const level_runtime::MiniGameSpec& mini, const std::string& window) {
     std::map<std::string, std::int64_t> fields;
-    if (!spec.gate.empty()) fields[spec.gate] = 1;
+    if (!mini.gate.empty()) fields[mini.gate] = 1;
     this->resume(window, fields);
     ASSERT_EQ(this->gameMc.currentLabel(), window);
     ASSERT_TRUE(this->gameMc.find("skip_btn").visible());
@@ -156,17 +156,17 @@ TYPED_TEST(WinDelay, EachBoardsWinStandsAndReturnsAsItsWindowSays) {
     EXPECT_EQ(r.levelDelayMs, r.delayMs) << "the level's delay for board " << r.game;
     t.enter();
     // A copy: every resume below makes a new level object.
-    const level_runtime::MiniGameSpec spec = r.game == 61 ? t.level->data.miniGame61 : t.level->data.miniGame62;
+    const level_runtime::MiniGameSpec mini = r.game == 61 ? t.level->data.miniGame61 : t.level->data.miniGame62;
     const std::string window = "zoom" + std::to_string(r.game), flag = "puzzle" + std::to_string(r.game);
-    const std::string clip = spec.clip.empty() ? "puzz" + std::to_string(r.game) : spec.clip;
-    const std::string back = spec.backScene, view = spec.returnView;
+    const std::string clip = mini.clip.empty() ? "puzz" + std::to_string(r.game) : mini.clip;
+    const std::string back = mini.backScene, view = mini.returnView;
 
     // The dealt board, and which of its parts a reset deals again.
-    t.open(spec, window);
-    const auto dealt = t.pieces(spec, clip);
-    t.scramble(spec, clip);
+    t.open(mini, window);
+    const auto dealt = t.pieces(mini, clip);
+    t.scramble(mini, clip);
     t.tapNow("reset_btn");
-    const auto reset = t.pieces(spec, clip);
+    const auto reset = t.pieces(mini, clip);
     // A part's frame or its place, whichever the deal sets.
     auto dealtAgain = [&](const std::string& name, const Piece& now) {
       const Piece& was = dealt.at(name);
@@ -183,8 +183,8 @@ TYPED_TEST(WinDelay, EachBoardsWinStandsAndReturnsAsItsWindowSays) {
                       : std::vector<During>{During::Nothing};
     for (During d : cases) {
       SCOPED_TRACE(window + ", " + nameOf(d));
-      t.open(spec, window);
-      t.scramble(spec, clip);
+      t.open(mini, window);
+      t.scramble(mini, clip);
       t.level->miniGameWon(r.game, r.delayMs);
       EXPECT_EQ(t.field(flag), 1) << "the flag at the win";
       if (r.delayMs == 0) {
@@ -204,7 +204,7 @@ TYPED_TEST(WinDelay, EachBoardsWinStandsAndReturnsAsItsWindowSays) {
           break;
         case During::Reset: {
           t.tapNow("reset_btn");
-          const auto now = t.pieces(spec, clip);
+          const auto now = t.pieces(mini, clip);
           for (const std::string& name : redealt) EXPECT_TRUE(dealtAgain(name, now.at(name))) << name << " dealt again";
           EXPECT_EQ(t.gameMc.currentLabel(), window);
           break;
