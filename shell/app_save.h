@@ -65,7 +65,9 @@ class AppSaveData {
   // The stored keys into the fields; a missing key, one of the wrong kind or
   // a number the field cannot hold (out of range, or with a fraction) leaves
   // the field as it was, with a line in the log. The balance is kept within
-  // 0..kMaxCoins. Returns the keys the fields could not take as stored.
+  // 0..kMaxCoins. Returns the keys the fields could not take as stored,
+  // with those the level list and the level-save marks, read later, could
+  // not use.
   std::vector<std::string> retrieve(ShellFields& f) const;
   // The next write would replace those keys' values with the fields': first
   // the file as it is is copied aside (Storage::keepCopy), then the fields'

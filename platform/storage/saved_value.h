@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/value.h"
 
 namespace platform {
+
+class Storage;
 
 // `who` opens the log line ("shell", "level"), `record` names the save in it.
 struct SavedRecord {
@@ -33,5 +36,12 @@ bool readSavedInt(const SavedRecord& rec, const std::string& key, Int& field, st
   field = static_cast<Int>(v);
   return true;
 }
+
+// Before anything is written over keys of the save `name` that the game
+// could not use: the file as it is now is copied aside (Storage::keepCopy),
+// with the keys named in the log. False when no copy could be made: the
+// storage then keeps the file as it is for the run.
+bool keepUnusableKeys(Storage& storage, std::string_view name, std::string_view record,
+                      const std::vector<std::string>& keys);
 
 }  // namespace platform
