@@ -1,7 +1,7 @@
 #include "level_select/level_select_screen.h"
 
-#include "platform/core/log.h"
 #include "level_select/list_keys.h"
+#include "platform/core/log.h"
 #include "platform/links/links.h"
 
 namespace level_select {

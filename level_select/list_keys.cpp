@@ -1,7 +1,6 @@
 #include "level_select/list_keys.h"
 
 #include <set>
-#include <type_traits>
 
 #include "platform/storage/saved_value.h"
 
@@ -31,12 +30,7 @@ std::vector<std::string> readListKeys(const platform::Object& save, ListFields& 
   if (!save.count("SnumLevelPlaying")) return unusable;
   const platform::SavedRecord rec{save, "level_select", "app save", true};
   eachListKey(f, [&](const std::string& key, auto& field, std::int64_t lo, std::int64_t hi) {
-    bool took = false;
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, bool>)
-      took = platform::readSavedBool(rec, key, field);
-    else
-      took = platform::readSavedInt(rec, key, field, lo, hi);
-    if (!took && save.count(key)) unusable.push_back(key);
+    if (!platform::readSavedField(rec, key, field, lo, hi)) unusable.push_back(key);
   });
   return unusable;
 }

@@ -83,14 +83,9 @@ std::vector<std::string> AppSaveData::retrieve(ShellFields& f) const {
   std::vector<std::string> unusable;
   eachShellKey(f, [&](const std::string& key, auto& field) {
     using Field = std::remove_reference_t<decltype(field)>;
-    bool took = false;
-    if constexpr (std::is_same_v<Field, bool>) {
-      took = platform::readSavedBool(rec, key, field);
-    } else {
-      took = platform::readSavedInt(rec, key, field, std::numeric_limits<Field>::min(),
-                                    std::numeric_limits<Field>::max());
-    }
-    if (!took && has(key)) unusable.push_back(key);
+    if (!platform::readSavedField(rec, key, field, std::numeric_limits<Field>::min(),
+                                  std::numeric_limits<Field>::max()))
+      unusable.push_back(key);
   });
   if (std::int64_t bounded = coinsAfter(f.totalCoins, 0); bounded != f.totalCoins) {
     platform::logLine("shell: the app save's balance " + std::to_string(f.totalCoins) + " is outside 0.." +

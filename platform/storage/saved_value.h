@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/value.h"
@@ -35,6 +36,18 @@ bool readSavedInt(const SavedRecord& rec, const std::string& key, Int& field, st
   if (!readSavedInt(rec, key, v, lo, hi)) return false;
   field = static_cast<Int>(v);
   return true;
+}
+
+// One key into a Boolean or an integer field (within lo..hi). False when
+// the key is there and the field could not take what it holds.
+template <typename Field>
+bool readSavedField(const SavedRecord& rec, const std::string& key, Field& field, std::int64_t lo, std::int64_t hi) {
+  bool took = false;
+  if constexpr (std::is_same_v<Field, bool>)
+    took = readSavedBool(rec, key, field);
+  else
+    took = readSavedInt(rec, key, field, lo, hi);
+  return took || !rec.data.count(key);
 }
 
 // Before anything is written over keys of the save `name` that the game
