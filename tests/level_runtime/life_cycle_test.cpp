@@ -234,6 +234,25 @@ TEST_F(SaveData, AValueTheGameCannotUseIsKeptInACopyBeforeTheFirstWrite) {
   }
 }
 
+// With no room for the copy, the level's file is left as it is for the run:
+// play goes on from it, and nothing is written over what it holds.
+TEST_F(SaveData, AValueTheGameCannotUseWithNoRoomForACopyIsNeverWrittenOver) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string name = level_runtime::LevelSave::fileNameFor(90);
+  const std::string bytes = R"({"format":1,"data":{"saved":"saved","labelname":"main2","puzzle2":1,"timeCount":"61"}})";
+  storage.putRaw(name, bytes);
+  storage.setFailWritesOf(platform::unreadableCopyName(name), true);
+  platform::LogCapture log;
+  enter();
+  EXPECT_EQ(log.count("no copy could be made"), 1) << log.text();
+  play("tap level/btnContinue\nexpect label level main2\n");
+  EXPECT_EQ(level->field("puzzle2"), 1);
+  wait(2000);
+  EXPECT_EQ(level->field("timeCount"), 2);
+  leave();
+  EXPECT_EQ(storage.raw(name), bytes);
+}
+
 // An unreadable level save starts a new game, as a missing one does, but
 // what it held waits beside it; the next unreadable one gets a copy of its
 // own, so the first copy stays.
