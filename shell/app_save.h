@@ -71,8 +71,9 @@ class AppSaveData {
   std::vector<std::string> retrieve(ShellFields& f) const;
   // The next write would replace those keys' values with the fields': first
   // the file as it is is copied aside (Storage::keepCopy), then the fields'
-  // values take the keys' place in the object. False when no copy could be
-  // made: the file is then left as it is for the run.
+  // values take the keys' place in the object, and the level list's keys
+  // take the list's defaults. False when no copy could be made: the file is
+  // then left as it is for the run.
   bool keepUnusable(platform::Storage& storage, const std::vector<std::string>& keys, ShellFields& f);
 
  private:
