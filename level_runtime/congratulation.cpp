@@ -77,6 +77,12 @@ void markLevelSaveToClear(platform::Object& appSave, int level) {
 
 bool levelSaveToClear(const platform::Object& appSave, int level) { return markedLevels(appSave).count(level) > 0; }
 
+bool levelSaveMarksUsable(const platform::Object& appSave) {
+  bool wellFormed = true;
+  markedLevels(appSave, &wellFormed);
+  return wellFormed;
+}
+
 bool clearMarkedLevelSaves(platform::Object& appSave, platform::Storage& storage) {
   bool wellFormed = true;
   std::set<int> levels = markedLevels(appSave, &wellFormed);

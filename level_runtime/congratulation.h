@@ -23,6 +23,9 @@ int starsFor(std::int64_t seconds);
 inline constexpr const char* kLevelSavesToClear = "levelSavesToClear";
 void markLevelSaveToClear(platform::Object& appSave, int level);
 bool levelSaveToClear(const platform::Object& appSave, int level);
+// False when the marks are there and are no list of level numbers: the
+// next clearing drops them.
+bool levelSaveMarksUsable(const platform::Object& appSave);
 // Clears every level save the app save marks and drops the marks of those
 // written. True when the marks changed (the app save then wants writing).
 bool clearMarkedLevelSaves(platform::Object& appSave, platform::Storage& storage);

@@ -2,6 +2,7 @@
 // compaction and the records `inven<K>`.
 #include "level_runtime/inventory.h"
 
+#include <cmath>
 #include <limits>
 
 #include "level_runtime/vgamecontainer.h"
@@ -38,6 +39,28 @@ SlotState savedSlot(const std::string& key, const platform::Value* rec) {
   st.frame = savedFrame(key, l[2]);
   st.strName = l[3].asText();
   return st;
+}
+
+bool usableSlotRecord(const std::string& key, const platform::Value& rec) {
+  const char* why = nullptr;
+  if (!rec.isList()) {
+    why = "is no slot's list";
+  } else if (const platform::List& l = rec.asList(); l.empty()) {
+    return true;
+  } else if (l.size() < 4) {
+    why = "lacks a slot's four values";
+  } else if (!l[0].isBool() || !l[1].isBool()) {
+    why = "holds a flag that is not a Boolean";
+  } else if (!l[3].isText()) {
+    why = "holds an item name that is not text";
+  } else if (!l[2].isInt() && !(l[2].isNumber() && std::trunc(l[2].asNumber()) == l[2].asNumber())) {
+    why = "names no whole frame";
+  } else if (std::optional<std::int64_t> f = l[2].toInt(); !f || *f < 1 || *f > std::numeric_limits<int>::max()) {
+    why = "names frame out of range";
+  }
+  if (!why) return true;
+  platform::logLine("level: the save's " + key + " " + why + " (" + platform::toDebugString(rec) + ")");
+  return false;
 }
 
 void compactSlots(std::vector<SlotState>& s, std::string& lastobj) {

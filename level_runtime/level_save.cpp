@@ -1,5 +1,7 @@
 #include "level_runtime/level_save.h"
 
+#include "platform/core/log.h"
+#include "platform/storage/saved_value.h"
 #include "platform/storage/storage.h"
 
 namespace level_runtime {
@@ -17,6 +19,20 @@ bool LevelSave::saveData() { return storage_.write(file_, data); }
 bool LevelSave::clean() {
   data = platform::Object{};
   return saveData();
+}
+
+bool LevelSave::keepUnusable(const std::vector<std::string>& keys) {
+  if (keys.empty()) return true;
+  if (!platform::keepUnusableKeys(storage_, file_, "level save", keys)) return false;
+  for (const std::string& key : keys) data.erase(key);
+  return true;
+}
+
+bool LevelSave::resumeLabelUsable() const {
+  const platform::Value* l = get("labelname");
+  if (!l || l->isText()) return true;
+  platform::logLine("level: the save's labelname is not text (" + platform::toDebugString(*l) + "); main1");
+  return false;
 }
 
 const platform::Value* LevelSave::get(const std::string& key) const {

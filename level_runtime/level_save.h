@@ -2,6 +2,7 @@
 // The level save object (`sharedobj`): one record written whole to
 // "g23velmora<N>.conf".
 #include <string>
+#include <vector>
 
 #include "platform/core/value.h"
 
@@ -25,6 +26,14 @@ class LevelSave {
   bool saveData();
   // `clean` (`clear`): an empty record, written at once.
   bool clean();
+  // Keys of the record just read that the game cannot use as stored (their
+  // readers log each): the file as it was is copied aside first, then the
+  // keys leave the record, so this run and every write after it go by their
+  // defaults. False when no copy could be made; the storage then keeps the
+  // file as it is for the run.
+  bool keepUnusable(const std::vector<std::string>& keys);
+  // False, with a line in the log, when `labelname` is there and is no text.
+  bool resumeLabelUsable() const;
 
   platform::Object data;
   bool saved() const { return data.count("saved") > 0; }

@@ -56,12 +56,25 @@ void Progress::resets() {
   for (auto& [k, v] : values_) v = 0;
 }
 
+bool Progress::readKey(const std::string& key, std::int64_t& field) const {
+  const platform::SavedRecord rec{save_.data, "level", "save", true};
+  return platform::readSavedInt(rec, key, field, -kMaxProgressValue, kMaxProgressValue);
+}
+
 void Progress::sharedfun() {
-  const platform::SavedRecord rec{save_.data, "level"};
   for (auto& [k, v] : values_) {
     v = 0;
-    platform::readSavedInt(rec, k, v, -kMaxProgressValue, kMaxProgressValue);
+    readKey(k, v);
   }
+}
+
+std::vector<std::string> Progress::unusable() const {
+  std::vector<std::string> out;
+  for (const auto& [k, v] : values_) {
+    std::int64_t scratch = 0;
+    if (save_.data.count(k) && !readKey(k, scratch)) out.push_back(k);
+  }
+  return out;
 }
 
 }  // namespace level_runtime

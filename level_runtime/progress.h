@@ -38,8 +38,15 @@ class Progress {
   // `sharedfun`: every field from the key of its name; a missing key gives
   // 0, and so does a value that is no number or out of range (logged).
   void sharedfun();
+  // The keys the record holds that sharedfun would read as 0 for what they
+  // hold (each logged).
+  std::vector<std::string> unusable() const;
 
  private:
+  // A count with a fraction is refused, not cut: the cut value would be
+  // written back over what was stored.
+  bool readKey(const std::string& key, std::int64_t& field) const;
+
   LevelSave& save_;
   std::vector<std::string> keys_;
   std::map<std::string, std::int64_t, std::less<>> values_;

@@ -8,6 +8,9 @@
 #include <map>
 
 #include "level_runtime/congratulation.h"
+#include "level_runtime/inventory.h"
+#include "level_runtime/level_save.h"
+#include "level_runtime/progress.h"
 #include "platform/core/log.h"
 #include "platform/display/scrollbar.h"
 #include "platform/display/stage.h"
@@ -29,6 +32,18 @@ int numberAfter(const std::string& label, std::string_view prefix, int max) {
   auto [ptr, ec] = std::from_chars(b, e, n);
   if (ec != std::errc{} || ptr != e || *b == '0' || n < 1 || n > max) return 0;
   return n;
+}
+
+// The keys of the level's save that the game cannot use as stored, each
+// logged. Asked before anything is written, while the file is as it was.
+std::vector<std::string> unusableSaveKeys(const LevelSave& save, const Progress& progress) {
+  std::vector<std::string> keys = progress.unusable();
+  for (int k = 1; k <= Vgamecontainer::kSlots; ++k) {
+    const std::string key = "inven" + std::to_string(k);
+    if (const platform::Value* rec = save.get(key); rec && !usableSlotRecord(key, *rec)) keys.push_back(key);
+  }
+  if (!save.resumeLabelUsable()) keys.push_back("labelname");
+  return keys;
 }
 
 bool inBindingTable(const std::string& l) {
@@ -58,6 +73,9 @@ void Vgamecontainer::init(platform::Part art, ShellServices& shell, LevelHost& h
   save_ = std::make_unique<LevelSave>(shell.platform().storage(), LevelSave::fileNameFor(data.number));
   readLevelSave(*save_, data.number, shell);
   progress_ = std::make_unique<Progress>(*save_, data.extraKeys);
+  // A value the game cannot use would be gone with the first write over its
+  // key: the file as it was is kept aside first.
+  save_->keepUnusable(unusableSaveKeys(*save_, *progress_));
   gameMc = art;
   gameMc.stop();
   // The HUD is made once, with the level object, and reused for its life.

@@ -5,6 +5,7 @@
 
 #include "level_select/coins.h"
 #include "level_select/level_select_screen.h"
+#include "level_select/list_keys.h"
 #include "level_select/server_clock.h"
 #include "platform/core/log.h"
 #include "platform/net/http.h"
@@ -21,7 +22,7 @@ void LevelSelectScreen::getCoinsFromTime(std::int64_t secondsPlayed, std::int64_
   if (inRange(n)) {
     getGameEndTime(n);
     completed_[n] = true;
-    putKey("isSAllreadyEnter_level_" + std::to_string(n), Value(true));
+    putKey(completedKey(n), Value(true));
     shell_.storeData1();
   } else {
     platform::logLine("level_select: a completion with no level selected records nothing");

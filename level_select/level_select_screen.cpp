@@ -1,21 +1,14 @@
 #include "level_select/level_select_screen.h"
 
+#include "level_select/list_keys.h"
 #include "platform/core/log.h"
 #include "platform/links/links.h"
-#include "platform/storage/saved_value.h"
 
 namespace level_select {
 
 using platform::EventType;
 using platform::Part;
 using platform::Value;
-
-namespace {
-
-std::string openKey(int n) { return "isSWaitingTimeRemove_level_" + std::to_string(n); }
-std::string completedKey(int n) { return "isSAllreadyEnter_level_" + std::to_string(n); }
-
-}  // namespace
 
 std::shared_ptr<LevelSelectScreen> LevelSelectScreen::create(Part game1, SelectionShell& shell, LevelFactory factory,
                                                              LevelSelectSettings settings) {
@@ -53,29 +46,20 @@ void LevelSelectScreen::putKey(const std::string& key, Value v) { save()[key] = 
 
 void LevelSelectScreen::creation() {
   game1_.stop();
-  open_.fill(false);
-  completed_.fill(false);
-  open_[1] = true;
-  SnumLevelCompleted_ = 0;
-  SnumLevelPlaying_ = 1;
-  isSAllWaitingTimeRemoved_ = false;
   gameno_ = 0;
   iconfrm_ = 0;
 
   const platform::Object& o = save();
-  if (o.count("SnumLevelPlaying")) {
-    // A number out of the pack's range is not ours to trust.
-    const platform::SavedRecord rec{o, "level_select", "app save"};
-    platform::readSavedInt(rec, "SnumLevelPlaying", SnumLevelPlaying_, 1, SnumTotalLevels);
-    platform::readSavedInt(rec, "SnumLevelCompleted", SnumLevelCompleted_, 0, SnumTotalLevels);
-    platform::readSavedBool(rec, "isSAllWaitingTimeRemoved", isSAllWaitingTimeRemoved_);
-    for (int n = 1; n <= SnumTotalLevels; ++n) {
-      platform::readSavedBool(rec, openKey(n), open_[n]);
-      platform::readSavedBool(rec, completedKey(n), completed_[n]);
-    }
-  } else {
-    putKey("SnumLevelPlaying", Value(1));
-  }
+  // A value the list cannot use (a number out of the pack's range
+  // included) is not ours to trust: its default stands.
+  ListFields list;
+  readListKeys(o, list);
+  if (!o.count("SnumLevelPlaying")) putKey("SnumLevelPlaying", Value(1));
+  SnumLevelPlaying_ = static_cast<int>(list.SnumLevelPlaying);
+  SnumLevelCompleted_ = static_cast<int>(list.SnumLevelCompleted);
+  isSAllWaitingTimeRemoved_ = list.isSAllWaitingTimeRemoved;
+  open_ = list.open;
+  completed_ = list.completed;
   isRandFin_ = shell_.isRandomLevel();
 
   // Frames 2 and 4 pass straight on to the list.

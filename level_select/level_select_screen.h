@@ -20,6 +20,7 @@
 
 #include "level_runtime/host.h"
 #include "level_runtime/level_object.h"
+#include "level_select/list_keys.h"
 #include "level_select/package_loader.h"
 #include "level_select/selection_shell.h"
 #include "level_select/server_clock.h"
@@ -46,7 +47,7 @@ using LevelFactory = std::function<std::shared_ptr<level_runtime::LevelObject>(i
 
 class LevelSelectScreen : public level_runtime::LevelHost, public std::enable_shared_from_this<LevelSelectScreen> {
  public:
-  static constexpr int SnumTotalLevels = 31;
+  static constexpr int SnumTotalLevels = kPackOneLevels;
   static constexpr std::int64_t REQUIRED_LEVEL_UNLOCK_COINS = 100;
 
   // Runs the screen's creation (frame 1) on the art clip `game1`.

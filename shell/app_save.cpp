@@ -5,6 +5,8 @@
 #include <set>
 #include <type_traits>
 
+#include "level_runtime/congratulation.h"
+#include "level_select/list_keys.h"
 #include "platform/core/log.h"
 #include "platform/storage/saved_value.h"
 
@@ -81,14 +83,9 @@ std::vector<std::string> AppSaveData::retrieve(ShellFields& f) const {
   std::vector<std::string> unusable;
   eachShellKey(f, [&](const std::string& key, auto& field) {
     using Field = std::remove_reference_t<decltype(field)>;
-    bool took = false;
-    if constexpr (std::is_same_v<Field, bool>) {
-      took = platform::readSavedBool(rec, key, field);
-    } else {
-      took = platform::readSavedInt(rec, key, field, std::numeric_limits<Field>::min(),
-                                    std::numeric_limits<Field>::max());
-    }
-    if (!took && has(key)) unusable.push_back(key);
+    if (!platform::readSavedField(rec, key, field, std::numeric_limits<Field>::min(),
+                                  std::numeric_limits<Field>::max()))
+      unusable.push_back(key);
   });
   if (std::int64_t bounded = coinsAfter(f.totalCoins, 0); bounded != f.totalCoins) {
     platform::logLine("shell: the app save's balance " + std::to_string(f.totalCoins) + " is outside 0.." +
@@ -96,20 +93,25 @@ std::vector<std::string> AppSaveData::retrieve(ShellFields& f) const {
     f.totalCoins = bounded;
     unusable.push_back("tcoin");
   }
+  // The level list's keys and the marks of level saves to clear live here
+  // too; whoever reads them later, they are checked before the first write.
+  level_select::ListFields list;
+  for (std::string& key : level_select::readListKeys(obj_, list)) unusable.push_back(std::move(key));
+  if (!level_runtime::levelSaveMarksUsable(obj_)) unusable.push_back(level_runtime::kLevelSavesToClear);
   return unusable;
 }
 
 bool AppSaveData::keepUnusable(platform::Storage& storage, const std::vector<std::string>& keys, ShellFields& f) {
-  std::string names;
-  for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
-  if (!storage.keepCopy(kAppSaveFile, "the app save's " + names + " cannot be used")) return false;
-  // The copy holds what was there; the file gets what this run goes by.
+  if (!platform::keepUnusableKeys(storage, kAppSaveFile, "app save", keys)) return false;
+  // The copy holds what was there; the file gets what this run goes by (the
+  // marks of saves to clear are dropped by the clearing that follows).
   const std::set<std::string> bad(keys.begin(), keys.end());
   eachShellKey(f, [&](const std::string& key, auto& field) {
     if (!bad.count(key)) return;
     if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, bool>) put(key, field);
     else put(key, std::int64_t{field});
   });
+  level_select::putListDefaults(obj_, keys);
   return true;
 }
 

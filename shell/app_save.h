@@ -65,12 +65,15 @@ class AppSaveData {
   // The stored keys into the fields; a missing key, one of the wrong kind or
   // a number the field cannot hold (out of range, or with a fraction) leaves
   // the field as it was, with a line in the log. The balance is kept within
-  // 0..kMaxCoins. Returns the keys the fields could not take as stored.
+  // 0..kMaxCoins. Returns the keys the fields could not take as stored,
+  // with those the level list and the level-save marks, read later, could
+  // not use.
   std::vector<std::string> retrieve(ShellFields& f) const;
   // The next write would replace those keys' values with the fields': first
   // the file as it is is copied aside (Storage::keepCopy), then the fields'
-  // values take the keys' place in the object. False when no copy could be
-  // made: the file is then left as it is for the run.
+  // values take the keys' place in the object, and the level list's keys
+  // take the list's defaults. False when no copy could be made: the file is
+  // then left as it is for the run.
   bool keepUnusable(platform::Storage& storage, const std::vector<std::string>& keys, ShellFields& f);
 
  private:

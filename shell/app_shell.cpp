@@ -147,12 +147,12 @@ void AppShell::saveTrouble(const std::string& name, platform::StorageTrouble wha
 
 void AppShell::loadSave() {
   if (!save_.load(platform_.storage())) return;  // missing or unreadable: defaults, nothing written
-  // A stop after a level's payment and before its save was cleared: clear it now.
-  if (level_runtime::clearMarkedLevelSaves(save_.obj(), platform_.storage())) save_.write(platform_.storage());
   // Each key is read on its own: an older game's file without a balance
   // keeps every other field it holds. The coin refresh writes the file, so
   // the balance is on file from now on.
   retriveDatas1();
+  // A stop after a level's payment and before its save was cleared: clear it now.
+  if (level_runtime::clearMarkedLevelSaves(save_.obj(), platform_.storage())) save_.write(platform_.storage());
 }
 
 void AppShell::retriveDatas1() {

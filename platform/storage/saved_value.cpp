@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/storage/storage.h"
 
 namespace platform {
 
@@ -45,6 +46,13 @@ bool readSavedInt(const SavedRecord& rec, const std::string& key, std::int64_t& 
   }
   field = *n;
   return true;
+}
+
+bool keepUnusableKeys(Storage& storage, std::string_view name, std::string_view record,
+                      const std::vector<std::string>& keys) {
+  std::string names;
+  for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+  return storage.keepCopy(name, "the " + std::string(record) + "'s " + names + " cannot be used");
 }
 
 }  // namespace platform

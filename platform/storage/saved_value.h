@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/core/value.h"
 
 namespace platform {
+
+class Storage;
 
 // `who` opens the log line ("shell", "level"), `record` names the save in it.
 struct SavedRecord {
@@ -33,5 +37,24 @@ bool readSavedInt(const SavedRecord& rec, const std::string& key, Int& field, st
   field = static_cast<Int>(v);
   return true;
 }
+
+// One key into a Boolean or an integer field (within lo..hi). False when
+// the key is there and the field could not take what it holds.
+template <typename Field>
+bool readSavedField(const SavedRecord& rec, const std::string& key, Field& field, std::int64_t lo, std::int64_t hi) {
+  bool took = false;
+  if constexpr (std::is_same_v<Field, bool>)
+    took = readSavedBool(rec, key, field);
+  else
+    took = readSavedInt(rec, key, field, lo, hi);
+  return took || !rec.data.count(key);
+}
+
+// Before anything is written over keys of the save `name` that the game
+// could not use: the file as it is now is copied aside (Storage::keepCopy),
+// with the keys named in the log. False when no copy could be made: the
+// storage then keeps the file as it is for the run.
+bool keepUnusableKeys(Storage& storage, std::string_view name, std::string_view record,
+                      const std::vector<std::string>& keys);
 
 }  // namespace platform

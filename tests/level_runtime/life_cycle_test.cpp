@@ -142,7 +142,7 @@ TEST_F(SaveData, ANonFiniteNumberCostsOnlyItsKey) {
                                             {"puzzle3", "1"},         {"inven1", "[true,true,2,\"i1\"]"}};
     keys[c.key] = c.spelled;
     std::string body;
-    for (const auto& [k, v] : keys) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + v);
+    for (const auto& [k, v] : keys) body.append(body.empty() ? "" : ",").append("\"" + k + "\":" + v);
     leave();
     storage.putRaw(name, "{\"format\":1,\"data\":{" + body + "}}");
     platform::LogCapture log;
@@ -156,6 +156,101 @@ TEST_F(SaveData, ANonFiniteNumberCostsOnlyItsKey) {
     EXPECT_EQ(level->field("puzzle3"), 1);
     EXPECT_EQ(slot(1).currentFrame(), 2);
   }
+}
+
+// A value of the level's save the game cannot use (of the wrong kind, with a
+// fraction, out of range, an object for a flag, a slot of the wrong shape)
+// would be replaced at the first write over its key. The file as it was is
+// kept in a copy first, that key alone reads as its default, play goes on
+// from the save, and the next entry finds nothing to copy. A file the game
+// can use whole gets no copy.
+TEST_F(SaveData, AValueTheGameCannotUseIsKeptInACopyBeforeTheFirstWrite) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string name = level_runtime::LevelSave::fileNameFor(90);
+  struct Case {
+    const char* key;  // null: the file as it stands
+    const char* spelled;
+    const char* logged;
+  } cases[] = {
+      {"timeCount", "\"61\"", "timeCount is not a number"},
+      {"timeCount", "61.5", "timeCount is not a whole number"},
+      {"puzzle2", "0.5", "puzzle2 is not a whole number"},
+      {"puzzle2", "1e300", "puzzle2 is out of range"},
+      {"puzzle3", "{\"done\":1}", "puzzle3 is not a number"},
+      {"puzzle3", "true", "puzzle3 is not a number"},
+      {"inven1", "\"i1\"", "inven1 is no slot's list"},
+      {"inven1", "[true,true,2]", "inven1 lacks a slot's four values"},
+      {"inven1", "[{},true,2,\"i1\"]", "inven1 holds a flag that is not a Boolean"},
+      {"inven1", "[true,true,2.5,\"i1\"]", "inven1 names no whole frame"},
+      {"inven1", "[true,true,5000000000,\"i1\"]", "inven1 names frame out of range"},
+      {"inven1", "[true,true,2,7]", "inven1 holds an item name that is not text"},
+      {"labelname", "2", "labelname is not text"},
+      {nullptr, nullptr, nullptr},
+  };
+  int copies = 0;
+  for (const Case& c : cases) {
+    const std::string key = c.key ? c.key : "";
+    SCOPED_TRACE(c.key ? key + " = " + c.spelled : "a file the game can use");
+    std::map<std::string, std::string> keys{{"saved", "\"saved\""}, {"labelname", "\"main2\""},
+                                            {"timeCount", "61"},      {"puzzle2", "1"},
+                                            {"puzzle3", "1"},         {"inven1", "[true,true,2,\"i1\"]"},
+                                            {"inven2", "[]"},         {"future", "[1]"}};
+    if (c.key) keys[key] = c.spelled;
+    std::string body;
+    for (const auto& [k, v] : keys) body.append(body.empty() ? "" : ",").append("\"" + k + "\":" + v);
+    const std::string bytes = "{\"format\":1,\"data\":{" + body + "}}";
+    leave();  // its save would replace this one
+    storage.putRaw(name, bytes);
+    const std::string copy = platform::unreadableCopyName(name, copies + 1);
+    platform::LogCapture log;
+    enter();
+    if (c.key) {
+      ++copies;
+      EXPECT_EQ(log.count(c.logged), 1) << log.text();
+      EXPECT_EQ(log.count("the level save's " + key + " cannot be used; the file as it was is kept as " + copy), 1)
+          << log.text();
+      EXPECT_EQ(storage.raw(copy), bytes) << "the copy is the file as it was";
+    } else {
+      EXPECT_FALSE(storage.raw(copy));
+      EXPECT_EQ(log.count("cannot be used"), 0) << log.text();
+    }
+    play("tap level/btnContinue\nexpect label level " + std::string(key == "labelname" ? "main1" : "main2") + "\n");
+    EXPECT_EQ(level->field("puzzle2"), key == "puzzle2" ? 0 : 1);
+    EXPECT_EQ(level->field("puzzle3"), key == "puzzle3" ? 0 : 1);
+    EXPECT_EQ(level->placed(1), key != "inven1");
+    const std::int64_t clock = key == "timeCount" ? 0 : 61;
+    EXPECT_EQ(level->field("timeCount"), clock);
+    wait(2000);
+    EXPECT_EQ(level->field("timeCount"), clock + 2) << "the clock counts on";
+    leave();
+    EXPECT_EQ(saveFile()->at("future"), platform::Value(platform::List{std::int64_t{1}}));
+
+    // Entered again, the file holds nothing the game cannot use.
+    platform::LogCapture again;
+    enter();
+    EXPECT_EQ(again.count("cannot be used"), 0) << again.text();
+    EXPECT_FALSE(storage.raw(platform::unreadableCopyName(name, copies + 1)));
+    EXPECT_EQ(level->field("timeCount"), clock + 2);
+  }
+}
+
+// With no room for the copy, the level's file is left as it is for the run:
+// play goes on from it, and nothing is written over what it holds.
+TEST_F(SaveData, AValueTheGameCannotUseWithNoRoomForACopyIsNeverWrittenOver) {
+  auto& storage = dynamic_cast<platform::MemoryStorage&>(p.storage());
+  const std::string name = level_runtime::LevelSave::fileNameFor(90);
+  const std::string bytes = R"({"format":1,"data":{"saved":"saved","labelname":"main2","puzzle2":1,"timeCount":"61"}})";
+  storage.putRaw(name, bytes);
+  storage.setFailWritesOf(platform::unreadableCopyName(name), true);
+  platform::LogCapture log;
+  enter();
+  EXPECT_EQ(log.count("no copy could be made"), 1) << log.text();
+  play("tap level/btnContinue\nexpect label level main2\n");
+  EXPECT_EQ(level->field("puzzle2"), 1);
+  wait(2000);
+  EXPECT_EQ(level->field("timeCount"), 2);
+  leave();
+  EXPECT_EQ(storage.raw(name), bytes);
 }
 
 // An unreadable level save starts a new game, as a missing one does, but
