@@ -288,7 +288,6 @@ class Builder {
 
   void sceneScreen(int s) {
     const std::string label = num("main", s);
-    std::set<std::string> copies;
     hint(label);
     J& parts = screen(label);
     // Hotspots get smaller on a crowded scene, so every part still finds room.
@@ -311,19 +310,7 @@ class Builder {
       need(label, num("main", o));
       x += 84;
     }
-    // Items a scene hides once taken stand on it; a hidden part of a view
-    // clip means the scene shows that clip.
-    std::vector<std::string> items;
-    for (const HideRule& r : d_.hideRules) {
-      if (r.scene != s) continue;
-      for (const std::string& p : r.parts) {
-        const auto slash = p.find('/');
-        if (p.rfind("obj", 0) == 0 && slash == std::string::npos) addOnce(items, p);
-        else if (slash != std::string::npos && clips_.count(p.substr(0, slash))) copies.insert(p.substr(0, slash));
-      }
-    }
-    if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
-      for (int v : bound->second) copies.insert(clipOf(v));
+    const auto [items, copies] = sceneThings(d_, clips_, s);
     for (int v = 1; v <= views_; ++v) {
       auto it = d_.backScene.find(num("zoom", v));
       if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;

@@ -44,6 +44,23 @@ bool viewHasContent(const LevelData& d, const std::map<std::string, ClipNeeds>& 
   return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
 }
 
+SceneThings sceneThings(const LevelData& d, const std::map<std::string, ClipNeeds>& clips, int s) {
+  // Items a scene hides once taken stand on it; a hidden part of a view clip
+  // means the scene shows that clip.
+  SceneThings on;
+  for (const HideRule& r : d.hideRules) {
+    if (r.scene != s) continue;
+    for (const std::string& p : r.parts) {
+      const auto slash = p.find('/');
+      if (p.rfind("obj", 0) == 0 && slash == std::string::npos) addOnce(on.items, p);
+      else if (slash != std::string::npos && clips.count(p.substr(0, slash))) on.copies.insert(p.substr(0, slash));
+    }
+  }
+  if (auto bound = d.sceneCopies.find(s); bound != d.sceneCopies.end())
+    for (int v : bound->second) on.copies.insert(clipOf(v));
+  return on;
+}
+
 namespace {
 
 using K = art::PartRequirement::Kind;
@@ -112,20 +129,7 @@ class ContractWalk {
         continue;
       need(num("main", o));
     }
-    // Items the scene hides once taken stand on it; a hidden part of a view
-    // clip means the scene shows that clip.
-    std::vector<std::string> items;
-    std::set<std::string> copies;
-    for (const HideRule& r : d_.hideRules) {
-      if (r.scene != s) continue;
-      for (const std::string& p : r.parts) {
-        const auto slash = p.find('/');
-        if (p.rfind("obj", 0) == 0 && slash == std::string::npos) addOnce(items, p);
-        else if (slash != std::string::npos && clips_.count(p.substr(0, slash))) copies.insert(p.substr(0, slash));
-      }
-    }
-    if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
-      for (int v : bound->second) copies.insert(clipOf(v));
+    const auto [items, copies] = sceneThings(d_, clips_, s);
     for (int v = 1; v <= counts_.views; ++v) {
       auto it = d_.backScene.find(num("zoom", v));
       if (it == d_.backScene.end() || it->second != label || !viewHasContent(d_, clips_, v)) continue;
