@@ -1,11 +1,13 @@
 #include "art/manifest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <memory>
+#include <optional>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 namespace art {
 
@@ -44,13 +46,28 @@ namespace {
 
 using Kind = json::value_t;
 
-// The manifest read into a small tree of its own: a level's manifest is some
-// hundreds of kilobytes, and the general JSON tree (a map node and a string
-// per member) took longer to build and free than all the rest of loading.
-// The library's event parser reads the text, so what is accepted and what is
-// refused stays the library's; of repeated keys the last counts, as in its tree.
+// The manifest's text is read by simdjson into its own compact tree, which
+// the reader below walks in place: a level's manifest is some hundreds of
+// kilobytes, and reading it was most of a level's loading. What is accepted
+// and what is refused stays the library's; of repeated keys the last counts.
 class Node {
  public:
+  Node() = default;
+  explicit Node(simdjson::dom::element e) : e_(e) {
+    switch (e.type()) {
+      case simdjson::dom::element_type::ARRAY: kind_ = Kind::array; break;
+      case simdjson::dom::element_type::OBJECT: kind_ = Kind::object; break;
+      case simdjson::dom::element_type::INT64:
+        kind_ = e.get_int64().value_unsafe() < 0 ? Kind::number_integer : Kind::number_unsigned;
+        break;
+      case simdjson::dom::element_type::UINT64: kind_ = Kind::number_unsigned; break;
+      case simdjson::dom::element_type::DOUBLE: kind_ = Kind::number_float; break;
+      case simdjson::dom::element_type::STRING: kind_ = Kind::string; break;
+      case simdjson::dom::element_type::BOOL: kind_ = Kind::boolean; break;
+      default: kind_ = Kind::null; break;
+    }
+  }
+
   Kind type() const { return kind_; }
   bool is_null() const { return kind_ == Kind::null; }
   bool is_object() const { return kind_ == Kind::object; }
@@ -59,173 +76,90 @@ class Node {
   bool is_number_integer() const { return kind_ == Kind::number_integer || kind_ == Kind::number_unsigned; }
   bool is_number_unsigned() const { return kind_ == Kind::number_unsigned; }
 
-  std::size_t size() const { return count_; }
-  const Node& operator[](std::size_t i) const { return items_[i]; }
-  const Node* begin() const { return items_; }
-  const Node* end() const { return items_ + count_; }
-  // The member under the key (the last one when repeated), or null.
-  const Node* find(std::string_view key) const {
-    for (std::size_t i = count_; i-- > 0;) {
-      const std::string_view k = items_[i].key_;
-      if (k.size() == key.size() && (key.empty() || (k[0] == key[0] && k == key))) return &items_[i];
+  // Elements of an array, in order.
+  class Iterator {
+   public:
+    explicit Iterator(simdjson::dom::array::iterator at) : at_(at) {}
+    Node operator*() const { return Node(*at_); }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
     }
-    return nullptr;
+    bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+   private:
+    simdjson::dom::array::iterator at_;
+  };
+  std::size_t size() const { return array().size(); }
+  Iterator begin() const { return Iterator(array().begin()); }
+  Iterator end() const { return Iterator(array().end()); }
+
+  // Calls f(key, value) for each member of an object, in order.
+  template <typename F>
+  void eachMember(F&& f) const {
+    if (kind_ != Kind::object) return;
+    const simdjson::dom::object members = e_.get_object().value_unsafe();
+    for (const auto member : members) f(member.key, member.value);
   }
 
   double number() const {
-    return kind_ == Kind::number_float ? f_ : kind_ == Kind::number_unsigned ? static_cast<double>(u_) : static_cast<double>(i_);
+    return kind_ == Kind::number_float ? e_.get_double().value_unsafe()
+           : kind_ == Kind::number_unsigned ? static_cast<double>(unsignedInteger())
+                                            : static_cast<double>(integer());
   }
-  long long integer() const { return kind_ == Kind::number_unsigned ? static_cast<long long>(u_) : i_; }
-  unsigned long long unsignedInteger() const { return u_; }
-  bool boolean() const { return b_; }
-  std::string text() const { return std::string(s_); }
+  long long integer() const {
+    return kind_ == Kind::number_unsigned ? static_cast<long long>(unsignedInteger()) : e_.get_int64().value_unsafe();
+  }
+  unsigned long long unsignedInteger() const {
+    return e_.type() == simdjson::dom::element_type::UINT64
+               ? e_.get_uint64().value_unsafe()
+               : static_cast<unsigned long long>(e_.get_int64().value_unsafe());
+  }
+  bool boolean() const { return e_.get_bool().value_unsafe(); }
+  std::string text() const { return std::string(e_.get_string().value_unsafe()); }
   // Numbers only, for messages: as the JSON library writes them.
   std::string dump() const {
-    if (kind_ == Kind::number_unsigned) return std::to_string(u_);
-    if (kind_ == Kind::number_integer) return std::to_string(i_);
-    return json(f_).dump();
+    if (kind_ == Kind::number_unsigned) return std::to_string(unsignedInteger());
+    if (kind_ == Kind::number_integer) return std::to_string(integer());
+    return json(number()).dump();
   }
 
  private:
-  friend class TreeBuilder;
+  simdjson::dom::element e_;
   Kind kind_ = Kind::null;
-  bool b_ = false;
-  union {
-    std::int64_t i_ = 0;
-    std::uint64_t u_;
-    double f_;
-  };
-  std::string_view s_;    // held by the builder
-  std::string_view key_;  // its key, as a member of an object
-  const Node* items_ = nullptr;  // array elements or object members, held by the builder
-  std::size_t count_ = 0;
+
+  simdjson::dom::array array() const { return e_.get_array().value_unsafe(); }
 };
 
-// Builds the tree from the library's parse events, and holds it.
-class TreeBuilder {
+
+// An object's members gathered once, as each is looked up by key several
+// times; of repeated keys the last counts.
+class Fields {
  public:
-  TreeBuilder(std::size_t textSize, int maxDepth)
-      : maxDepth_(static_cast<std::size_t>(std::max(0, maxDepth))), scratch_(maxDepth_ + 1), textSize_(textSize) {}
+  explicit Fields(const Node& object) {
+    object.eachMember([this](std::string_view key, simdjson::dom::element value) {
+      if (count_ < kHeld) held_[count_++] = {key, value};
+      else more_.emplace_back(key, value);
+    });
+  }
 
-  // False for anything that is not one whole JSON value, or nested deeper
-  // than the limit.
-  bool read(std::string_view text) { return json::sax_parse(text.begin(), text.end(), this); }
-  const Node& root() const { return root_; }
-
-  bool null() {
-    slot();
-    return true;
+  std::optional<Node> find(std::string_view key) const {
+    for (std::size_t i = more_.size(); i-- > 0;)
+      if (same(more_[i].first, key)) return Node(more_[i].second);
+    for (std::size_t i = count_; i-- > 0;)
+      if (same(held_[i].first, key)) return Node(held_[i].second);
+    return std::nullopt;
   }
-  bool boolean(bool v) {
-    Node& n = slot();
-    n.kind_ = Kind::boolean;
-    n.b_ = v;
-    return true;
-  }
-  bool number_integer(json::number_integer_t v) {
-    Node& n = slot();
-    n.kind_ = Kind::number_integer;
-    n.i_ = v;
-    return true;
-  }
-  bool number_unsigned(json::number_unsigned_t v) {
-    Node& n = slot();
-    n.kind_ = Kind::number_unsigned;
-    n.u_ = v;
-    return true;
-  }
-  bool number_float(json::number_float_t v, const json::string_t&) {
-    Node& n = slot();
-    n.kind_ = Kind::number_float;
-    n.f_ = v;
-    return true;
-  }
-  bool string(json::string_t& v) {
-    Node& n = slot();
-    n.kind_ = Kind::string;
-    n.s_ = keep(v);
-    return true;
-  }
-  bool binary(json::binary_t&) { return false; }  // never comes from JSON text
-  bool start_object(std::size_t) { return open(Kind::object); }
-  bool key(json::string_t& k) {
-    items().emplace_back().key_ = keep(k);
-    return true;
-  }
-  bool end_object() { return close(); }
-  bool start_array(std::size_t) { return open(Kind::array); }
-  bool end_array() { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
  private:
-  std::size_t maxDepth_;
-  Node root_;
-  std::vector<Node*> open_;  // the containers being read, outermost first
-  // A container's items are gathered in the scratch of its depth, then laid
-  // together in a block of these, so that its block has its size.
-  std::vector<std::vector<Node>> scratch_;
-  std::vector<std::unique_ptr<Node[]>> blocks_;
-  Node* free_ = nullptr;
-  std::size_t left_ = 0;
-  // The texts, copied out of the parser's buffer. Decoded text is never
-  // longer than its JSON, so the first block nearly always holds them all.
-  std::size_t textSize_;
-  std::vector<std::unique_ptr<char[]>> chars_;
-  char* freeChars_ = nullptr;
-  std::size_t charsLeft_ = 0;
+  using Member = std::pair<std::string_view, simdjson::dom::element>;
+  static constexpr std::size_t kHeld = 16;
+  std::array<Member, kHeld> held_;
+  std::size_t count_ = 0;
+  std::vector<Member> more_;  // past the first kHeld
 
-  std::vector<Node>& items() { return scratch_[open_.size()]; }
-
-  // Where the next value goes: the member its key began, a new element, or
-  // the root.
-  Node& slot() {
-    if (open_.empty()) return root_;
-    if (open_.back()->kind_ == Kind::object) return items().back();
-    return items().emplace_back();
-  }
-
-  bool open(Kind kind) {
-    Node& n = slot();
-    n.kind_ = kind;
-    if (open_.size() >= maxDepth_) return false;
-    open_.push_back(&n);
-    return true;
-  }
-
-  bool close() {
-    Node& n = *open_.back();
-    auto& its = items();
-    n.count_ = its.size();
-    if (!its.empty()) {
-      if (its.size() > left_) {
-        const std::size_t size = std::max<std::size_t>(its.size(), 1024);
-        blocks_.emplace_back(new Node[size]);
-        free_ = blocks_.back().get();
-        left_ = size;
-      }
-      std::copy(its.begin(), its.end(), free_);
-      n.items_ = free_;
-      free_ += its.size();
-      left_ -= its.size();
-      its.clear();
-    }
-    open_.pop_back();
-    return true;
-  }
-
-  std::string_view keep(const std::string& s) {
-    if (s.empty()) return {};
-    if (s.size() > charsLeft_) {
-      const std::size_t size = std::max<std::size_t>(s.size(), chars_.empty() ? textSize_ : 1 << 16);
-      chars_.emplace_back(new char[size]);
-      freeChars_ = chars_.back().get();
-      charsLeft_ = size;
-    }
-    std::copy(s.begin(), s.end(), freeChars_);
-    const std::string_view kept(freeChars_, s.size());
-    freeChars_ += s.size();
-    charsLeft_ -= s.size();
-    return kept;
+  static bool same(std::string_view k, std::string_view key) {
+    return k.size() == key.size() && (key.empty() || (k[0] == key[0] && k == key));
   }
 };
 
@@ -271,8 +205,9 @@ class ManifestReader {
  public:
   explicit ManifestReader(const Limits& limits) : limits_(limits) {}
 
-  void read(const Node& doc, Manifest& out) {
-    if (!doc.is_object()) fail(kBadManifest, "manifest: expected an object");
+  void read(const Node& root, Manifest& out) {
+    if (!root.is_object()) fail(kBadManifest, "manifest: expected an object");
+    const Fields doc(root);
     const Where manifest("manifest");
     out.format = integer(doc, "format", manifest, kFormatVersion, 0, 1000000);
     if (out.format != kFormatVersion)
@@ -280,13 +215,13 @@ class ManifestReader {
     out.name = text(doc, "name", manifest, "");
     out.frameRate = number(doc, "frameRate", manifest, 24, 1e-3, 1000);
     out.root = text(doc, "root", manifest, "");
-    const Node* syms = member(doc, "symbols", manifest, Kind::array);
+    const auto syms = member(doc, "symbols", manifest, Kind::array);
     if (!syms) return;
     if (syms->size() > limits_.symbols)
       fail(kTooBig, "manifest: " + std::to_string(syms->size()) + " symbols, limit " + std::to_string(limits_.symbols));
     out.symbols.reserve(syms->size());
-    for (size_t i = 0; i < syms->size(); ++i)
-      out.symbols.push_back(symbol((*syms)[i], Where("symbols", i), out.frameRate));
+    std::size_t i = 0;
+    for (const Node sym : *syms) out.symbols.push_back(symbol(sym, Where("symbols", i++), out.frameRate));
   }
 
  private:
@@ -304,17 +239,17 @@ class ManifestReader {
   }
 
   // The member when present; null when absent; a fault when of another kind.
-  const Node* member(const Node& obj, std::string_view key, const Where& where, Kind kind) {
-    const Node* it = obj.find(key);
-    if (!it || it->is_null()) return nullptr;
+  std::optional<Node> member(const Fields& obj, std::string_view key, const Where& where, Kind kind) {
+    const std::optional<Node> it = obj.find(key);
+    if (!it || it->is_null()) return std::nullopt;
     bool ok = it->type() == kind || (kind == Kind::number_float && it->is_number()) ||
               (kind == Kind::number_integer && it->is_number_integer());
     if (!ok) fail(kBadManifest, where + "." + std::string(key) + ": expected " + kindName(kind));
     return it;
   }
 
-  double number(const Node& obj, std::string_view key, const Where& where, double dflt, double lo, double hi) {
-    const Node* v = member(obj, key, where, Kind::number_float);
+  double number(const Fields& obj, std::string_view key, const Where& where, double dflt, double lo, double hi) {
+    const auto v = member(obj, key, where, Kind::number_float);
     if (!v) return dflt;
     return checkedNumber(*v, Where(where, key), lo, hi);
   }
@@ -325,8 +260,8 @@ class ManifestReader {
     return d;
   }
 
-  long long integer(const Node& obj, std::string_view key, const Where& where, long long dflt, long long lo, long long hi) {
-    const Node* v = member(obj, key, where, Kind::number_integer);
+  long long integer(const Fields& obj, std::string_view key, const Where& where, long long dflt, long long lo, long long hi) {
+    const auto v = member(obj, key, where, Kind::number_integer);
     if (!v) return dflt;
     long long n = v->is_number_unsigned() && v->unsignedInteger() > 1ull << 62 ? std::numeric_limits<long long>::max()
                                                                                : v->integer();
@@ -334,42 +269,48 @@ class ManifestReader {
     return n;
   }
 
-  std::string text(const Node& obj, std::string_view key, const Where& where, std::string dflt) {
-    const Node* v = member(obj, key, where, Kind::string);
+  std::string text(const Fields& obj, std::string_view key, const Where& where, std::string dflt) {
+    const auto v = member(obj, key, where, Kind::string);
     if (!v) return dflt;
     auto s = v->text();
     if (s.size() > 4096) fail(kBadSymbol, where + "." + std::string(key) + ": text too long");
     return s;
   }
 
-  std::string name(const Node& obj, std::string_view key, const Where& where, bool required) {
+  std::string name(const Fields& obj, std::string_view key, const Where& where, bool required) {
     std::string s = text(obj, key, where, "");
     if (s.empty() && !required) return s;
     if (!isPlainName(s, limits_.nameLength)) fail(kBadSymbol, where + "." + std::string(key) + ": bad name \"" + s.substr(0, 64) + "\"");
     return s;
   }
 
-  bool boolean(const Node& obj, std::string_view key, const Where& where, bool dflt) {
-    const Node* v = member(obj, key, where, Kind::boolean);
+  bool boolean(const Fields& obj, std::string_view key, const Where& where, bool dflt) {
+    const auto v = member(obj, key, where, Kind::boolean);
     return v ? v->boolean() : dflt;
   }
 
-  std::uint32_t colour(const Node& obj, std::string_view key, const Where& where, std::uint32_t dflt) {
+  std::uint32_t colour(const Fields& obj, std::string_view key, const Where& where, std::uint32_t dflt) {
     return static_cast<std::uint32_t>(integer(obj, key, where, dflt, 0, 0xffffffffll));
   }
 
-  platform::Rect box(const Node& obj, std::string_view key, const Where& where, platform::Rect dflt) {
-    const Node* v = member(obj, key, where, Kind::array);
+  platform::Rect box(const Fields& obj, std::string_view key, const Where& where, platform::Rect dflt) {
+    const auto v = member(obj, key, where, Kind::array);
     if (!v) return dflt;
     if (v->size() != 4) fail(kBadManifest, where + "." + std::string(key) + ": expected [x, y, width, height]");
     double m = limits_.magnitude;
     const Where w(where, key);
-    return {checkedNumber((*v)[0], w, -m, m), checkedNumber((*v)[1], w, -m, m), checkedNumber((*v)[2], w, 0, m),
-            checkedNumber((*v)[3], w, 0, m)};
+    double xywh[4];
+    std::size_t i = 0;
+    for (const Node n : *v) {
+      xywh[i] = checkedNumber(n, w, i < 2 ? -m : 0, m);
+      ++i;
+    }
+    return {xywh[0], xywh[1], xywh[2], xywh[3]};
   }
 
-  Symbol symbol(const Node& j, const Where& where0, double frameRate) {
-    if (!j.is_object()) fail(kBadManifest, where0 + ": expected an object");
+  Symbol symbol(const Node& node, const Where& where0, double frameRate) {
+    if (!node.is_object()) fail(kBadManifest, where0 + ": expected an object");
+    const Fields j(node);
     Symbol s;
     s.className = name(j, "class", where0, true);
     const Where where = Where::symbol(s.className);
@@ -382,12 +323,13 @@ class ManifestReader {
     s.autoPlay = boolean(j, "autoPlay", where, false);
     s.loops = boolean(j, "loops", where, false);
 
-    if (const Node* labels = member(j, "labels", where, Kind::array)) {
+    if (const auto labels = member(j, "labels", where, Kind::array)) {
       if (labels->size() > limits_.labelsPerSymbol) fail(kTooBig, where + ": too many labels");
-      for (size_t i = 0; i < labels->size(); ++i) {
-        const Node& l = (*labels)[i];
-        const Where lw(where, "labels", i);
-        if (!l.is_object()) fail(kBadManifest, lw + ": expected an object");
+      std::size_t i = 0;
+      for (const Node label : *labels) {
+        const Where lw(where, "labels", i++);
+        if (!label.is_object()) fail(kBadManifest, lw + ": expected an object");
+        const Fields l(label);
         platform::FrameLabel fl;
         fl.name = name(l, "name", lw, true);
         fl.frame = static_cast<int>(integer(l, "frame", lw, 1, 1, std::numeric_limits<int>::max()));
@@ -398,43 +340,46 @@ class ManifestReader {
       }
     }
 
-    if (const Node* places = member(j, "placements", where, Kind::array)) {
+    if (const auto places = member(j, "placements", where, Kind::array)) {
       if (places->size() > limits_.placementsPerSymbol) fail(kTooBig, where + ": too many placements");
       placementsSeen_ += places->size();
       if (placementsSeen_ > limits_.placements) fail(kTooBig, "manifest: too many placements in total");
       s.placements.reserve(places->size());
-      for (size_t i = 0; i < places->size(); ++i) s.placements.push_back(placement((*places)[i], where, i, s.frameCount));
+      std::size_t i = 0;
+      for (const Node p : *places) s.placements.push_back(placement(p, where, i++, s.frameCount));
     }
 
-    if (const Node* look = member(j, "look", where, Kind::object)) {
+    if (const auto lookNode = member(j, "look", where, Kind::object)) {
+      const Fields look(*lookNode);
       const Where lw(where, "look");
-      std::string shape = text(*look, "shape", lw, "none");
+      std::string shape = text(look, "shape", lw, "none");
       if (shape == "none") s.look.shape = platform::ShapeKind::None;
       else if (shape == "rect") s.look.shape = platform::ShapeKind::Rect;
       else if (shape == "ellipse") s.look.shape = platform::ShapeKind::Ellipse;
       else fail(kBadSymbol, lw + ": unknown shape \"" + shape.substr(0, 32) + "\"");
-      s.look.box = box(*look, "box", lw, {});
-      s.look.fill = colour(*look, "fill", lw, s.look.fill);
-      s.look.line = colour(*look, "line", lw, s.look.line);
-      s.look.label = text(*look, "label", lw, "");
-      s.look.picture = name(*look, "picture", lw, false);
-      s.look.button = boolean(*look, "button", lw, false);
-      if (const Node* caps = member(*look, "captions", lw, Kind::array)) {
+      s.look.box = box(look, "box", lw, {});
+      s.look.fill = colour(look, "fill", lw, s.look.fill);
+      s.look.line = colour(look, "line", lw, s.look.line);
+      s.look.label = text(look, "label", lw, "");
+      s.look.picture = name(look, "picture", lw, false);
+      s.look.button = boolean(look, "button", lw, false);
+      if (const auto caps = member(look, "captions", lw, Kind::array)) {
         if (caps->size() > static_cast<size_t>(s.frameCount)) fail(kBadSymbol, lw + ": more captions than frames");
-        for (const auto& c : *caps) {
+        for (const Node c : *caps) {
           if (!c.is_string()) fail(kBadManifest, lw + ".captions: expected strings");
           s.look.frameCaptions.push_back(c.text());
         }
       }
     }
 
-    if (const Node* t = member(j, "text", where, Kind::object)) {
+    if (const auto textNode = member(j, "text", where, Kind::object)) {
+      const Fields t(*textNode);
       const Where tw(where, "text");
-      s.text.text = text(*t, "text", tw, "");
-      s.text.box = box(*t, "box", tw, {});
-      s.text.size = number(*t, "size", tw, 16, 0.5, 1000);
-      s.text.color = colour(*t, "color", tw, s.text.color);
-      std::string align = text(*t, "align", tw, "left");
+      s.text.text = text(t, "text", tw, "");
+      s.text.box = box(t, "box", tw, {});
+      s.text.size = number(t, "size", tw, 16, 0.5, 1000);
+      s.text.color = colour(t, "color", tw, s.text.color);
+      std::string align = text(t, "align", tw, "left");
       if (align == "left") s.text.align = platform::TextSpec::Align::Left;
       else if (align == "centre") s.text.align = platform::TextSpec::Align::Centre;
       else if (align == "right") s.text.align = platform::TextSpec::Align::Right;
@@ -443,9 +388,10 @@ class ManifestReader {
     return s;
   }
 
-  platform::Placement placement(const Node& p, const Where& where, size_t index, int frames) {
+  platform::Placement placement(const Node& node, const Where& where, size_t index, int frames) {
     const Where pw(where, "placements", index);
-    if (!p.is_object()) fail(kBadManifest, pw + ": expected an object");
+    if (!node.is_object()) fail(kBadManifest, pw + ": expected an object");
+    const Fields p(node);
     platform::Placement out;
     out.name = name(p, "name", pw, false);
     out.symbol = name(p, "symbol", pw, true);
@@ -456,15 +402,16 @@ class ManifestReader {
       fail(kBadSymbol, pw + " (" + out.name + "): span " + std::to_string(out.first) + ".." + std::to_string(out.last) +
                            " is outside frames 1.." + std::to_string(frames));
     out.visible = boolean(p, "visible", pw, true);
-    if (const Node* t = member(p, "transform", pw, Kind::object)) {
+    if (const auto transform = member(p, "transform", pw, Kind::object)) {
+      const Fields t(*transform);
       const Where tw(pw, "transform");
       double m = limits_.magnitude;
-      out.transform.x = number(*t, "x", tw, 0, -m, m);
-      out.transform.y = number(*t, "y", tw, 0, -m, m);
-      out.transform.scaleX = number(*t, "scaleX", tw, 1, -m, m);
-      out.transform.scaleY = number(*t, "scaleY", tw, 1, -m, m);
-      out.transform.rotation = number(*t, "rotation", tw, 0, -m, m);
-      out.transform.alpha = number(*t, "alpha", tw, 1, 0, 1);
+      out.transform.x = number(t, "x", tw, 0, -m, m);
+      out.transform.y = number(t, "y", tw, 0, -m, m);
+      out.transform.scaleX = number(t, "scaleX", tw, 1, -m, m);
+      out.transform.scaleY = number(t, "scaleY", tw, 1, -m, m);
+      out.transform.rotation = number(t, "rotation", tw, 0, -m, m);
+      out.transform.alpha = number(t, "alpha", tw, 1, 0, 1);
     }
     return out;
   }
@@ -485,15 +432,22 @@ json boxJson(const platform::Rect& r) { return json::array({r.x, r.y, r.width, r
 std::optional<LoadError> parseManifest(std::string_view text, const Limits& limits, Manifest& out) {
   try {
     if (text.size() > limits.manifestBytes) return LoadError{kTooBig, "manifest.json is larger than the limit"};
-    TreeBuilder tree(text.size(), limits.jsonDepth);
-    // The builder stops past the depth too; which fault to name is settled
+    // A byte order mark before the text is taken, as the text's own.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    auto error = parser.allocate(text.size(), static_cast<std::size_t>(std::max(1, limits.jsonDepth)));
+    if (error == simdjson::SUCCESS) error = parser.parse(text.data(), text.size()).get(root);
+    if (error == simdjson::MEMALLOC) throw std::bad_alloc();
+    // The parser stops past the depth too; which fault to name is settled
     // by counting only when it stopped.
-    if (!tree.read(text)) {
+    const bool nests = error == simdjson::SUCCESS && limits.jsonDepth < 1 && (root.is_array() || root.is_object());
+    if (error != simdjson::SUCCESS || nests) {
       if (jsonNesting(text, limits.jsonDepth) > limits.jsonDepth)
         return LoadError{kBadManifest, "manifest.json is nested deeper than " + std::to_string(limits.jsonDepth)};
       return LoadError{kBadManifest, "manifest.json is not valid JSON"};
     }
-    ManifestReader(limits).read(tree.root(), out);
+    ManifestReader(limits).read(Node(root), out);
     return std::nullopt;
   } catch (const Fault& f) {
     return LoadError{f.number, f.message};

@@ -3,11 +3,13 @@
 // it covers. Saves are kept in memory; the maker's server is the embedded
 // one on loopback, so its answers cross a real socket.
 //
-// Then the play-through's three big costs on their own, on level 1's own
-// package and save: reading the package, making the parts of every scene,
-// and encoding the level's save.
+// Then the play-through's big costs on their own, on level 1's own package
+// and save: reading the package (and its manifest alone), what the level's
+// code drives (its entry checks the package against it), making the parts of
+// every scene, and encoding the level's save.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,9 @@
 
 #include "app/headless.h"
 #include "art/loader.h"
+#include "art/manifest.h"
+#include "art/zip_io.h"
+#include "levels/registry.h"
 #include "platform/core/log.h"
 #include "platform/display/display_object.h"
 #include "platform/storage/memory_storage.h"
@@ -94,6 +99,51 @@ void BM_Level1PackageParse(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_Level1PackageParse)->Unit(benchmark::kMillisecond);
+
+// Level 1's manifest alone, from its text to the symbols, as the package
+// read above does it between the archive and the linking.
+void BM_Level1ManifestParse(benchmark::State& state) {
+  bool ok = false;
+  const std::string bytes = readAll(buildDir() / "Asset" / art::levelPackageName(1), ok);
+  std::vector<art::ZipEntry> entries;
+  const art::Limits limits;
+  if (ok) ok = !art::readZip(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), limits, entries);
+  const auto manifest = std::find_if(entries.begin(), entries.end(), [](const art::ZipEntry& e) { return e.name == art::kManifestEntry; });
+  if (!ok || manifest == entries.end()) {
+    state.SkipWithError("no level 1 manifest in the build");
+    return;
+  }
+  const std::string_view text(reinterpret_cast<const char*>(manifest->data.data()), manifest->data.size());
+  for (auto _ : state) {
+    art::Manifest m;
+    if (auto error = art::parseManifest(text, limits, m)) {
+      state.SkipWithError(error->message.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(m);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_Level1ManifestParse)->Unit(benchmark::kMillisecond);
+
+// What level 1's code drives, derived from its tables at each entry into the
+// level before its package is checked.
+void BM_Level1ContractDerivation(benchmark::State& state) {
+  auto level = levels::makeLevel(1);
+  if (!level) {
+    state.SkipWithError("no level 1");
+    return;
+  }
+  double parts = 0;
+  for (auto _ : state) {
+    art::Contract contract = level->artContract();
+    parts = 0;
+    for (const auto& f : contract.frames) parts += static_cast<double>(f.parts.size());
+    benchmark::DoNotOptimize(contract);
+  }
+  state.counters["parts"] = parts;
+}
+BENCHMARK(BM_Level1ContractDerivation)->Unit(benchmark::kMicrosecond);
 
 // Every part of level 1's art made once: its top clip, then its game clip
 // shown on each labelled frame in turn, each frame's parts made and the last

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "level_runtime/board_art.h"
+#include "level_runtime/level_art_contract.h"
 #include "level_runtime/level_art_parts.h"
 #include "level_runtime/view_clips.h"
 #include "level_runtime/view_texts.h"
@@ -116,35 +117,13 @@ class Builder {
   }
 
   void countFrames() {
-    scenes_ = std::max(1, d_.frames.scenes);
-    views_ = d_.frames.views;
-    windows_ = d_.frames.windows;
-    if (views_ && windows_) return;
-    auto view = [&](const std::string& label) {
-      if (label.rfind("zoom", 0) != 0) return;
-      int n = std::atoi(label.c_str() + 4);
-      if (n >= 1 && n <= 48) views_ = std::max(views_, n);
-    };
-    for (const auto& [label, scene] : d_.backScene) view(label);
-    for (const auto& [n, v] : d_.views) views_ = std::max(views_, n);
-    for (const auto& [n, l] : d_.locks) views_ = std::max(views_, n);
-    for (const auto& [n, s] : d_.sequences) views_ = std::max(views_, n);
-    for (const auto& [item, k] : d_.inspect) windows_ = std::max(windows_, k);
-    for (const auto& [k, f] : d_.innerWindows) windows_ = std::max(windows_, k);
-    if (d_.frames.views) views_ = d_.frames.views;
-    if (d_.frames.windows) windows_ = d_.frames.windows;
-    views_ = std::min(views_, 48);
-    windows_ = std::min(windows_, 16);
+    const ScreenCounts c = screenCounts(d_);
+    scenes_ = c.scenes;
+    views_ = c.views;
+    windows_ = c.windows;
   }
 
-  // A view the tables say anything about; the others have no hotspot.
-  bool hasContent(int n) const {
-    const std::string view = num("zoom", n);
-    if (d_.views.count(n) || d_.locks.count(n) || d_.sequences.count(n) || d_.entries.count(n) || isEntry(d_, n) ||
-        clips_.count(clipOf(n)))
-      return true;
-    return std::any_of(d_.dropRules.begin(), d_.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
-  }
+  bool hasContent(int n) const { return viewHasContent(d_, clips_, n); }
 
   J button(const char* caption, int w = 56, int h = 24, const char* fill = kButton) const {
     return {{"size", {w, h}}, {"label", caption}, {"shape", "rect"}, {"fill", fill}, {"button", true}};
@@ -309,7 +288,6 @@ class Builder {
 
   void sceneScreen(int s) {
     const std::string label = num("main", s);
-    std::set<std::string> copies;
     hint(label);
     J& parts = screen(label);
     // Hotspots get smaller on a crowded scene, so every part still finds room.
@@ -332,19 +310,7 @@ class Builder {
       need(label, num("main", o));
       x += 84;
     }
-    // Items a scene hides once taken stand on it; a hidden part of a view
-    // clip means the scene shows that clip.
-    std::vector<std::string> items;
-    for (const HideRule& r : d_.hideRules) {
-      if (r.scene != s) continue;
-      for (const std::string& p : r.parts) {
-        const auto slash = p.find('/');
-        if (p.rfind("obj", 0) == 0 && slash == std::string::npos) addOnce(items, p);
-        else if (slash != std::string::npos && clips_.count(p.substr(0, slash))) copies.insert(p.substr(0, slash));
-      }
-    }
-    if (auto bound = d_.sceneCopies.find(s); bound != d_.sceneCopies.end())
-      for (int v : bound->second) copies.insert(clipOf(v));
+    const auto [items, copies] = sceneThings(d_, clips_, s);
     for (int v = 1; v <= views_; ++v) {
       auto it = d_.backScene.find(num("zoom", v));
       if (it == d_.backScene.end() || it->second != label || !hasContent(v)) continue;
@@ -641,7 +607,7 @@ class Builder {
 
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) { return Builder(d, forms).build(); }
 
-art::Contract levelArtContract(const LevelData& d) {
+art::Contract builtArtContract(const LevelData& d) {
   Builder b(d, art::SourceDoc::object());
   b.build();
   return b.contract();

@@ -21,7 +21,11 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = 
 
 // What the level's code drives: the level contract of every package plus
 // the labels and parts the tables name, with the frames dials and progress
-// clips need.
+// clips need. Walked from the tables alone, without drawing the art.
 art::Contract levelArtContract(const LevelData& d);
+
+// The same contract as the whole art build gathers it, for checking the
+// walk against.
+art::Contract builtArtContract(const LevelData& d);
 
 }  // namespace level_runtime

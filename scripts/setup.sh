@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libcpp-httplib-dev libmicrohttpd-dev libssl-dev ca-certificates
+  nlohmann-json3-dev libsimdjson-dev libzip-dev libcurl4-openssl-dev libcpp-httplib-dev libmicrohttpd-dev libssl-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum xvfb jq
 )

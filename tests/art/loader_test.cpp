@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "art/loader.h"
 #include "art/package.h"
@@ -291,9 +290,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LoaderFaults, ::testing::ValuesIn(kFaults), [](c
 
 // The largest pictures the limits allow still load, and a bomb's refusal
 // says what it declared.
-// The manifest's text is taken or refused as the JSON library takes or
-// refuses it, and the tree read from it keeps every value it was given.
-TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
+// The manifest's text is strict JSON, a byte order mark before it aside, and
+// the tree read from it keeps every value it was given.
+TEST(Loader, ManifestTextIsReadAsStrictJson) {
   const std::string notJson = "manifest.json is not valid JSON";
   const std::string tooDeep = "manifest.json is nested deeper than 32";
   auto nested = [](int n, bool closed) {
@@ -322,6 +321,12 @@ TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
       {"a surrogate written as UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xed\xa0\x80\"}"), "", 1, notJson},
       {"an overlong form", withSymbols("{\"class\": \"a\", \"kind\": \"\xc0\xaf\"}"), "", 1, notJson},
       {"a number past double", withSymbols(R"({"class": "a", "frames": 1e400})"), "", 1, notJson},
+      {"an integer past 64 bits", withSymbols(R"({"class": "a", "frames": 100000000000000000000})"), "", 1, notJson},
+      {"a zero byte after the value", withSymbols(R"({"class": "a"})") + std::string(1, '\0'), "", 1, notJson},
+      {"a repeated key in a nested object: the last counts",
+       withSymbols(R"({"class": "a", "frames": 2, "look": {"shape": "oval", "shape": "rect"}})"), "a", 2, ""},
+      {"large unsigned and negative numbers in range",
+       withSymbols(R"({"class": "a", "frames": 4, "look": {"fill": 4294967295, "box": [-5, -0.5, 0, 1e2]}})"), "a", 4, ""},
       {"text after the value", withSymbols(R"({"class": "a"})") + " x", "", 1, notJson},
       {"a second value", withSymbols(R"({"class": "a"})") + " {}", "", 1, notJson},
       {"a comment", withSymbols(R"({"class": "a"} /* b */)"), "", 1, notJson},
@@ -330,9 +335,6 @@ TEST(Loader, ManifestTextIsReadAsTheJsonLibraryReadsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    if (c.message.empty() || c.message == notJson) {
-      EXPECT_EQ(nlohmann::json::accept(c.manifest), c.message.empty());
-    }
     auto bytes = packageOf(c.manifest);
     auto r = art::loadPackage(std::span<const std::uint8_t>(bytes));
     if (c.message.empty()) {

@@ -6,6 +6,7 @@
 #include "level_runtime/board_art.h"
 #include "level_runtime/level_art.h"
 #include "level_runtime/thing_names.h"
+#include "tests/support/contract_text.h"
 
 #include <algorithm>
 #include <set>
@@ -621,4 +622,62 @@ TEST(LevelArt, WindowsSayHowTheyOpenAndWhatGoesThere) {
     EXPECT_EQ(s["in3_mc"]["parts"][slot]["over"], std::string(slot).substr(0, 2)) << slot;
   }
   EXPECT_TRUE(compiled(doc));
+}
+
+// The contract a level entry checks is walked from the tables without
+// drawing; on every shape of table it asks for what the art build gathers.
+TEST(LevelArt, TheContractWalkAsksForWhatTheArtBuildGathers) {
+  struct Case {
+    const char* what;
+    void (*change)(LevelData&);
+  };
+  for (const Case& c : std::vector<Case>{
+           {"the small level", [](LevelData&) {}},
+           {"views and windows counted from the tables", [](LevelData& d) { d.frames = {0, 0, 0}; }},
+           {"arrows to some scenes only",
+            [](LevelData& d) {
+              d.frames.scenes = 3;
+              d.sceneArrows = {{1, {}}, {2, {3}}};
+            }},
+           {"an item hidden on its scene and handed out in its spot",
+            [](LevelData& d) {
+              d.hideRules = {{1, {{"puzzle9", 1}}, {"obj1", "obj2", "zm4_mc/i1"}}};
+              d.backScene["zoom4"] = "main1";
+            }},
+           {"pieces on a window's frame",
+            [](LevelData& d) {
+              d.frames.windows = 2;
+              d.piecesWindows = {{2, {"puzzle40", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 2}}}, true}}};
+            }},
+           {"pieces and combine windows with their clips",
+            [](LevelData& d) {
+              d.frames.windows = 3;
+              d.piecesWindows = {{2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}}}}};
+              d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}, {{16, "i3_hit"}}}}};
+              d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc"),
+                             onFrame(itemUse("iner3", 3, "i3_hit", "in3_mc"), 16)};
+            }},
+           {"a staged view copied onto two scenes",
+            [](LevelData& d) {
+              d.views[3] = stagedView({{1, "i1_hit"}, {9, "i2_hit"}}, {{"obj2", 2, "puzzle3", 1}});
+              d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc"),
+                             onFrame(itemUse("zoom3", 2, "i2_hit", "zm3_mc"), 9)};
+              d.sceneCopies = {{1, {3}}, {2, {3, 4}}};
+            }},
+           {"a tap window's item and rest",
+            [](LevelData& d) {
+              d.windowItems = {{1, {"obj3", 3, "puzzlein1", 2}}};
+              d.windowStages = {{1, {{10, "i3_hit"}}}};
+            }},
+           {"a board part inside a part and a board of its own name",
+            [](LevelData& d) {
+              d.miniGame62.clip = "boardB";
+              d.miniGame62.board = {{"cir", 4}, {"cir/n1", 2}, {"cir/n2", 2}};
+            }},
+       }) {
+    LevelData d = smallLevel();
+    c.change(d);
+    EXPECT_EQ(testing_support::contractLines(levelArtContract(d)), testing_support::contractLines(builtArtContract(d)))
+        << c.what;
+  }
 }
