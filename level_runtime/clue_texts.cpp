@@ -352,8 +352,8 @@ void useDone(J& symbols, const LevelData& d) {
 }
 
 // A level's own writing laid over a derived note's title ("4 6 9 . . .")
-// spells a share the paper's line gives already: the paper keeps its
-// title, so the code is told once.
+// spells dials the paper's line gives already: the paper keeps its title,
+// so the code is told once.
 void keepNoteTitles(J& source, const LevelData& d) {
   if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
   J& screens = source["symbols"]["gameMc"]["screens"];
@@ -370,10 +370,19 @@ void keepNoteTitles(J& source, const LevelData& d) {
       bool twice = false;
       for (const ClueTarget& t : targets) {
         const auto symbols = targetSymbols(source, t);
-        for (const ClueTarget::Share& share : t.shares) {
-          if (twice || !textsHold({own}, t.code, share.from, share.to, symbols)) continue;
-          for (const J& c : part["captions"])
-            twice = twice || (c.is_string() && textsHold({c.get<std::string>()}, t.code, share.from, share.to, symbols));
+        // Two dials or presses both tell is the same code told twice.
+        auto told = [&](const std::string& text) {
+          std::vector<bool> at(t.code.size());
+          for (size_t i = 0; i < at.size(); ++i) at[i] = textsHold({text}, t.code, i, i + 1, symbols);
+          return at;
+        };
+        const auto mine = told(own);
+        for (const J& c : part["captions"]) {
+          if (!c.is_string()) continue;
+          const auto theirs = told(c.get<std::string>());
+          size_t both = 0;
+          for (size_t i = 0; i < mine.size(); ++i) both += mine[i] && theirs[i];
+          twice = twice || both >= 2;
         }
       }
       if (!twice) continue;

@@ -135,8 +135,8 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
   }
 }
 
-// A close-up or window tells a share of a code once: a level's own note laid
-// over the derived one must not leave both lines, in two spellings.
+// A close-up or window tells a share of a code once: a level's own note
+// laid over the derived one must not leave both lines, in two spellings.
 TEST(ClueTable, NoScreenTellsTheSameShareTwice) {
   for (int n = 1; n <= 31; ++n) {
     const Built b = build(n);
@@ -145,7 +145,7 @@ TEST(ClueTable, NoScreenTellsTheSameShareTwice) {
     const auto& screens = b.source["symbols"]["gameMc"]["screens"];
     for (const ClueTarget& t : level_runtime::clueTargets(d)) {
       const auto symbols = level_runtime::targetSymbols(b.source, t);
-      // A code of one repeated value, or one value long, reads out of any number.
+      // A code of one repeated value reads out of any number.
       if (std::all_of(t.code.begin(), t.code.end(), [&](int v) { return v == t.code.front(); })) continue;
       for (const auto& [label, screen] : screens.items()) {
         std::string clip;
@@ -157,8 +157,8 @@ TEST(ClueTable, NoScreenTellsTheSameShareTwice) {
         const auto texts = level_runtime::placeTexts(b.source, CluePlace{label, clip, 0});
         for (const auto& share : t.shares) {
           if (share.to - share.from < 2) continue;
-          std::vector<std::string> telling;
           // The same words on several frames are one text.
+          std::vector<std::string> telling;
           for (const auto& s : texts)
             if (std::find(telling.begin(), telling.end(), s) == telling.end() &&
                 level_runtime::textsHold({s}, t.code, share.from, share.to, symbols))
