@@ -351,6 +351,51 @@ void useDone(J& symbols, const LevelData& d) {
   }
 }
 
+// A level's own writing laid over a derived note's title ("4 6 9 . . .")
+// spells dials the paper's line gives already: the paper keeps its title,
+// so the code is told once.
+void keepNoteTitles(J& source, const LevelData& d) {
+  if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
+  J& screens = source["symbols"]["gameMc"]["screens"];
+  if (!screens.is_object()) return;
+  const auto targets = clueTargets(d);
+  for (auto& [label, screen] : screens.items()) {
+    const bool window = label.rfind("iner", 0) == 0;
+    if ((!window && label.rfind("zoom", 0) != 0) || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    for (auto& [name, part] : screen["parts"].items()) {
+      if (!part.is_object() || !part.contains("label") || !part["label"].is_string() || !part.contains("captions") ||
+          !part["captions"].is_array())
+        continue;
+      const std::string own = part["label"].get<std::string>();
+      bool twice = false;
+      for (const ClueTarget& t : targets) {
+        const auto symbols = targetSymbols(source, t);
+        // Two dials or presses both tell is the same code told twice.
+        auto told = [&](const std::string& text) {
+          std::vector<bool> at(t.code.size());
+          for (size_t i = 0; i < at.size(); ++i) at[i] = textsHold({text}, t.code, i, i + 1, symbols);
+          return at;
+        };
+        const auto mine = told(own);
+        for (const J& c : part["captions"]) {
+          if (!c.is_string()) continue;
+          const auto theirs = told(c.get<std::string>());
+          size_t both = 0;
+          for (size_t i = 0; i < mine.size(); ++i) both += mine[i] && theirs[i];
+          twice = twice || both >= 2;
+        }
+      }
+      if (!twice) continue;
+      std::string held;
+      if (window)
+        for (const auto& [item, k] : d.inspect)
+          if (num("iner", k) == label && !itemName(d, item).empty())
+            held += (held.empty() ? "" : " and ") + itemName(d, item);
+      part["label"] = held.empty() ? "A note" : held;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<ClueTarget> clueTargets(const LevelData& d) {
@@ -488,6 +533,7 @@ std::string lockName(const J& source, const LevelData& d, int view) {
 }
 
 void nameClues(J& source, const LevelData& d) {
+  keepNoteTitles(source, d);
   const auto targets = clueTargets(d);
   // First every clue already there is named, each for one lock only.
   std::set<const J*> done;

@@ -346,7 +346,9 @@ void finishWindows(J& symbols) {
       parts["clipTag"] = std::move(tag);
     }
     if (parts.contains("dropCue") && s.contains("size") && isSize(s["size"])) {
-      if (auto tag = parts.find("clipTag"); tag != parts.end() && saysWhatToDo(tag->value("text", std::string()))) {
+      // A first caption that says what to drop says it already.
+      if (auto tag = parts.find("clipTag"); lower(caption(1)).find("drop") != std::string::npos ||
+                                            (tag != parts.end() && saysWhatToDo(tag->value("text", std::string())))) {
         parts.erase("dropCue");
       } else {
         const double w = std::max(s["size"][0].get<double>(), textWidthAt(parts["dropCue"].value("text", ""), 14) + 24.0);
@@ -365,9 +367,14 @@ void finishWindows(J& symbols) {
           return true;
       return false;
     };
-    // A window that moves on without a drop moves on with a tap.
+    // A window that moves on without a drop moves on with a tap, unless
+    // its own words on its first frame say what moves it on ("Find all
+    // five Skulls"): a tap there does nothing.
     tapped = tapped || (frames > 1 && !parts.contains("dropCue"));
-    if (tapped && frames > 1 && !saysWhatToDo(caption(1)) && !saysWhatToDo(title)) {
+    bool told = false;
+    for (auto& [name, part] : parts.items())
+      told = told || (part.is_object() && shownOn(part, 1) && saysWhatToDo(part.value("text", std::string())));
+    if (tapped && frames > 1 && !told && !saysWhatToDo(caption(1)) && !saysWhatToDo(title)) {
       const std::string reveals = caption(frames);
       const bool clue = std::any_of(reveals.begin(), reveals.end(), [](unsigned char ch) { return std::isdigit(ch); });
       const std::string cue = clue ? "Tap it to read it" : "Tap it to open it";

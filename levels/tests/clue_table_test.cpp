@@ -4,6 +4,7 @@
 // name the lock they open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -130,6 +131,42 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
                   << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
             }
           }
+    }
+  }
+}
+
+// A close-up or window tells a share of a code once: a level's own note
+// laid over the derived one must not leave both lines, in two spellings.
+TEST(ClueTable, NoScreenTellsTheSameShareTwice) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    const auto& screens = b.source["symbols"]["gameMc"]["screens"];
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      const auto symbols = level_runtime::targetSymbols(b.source, t);
+      // A code of one repeated value reads out of any number.
+      if (std::all_of(t.code.begin(), t.code.end(), [&](int v) { return v == t.code.front(); })) continue;
+      for (const auto& [label, screen] : screens.items()) {
+        std::string clip;
+        // A board's tiles and marks are numbers of its own.
+        if (label == "zoom61" || label == "zoom62") continue;
+        if (label.rfind("zoom", 0) == 0) clip = "zm" + label.substr(4) + "_mc";
+        else if (label.rfind("iner", 0) == 0) clip = "in" + label.substr(4) + "_mc";
+        else continue;
+        const auto texts = level_runtime::placeTexts(b.source, CluePlace{label, clip, 0});
+        for (const auto& share : t.shares) {
+          if (share.to - share.from < 2) continue;
+          // The same words on several frames are one text.
+          std::vector<std::string> telling;
+          for (const auto& s : texts)
+            if (std::find(telling.begin(), telling.end(), s) == telling.end() &&
+                level_runtime::textsHold({s}, t.code, share.from, share.to, symbols))
+              telling.push_back(s);
+          EXPECT_LE(telling.size(), 1u) << "level " << n << " " << label << " tells zoom" << t.view << "'s code ("
+                                        << codeOf(t) << ") more than once: " << joined(telling);
+        }
+      }
     }
   }
 }

@@ -255,6 +255,15 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
           auto [it, fresh] = codes.emplace(digits, t);
           EXPECT_TRUE(fresh) << at << " prints its code twice: \"" << it->second << "\" and \"" << t << "\"";
         }
+        // One thing to do on opening: a tap cue beside words that say what
+        // moves the window on would promise a tap that does nothing.
+        if (f == 1) {
+          std::vector<std::string> cues;
+          for (const std::string& t : read)
+            if (saysWhatToDo(t)) cues.push_back(t);
+          EXPECT_LE(cues.size(), 1u) << at << " asks two things at once: \"" << (cues.empty() ? "" : cues.front())
+                                     << "\" and \"" << cues.back() << "\"";
+        }
         if (f == 1 && acts) {
           bool cue = false;
           for (const std::string& t : read) cue = cue || saysWhatToDo(t);
