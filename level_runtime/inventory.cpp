@@ -197,6 +197,7 @@ void Vgamecontainer::landFlight(int k, int item, const std::string& vstr, std::i
   gameMc.find("_tween1").setVisible(false);
   save_->put("saved", "saved");
   enabletrue();
+  showViewBand();  // the last thing taken empties the close-up
 }
 
 void Vgamecontainer::visiblefalse(int item) {

@@ -1,7 +1,10 @@
 // The usual forms of zoom views and inner windows, run from the level's
 // tables: pick-up, clue, tap, lock, sequence, item use and slot fill views;
 // wiring, clue, pieces and empty inner windows.
+#include <algorithm>
+
 #include "level_runtime/vgamecontainer.h"
+#include "level_runtime/view_texts.h"
 
 namespace level_runtime {
 
@@ -27,21 +30,36 @@ void showNeedsClue(Vgamecontainer& g, int n, std::int64_t solved) {
     ready = g.holds(j->second.needs);
   line.setVisible(!ready || (solved < 1 && !g.holds(also)));
 }
-// A tapped view's band asks for the tap only while it is shut; open, it
-// says so, keeping what the band adds after. Only on the view's own frame:
-// a scene's copy opening leaves the scene's band alone.
-void showOpened(Vgamecontainer& g, int n, bool open) {
-  static const std::string shut = "Tap it to open it", opened = "It is open";
+// A view's band asks only for what is left there: shut, emptied, open,
+// used or filled, it says so. Only on the view's own frame: a scene's copy
+// changing leaves the scene's band alone.
+void showBand(Vgamecontainer& g, int n) {
+  auto v = g.data.views.find(n);
   Part band = g.gameMc.find("screenTitle");
-  if (!band || g.gameMc.currentLabel() != "zoom" + std::to_string(n)) return;
-  const std::string text = band.text(), &from = open ? shut : opened, &to = open ? opened : shut;
-  if (text.rfind(from, 0) == 0) band.setText(to + text.substr(from.size()));
+  if (v == g.data.views.end() || !band || g.gameMc.currentLabel() != "zoom" + std::to_string(n)) return;
+  const ViewSpec& params = v->second;
+  bool done = false;
+  if (params.form == Form::PickUp)
+    done = !params.items.empty() && std::all_of(params.items.begin(), params.items.end(), [&](const ItemInside& it) {
+      return g.field(it.stateVar) >= it.doneValue;
+    });
+  else if (params.form != Form::Clue && params.form != Form::Plain && params.form != Form::Staged)
+    done = !params.stateVar.empty() && g.field(params.stateVar) >= 1;
+  const std::string text = band.text(), shown = bandFor(text, done);
+  if (shown != text) band.setText(shown);
 }
 }  // namespace
 
 void Vgamecontainer::viewHandler(int n) {
   auto it = data.views.find(n);
-  if (it != data.views.end()) runViewForm(n, it->second);
+  if (it == data.views.end()) return;
+  runViewForm(n, it->second);
+  showBand(*this, n);
+}
+
+void Vgamecontainer::showViewBand() {
+  const std::string label = gameMc.currentLabel();
+  if (label.rfind("zoom", 0) == 0) showBand(*this, std::atoi(label.c_str() + 4));
 }
 
 void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
@@ -71,7 +89,6 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       break;
     }
     case Form::Tap:
-      showOpened(*this, n, v >= 1);
       [[fallthrough]];
     case Form::ItemUse:
     case Form::SlotFill:
@@ -164,11 +181,11 @@ void Vgamecontainer::viewClipStop(int n, Part clip) {
   clip.stop();
   for (int id : params.clueItems) visiblefalse(id);
   enabletrue();
-  if (params.form == ViewSpec::Form::Tap && field(params.stateVar) >= 1) showOpened(*this, n, true);
   for (const ItemInside& it : params.items) {
     Part obj = clip.find(it.part);
     offerItem(obj ? obj : gameMc.find(it.part), it);
   }
+  showBand(*this, n);
   viewClipDone(n);
 }
 

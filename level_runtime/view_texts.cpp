@@ -215,20 +215,48 @@ std::string spotName(const LevelData& d, int n) {
   }
 }
 // What a close-up asks of the player, in the band above it.
+namespace {
+// What a band asks, and what it says once that is done.
+struct BandAsk {
+  const char* asks;
+  const char* done;
+};
+constexpr BandAsk kTap{"Tap it to open it", "It is open"};
+constexpr BandAsk kTake{"Tap a thing to take it", "Nothing more to take here"};
+constexpr BandAsk kUse{"Use an item here: drag it from your bag", "Done here: nothing more to use"};
+constexpr BandAsk kFill{"Drag the missing pieces into the slots", "Every piece is in place"};
+constexpr BandAsk kPress{"Press the buttons in the right order", "Solved: the buttons are pressed"};
+constexpr BandAsk kWholeBands[] = {kTap, kTake, kUse, kFill, kPress};
+// A named lock's band, "<name>: set the dials, ...": from the ask on.
+constexpr BandAsk kNamedBands[] = {{": set the dials", ": open"}, {": press the buttons in the right order", ": solved"}};
+}  // namespace
+
 std::string viewTitle(const LevelData& d, int n) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
-  if (v == d.views.end()) return usedIn(d, n) ? "Use an item here: drag it from your bag" : "A closer look";
+  if (v == d.views.end()) return usedIn(d, n) ? kUse.asks : "A closer look";
   switch (v->second.form) {
     case Form::Lock: return "A code lock: set the dials, then Check";
-    case Form::Sequence: return "Press the buttons in the right order";
-    case Form::SlotFill: return "Drag the missing pieces into the slots";
+    case Form::Sequence: return kPress.asks;
+    case Form::SlotFill: return kFill.asks;
     case Form::Clue: return "A note: remember what it says";
-    case Form::ItemUse: return "Use an item here: drag it from your bag";
-    case Form::Tap: return "Tap it to open it";
-    case Form::PickUp: return "Tap a thing to take it";
+    case Form::ItemUse: return kUse.asks;
+    case Form::Tap: return kTap.asks;
+    case Form::PickUp: return kTake.asks;
     default: return "A closer look";
   }
+}
+
+std::string bandFor(const std::string& band, bool done) {
+  for (const BandAsk& b : kWholeBands) {
+    const std::string from = done ? b.asks : b.done, to = done ? b.done : b.asks;
+    if (band.rfind(from, 0) == 0) return to + band.substr(from.size());
+  }
+  // A named lock's ask is gone once it opens: it does not come back.
+  if (done)
+    for (const BandAsk& b : kNamedBands)
+      if (auto at = band.find(b.asks); at != std::string::npos && at > 0) return band.substr(0, at) + b.done;
+  return band;
 }
 
 }  // namespace level_runtime

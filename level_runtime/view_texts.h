@@ -36,5 +36,10 @@ std::vector<std::string> clueShares(const LevelData& d, const std::string& flag,
 std::string spotForm(const LevelData& d, int n);
 std::string spotName(const LevelData& d, int n);
 std::string viewTitle(const LevelData& d, int n);
+// A view's band once what it asks is done there ("Tap a thing to take it"
+// -> "Nothing more to take here"; "Safe: set the dials, 1 to 9, then Check"
+// -> "Safe: open"), keeping what the band adds after its ask; with done
+// false, a done band asks again where it can. The band as it is otherwise.
+std::string bandFor(const std::string& band, bool done);
 
 }  // namespace level_runtime

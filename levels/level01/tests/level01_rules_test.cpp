@@ -901,4 +901,37 @@ TEST_F(Rules, TheCupboardStopsAskingForATapOnceOpen) {
   EXPECT_EQ(band(), "It is open") << "a saved game";
 }
 
+// A close-up emptied of its things or a lock opened no longer asks for
+// what cannot be done there any more, at once and when seen again.
+TEST_F(Rules, BandsStopAskingForWhatIsDone) {
+  auto band = [&] { return part("screenTitle").text(); };
+  struct Row {
+    const char* what;
+    const char* open;
+    const char* play;
+    const char* before;
+    const char* after;
+    bool seenAgain;  // an emptied spot leaves the room
+  };
+  const Row rows[] = {
+      {"the Pumpkin taken", "tap level/zoom1\n", "tap level/obj1\nexpect visible inv/1\n", "Tap a thing to take it",
+       "Nothing more to take here", false},
+      {"the Safe opened", "tap level/zoom3\n",
+       "tap level/zm3_mc/q1 x2\ntap level/zm3_mc/q2 x8\ntap level/zm3_mc/q3 x7\ntap level/zm3_mc/q4 x5\n"
+       "tap level/zm3_mc/q5 x4\ntap level/zm3_mc/q6 x3\ntap level/lock1\nexpect field puzzle3 1\n",
+       "Safe: set the dials", "Safe: open", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    resume("main1", {{"puzzle2", 1}});
+    play(r.open);
+    EXPECT_EQ(band().rfind(r.before, 0), 0u) << band();
+    play(r.play);
+    EXPECT_EQ(band(), r.after);
+    if (!r.seenAgain) continue;
+    play(std::string("tap level/downbtn\n") + r.open);
+    EXPECT_EQ(band(), r.after) << "seen again";
+  }
+}
+
 }  // namespace
