@@ -76,6 +76,7 @@ TEST(ClueTable, SharesAddUpToTheCodeInTheDialsOwnFaces) {
       {{"dial 1: 6", "dial 2: 2"}, {6, 2, 8, 3}, false, &digits},
       {{". . 5 2", "3 4 . ."}, {3, 4, 5, 2}, true, &digits},
       {{"Safe in Room 1: 3 9 8 6 5 4"}, {3, 9, 8, 6, 5, 4}, true, &digits},
+      {{"Dial box in Room 2: 6 3 5", "Dial box in Room 2: 7 1 8"}, {6, 3, 5, 7, 1, 8}, true, &digits},
       {{"Organ: 1, 1, then 2 seven times, then 3 six times"}, seven, true, &digits},
       {{"first 1 x2 2 x7", "then 3 x6"}, seven, true, &digits},
       {{"1 1 2 x7 3 x5"}, seven, false, &digits},
