@@ -227,6 +227,7 @@ std::string viewTitle(const LevelData& d, int n) {
     case Form::ItemUse: return "Use an item here: drag it from your bag";
     case Form::Tap: return "Tap it to open it";
     case Form::PickUp: return "Tap a thing to take it";
+    case Form::Staged: return "Use items here: drag them from your bag";
     default: return "A closer look";
   }
 }

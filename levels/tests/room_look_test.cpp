@@ -261,6 +261,26 @@ TEST(RoomLook, CloseUpsPrintACodeOnce) {
   }
 }
 
+// A close-up that takes things from the bag says so in its band.
+TEST(RoomLook, CloseUpsThatTakeItemsSayWhatToDo) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    std::set<std::string> views;
+    for (const auto& r : level->data.dropRules)
+      if (r.view.rfind("zoom", 0) == 0) views.insert(r.view);
+    for (const std::string& view : views) {
+      auto s = screenAt(n, view);
+      if (!s) continue;
+      std::string band;
+      for (const auto& t : s->drawing.texts)
+        if (t.owner->name == "screenTitle") band = t.text;
+      EXPECT_TRUE(saysWhatToDo(band)) << "level " << n << " " << view << " takes items but its band says \"" << band
+                                      << "\"";
+    }
+  }
+}
+
 TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
