@@ -130,6 +130,13 @@ bool repeatsCode(const std::string& a, const std::string& b) {
   return !laterShare(b) && std::equal(x.begin(), x.end(), y.begin());
 }
 
+// A note that only says it holds a clue ("A note with a clue") gives nothing
+// to match to a lock.
+bool promisesAClue(const std::string& text) {
+  const std::string t = lower(text);
+  return t.size() >= 11 && t.compare(t.size() - 11, 11, "with a clue") == 0;
+}
+
 int scenesOf(const level_runtime::LevelData& d) { return std::max(1, d.frames.scenes); }
 
 TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
@@ -257,6 +264,7 @@ TEST(RoomLook, CloseUpsPrintACodeOnce) {
           EXPECT_FALSE(i != j && repeatsCode(read[i], read[j]) && (i < j || !repeatsCode(read[j], read[i])))
               << "level " << n << " " << view << " prints its code twice: \"" << read[i] << "\" and \"" << read[j]
               << "\"";
+      for (const std::string& t : read) EXPECT_FALSE(promisesAClue(t)) << "level " << n << " " << view << ": \"" << t << "\"";
     }
   }
 }
@@ -313,6 +321,7 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
         for (const auto& t : s->drawing.texts)
           if (inRoom(t.box) && !t.text.empty()) read.push_back(t.text);
         EXPECT_FALSE(read.empty()) << at << " is an empty box";
+        for (const std::string& t : read) EXPECT_FALSE(promisesAClue(t)) << at << ": \"" << t << "\"";
         // A code once: no text says again what another says.
         for (size_t i = 0; i < read.size(); ++i)
           for (size_t j = 0; j < read.size(); ++j)
