@@ -135,6 +135,33 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
   }
 }
 
+// A lock's close-up carries the name its spot does, the name its clues give.
+TEST(ClueTable, LockViewsCarryTheirSpotsName) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      char clip[24];
+      std::snprintf(clip, sizeof clip, "zm%d_mc", t.view);
+      const auto& symbols = b.source["symbols"];
+      if (!symbols.contains(clip)) continue;
+      // The name a close-up shows: its tag, or its own label.
+      const auto& c = symbols[clip];
+      std::string label = c.value("label", std::string());
+      if (c.contains("parts") && c["parts"].is_object() && c["parts"].contains("clipTag") &&
+          c["parts"]["clipTag"].is_object())
+        label = c["parts"]["clipTag"].value("text", label);
+      if (label.empty()) continue;
+      // "Chest lock" is the Chest's; "Two buttons" names no spot.
+      const std::string name = lower(level_runtime::lockName(b.source, d, t.view)), shown = lower(label);
+      const bool same = shown.rfind(name, 0) == 0 && (shown.size() == name.size() || shown[name.size()] == ' ');
+      EXPECT_TRUE(same) << "level " << n << " zoom" << t.view << ": the close-up says \"" << label << "\", its spot \""
+                        << name << "\"";
+    }
+  }
+}
+
 // A clue that hands over a board's help names the board's spot.
 TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
   size_t seen = 0;
