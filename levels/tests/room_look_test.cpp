@@ -120,11 +120,11 @@ bool laterShare(const std::string& text) {
   rest.erase(0, rest.find_first_not_of(' '));
   return rest.rfind("then", 0) == 0 || rest.rfind(".", 0) == 0;
 }
-// Whether b says again what a says, three numbers or more: the same code,
+// Whether b says again what a says, two numbers or more: the same code,
 // or the share of it a gives where a says it lies (first, or last).
 bool repeatsCode(const std::string& a, const std::string& b) {
   const auto x = codeIn(a), y = codeIn(b);
-  if (x.size() < 3 || x.size() > y.size()) return false;
+  if (x.size() < 2 || x.size() > y.size()) return false;
   if (x == y) return laterShare(a) == laterShare(b);
   if (laterShare(a)) return !laterShare(b) && std::equal(x.rbegin(), x.rend(), y.rbegin());
   return !laterShare(b) && std::equal(x.begin(), x.end(), y.begin());
