@@ -103,11 +103,13 @@ Reading readText(const std::string& text, const std::map<std::string, int>& symb
   const std::string head = colon == std::string::npos ? "" : low.substr(0, colon);
   const std::string body = colon == std::string::npos ? text : text.substr(colon + 1);
   if (auto dial = head.rfind("dial"); dial != std::string::npos) {
-    // "dials 3 and 4": the first dial follows the word; "Five dials" starts at dial 1.
+    // "dials 3 and 4": the first dial follows the word; "Five dials" starts at
+    // dial 1; in a lock's name ("Dial box in Room 2") the word says nowhere.
     size_t at = dial + 4;
     if (at < head.size() && head[at] == 's') ++at;
     while (at < head.size() && head[at] == ' ') ++at;
-    r.start = at < head.size() && std::isdigit(static_cast<unsigned char>(head[at])) ? std::atoi(head.c_str() + at) - 1 : 0;
+    if (at < head.size() && std::isdigit(static_cast<unsigned char>(head[at]))) r.start = std::atoi(head.c_str() + at) - 1;
+    else if (at == head.size()) r.start = 0;
   }
   if (head.find("first") != std::string::npos || low.find("begins") != std::string::npos) r.start = 0;
   std::vector<std::string> tokens;
@@ -184,6 +186,44 @@ std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::ma
   std::string values;
   for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + say(t.code[i]);
   return values;
+}
+
+// The positions of a code a text gives.
+std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols) {
+  std::vector<bool> out(code.size(), false);
+  const Reading r = readText(text, symbols);
+  for (size_t p : fits(r, code))
+    for (size_t i = p; i < p + r.values.size(); ++i) out[i] = true;
+  return out;
+}
+
+// A level's own clue laid over a note's name leaves the code the tables
+// give still under it: the note says it once, in the level's words.
+void dropEchoes(J& source, const LevelData& d, const std::vector<ClueTarget>& targets) {
+  for (const ClueTarget& t : targets) {
+    const auto symbols = targetSymbols(source, t);
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        std::vector<J*> notes;
+        placeEach(source, place, [&](J& s, J& part) {
+          if (part.contains("label") && &s == &part["label"]) notes.push_back(&part);
+        });
+        for (J* part : notes) {
+          auto captions = part->find("captions");
+          if (captions == part->end() || !captions->is_array() || captions->size() != 1 || !(*captions)[0].is_string() ||
+              part->value("frames", 1) > 1)
+            continue;
+          const auto label = covers((*part)["label"].get<std::string>(), t.code, symbols);
+          const auto echo = covers((*captions)[0].get<std::string>(), t.code, symbols);
+          bool some = false, within = true;
+          for (size_t i = 0; i < echo.size(); ++i) {
+            some = some || echo[i];
+            within = within && (!echo[i] || label[i]);
+          }
+          if (some && within) part->erase("captions");
+        }
+      }
+  }
 }
 
 bool says(const std::string& text, const std::string& name) {
@@ -638,6 +678,7 @@ void nameClues(J& source, const LevelData& d) {
         s = named(name, place.scene == room ? 0 : room, "its puzzle's Hint, Skip and Reset are yours now");
       });
   }
+  dropEchoes(source, d, targets);
   nameLockViews(source, d);
   if (source.contains("symbols")) {
     tapCues(source["symbols"], d);

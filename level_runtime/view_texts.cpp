@@ -243,6 +243,7 @@ std::string viewTitle(const LevelData& d, int n) {
     case Form::ItemUse: return kUse.asks;
     case Form::Tap: return kTap.asks;
     case Form::PickUp: return kTake.asks;
+    case Form::Staged: return "Use items here: drag them from your bag";
     default: return "A closer look";
   }
 }

@@ -77,6 +77,7 @@ TEST(ClueTable, SharesAddUpToTheCodeInTheDialsOwnFaces) {
       {{"dial 1: 6", "dial 2: 2"}, {6, 2, 8, 3}, false, &digits},
       {{". . 5 2", "3 4 . ."}, {3, 4, 5, 2}, true, &digits},
       {{"Safe in Room 1: 3 9 8 6 5 4"}, {3, 9, 8, 6, 5, 4}, true, &digits},
+      {{"Dial box in Room 2: 6 3 5", "Dial box in Room 2: 7 1 8"}, {6, 3, 5, 7, 1, 8}, true, &digits},
       {{"Organ: 1, 1, then 2 seven times, then 3 six times"}, seven, true, &digits},
       {{"first 1 x2 2 x7", "then 3 x6"}, seven, true, &digits},
       {{"1 1 2 x7 3 x5"}, seven, false, &digits},
@@ -167,6 +168,33 @@ TEST(ClueTable, NoScreenTellsTheSameShareTwice) {
                                         << codeOf(t) << ") more than once: " << joined(telling);
         }
       }
+    }
+  }
+}
+
+// A lock's close-up carries the name its spot does, the name its clues give.
+TEST(ClueTable, LockViewsCarryTheirSpotsName) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      char clip[24];
+      std::snprintf(clip, sizeof clip, "zm%d_mc", t.view);
+      const auto& symbols = b.source["symbols"];
+      if (!symbols.contains(clip)) continue;
+      // The name a close-up shows: its tag, or its own label.
+      const auto& c = symbols[clip];
+      std::string label = c.value("label", std::string());
+      if (c.contains("parts") && c["parts"].is_object() && c["parts"].contains("clipTag") &&
+          c["parts"]["clipTag"].is_object())
+        label = c["parts"]["clipTag"].value("text", label);
+      if (label.empty()) continue;
+      // "Chest lock" is the Chest's; "Two buttons" names no spot.
+      const std::string name = lower(level_runtime::lockName(b.source, d, t.view)), shown = lower(label);
+      const bool same = shown.rfind(name, 0) == 0 && (shown.size() == name.size() || shown[name.size()] == ' ');
+      EXPECT_TRUE(same) << "level " << n << " zoom" << t.view << ": the close-up says \"" << label << "\", its spot \""
+                        << name << "\"";
     }
   }
 }

@@ -104,6 +104,39 @@ std::vector<const FrameDrawing::Text*> textsOf(const Screen& s, const DisplayObj
   return out;
 }
 
+// The numbers a text gives as a code, those after its last colon: "Safe in
+// Room 2: 3 9 8" gives 3 9 8, "The chest begins 6 4 10" gives 6 4 10.
+std::vector<std::string> codeIn(const std::string& text) {
+  const size_t colon = text.rfind(':');
+  std::vector<std::string> out;
+  for (const auto& w : levels_test::wordsOf(colon == std::string::npos ? text : text.substr(colon + 1)))
+    if (std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c); })) out.push_back(w);
+  return out;
+}
+// Whether a text's code is a later share ("... then 8 2 5", ". . 4 4").
+bool laterShare(const std::string& text) {
+  const size_t colon = text.rfind(':');
+  std::string rest = lower(colon == std::string::npos ? text : text.substr(colon + 1));
+  rest.erase(0, rest.find_first_not_of(' '));
+  return rest.rfind("then", 0) == 0 || rest.rfind(".", 0) == 0;
+}
+// Whether b says again what a says, two numbers or more: the same code,
+// or the share of it a gives where a says it lies (first, or last).
+bool repeatsCode(const std::string& a, const std::string& b) {
+  const auto x = codeIn(a), y = codeIn(b);
+  if (x.size() < 2 || x.size() > y.size()) return false;
+  if (x == y) return laterShare(a) == laterShare(b);
+  if (laterShare(a)) return !laterShare(b) && std::equal(x.rbegin(), x.rend(), y.rbegin());
+  return !laterShare(b) && std::equal(x.begin(), x.end(), y.begin());
+}
+
+// A note that only says it holds a clue ("A note with a clue") gives nothing
+// to match to a lock.
+bool promisesAClue(const std::string& text) {
+  const std::string t = lower(text);
+  return t.size() >= 11 && t.compare(t.size() - 11, 11, "with a clue") == 0;
+}
+
 int scenesOf(const level_runtime::LevelData& d) { return std::max(1, d.frames.scenes); }
 
 TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
@@ -214,6 +247,48 @@ TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
   }
 }
 
+// A close-up says each code once: a note that gives it in the level's words
+// does not give it again under them.
+TEST(RoomLook, CloseUpsPrintACodeOnce) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (const auto& [view, scene] : level->data.backScene) {
+      auto s = screenAt(n, view);
+      if (!s || view == "zoom61" || view == "zoom62") continue;
+      std::vector<std::string> read;
+      for (const auto& t : s->drawing.texts)
+        if (inRoom(t.box) && !t.text.empty()) read.push_back(t.text);
+      for (size_t i = 0; i < read.size(); ++i)
+        for (size_t j = 0; j < read.size(); ++j)
+          EXPECT_FALSE(i != j && repeatsCode(read[i], read[j]) && (i < j || !repeatsCode(read[j], read[i])))
+              << "level " << n << " " << view << " prints its code twice: \"" << read[i] << "\" and \"" << read[j]
+              << "\"";
+      for (const std::string& t : read) EXPECT_FALSE(promisesAClue(t)) << "level " << n << " " << view << ": \"" << t << "\"";
+    }
+  }
+}
+
+// A close-up that takes things from the bag says so in its band.
+TEST(RoomLook, CloseUpsThatTakeItemsSayWhatToDo) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    std::set<std::string> views;
+    for (const auto& r : level->data.dropRules)
+      if (r.view.rfind("zoom", 0) == 0) views.insert(r.view);
+    for (const std::string& view : views) {
+      auto s = screenAt(n, view);
+      if (!s) continue;
+      std::string band;
+      for (const auto& t : s->drawing.texts)
+        if (t.owner->name == "screenTitle") band = t.text;
+      EXPECT_TRUE(saysWhatToDo(band)) << "level " << n << " " << view << " takes items but its band says \"" << band
+                                      << "\"";
+    }
+  }
+}
+
 TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
@@ -246,15 +321,12 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
         for (const auto& t : s->drawing.texts)
           if (inRoom(t.box) && !t.text.empty()) read.push_back(t.text);
         EXPECT_FALSE(read.empty()) << at << " is an empty box";
-        // A code once: no two texts with the same run of numbers.
-        std::map<std::string, std::string> codes;
-        for (const std::string& t : read) {
-          std::string digits;
-          for (char ch : t) digits += std::isdigit(static_cast<unsigned char>(ch)) ? std::string(1, ch) : ch == ' ' ? "" : " ";
-          if (std::count_if(t.begin(), t.end(), [](unsigned char ch) { return std::isdigit(ch); }) < 2) continue;
-          auto [it, fresh] = codes.emplace(digits, t);
-          EXPECT_TRUE(fresh) << at << " prints its code twice: \"" << it->second << "\" and \"" << t << "\"";
-        }
+        for (const std::string& t : read) EXPECT_FALSE(promisesAClue(t)) << at << ": \"" << t << "\"";
+        // A code once: no text says again what another says.
+        for (size_t i = 0; i < read.size(); ++i)
+          for (size_t j = 0; j < read.size(); ++j)
+            EXPECT_FALSE(i != j && repeatsCode(read[i], read[j]) && (i < j || !repeatsCode(read[j], read[i])))
+                << at << " prints its code twice: \"" << read[i] << "\" and \"" << read[j] << "\"";
         // One thing to do on opening: a tap cue beside words that say what
         // moves the window on would promise a tap that does nothing.
         if (f == 1) {
