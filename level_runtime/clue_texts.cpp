@@ -308,6 +308,57 @@ void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
                 {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
 }
 
+// The dials or presses of a code a text gives.
+std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols) {
+  std::vector<bool> out(code.size(), false);
+  const Reading r = readText(text, symbols);
+  for (size_t p : fits(r, code))
+    for (size_t i = p; i < p + r.values.size(); ++i) out[i] = true;
+  return out;
+}
+
+// A note whose own line gives the dials its named line gives says them once:
+// the named line stays under the note's title, unless the note's own line
+// gives dials the named one does not, which then goes.
+void sayOnce(J& source, const LevelData& d, const std::vector<ClueTarget>& targets) {
+  J& screens = source["symbols"]["gameMc"]["screens"];
+  for (const ClueTarget& t : targets) {
+    const auto symbols = targetSymbols(source, t);
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        if (!screens.contains(place.screen) || !screens[place.screen].contains("parts") ||
+            !screens[place.screen]["parts"].is_object())
+          continue;
+        for (auto& [name, note] : screens[place.screen]["parts"].items()) {
+          if (!note.is_object() || !note.contains("label") || !note["label"].is_string() || !note.contains("captions") ||
+              !note["captions"].is_array() || note["captions"].size() != 1 || !note["captions"][0].is_string() ||
+              note.value("frames", 1) != 1)
+            continue;
+          const std::string own = note["label"].get<std::string>(), line = note["captions"][0].get<std::string>();
+          if (!textsHold({own}, t.code, share.from, share.to, symbols) ||
+              !textsHold({line}, t.code, share.from, share.to, symbols))
+            continue;
+          const auto byOwn = covers(own, t.code, symbols), byLine = covers(line, t.code, symbols);
+          bool more = false;
+          for (size_t i = 0; i < byOwn.size(); ++i) more = more || (byOwn[i] && !byLine[i]);
+          if (more) {
+            note.erase("captions");
+            continue;
+          }
+          // The title a window's paper has: what it looks at, each name once.
+          std::vector<std::string> held;
+          for (const auto& [item, window] : d.inspect)
+            if (num("iner", window) == place.screen && !itemName(d, item).empty() &&
+                std::find(held.begin(), held.end(), itemName(d, item)) == held.end())
+              held.push_back(itemName(d, item));
+          std::string title;
+          for (const auto& h : held) title += (title.empty() ? "" : " and ") + h;
+          note["label"] = title.empty() ? "A note" : title;
+        }
+      }
+  }
+}
+
 bool dropsOn(const LevelData& d, const std::string& cls) {
   return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.target == cls; });
 }
@@ -522,6 +573,8 @@ void nameClues(J& source, const LevelData& d) {
     if (parts.is_object() && parts.contains("screenTitle") && parts["screenTitle"].contains("text"))
       parts["screenTitle"]["text"] = parts["screenTitle"]["text"].get<std::string>() + ", for the " + who;
   }
+  if (source.contains("symbols") && source["symbols"].contains("gameMc") && source["symbols"]["gameMc"].contains("screens"))
+    sayOnce(source, d, targets);
   // Then the code is drawn where its flag is set and nothing shows it.
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "level_runtime/clue_texts.h"
 #include "levels/level_package.h"
@@ -130,6 +131,46 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
                   << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
             }
           }
+    }
+  }
+}
+
+// Whether a text spells out n dials or presses itself, as numbers or runs,
+// rather than one value that would fit anywhere ("Left: 3").
+bool givesWhole(const std::string& text, size_t n) {
+  const std::string low = lower(text);
+  if (low.find("times") != std::string::npos || low.find("twice") != std::string::npos ||
+      low.find("both") != std::string::npos)
+    return true;
+  size_t numbers = 0;
+  bool inNumber = false;
+  for (char c : low.substr(low.rfind(':') == std::string::npos ? 0 : low.rfind(':'))) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    numbers += digit && !inNumber ? 1 : 0;
+    inNumber = digit;
+  }
+  return numbers >= n;
+}
+
+// A note says its code once: a level's own line and the named one beside it
+// giving the same dials read as two clues.
+TEST(ClueTable, EachPlaceGivesItsShareOnce) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      const auto symbols = level_runtime::targetSymbols(b.source, t);
+      for (const auto& share : t.shares)
+        for (const CluePlace& p : level_runtime::placesSetting(d, share.flag)) {
+          // A clip that goes on showing one line over its last frames shows it once.
+          std::set<std::string> whole;
+          for (const auto& s : level_runtime::placeTexts(b.source, p))
+            if (givesWhole(s, share.to - share.from) && level_runtime::textsHold({s}, t.code, share.from, share.to, symbols))
+              whole.insert(s);
+          EXPECT_LE(whole.size(), 1u) << "level " << n << " " << p.screen << " gives the code of zoom" << t.view
+                                      << " twice: " << joined({whole.begin(), whole.end()});
+        }
     }
   }
 }
