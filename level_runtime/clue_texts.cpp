@@ -226,6 +226,30 @@ std::string dialRange(const J& clip, size_t dials) {
   return "they go up to " + out;
 }
 
+// Dials that each stop at their answer give the code away, on the view's
+// line of how far they turn and to any player trying them: they turn alike,
+// as far as the longest of them.
+void dialsAlike(J& symbols, const LevelData& d) {
+  for (const auto& [n, l] : d.locks) {
+    if (l.answers.size() < 2 || !symbols.contains(clipOf(n)) || !symbols[clipOf(n)].contains("parts")) continue;
+    J& parts = symbols[clipOf(n)]["parts"];
+    if (!parts.is_object()) continue;
+    std::vector<int> tops;
+    for (size_t i = 1; i <= l.answers.size(); ++i) {
+      const std::string q = num("q", static_cast<int>(i));
+      const J& dial = parts.contains(q) && parts[q].contains("frames") ? parts[q] : parts.value("q{i}", J());
+      if (!dial.is_object() || !dial.contains("frames") || !dial["frames"].is_number_integer()) break;
+      tops.push_back(dial["frames"].get<int>() - 1);
+    }
+    if (tops != l.answers || std::all_of(tops.begin(), tops.end(), [&](int t) { return t == tops.front(); })) continue;
+    const int frames = *std::max_element(tops.begin(), tops.end()) + 1;
+    for (size_t i = 1; i <= l.answers.size(); ++i) {
+      const std::string q = num("q", static_cast<int>(i));
+      if (parts.contains(q) && parts[q].is_object()) parts[q]["frames"] = frames;
+    }
+  }
+}
+
 // A lock view says whose lock it is and how far its dials turn; a lock or
 // sequence whose clue is not found yet has a line that says so, which the
 // view shows while it is not (its presses count for nothing until then).
@@ -645,6 +669,7 @@ void nameClues(J& source, const LevelData& d) {
         s = named(name, place.scene == room ? 0 : room, "its puzzle's Hint, Skip and Reset are yours now");
       });
   }
+  if (source.contains("symbols")) dialsAlike(source["symbols"], d);
   nameLockViews(source, d);
   if (source.contains("symbols")) {
     tapCues(source["symbols"], d);

@@ -4,6 +4,7 @@
 // name the lock they open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -171,6 +172,33 @@ TEST(ClueTable, EachPlaceGivesItsShareOnce) {
           EXPECT_LE(whole.size(), 1u) << "level " << n << " " << p.screen << " gives the code of zoom" << t.view
                                       << " twice: " << joined({whole.begin(), whole.end()});
         }
+    }
+  }
+}
+
+// A lock's dials turn alike, or at least not each as far as its answer: the
+// view says how far they go, and dials stopping at 2, 1, 6 read as the code.
+TEST(ClueTable, DialRangesDoNotSpellTheCode) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    for (const ClueTarget& t : level_runtime::clueTargets(b.level->data)) {
+      if (t.presses || t.code.size() < 2) continue;
+      const auto& symbols = b.source["symbols"];
+      const std::string cls = std::string("zm").append(std::to_string(t.view)).append("_mc");
+      if (!symbols.contains(cls) || !symbols[cls].contains("parts")) continue;
+      const auto& parts = symbols[cls]["parts"];
+      std::vector<int> tops;
+      for (size_t i = 1; i <= t.code.size(); ++i) {
+        const std::string q = std::string("q").append(std::to_string(i));
+        const auto& dial = parts.contains(q) && parts[q].contains("frames") ? parts[q] : parts.value("q{i}", art::SourceDoc());
+        if (!dial.is_object() || !dial.contains("frames") || !dial["frames"].is_number_integer()) break;
+        tops.push_back(dial["frames"].get<int>() - 1);
+      }
+      if (tops.size() != t.code.size()) continue;
+      const bool alike = std::all_of(tops.begin(), tops.end(), [&](int top) { return top == tops.front(); });
+      EXPECT_FALSE(!alike && tops == t.code) << "level " << n << " zoom" << t.view << ": its dials stop at their answers ("
+                                             << codeOf(t) << ")";
     }
   }
 }
