@@ -213,13 +213,19 @@ TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
     for (const auto* m : {&d.miniGame61, &d.miniGame62}) {
       if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
       const std::string name = level_runtime::lockName(b.source, d, std::atoi(m->returnView.c_str() + 4));
-      for (const CluePlace& p : level_runtime::placesSetting(d, m->gate))
+      for (const CluePlace& p : level_runtime::placesSetting(d, m->gate)) {
+        // Said once: a second line about the help, in other words, reads as another board's.
+        std::vector<std::string> help;
         for (const auto& s : level_runtime::placeTexts(b.source, p)) {
+          if (lower(s).find("skip") != std::string::npos) help.push_back(s);
           if (lower(s).find("hint, skip and reset") == std::string::npos) continue;
           ++seen;
           EXPECT_NE(lower(s).find(lower(name)), std::string::npos)
               << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
         }
+        EXPECT_LE(help.size(), 1u) << "level " << n << " " << p.screen << " hands over the board's help twice: "
+                                   << joined(help);
+      }
     }
   }
   EXPECT_GT(seen, 0u) << "no board-help clue found";
