@@ -103,11 +103,13 @@ Reading readText(const std::string& text, const std::map<std::string, int>& symb
   const std::string head = colon == std::string::npos ? "" : low.substr(0, colon);
   const std::string body = colon == std::string::npos ? text : text.substr(colon + 1);
   if (auto dial = head.rfind("dial"); dial != std::string::npos) {
-    // "dials 3 and 4": the first dial follows the word; "Five dials" starts at dial 1.
+    // "dials 3 and 4": the first dial follows the word; "Five dials" starts at dial 1;
+    // "Dial box" is a lock's name, no place on it.
     size_t at = dial + 4;
     if (at < head.size() && head[at] == 's') ++at;
     while (at < head.size() && head[at] == ' ') ++at;
-    r.start = at < head.size() && std::isdigit(static_cast<unsigned char>(head[at])) ? std::atoi(head.c_str() + at) - 1 : 0;
+    if (at >= head.size() || !std::isalpha(static_cast<unsigned char>(head[at])))
+      r.start = at < head.size() && std::isdigit(static_cast<unsigned char>(head[at])) ? std::atoi(head.c_str() + at) - 1 : 0;
   }
   if (head.find("first") != std::string::npos || low.find("begins") != std::string::npos) r.start = 0;
   std::vector<std::string> tokens;

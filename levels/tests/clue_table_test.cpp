@@ -86,6 +86,9 @@ TEST(ClueTable, SharesAddUpToTheCodeInTheDialsOwnFaces) {
       {{"\u25b2 \u25cf\u25b2"}, {1, 2, 1}, true, &faces},
       {{"1 2 1"}, {1, 2, 1}, false, &faces},
       {{"Chest"}, {6, 2, 8, 3}, false, &digits},
+      // A lock named for its dials: its name is no dial number.
+      {{"Dial box in Room 2: 6 3 5", "Dial box in Room 2: 7 1 8"}, {6, 3, 5, 7, 1, 8}, true, &digits},
+      {{"Dial lock: 4 5", "Dial lock: 1 2"}, {1, 2, 4, 5}, true, &digits},
   };
   for (const Case& c : cases)
     EXPECT_EQ(level_runtime::textsHold(c.texts, c.code, 0, c.code.size(), *c.symbols), c.holds) << joined(c.texts);
