@@ -198,6 +198,18 @@ bool says(const std::string& text, const std::string& name) {
   return false;
 }
 
+// "The safe: 7 6" -> "The safe in Room 4: 7 6": the room after the lock's name.
+std::string withRoom(const std::string& text, const std::string& name, int room) {
+  const std::string t = lower(text), n = lower(name);
+  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
+    const size_t end = at + n.size();
+    if ((at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]))) &&
+        (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end]))))
+      return text.substr(0, end) + " in Room " + std::to_string(room) + text.substr(end);
+  }
+  return text;
+}
+
 // "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4".
 std::string named(const std::string& name, int room, const std::string& text) {
   const std::string who = name + (room ? " in Room " + std::to_string(room) : "");
@@ -583,7 +595,14 @@ void nameClues(J& source, const LevelData& d) {
           const std::string text = s.get<std::string>();
           if (fits(readText(text, symbols), t.code).empty()) return;
           done.insert(&s);
-          if (says(text, name)) return;
+          if (says(text, name)) {
+            // One that names its lock still says the room when it lies elsewhere.
+            if (!where || lower(text).find("room") != std::string::npos) return;
+            const std::string roomed = withRoom(text, name, where);
+            if (roomFor(part, roomed, text)) s = roomed;
+            else header = true;
+            return;
+          }
           // A piece too small for the name leaves it to the window's band.
           if (roomFor(part, named(name, where, text), text)) s = named(name, where, text);
           else header = true;

@@ -122,6 +122,13 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
     for (const ClueTarget& t : level_runtime::clueTargets(d)) {
       const std::string name = level_runtime::lockName(b.source, d, t.view);
       const auto symbols = level_runtime::targetSymbols(b.source, t);
+      // A clue seen away from its lock's room says which room: two rooms may
+      // each have a lock of that name.
+      const auto scene = d.backScene.find("zoom" + std::to_string(t.view));
+      const int room = scene == d.backScene.end() || scene->second.rfind("main", 0) != 0
+                           ? 0
+                           : std::atoi(scene->second.c_str() + 4);
+      const std::string where = "room " + std::to_string(room);
       for (const auto& share : t.shares)
         for (const CluePlace& p : level_runtime::placesSetting(d, share.flag))
           for (const auto& s : level_runtime::placeTexts(b.source, p)) {
@@ -129,10 +136,17 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
             bool some = false;
             for (size_t i = 0; i < t.code.size() && !some; ++i)
               some = level_runtime::textsHold({s}, t.code, i, i + 1, symbols);
+            if (!some) continue;
+            const std::string band = lower(bandTitle(b.source, p.screen));
             // Pieces too small for the name leave it to the window's band.
-            if (some && lower(s).find(lower(name)) == std::string::npos) {
-              EXPECT_NE(lower(bandTitle(b.source, p.screen)).find(lower(name)), std::string::npos)
+            if (lower(s).find(lower(name)) == std::string::npos) {
+              EXPECT_NE(band.find(lower(name)), std::string::npos)
                   << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
+            }
+            if (room && p.scene != room) {
+              EXPECT_TRUE(lower(s).find(where) != std::string::npos || band.find(where) != std::string::npos)
+                  << "level " << n << " " << p.screen << ": \"" << s << "\" does not say " << name << " is in Room "
+                  << room;
             }
           }
     }
