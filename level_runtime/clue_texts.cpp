@@ -236,6 +236,18 @@ bool says(const std::string& text, const std::string& name) {
   return false;
 }
 
+// "The safe: 7 6" -> "The safe in Room 4: 7 6": the room after the lock's name.
+std::string withRoom(const std::string& text, const std::string& name, int room) {
+  const std::string t = lower(text), n = lower(name);
+  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
+    const size_t end = at + n.size();
+    if ((at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]))) &&
+        (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end]))))
+      return text.substr(0, end) + " in Room " + std::to_string(room) + text.substr(end);
+  }
+  return text;
+}
+
 // "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4".
 std::string named(const std::string& name, int room, const std::string& text) {
   const std::string who = name + (room ? " in Room " + std::to_string(room) : "");
@@ -264,6 +276,30 @@ std::string dialRange(const J& clip, size_t dials) {
   std::string out;
   for (int t : tops) out += (out.empty() ? "" : ", ") + std::to_string(t);
   return "they go up to " + out;
+}
+
+// Dials that each stop at their answer give the code away, on the view's
+// line of how far they turn and to any player trying them: they turn alike,
+// as far as the longest of them.
+void dialsAlike(J& symbols, const LevelData& d) {
+  for (const auto& [n, l] : d.locks) {
+    if (l.answers.size() < 2 || !symbols.contains(clipOf(n)) || !symbols[clipOf(n)].contains("parts")) continue;
+    J& parts = symbols[clipOf(n)]["parts"];
+    if (!parts.is_object()) continue;
+    std::vector<int> tops;
+    for (size_t i = 1; i <= l.answers.size(); ++i) {
+      const std::string q = num("q", static_cast<int>(i));
+      const J& dial = parts.contains(q) && parts[q].contains("frames") ? parts[q] : parts.value("q{i}", J());
+      if (!dial.is_object() || !dial.contains("frames") || !dial["frames"].is_number_integer()) break;
+      tops.push_back(dial["frames"].get<int>() - 1);
+    }
+    if (tops != l.answers || std::all_of(tops.begin(), tops.end(), [&](int t) { return t == tops.front(); })) continue;
+    const int frames = *std::max_element(tops.begin(), tops.end()) + 1;
+    for (size_t i = 1; i <= l.answers.size(); ++i) {
+      const std::string q = num("q", static_cast<int>(i));
+      if (parts.contains(q) && parts[q].is_object()) parts[q]["frames"] = frames;
+    }
+  }
 }
 
 // A lock view says whose lock it is and how far its dials turn; a lock or
@@ -346,6 +382,57 @@ void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
   if (!parts.is_object()) parts = J::object();
   parts[key] = {{"kind", "text"}, {"text", text},        {"at", {6, h + 2}},     {"size", {lineW, lineH}},
                 {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
+}
+
+// The dials or presses of a code a text gives.
+std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols) {
+  std::vector<bool> out(code.size(), false);
+  const Reading r = readText(text, symbols);
+  for (size_t p : fits(r, code))
+    for (size_t i = p; i < p + r.values.size(); ++i) out[i] = true;
+  return out;
+}
+
+// A note whose own line gives the dials its named line gives says them once:
+// the named line stays under the note's title, unless the note's own line
+// gives dials the named one does not, which then goes.
+void sayOnce(J& source, const LevelData& d, const std::vector<ClueTarget>& targets) {
+  J& screens = source["symbols"]["gameMc"]["screens"];
+  for (const ClueTarget& t : targets) {
+    const auto symbols = targetSymbols(source, t);
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        if (!screens.contains(place.screen) || !screens[place.screen].contains("parts") ||
+            !screens[place.screen]["parts"].is_object())
+          continue;
+        for (auto& [name, note] : screens[place.screen]["parts"].items()) {
+          if (!note.is_object() || !note.contains("label") || !note["label"].is_string() || !note.contains("captions") ||
+              !note["captions"].is_array() || note["captions"].size() != 1 || !note["captions"][0].is_string() ||
+              note.value("frames", 1) != 1)
+            continue;
+          const std::string own = note["label"].get<std::string>(), line = note["captions"][0].get<std::string>();
+          if (!textsHold({own}, t.code, share.from, share.to, symbols) ||
+              !textsHold({line}, t.code, share.from, share.to, symbols))
+            continue;
+          const auto byOwn = covers(own, t.code, symbols), byLine = covers(line, t.code, symbols);
+          bool more = false;
+          for (size_t i = 0; i < byOwn.size(); ++i) more = more || (byOwn[i] && !byLine[i]);
+          if (more) {
+            note.erase("captions");
+            continue;
+          }
+          // The title a window's paper has: what it looks at, each name once.
+          std::vector<std::string> held;
+          for (const auto& [item, window] : d.inspect)
+            if (num("iner", window) == place.screen && !itemName(d, item).empty() &&
+                std::find(held.begin(), held.end(), itemName(d, item)) == held.end())
+              held.push_back(itemName(d, item));
+          std::string title;
+          for (const auto& h : held) title += (title.empty() ? "" : " and ") + h;
+          note["label"] = title.empty() ? "A note" : title;
+        }
+      }
+  }
 }
 
 bool dropsOn(const LevelData& d, const std::string& cls) {
@@ -592,7 +679,14 @@ void nameClues(J& source, const LevelData& d) {
           const std::string text = s.get<std::string>();
           if (fits(readText(text, symbols), t.code).empty()) return;
           done.insert(&s);
-          if (says(text, name)) return;
+          if (says(text, name)) {
+            // One that names its lock still says the room when it lies elsewhere.
+            if (!where || lower(text).find("room") != std::string::npos) return;
+            const std::string roomed = withRoom(text, name, where);
+            if (roomFor(part, roomed, text)) s = roomed;
+            else header = true;
+            return;
+          }
           // A piece too small for the name leaves it to the window's band.
           if (roomFor(part, named(name, where, text), text)) s = named(name, where, text);
           else header = true;
@@ -608,6 +702,8 @@ void nameClues(J& source, const LevelData& d) {
     if (parts.is_object() && parts.contains("screenTitle") && parts["screenTitle"].contains("text"))
       parts["screenTitle"]["text"] = parts["screenTitle"]["text"].get<std::string>() + ", for the " + who;
   }
+  if (source.contains("symbols") && source["symbols"].contains("gameMc") && source["symbols"]["gameMc"].contains("screens"))
+    sayOnce(source, d, targets);
   // Then the code is drawn where its flag is set and nothing shows it.
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);
@@ -679,6 +775,7 @@ void nameClues(J& source, const LevelData& d) {
       });
   }
   dropEchoes(source, d, targets);
+  if (source.contains("symbols")) dialsAlike(source["symbols"], d);
   nameLockViews(source, d);
   if (source.contains("symbols")) {
     tapCues(source["symbols"], d);

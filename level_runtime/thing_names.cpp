@@ -335,6 +335,9 @@ void finishWindows(J& symbols) {
       for (const auto& l : *labels) tapped = tapped || (l.is_object() && l.value("name", "") == "a1");
     J& parts = s["parts"];
     if (parts.is_null()) parts = J::object();
+    // A window an item is dropped on is done with, not opened: a head and
+    // its handle make a hammer.
+    const bool droppedOn = parts.contains("dropCue");
     // The drop cue: gone where the level's own tag says what to do, else a
     // row of its own under the window's things.
     if (parts.contains("dropCue") && parts.contains("clipTag") && parts["clipTag"].is_object() &&
@@ -382,7 +385,8 @@ void finishWindows(J& symbols) {
     }
     if (frames > 1 && !shows(frames) && s.contains("size") && isSize(s["size"])) {
       const double w = s["size"][0].get<double>(), h = s["size"][1].get<double>();
-      const std::string done = saysWhatToDo(caption(1)) && lower(caption(1)).rfind("drop", 0) == 0 ? "Done" : "Opened";
+      const std::string done =
+          droppedOn || (saysWhatToDo(caption(1)) && lower(caption(1)).rfind("drop", 0) == 0) ? "Done" : "Opened";
       parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 24}}, {"textSize", 14},
                            {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, h}}, {"on", frames}};
       s["size"] = {w, h + 28};

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "level_runtime/clue_texts.h"
 #include "levels/level_package.h"
@@ -86,6 +87,9 @@ TEST(ClueTable, SharesAddUpToTheCodeInTheDialsOwnFaces) {
       {{"\u25b2 \u25cf\u25b2"}, {1, 2, 1}, true, &faces},
       {{"1 2 1"}, {1, 2, 1}, false, &faces},
       {{"Chest"}, {6, 2, 8, 3}, false, &digits},
+      // A lock named for its dials: its name is no dial number.
+      {{"Dial box in Room 2: 6 3 5", "Dial box in Room 2: 7 1 8"}, {6, 3, 5, 7, 1, 8}, true, &digits},
+      {{"Dial lock: 4 5", "Dial lock: 1 2"}, {1, 2, 4, 5}, true, &digits},
   };
   for (const Case& c : cases)
     EXPECT_EQ(level_runtime::textsHold(c.texts, c.code, 0, c.code.size(), *c.symbols), c.holds) << joined(c.texts);
@@ -119,6 +123,13 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
     for (const ClueTarget& t : level_runtime::clueTargets(d)) {
       const std::string name = level_runtime::lockName(b.source, d, t.view);
       const auto symbols = level_runtime::targetSymbols(b.source, t);
+      // A clue seen away from its lock's room says which room: two rooms may
+      // each have a lock of that name.
+      const auto scene = d.backScene.find("zoom" + std::to_string(t.view));
+      const int room = scene == d.backScene.end() || scene->second.rfind("main", 0) != 0
+                           ? 0
+                           : std::atoi(scene->second.c_str() + 4);
+      const std::string where = "room " + std::to_string(room);
       for (const auto& share : t.shares)
         for (const CluePlace& p : level_runtime::placesSetting(d, share.flag))
           for (const auto& s : level_runtime::placeTexts(b.source, p)) {
@@ -126,10 +137,17 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
             bool some = false;
             for (size_t i = 0; i < t.code.size() && !some; ++i)
               some = level_runtime::textsHold({s}, t.code, i, i + 1, symbols);
+            if (!some) continue;
+            const std::string band = lower(bandTitle(b.source, p.screen));
             // Pieces too small for the name leave it to the window's band.
-            if (some && lower(s).find(lower(name)) == std::string::npos) {
-              EXPECT_NE(lower(bandTitle(b.source, p.screen)).find(lower(name)), std::string::npos)
+            if (lower(s).find(lower(name)) == std::string::npos) {
+              EXPECT_NE(band.find(lower(name)), std::string::npos)
                   << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
+            }
+            if (room && p.scene != room) {
+              EXPECT_TRUE(lower(s).find(where) != std::string::npos || band.find(where) != std::string::npos)
+                  << "level " << n << " " << p.screen << ": \"" << s << "\" does not say " << name << " is in Room "
+                  << room;
             }
           }
     }
@@ -199,6 +217,73 @@ TEST(ClueTable, LockViewsCarryTheirSpotsName) {
   }
 }
 
+// Whether a text spells out n dials or presses itself, as numbers or runs,
+// rather than one value that would fit anywhere ("Left: 3").
+bool givesWhole(const std::string& text, size_t n) {
+  const std::string low = lower(text);
+  if (low.find("times") != std::string::npos || low.find("twice") != std::string::npos ||
+      low.find("both") != std::string::npos)
+    return true;
+  size_t numbers = 0;
+  bool inNumber = false;
+  for (char c : low.substr(low.rfind(':') == std::string::npos ? 0 : low.rfind(':'))) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    numbers += digit && !inNumber ? 1 : 0;
+    inNumber = digit;
+  }
+  return numbers >= n;
+}
+
+// A note says its code once: a level's own line and the named one beside it
+// giving the same dials read as two clues.
+TEST(ClueTable, EachPlaceGivesItsShareOnce) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      const auto symbols = level_runtime::targetSymbols(b.source, t);
+      for (const auto& share : t.shares)
+        for (const CluePlace& p : level_runtime::placesSetting(d, share.flag)) {
+          // A clip that goes on showing one line over its last frames shows it once.
+          std::set<std::string> whole;
+          for (const auto& s : level_runtime::placeTexts(b.source, p))
+            if (givesWhole(s, share.to - share.from) && level_runtime::textsHold({s}, t.code, share.from, share.to, symbols))
+              whole.insert(s);
+          EXPECT_LE(whole.size(), 1u) << "level " << n << " " << p.screen << " gives the code of zoom" << t.view
+                                      << " twice: " << joined({whole.begin(), whole.end()});
+        }
+    }
+  }
+}
+
+// A lock's dials turn alike, or at least not each as far as its answer: the
+// view says how far they go, and dials stopping at 2, 1, 6 read as the code.
+TEST(ClueTable, DialRangesDoNotSpellTheCode) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    for (const ClueTarget& t : level_runtime::clueTargets(b.level->data)) {
+      if (t.presses || t.code.size() < 2) continue;
+      const auto& symbols = b.source["symbols"];
+      const std::string cls = std::string("zm").append(std::to_string(t.view)).append("_mc");
+      if (!symbols.contains(cls) || !symbols[cls].contains("parts")) continue;
+      const auto& parts = symbols[cls]["parts"];
+      std::vector<int> tops;
+      for (size_t i = 1; i <= t.code.size(); ++i) {
+        const std::string q = std::string("q").append(std::to_string(i));
+        const auto& dial = parts.contains(q) && parts[q].contains("frames") ? parts[q] : parts.value("q{i}", art::SourceDoc());
+        if (!dial.is_object() || !dial.contains("frames") || !dial["frames"].is_number_integer()) break;
+        tops.push_back(dial["frames"].get<int>() - 1);
+      }
+      if (tops.size() != t.code.size()) continue;
+      const bool alike = std::all_of(tops.begin(), tops.end(), [&](int top) { return top == tops.front(); });
+      EXPECT_FALSE(!alike && tops == t.code) << "level " << n << " zoom" << t.view << ": its dials stop at their answers ("
+                                             << codeOf(t) << ")";
+    }
+  }
+}
+
 // A clue that hands over a board's help names the board's spot.
 TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
   size_t seen = 0;
@@ -209,13 +294,19 @@ TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
     for (const auto* m : {&d.miniGame61, &d.miniGame62}) {
       if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
       const std::string name = level_runtime::lockName(b.source, d, std::atoi(m->returnView.c_str() + 4));
-      for (const CluePlace& p : level_runtime::placesSetting(d, m->gate))
+      for (const CluePlace& p : level_runtime::placesSetting(d, m->gate)) {
+        // Said once: a second line about the help, in other words, reads as another board's.
+        std::vector<std::string> help;
         for (const auto& s : level_runtime::placeTexts(b.source, p)) {
+          if (lower(s).find("skip") != std::string::npos) help.push_back(s);
           if (lower(s).find("hint, skip and reset") == std::string::npos) continue;
           ++seen;
           EXPECT_NE(lower(s).find(lower(name)), std::string::npos)
               << "level " << n << " " << p.screen << ": \"" << s << "\" does not name " << name;
         }
+        EXPECT_LE(help.size(), 1u) << "level " << n << " " << p.screen << " hands over the board's help twice: "
+                                   << joined(help);
+      }
     }
   }
   EXPECT_GT(seen, 0u) << "no board-help clue found";

@@ -341,6 +341,15 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
           for (const std::string& t : read) cue = cue || saysWhatToDo(t);
           EXPECT_TRUE(cue) << at << " opens on a bare title: what is there to do?";
         }
+        // What to drop on it is said once, in one form.
+        std::vector<std::string> drops;
+        for (const std::string& t : read) {
+          const auto w = levels_test::wordsOf(lower(t));
+          if (std::find(w.begin(), w.end(), "drop") != w.end() || std::find(w.begin(), w.end(), "use") != w.end())
+            drops.push_back(t);
+        }
+        EXPECT_LE(drops.size(), 1u) << at << " says what to drop on it twice: \"" << (drops.empty() ? "" : drops[0])
+                                    << "\" and \"" << (drops.size() > 1 ? drops[1] : "") << "\"";
         if (!held.empty()) {
           for (const std::string& t : read)
             EXPECT_NE(t, "Drop the " + held + " on it") << at << ": the window asks for its own item";

@@ -140,17 +140,21 @@ TEST_F(Level17, AWrongCombinationChangesNothing) {
        "\nexpect frame level/zm2_mc/q5 3\ntap level/lock1\nexpect field puzzle2 1\n");
 }
 
-TEST_F(Level17, TheFinalLocksDialsWrapPastTheirAnswers) {
+// The final lock's two dials turn alike, as far as the longer needs, so the
+// second does not stop at its answer; each rests on its answer and wraps.
+TEST_F(Level17, TheFinalLocksDialsTurnAlikeAndWrap) {
   resume("zoom42");
   struct Dial {
     const char* part;
-    int frames, answer;
+    int answer;
   };
-  for (const Dial& d : {Dial{"zm42_mc/q1", 8, 7}, Dial{"zm42_mc/q2", 3, 2}}) {
+  for (const Dial& d : {Dial{"zm42_mc/q1", 7}, Dial{"zm42_mc/q2", 2}}) {
     SCOPED_TRACE(d.part);
-    ASSERT_EQ(gameMc.find(d.part).totalFrames(), d.frames);
+    const int frames = gameMc.find(d.part).totalFrames();
+    ASSERT_EQ(frames, 8);
     play("tap level/" + std::string(d.part) + " x" + std::to_string(d.answer - 1) + "\nexpect frame level/" + d.part +
-         " " + std::to_string(d.answer) + "\ntap level/" + d.part + "\nexpect frame level/" + d.part + " 1\n");
+         " " + std::to_string(d.answer) + "\ntap level/" + d.part + " x" + std::to_string(frames - d.answer) +
+         "\nexpect frame level/" + d.part + " 1\n");
   }
 }
 

@@ -154,15 +154,17 @@ TEST_F(Level23Saved, EachLockOpensOnItsAnswerOnlyOnceItsGateHolds) {
   }
 }
 
-// Each dial has one frame more than its own answer and wraps past it; the
-// second dial of view 32 rests on 10.
-TEST_F(Level23Saved, EachDialRestsOnItsAnswerAndWrapsOneFramePast) {
+// Each dial can rest on its own answer, all of a lock's dials alike, so their
+// range gives nothing away; the second dial of view 32 rests on 10 and wraps past it.
+TEST_F(Level23Saved, EachDialRestsOnItsAnswerAndWrapsPastItsLastFace) {
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.view);
     resume("zoom" + std::to_string(c.view));
+    const int frames = gameMc.find("zm" + std::to_string(c.view) + "_mc/q1").totalFrames();
     for (size_t i = 0; i < c.answer.size(); ++i) {
       const std::string q = "zm" + std::to_string(c.view) + "_mc/q" + std::to_string(i + 1);
-      EXPECT_EQ(gameMc.find(q).totalFrames(), c.answer[i] + 1) << q;
+      EXPECT_GT(gameMc.find(q).totalFrames(), c.answer[i]) << q;
+      EXPECT_EQ(gameMc.find(q).totalFrames(), frames) << q;
     }
   }
   resume("zoom32");
