@@ -136,8 +136,9 @@ upto 09-inner-window "expect label level iner1"
 upto 10-congratulation "expect label level cong"
 fi
 
-# Levels: for each level its first scene, a zoom view with its hint shown
-# and an inner window, each from the level's own play-through.
+# Levels: for each level its first scene, a zoom view with its hint shown,
+# every room, close-up and inner window, each from the level's own
+# play-through.
 #   levelshot NAME SCRIPT STOP [EXTRA...]: the play-through up to the line
 #   before the first line matching STOP, then the extra lines.
 levelshot() {
@@ -174,6 +175,13 @@ for n in $LEVELS; do
   close=$(grep -m1 -nE '^tap level/closeBtn' "$script" | cut -d: -f1)
   head -n $((close - 1)) "$script" > "$work/levels/$nn-window.script"
   play "levels/$nn-window"
+  # Every room and close-up the play-through reaches, the first time it
+  # shows (NN-mainK, NN-zoomK).
+  awk '/^expect label level (main|zoom)[0-9]+$/ { k = $4; if (!(k in seen)) { seen[k] = 1; print NR, k } }' "$script" |
+    while read -r at k; do
+      head -n "$at" "$script" > "$work/levels/$nn-$k.script"
+      play "levels/$nn-$k"
+    done
   # Every window the play-through opens, the first time: as it opens
   # (-open) and as the play-through leaves it. A window is named by its
   # label where the play-through expects it (NN-inerK), else by the item
