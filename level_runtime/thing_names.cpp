@@ -2,6 +2,8 @@
 
 #include "level_runtime/view_clips.h"
 
+#include "art/layout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -115,6 +117,8 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
 // The room a close-up or a window draws in: below the band of buttons,
 // left of the HUD strip, above the inventory bar.
 constexpr double kRoomW = 636, kRoomTop = 36, kRoomBottom = 330;
+// The smallest text the renderer sets; a miniature leaves smaller out.
+constexpr double kSmallestPx = 10;
 
 bool isSize(const J& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); }
 
@@ -393,7 +397,11 @@ void keepOffMissingSpots(J& symbols) {
     if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
     J& parts = screen["parts"];
     for (auto& [name, part] : parts.items()) {
-      if (!part.is_object() || !part.contains("over") || !part["over"].is_string()) continue;
+      if (!part.is_object()) continue;
+      // A copy hung below such a spot is laid out as any copy.
+      if (auto below = part.find("below"); below != part.end() && below->is_string() && !parts.contains(below->get<std::string>()))
+        part.erase("below");
+      if (!part.contains("over") || !part["over"].is_string()) continue;
       const std::string spot = part["over"].get<std::string>();
       if (spot.rfind("zoom", 0) != 0 || parts.contains(spot)) continue;
       part.erase("over");
@@ -459,6 +467,234 @@ void nameEmptiedCopies(J& symbols) {
     parts = std::move(laid);
     sym["shape"] = "none";
   }
+}
+
+// The box the layout gives a part: its symbol's size, or its own, scaled.
+std::optional<platform::Rect> layoutBox(const J& symbols, const J& part) {
+  const J* sized = &part;
+  if (auto cls = part.find("symbol"); cls != part.end()) {
+    if (!cls->is_string() || !symbols.contains(cls->get<std::string>())) return std::nullopt;
+    sized = &symbols[cls->get<std::string>()];
+  }
+  auto size = sized->find("size");
+  if (size == sized->end() || !isSize(*size)) return std::nullopt;
+  double sx = 1, sy = 1;
+  if (auto sc = part.find("scale"); sc != part.end() && sc->is_number()) sx = sy = sc->get<double>();
+  return platform::Rect{0, 0, (*size)[0].get<double>() * sx, (*size)[1].get<double>() * sy};
+}
+
+std::optional<platform::Rect> boxOf(const J& v) {
+  if (!v.is_array() || v.size() != 4 || !std::all_of(v.begin(), v.end(), [](const J& x) { return x.is_number(); }))
+    return std::nullopt;
+  return platform::Rect{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
+}
+
+// Whether a room's parts all find room, laid out as the build will: each
+// copy hung below its spot takes room with it.
+bool roomFits(const J& symbols, const J& screen) {
+  const auto area = boxOf(screen.value("area", J()));
+  if (!area) return true;
+  const J& parts = screen["parts"];
+  std::vector<art::LayoutItem> items;
+  std::map<std::string, size_t> named;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || part.value("overlay", false) || part.contains("over") || part.contains("under") ||
+        part.contains("below"))
+      continue;
+    const auto box = layoutBox(symbols, part);
+    if (!box) continue;
+    art::LayoutItem it;
+    it.name = name;
+    it.extent = *box;
+    if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
+      it.fixed = true;
+      it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+    }
+    it.box = boxOf(part.value("within", J()));
+    named[name] = items.size();
+    items.push_back(std::move(it));
+  }
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || !part.contains("below") || !part["below"].is_string()) continue;
+    auto spot = named.find(part["below"].get<std::string>());
+    const auto box = layoutBox(symbols, part);
+    if (spot == named.end() || !box) continue;
+    platform::Rect& e = items[spot->second].extent;
+    e = e.united({e.x + e.width / 2 - box->width / 2, e.y + e.height, box->width, box->height});
+  }
+  return art::layoutParts(items, *area).empty();
+}
+
+// The room's spots in the order the layout takes them: the tallest cards
+// first, so the plain spots fill in round them. What lies under a spot
+// stays listed just before it, so it is still drawn under it.
+void layTallestFirst(J& parts, const J& symbols) {
+  std::map<std::string, double> tall;  // a spot laid out by the layout -> its card's height
+  for (const auto& [name, part] : parts.items())
+    if (name.rfind("zoom", 0) == 0 && part.is_object() && !part.contains("at") && part.contains("size") &&
+        isSize(part["size"]))
+      tall[name] = part["size"][1].get<double>();
+  for (const auto& [name, part] : parts.items())
+    if (part.is_object() && part.contains("below") && part["below"].is_string() && tall.count(part["below"].get<std::string>()))
+      if (const auto box = layoutBox(symbols, part)) tall[part["below"].get<std::string>()] += box->height;
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::string>> under;  // a spot -> the parts listed before it over it
+  std::set<std::string> moved;
+  for (const auto& [name, part] : parts.items()) {
+    if (tall.count(name)) order.push_back(name);
+    if (part.is_object() && part.contains("over") && part["over"].is_string() && tall.count(part["over"].get<std::string>()) &&
+        std::find(order.begin(), order.end(), part["over"].get<std::string>()) == order.end()) {
+      under[part["over"].get<std::string>()].push_back(name);
+      moved.insert(name);
+    }
+  }
+  if (order.size() < 2) return;
+  std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) { return tall[a] > tall[b]; });
+  J laid = J::object();
+  bool spotsDone = false;
+  for (auto& [name, part] : parts.items()) {
+    if (moved.count(name)) continue;
+    if (!tall.count(name)) {
+      laid[name] = part;
+      continue;
+    }
+    if (spotsDone) continue;
+    spotsDone = true;
+    for (const std::string& spot : order) {
+      for (const std::string& u : under[spot]) laid[u] = parts[u];
+      laid[spot] = parts[spot];
+    }
+  }
+  parts = std::move(laid);
+}
+
+// Whether a text part reads whole on a copy drawn at `scale`: a miniature
+// leaves out writing set below the smallest size or spilling out of its box.
+bool setsWhole(const J& text, double scale) {
+  const int px = text.value("textSize", 16);
+  if (px * scale < kSmallestPx || !text.contains("size") || !isSize(text["size"])) return false;
+  const double w = text["size"][0].get<double>(), h = text["size"][1].get<double>();
+  std::string word, words = text.value("text", std::string()) + " ";
+  double line = 0;
+  int lines = 1;
+  for (char ch : words) {
+    if (ch != ' ') {
+      word += ch;
+      continue;
+    }
+    const double wide = textWidthAt(word + " ", px);
+    if (line > 0 && line + wide > w) ++lines, line = 0;
+    line += wide;
+    word.clear();
+  }
+  return lines * px * 1.25 <= h;
+}
+
+// A copy in its spot's card: the clip without its name tag, which the spot
+// says. Its box is drawn only on the frames where something else lies on
+// it, so no frame shows a bare box under the spot.
+J withoutName(J sym, double scale) {
+  if (sym.contains("label")) sym["label"] = "";
+  if (!sym.contains("parts") || !sym["parts"].is_object() || sym.contains("picture") || sym.contains("captions") ||
+      !sym.contains("size") || !isSize(sym["size"]))
+    return sym;
+  J& parts = sym["parts"];
+  parts.erase("clipTag");
+  const int frames = std::max(1, sym.value("frames", 1));
+  J box = parts.contains("clipBox") && parts["clipBox"].is_object() ? parts["clipBox"] : J();
+  const bool boxed = sym.value("shape", std::string("none")) == "rect";
+  if (box.is_null() && !boxed) return sym;
+  if (box.is_null()) {
+    box = {{"at", {0, 0}}, {"size", sym["size"]}, {"shape", "rect"}, {"overlay", true}};
+    for (const char* key : {"fill", "line"})
+      if (sym.contains(key)) box[key] = sym[key];
+  }
+  std::vector<bool> drawn(frames + 1, false);
+  for (int f = 1; f <= frames; ++f) {
+    const bool under = boxed || shownOn(box, f);
+    bool holds = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (name == "clipBox" || name.rfind("obj", 0) == 0 || !part.is_object() || !shownOn(part, f)) continue;
+      holds = holds || part.value("kind", std::string()) != "text" || setsWhole(part, scale);
+    }
+    drawn[f] = under && holds;
+  }
+  if (boxed && std::all_of(drawn.begin() + 1, drawn.end(), [](bool d) { return d; })) return sym;
+  // The box as parts of its own, one for each run of frames it is drawn on.
+  J laid = J::object();
+  for (int f = 1, run = 0; f <= frames; ++f) {
+    if (!drawn[f] || (f > 1 && drawn[f - 1])) continue;
+    int last = f;
+    while (last < frames && drawn[last + 1]) ++last;
+    J b = box;
+    b["on"] = J::array({f, last});
+    laid[++run == 1 ? std::string("clipBox") : "clipBox" + std::to_string(run)] = std::move(b);
+  }
+  for (auto& [name, part] : parts.items())
+    if (name != "clipBox") laid[name] = std::move(part);
+  parts = std::move(laid);
+  sym["shape"] = "none";
+  return sym;
+}
+
+// A copy hung below its spot shows the thing the spot names, not its name
+// again: in the room it is drawn from a class of its own without its name
+// tag. The spot is as wide as its copy, so the two read as one card; where
+// the room has no space for every card, the copies are drawn smaller.
+void hangCopiesUnderSpots(J& symbols) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  J inSpot = J::object();
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
+      continue;
+    J& parts = screen["parts"];
+    struct Card {
+      std::string copy, spot;
+      double width;  // the spot's own, before its copy widens it
+    };
+    std::vector<Card> cards;
+    for (auto& [name, part] : parts.items()) {
+      if (!part.is_object() || !part.contains("below") || !part["below"].is_string() || !part.contains("symbol") ||
+          !part["symbol"].is_string())
+        continue;
+      const std::string spot = part["below"].get<std::string>(), cls = part["symbol"].get<std::string>();
+      auto sym = symbols.find(cls);
+      if (!parts.contains(spot) || !parts[spot].is_object() || !parts[spot].contains("size") ||
+          !isSize(parts[spot]["size"]) || sym == symbols.end() || !sym->is_object())
+        continue;
+      cards.push_back({name, spot, parts[spot]["size"][0].get<double>()});
+    }
+    if (cards.empty()) continue;
+    auto widen = [&] {
+      for (const Card& c : cards) {
+        const auto box = layoutBox(symbols, parts[c.copy]);
+        const double w = std::max(c.width, std::ceil(box ? box->width : 0));
+        parts[c.spot]["size"][0] = w;
+        // The spot's hint marker keeps to its top right corner.
+        const std::string marker = "h" + c.spot;
+        if (parts.contains(marker) && parts[marker].is_object() && parts[marker].contains("at") &&
+            isSize(parts[marker]["at"]))
+          parts[marker]["at"][0] = w / 2 - 6;
+      }
+    };
+    widen();
+    layTallestFirst(parts, symbols);
+    for (int tries = 0; tries < 12 && !roomFits(symbols, screen); ++tries) {
+      for (const Card& c : cards)
+        if (parts[c.copy].contains("scale") && parts[c.copy]["scale"].is_number())
+          parts[c.copy]["scale"] = parts[c.copy]["scale"].get<double>() * 0.92;
+      widen();
+    }
+    // Its own class, added once the rooms are done: a new symbol moves the others.
+    for (const Card& c : cards) {
+      J& part = parts[c.copy];
+      const std::string cls = part["symbol"].get<std::string>(), own = cls + "InSpot";
+      if (!inSpot.contains(own)) inSpot[own] = withoutName(symbols[cls], part.value("scale", 1.0));
+      part["symbol"] = own;
+    }
+  }
+  for (auto& [cls, sym] : inSpot.items()) symbols[cls] = std::move(sym);
 }
 
 }  // namespace
@@ -531,6 +767,7 @@ void nameThings(J& source) {
   titleNotes(*symbols);
   finishWindows(*symbols);
   fitCloseUps(*symbols, names);
+  hangCopiesUnderSpots(*symbols);
 }
 
 }  // namespace level_runtime

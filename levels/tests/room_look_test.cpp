@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +26,8 @@ using platform::Rect;
 // The room: below the band of buttons, left of the HUD, above the inventory;
 // its floor starts at kFloorTop.
 constexpr double kRoomW = 636, kRoomTop = 36, kRoomBottom = 330, kFloorTop = 234;
+// The gap the layout keeps between two things it places.
+constexpr double kApart = 8;
 
 struct Screen {
   std::shared_ptr<Clip> game;
@@ -158,6 +161,61 @@ TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
   }
 }
 
+// What a part draws in the room, over all its own parts.
+std::optional<Rect> drawnBox(const Screen& s, const DisplayObject* part) {
+  std::optional<Rect> all;
+  auto add = [&](const Rect& r) { all = all ? all->united(r) : r; };
+  for (const auto& f : s.drawing.fills)
+    if (inside(f.owner, part) && inRoom(f.box)) add(f.box);
+  for (const auto& t : s.drawing.texts)
+    if (inside(t.owner, part) && inRoom(t.box) && !t.text.empty()) add(t.box);
+  return all;
+}
+
+// A room draws each spot's thing once: a close-up's copy lies in the card of
+// the spot that opens that close-up (inside it, or hung under it, no wider),
+// and no other part of the room says the spot's name.
+TEST(RoomLook, EachCopyIsDrawnInItsOwnSpotAndNoPartRepeatsASpotsName) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (int sc = 1; sc <= scenesOf(level->data); ++sc) {
+      const std::string where = "level " + std::to_string(n) + " main" + std::to_string(sc);
+      auto s = screenAt(n, "main" + std::to_string(sc));
+      if (!s) continue;
+      std::map<std::string, const DisplayObject*> spotNamed;  // a spot's name -> the spot
+      for (const auto& c : s->game->children()) {
+        if (!c->visible || !numbered(c->name, "zoom")) continue;
+        const auto texts = textsOf(*s, c.get());
+        if (!texts.empty()) spotNamed.emplace(lower(texts.front()->text), c.get());
+      }
+      for (const auto& c : s->game->children()) {
+        if (!c->visible || !numbered(c->name, "zm", "_mc")) continue;
+        const auto copy = drawnBox(*s, c.get());
+        const DisplayObject* spot = child(*s, "zoom" + c->name.substr(2, c->name.size() - 5));
+        if (!copy || !spot) continue;
+        const auto card = ownFill(*s, spot);
+        ASSERT_TRUE(card) << where << " " << spot->name << " draws no card";
+        const bool in = within(*copy, *card);
+        // Hung under it: in its column, nearer to it than the layout keeps two things apart.
+        const double below = copy->y - (card->y + card->height);
+        const bool hung = below >= -0.5 && below < kApart && copy->x >= card->x - 0.5 &&
+                          copy->x + copy->width <= card->x + card->width + 0.5;
+        EXPECT_TRUE(in || hung) << where << ": " << c->name << " is drawn outside its spot " << spot->name << " (at "
+                                << copy->x << ", " << copy->y << ", the spot at " << card->x << ", " << card->y << ")";
+      }
+      for (const auto& t : s->drawing.texts) {
+        if (!inRoom(t.box) || t.text.empty()) continue;
+        const DisplayObject* top = topOf(t.owner, s->game.get());
+        auto named = spotNamed.find(lower(t.text));
+        if (named != spotNamed.end() && top != named->second)
+          ADD_FAILURE() << where << ": " << (top ? top->name : "?") << " says \"" << t.text << "\" again, the name of "
+                        << named->second->name;
+      }
+    }
+  }
+}
+
 // A scene's copy of a close-up, once the things it hands out are taken, is
 // never a bare box: it shows what is left of its thing, or nothing.
 TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
@@ -176,7 +234,7 @@ TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
         redraw(*s);
         size_t boxes = 0, shown = 0;
         for (const auto& f : s->drawing.fills)
-          if (inside(f.owner, copy)) (f.owner == copy || f.owner->name == "clipBox" ? boxes : shown) += 1;
+          if (inside(f.owner, copy)) (f.owner == copy || f.owner->name.rfind("clipBox", 0) == 0 ? boxes : shown) += 1;
         for (const auto& t : s->drawing.texts) shown += inside(t.owner, copy) ? 1 : 0;
         EXPECT_FALSE(boxes && !shown) << "level " << n << " main" << sc << ": " << c->name
                                       << " is a bare box once its things are taken";
