@@ -470,11 +470,15 @@ void nameEmptiedCopies(J& symbols) {
 }
 
 // The box the layout gives a part: its symbol's size, or its own, scaled.
-std::optional<platform::Rect> layoutBox(const J& symbols, const J& part) {
+// `more`: symbols not yet among `symbols`.
+std::optional<platform::Rect> layoutBox(const J& symbols, const J& part, const J* more = nullptr) {
   const J* sized = &part;
   if (auto cls = part.find("symbol"); cls != part.end()) {
-    if (!cls->is_string() || !symbols.contains(cls->get<std::string>())) return std::nullopt;
-    sized = &symbols[cls->get<std::string>()];
+    if (!cls->is_string()) return std::nullopt;
+    const std::string name = cls->get<std::string>();
+    if (more && more->contains(name)) sized = &(*more)[name];
+    else if (symbols.contains(name)) sized = &symbols[name];
+    else return std::nullopt;
   }
   auto size = sized->find("size");
   if (size == sized->end() || !isSize(*size)) return std::nullopt;
@@ -489,54 +493,100 @@ std::optional<platform::Rect> boxOf(const J& v) {
   return platform::Rect{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
 }
 
-// Whether a room's parts all find room, laid out as the build will: each
-// copy hung below its spot takes room with it.
-bool roomFits(const J& symbols, const J& screen) {
-  const auto area = boxOf(screen.value("area", J()));
-  if (!area) return true;
-  const J& parts = screen["parts"];
+// The part a copy hangs from, under it or beside it; "" for none.
+std::string hangsFrom(const J& part, bool* beside = nullptr) {
+  for (const char* key : {"below", "beside"})
+    if (part.is_object() && part.contains(key) && part[key].is_string()) {
+      if (beside) *beside = std::string(key) == "beside";
+      return part[key].get<std::string>();
+    }
+  return "";
+}
+
+// The box of a part and the one it hangs from, as one.
+platform::Rect withHung(const platform::Rect& e, const platform::Rect& hung, bool beside) {
+  return e.united(beside ? platform::Rect{e.x + e.width, e.y + e.height / 2 - hung.height / 2, hung.width, hung.height}
+                         : platform::Rect{e.x + e.width / 2 - hung.width / 2, e.y + e.height, hung.width, hung.height});
+}
+
+// The rooms whose parts do not all find room, laid out as the build lays
+// out the game's frames: its own fixed parts first, then each room in turn,
+// each copy hung below its spot taking room with it. The layout tries the
+// edges of everything placed before, on any frame, so every room counts.
+std::set<std::string> roomsWithoutSpace(const J& symbols, const J& more, const J& game) {
   std::vector<art::LayoutItem> items;
-  std::map<std::string, size_t> named;
-  for (const auto& [name, part] : parts.items()) {
+  std::vector<std::string> roomOf;  // the room of each item; "" for the game's own
+  auto add = [&](const std::string& name, const J& part, int frame, const std::string& room) {
     if (!part.is_object() || part.value("overlay", false) || part.contains("over") || part.contains("under") ||
-        part.contains("below"))
-      continue;
-    const auto box = layoutBox(symbols, part);
-    if (!box) continue;
+        !hangsFrom(part).empty())
+      return;
+    const auto box = layoutBox(symbols, part, &more);
+    if (!box) return;
     art::LayoutItem it;
     it.name = name;
     it.extent = *box;
+    it.first = it.last = frame;
     if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
       it.fixed = true;
       it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+    } else if (room.empty()) {
+      return;
     }
     it.box = boxOf(part.value("within", J()));
-    named[name] = items.size();
     items.push_back(std::move(it));
+    roomOf.push_back(room);
+  };
+  // The game's own parts lie outside the rooms or on other frames: they
+  // only give the layout edges to try, on a frame of their own.
+  if (auto own = game.find("parts"); own != game.end() && own->is_object())
+    for (const auto& [name, part] : own->items()) add(name, part, 0, "");
+  // So do the fixed parts of the other screens: the layout takes them
+  // before anything it places.
+  for (const auto& [label, screen] : game["screens"].items())
+    if (label.rfind("main", 0) != 0 && screen.is_object() && screen.contains("parts") && screen["parts"].is_object())
+      for (const auto& [name, part] : screen["parts"].items()) add(name, part, 0, "");
+  int frame = 0;
+  for (const auto& [label, screen] : game["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
+      continue;
+    const auto area = boxOf(screen.value("area", J()));
+    const J& parts = screen["parts"];
+    const size_t from = items.size();
+    ++frame;
+    for (const auto& [name, part] : parts.items()) add(name, part, frame, label);
+    for (size_t k = from; k < items.size(); ++k)
+      if (!items[k].box && !items[k].fixed) items[k].box = area;
+    for (const auto& [name, part] : parts.items()) {
+      bool beside = false;
+      const std::string spot = hangsFrom(part, &beside);
+      const auto box = spot.empty() ? std::nullopt : layoutBox(symbols, part, &more);
+      for (size_t k = from; box && k < items.size(); ++k)
+        if (items[k].name == spot) items[k].extent = withHung(items[k].extent, *box, beside);
+    }
   }
-  for (const auto& [name, part] : parts.items()) {
-    if (!part.is_object() || !part.contains("below") || !part["below"].is_string()) continue;
-    auto spot = named.find(part["below"].get<std::string>());
-    const auto box = layoutBox(symbols, part);
-    if (spot == named.end() || !box) continue;
-    platform::Rect& e = items[spot->second].extent;
-    e = e.united({e.x + e.width / 2 - box->width / 2, e.y + e.height, box->width, box->height});
-  }
-  return art::layoutParts(items, *area).empty();
+  std::set<std::string> full;
+  for (const std::string& name : art::layoutParts(items, {0, 0, 800, 480}))
+    for (size_t k = 0; k < items.size(); ++k)
+      if (items[k].name == name && !roomOf[k].empty()) full.insert(roomOf[k]);
+  return full;
 }
 
 // The room's spots in the order the layout takes them: the tallest cards
 // first, so the plain spots fill in round them. What lies under a spot
 // stays listed just before it, so it is still drawn under it.
-void layTallestFirst(J& parts, const J& symbols) {
+void layTallestFirst(J& parts, const J& symbols, const J& more) {
   std::map<std::string, double> tall;  // a spot laid out by the layout -> its card's height
   for (const auto& [name, part] : parts.items())
     if (name.rfind("zoom", 0) == 0 && part.is_object() && !part.contains("at") && part.contains("size") &&
         isSize(part["size"]))
       tall[name] = part["size"][1].get<double>();
-  for (const auto& [name, part] : parts.items())
-    if (part.is_object() && part.contains("below") && part["below"].is_string() && tall.count(part["below"].get<std::string>()))
-      if (const auto box = layoutBox(symbols, part)) tall[part["below"].get<std::string>()] += box->height;
+  for (const auto& [name, part] : parts.items()) {
+    bool beside = false;
+    const std::string spot = hangsFrom(part, &beside);
+    if (!tall.count(spot)) continue;
+    if (const auto box = layoutBox(symbols, part, &more))
+      tall[spot] = beside ? std::max(tall[spot], box->height) : tall[spot] + box->height;
+  }
   std::vector<std::string> order;
   std::map<std::string, std::vector<std::string>> under;  // a spot -> the parts listed before it over it
   std::set<std::string> moved;
@@ -590,16 +640,114 @@ bool setsWhole(const J& text, double scale) {
   return lines * px * 1.25 <= h;
 }
 
+// The frames a part is shown on, as the layout counts them.
+std::pair<int, int> spanOf(const J& part, int frames) {
+  int first = 0, last = 0;
+  for (int f = 1; f <= frames; ++f)
+    if (shownOn(part, f)) last = f, first = first ? first : f;
+  return {first, last};
+}
+
+// The largest mark a clip's dials and buttons carry, or the cue a clip to
+// tap carries, in pixels; 0 if none.
+double largestMark(const J& sym) {
+  double px = 0;
+  if (!sym.contains("parts") || !sym["parts"].is_object()) return px;
+  for (const char* cue : {"clipTag", "clipDone"})
+    if (sym["parts"].contains(cue) && sym["parts"][cue].is_object()) px = std::max(px, sym["parts"][cue].value("textSize", 0.0));
+  for (const auto& [name, part] : sym["parts"].items()) {
+    if (name.size() < 2 || name[0] != 'q' || !std::isdigit(static_cast<unsigned char>(name[1])) || !part.is_object() ||
+        !part.contains("parts") || !part["parts"].is_object())
+      continue;
+    for (const auto& [mark, m] : part["parts"].items())
+      if (m.is_object() && m.value("kind", std::string()) == "text") px = std::max(px, m.value("textSize", 0.0));
+  }
+  return px;
+}
+
+// A clip that plays from "a1" with no dial or button of its own: a tap on
+// the clip itself opens it, on its copy in a room too.
+bool opensOnATap(const J& sym) {
+  bool a1 = false;
+  if (auto labels = sym.find("labels"); labels != sym.end() && labels->is_array())
+    for (const auto& l : *labels) a1 = a1 || (l.is_object() && l.value("name", "") == "a1");
+  if (!a1 || !sym.contains("parts") || !sym["parts"].is_object()) return a1;
+  for (const auto& [name, part] : sym["parts"].items())
+    if (name.size() > 1 && name[0] == 'q' && std::isdigit(static_cast<unsigned char>(name[1]))) return false;
+  return true;
+}
+
 // A copy in its spot's card: the clip without its name tag, which the spot
-// says. Its box is drawn only on the frames where something else lies on
-// it, so no frame shows a bare box under the spot.
-J withoutName(J sym, double scale) {
+// says, and without the rows that tag took: as high as its things need.
+J unnamed(J sym, const J& symbols) {
   if (sym.contains("label")) sym["label"] = "";
   if (!sym.contains("parts") || !sym["parts"].is_object() || sym.contains("picture") || sym.contains("captions") ||
-      !sym.contains("size") || !isSize(sym["size"]))
+      !sym.contains("size") || !isSize(sym["size"]) || sym.contains("layoutOf"))
     return sym;
   J& parts = sym["parts"];
+  if (opensOnATap(sym) && parts.contains("clipTag") && parts["clipTag"].is_object()) {
+    // The copy itself is the thing to tap: its tag says what a tap does
+    // there, then that it is done, where its name was.
+    J& tag = parts["clipTag"];
+    const auto [first, last] = spanOf(tag, std::max(1, sym.value("frames", 1)));
+    tag["text"] = "Tap to open";
+    // As wide as the cue at its size, as the tag was for the name.
+    if (tag.contains("size") && isSize(tag["size"]) && tag.contains("textSize") && tag["textSize"].is_number()) {
+      const double wide = textWidthAt("Tap to open", tag["textSize"].get<int>()) + 8;
+      tag["size"][0] = std::max(tag["size"][0].get<double>(), wide);
+      sym["size"][0] = std::max(sym["size"][0].get<double>(), wide + 16);
+    }
+    if (first == 1 && last > 1) {
+      J done = tag;
+      done["text"] = "Opened";
+      done["on"] = J::array({2, last});
+      tag["on"] = 1;
+      parts["clipDone"] = std::move(done);
+    }
+    return sym;
+  }
   parts.erase("clipTag");
+  // Its things laid out as the build will, to find how low they reach.
+  const int frames = std::max(1, sym.value("frames", 1));
+  const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
+  std::vector<art::LayoutItem> items;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || name == "clipBox" || part.contains("over")) continue;
+    if (part.value("overlay", false) || part.contains("under") || part.contains("below"))
+      return sym;  // placed by rules of its own: left as the level has it
+    const auto box = layoutBox(symbols, part);
+    const auto [first, last] = spanOf(part, frames);
+    if (!box) return sym;
+    if (!first) continue;
+    art::LayoutItem it;
+    it.name = name;
+    it.extent = *box;
+    it.first = first;
+    it.last = last;
+    if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
+      it.fixed = true;
+      it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+    }
+    items.push_back(std::move(it));
+  }
+  if (items.empty() || !art::layoutParts(items, {0, 0, w, h}).empty()) return sym;
+  double low = 0;
+  for (const auto& it : items) low = std::max(low, art::placedBox(it).y + art::placedBox(it).height);
+  const double trimmed = std::min(h, std::ceil(low + 8));
+  sym["size"][1] = trimmed;
+  if (parts.contains("clipBox") && parts["clipBox"].is_object() && parts["clipBox"].contains("size") &&
+      isSize(parts["clipBox"]["size"]))
+    parts["clipBox"]["size"][1] = std::min(parts["clipBox"]["size"][1].get<double>(), trimmed);
+  return sym;
+}
+
+// Its box is drawn only on the frames where something else lies on it at
+// the copy's scale, so no frame shows a bare box under the spot.
+J boxedUnderThings(J sym, double scale) {
+  if (!sym.contains("parts") || !sym["parts"].is_object() || sym.contains("picture") || sym.contains("captions") ||
+      !sym.contains("size") || !isSize(sym["size"]) || sym["parts"].contains("clipTag"))
+    return sym;
+  J& parts = sym["parts"];
   const int frames = std::max(1, sym.value("frames", 1));
   J box = parts.contains("clipBox") && parts["clipBox"].is_object() ? parts["clipBox"] : J();
   const bool boxed = sym.value("shape", std::string("none")) == "rect";
@@ -645,15 +793,16 @@ void hangCopiesUnderSpots(J& symbols) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   J inSpot = J::object();
+  struct Card {
+    std::string room, copy, spot;
+    double width;  // the spot's own, before its copy widens it
+    J scale;       // the copy's, before the room makes it smaller
+  };
+  std::vector<Card> cards;
   for (auto& [label, screen] : (*game)["screens"].items()) {
     if (label.rfind("main", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
       continue;
     J& parts = screen["parts"];
-    struct Card {
-      std::string copy, spot;
-      double width;  // the spot's own, before its copy widens it
-    };
-    std::vector<Card> cards;
     for (auto& [name, part] : parts.items()) {
       if (!part.is_object() || !part.contains("below") || !part["below"].is_string() || !part.contains("symbol") ||
           !part["symbol"].is_string())
@@ -663,36 +812,71 @@ void hangCopiesUnderSpots(J& symbols) {
       if (!parts.contains(spot) || !parts[spot].is_object() || !parts[spot].contains("size") ||
           !isSize(parts[spot]["size"]) || sym == symbols.end() || !sym->is_object())
         continue;
-      cards.push_back({name, spot, parts[spot]["size"][0].get<double>()});
-    }
-    if (cards.empty()) continue;
-    auto widen = [&] {
-      for (const Card& c : cards) {
-        const auto box = layoutBox(symbols, parts[c.copy]);
-        const double w = std::max(c.width, std::ceil(box ? box->width : 0));
-        parts[c.spot]["size"][0] = w;
-        // The spot's hint marker keeps to its top right corner.
-        const std::string marker = "h" + c.spot;
-        if (parts.contains(marker) && parts[marker].is_object() && parts[marker].contains("at") &&
-            isSize(parts[marker]["at"]))
-          parts[marker]["at"][0] = w / 2 - 6;
-      }
-    };
-    widen();
-    layTallestFirst(parts, symbols);
-    for (int tries = 0; tries < 12 && !roomFits(symbols, screen); ++tries) {
-      for (const Card& c : cards)
-        if (parts[c.copy].contains("scale") && parts[c.copy]["scale"].is_number())
-          parts[c.copy]["scale"] = parts[c.copy]["scale"].get<double>() * 0.92;
-      widen();
-    }
-    // Its own class, added once the rooms are done: a new symbol moves the others.
-    for (const Card& c : cards) {
-      J& part = parts[c.copy];
-      const std::string cls = part["symbol"].get<std::string>(), own = cls + "InSpot";
-      if (!inSpot.contains(own)) inSpot[own] = withoutName(symbols[cls], part.value("scale", 1.0));
+      // Added once the rooms are done: a new symbol moves the others.
+      const std::string own = cls + "InSpot";
+      if (!symbols.contains(own) && !inSpot.contains(own)) inSpot[own] = unnamed(*sym, symbols);
       part["symbol"] = own;
+      cards.push_back({label, name, spot, parts[spot]["size"][0].get<double>(), part.value("scale", J(1.0))});
     }
+  }
+  if (cards.empty()) return;
+  J& screens = (*game)["screens"];
+  auto widen = [&](const Card& c) {
+    J& parts = screens[c.room]["parts"];
+    const auto box = layoutBox(symbols, parts[c.copy], &inSpot);
+    const double w = parts[c.copy].contains("beside") ? c.width : std::max(c.width, std::ceil(box ? box->width : 0));
+    parts[c.spot]["size"][0] = w;
+    // The spot's hint marker keeps to its top right corner.
+    const std::string marker = "h" + c.spot;
+    if (parts.contains(marker) && parts[marker].is_object() && parts[marker].contains("at") && isSize(parts[marker]["at"]))
+      parts[marker]["at"][0] = w / 2 - 6;
+  };
+  for (const Card& c : cards) widen(c);
+  std::set<std::string> rooms;
+  for (const Card& c : cards) rooms.insert(c.room);
+  for (const std::string& room : rooms) layTallestFirst(screens[room]["parts"], symbols, inSpot);
+  // A room short of space draws its copies smaller, then, where that is
+  // not enough, beside their spots, which leaves the room's height to them;
+  // a room short even so draws them smaller than their marks can be read.
+  bool sideways = false, unread = false;
+  for (int tries = 0; tries < 60; ++tries) {
+    const auto full = roomsWithoutSpace(symbols, inSpot, *game);
+    if (full.empty()) break;
+    bool shrunk = false;
+    for (const Card& c : cards) {
+      J& part = screens[c.room]["parts"][c.copy];
+      if (!full.count(c.room) || !part.contains("scale") || !part["scale"].is_number()) continue;
+      // Never so small that a dial's or a button's mark goes unread.
+      const double was = part["scale"].get<double>();
+      const double mark = unread ? 0 : largestMark(inSpot[part["symbol"].get<std::string>()]);
+      const double least = std::min(was, mark > 0 ? kSmallestPx / mark : 0.1);
+      const double now = std::max(least, was * 0.92);
+      if (now >= was) continue;
+      part["scale"] = now;
+      shrunk = true;
+      widen(c);
+    }
+    if (shrunk) continue;
+    if (sideways) {
+      if (unread) break;
+      unread = true;
+      continue;
+    }
+    sideways = true;
+    for (const Card& c : cards) {
+      J& part = screens[c.room]["parts"][c.copy];
+      if (!full.count(c.room)) continue;
+      part.erase("below");
+      part["beside"] = c.spot;
+      part["scale"] = c.scale;
+      widen(c);
+    }
+    for (const std::string& room : full) layTallestFirst(screens[room]["parts"], symbols, inSpot);
+  }
+  for (const Card& c : cards) {
+    const J& part = screens[c.room]["parts"][c.copy];
+    J& own = inSpot[part["symbol"].get<std::string>()];
+    own = boxedUnderThings(std::move(own), part.value("scale", 1.0));
   }
   for (auto& [cls, sym] : inSpot.items()) symbols[cls] = std::move(sym);
 }
