@@ -399,8 +399,8 @@ void keepOffMissingSpots(J& symbols) {
     for (auto& [name, part] : parts.items()) {
       if (!part.is_object()) continue;
       // A copy hung below such a spot is laid out as any copy.
-      if (auto below = part.find("below"); below != part.end() && below->is_string() && !parts.contains(below->get<std::string>()))
-        part.erase("below");
+      auto below = part.find("below");
+      if (below != part.end() && below->is_string() && !parts.contains(below->get<std::string>())) part.erase("below");
       if (!part.contains("over") || !part["over"].is_string()) continue;
       const std::string spot = part["over"].get<std::string>();
       if (spot.rfind("zoom", 0) != 0 || parts.contains(spot)) continue;
