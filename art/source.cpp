@@ -413,6 +413,12 @@ class Compiler {
     std::vector<LineSpec> lines;     // placed once the parts they join are
     std::vector<OverSpec> overs;     // parts laid over another part
     std::vector<std::pair<size_t, double>> unders;  // parts hung under the symbol's own box
+    struct Hung {
+      size_t index;
+      std::string target;
+      bool beside;  // right of it rather than under it
+    };
+    std::vector<Hung> belows;  // parts hung under or beside another part
     // Overlaps the art means (a hint picture on its card): never reported.
     std::vector<std::set<std::string>> meant(parts.size());
     std::vector<bool> meantAll(parts.size(), false);
@@ -449,7 +455,7 @@ class Compiler {
         pl.symbol = base;
         for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
-        for (const char* key : {"name", "on", "at", "overlay", "overlaps", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under"})
+        for (const char* key : {"name", "on", "at", "overlay", "overlaps", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under", "below", "beside"})
           inlineSrc.erase(key);
         if (auto n = namesakes.find(pl.name); n != namesakes.end() && !p.contains("at")) {
           inlineSrc["size"] = {n->second.box.width, n->second.box.height};
@@ -517,6 +523,15 @@ class Compiler {
         unders.emplace_back(i, under->get<double>());
         item.fixed = item.overlay = true;
       }
+      for (const char* key : {"below", "beside"})
+        if (auto below = p.find(key); below != p.end()) {
+          const std::string kw = pw + "." + key;
+          if (!below->is_string()) fail(kw + ": expected a part's name");
+          if (p.contains("at") || p.contains("over") || p.contains("under") || (p.contains("below") && p.contains("beside")))
+            fail(kw + ": the part is placed by it alone");
+          belows.push_back({i, below->get<std::string>(), std::string(key) == "beside"});
+          item.fixed = item.overlay = true;
+        }
       if (auto over = p.find("over"); over != p.end()) {
         if (!over->is_string()) fail(pw + ".over: expected a part's name");
         OverSpec o{i, over->get<std::string>(), item.fixed ? item.at : platform::Point{}, 0.0, false, std::move(choices)};
@@ -536,7 +551,36 @@ class Compiler {
     if (auto sz = src.find("size"); sz != src.end()) size = sizeBox(*sz, where + ".size");
     double margin = 0;
     if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
+    // A part hung below or beside another is laid out with it as one: the
+    // other's box grows by it while the layout looks for room, so both find it.
+    std::vector<std::pair<size_t, Rect>> grown;
+    for (const Hung& b : belows) {
+      const std::string pw = where + " part " + items[b.index].name + (b.beside ? ".beside" : ".below");
+      const size_t k = b.index;
+      size_t t = items.size();
+      for (size_t j = 0; j < items.size(); ++j)
+        if (j != k && items[j].name == b.target && items[j].first <= items[k].last && items[k].first <= items[j].last) t = j;
+      if (t == items.size()) fail(pw + ": no part " + b.target + " shown with it");
+      const bool placedLater = std::any_of(overs.begin(), overs.end(), [&](const OverSpec& o) { return o.index == t; }) ||
+                               std::any_of(unders.begin(), unders.end(), [&](const auto& u) { return u.first == t; }) ||
+                               std::any_of(belows.begin(), belows.end(), [&](const Hung& h) { return h.index == t; });
+      if (placedLater) fail(pw + ": " + b.target + " is itself placed by another part");
+      if (std::any_of(grown.begin(), grown.end(), [&](const auto& g) { return g.first == t; }))
+        fail(pw + ": another part already hangs from " + b.target);
+      const Rect own = items[t].extent, hung = items[k].extent;
+      grown.emplace_back(t, own);
+      items[t].extent = own.united(b.beside ? Rect{own.x + own.width, own.y + own.height / 2 - hung.height / 2, hung.width, hung.height}
+                                            : Rect{own.x + own.width / 2 - hung.width / 2, own.y + own.height, hung.width, hung.height});
+    }
     auto noRoom = layoutParts(items, size ? *size : stage_);
+    for (const auto& [t, own] : grown) items[t].extent = own;
+    for (size_t g = 0; g < grown.size(); ++g) {
+      const Rect from = placedBox(items[grown[g].first]);
+      LayoutItem& hung = items[belows[g].index];
+      const Rect& e = hung.extent;
+      hung.at = belows[g].beside ? platform::Point{from.x + from.width - e.x, from.y + from.height / 2 - (e.y + e.height / 2)}
+                                 : platform::Point{from.x + from.width / 2 - (e.x + e.width / 2), from.y + from.height - e.y};
+    }
     if (!noRoom.empty()) {
       std::string list;
       for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;

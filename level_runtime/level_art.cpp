@@ -331,10 +331,14 @@ class Builder {
       need(label, num("zoom", v));
       need(label, num("hzoom", v) + "/mc");
     }
-    // The copies where the spots leave room, on the wall or on the floor.
+    // A copy is its spot's picture, hung under the spot's name and cue: one
+    // card for one thing. A copy with no spot here goes where the spots
+    // leave room, on the wall or on the floor.
     const double scale = form(forms_, "copies", "scale", 0.4).get<double>();
     for (const std::string& c : copies) {
       parts[c] = {{"symbol", c}, {"scale", scale}};
+      const std::string spot = num("zoom", std::atoi(c.c_str() + 2));
+      if (parts.contains(spot) && c == clipOf(std::atoi(c.c_str() + 2))) parts[c]["below"] = spot;
       need(label, c, K::Clip, clips_.count(c) ? clips_.at(c).minFrames : 0);
     }
     // Things to take lie on the floor, while there are few enough of them.

@@ -1,6 +1,6 @@
 // A room's small copies of its close-ups, as a player sees them: a copy
 // whose dials or buttons take presses shows what each one says, and every
-// copy shows what it is. The renderer leaves out writing under 10 px on a
+// copy shows what it is, or hangs from the spot that says it. The renderer leaves out writing under 10 px on a
 // copy, so these are read from what it draws.
 #include <gtest/gtest.h>
 
@@ -72,9 +72,14 @@ TEST(SceneCopies, DialsAndButtonsShowTheirMarksAndEveryCopyItsName) {
       for (const Copy& copy : copiesOn(*game)) {
         const std::string name = where + " " + copy.clip->name;
         found = found || copy.clip->name == c.copy;
+        // Or the spot it hangs from says it, the two one card.
+        const std::string spot = "zoom" + copy.clip->name.substr(2, copy.clip->name.size() - 5);
         bool says = false;
-        for (const auto& t : drawing.texts) says = says || (inside(t.owner, copy.clip) && t.px >= 10);
-        EXPECT_TRUE(says) << name << " shows nothing that says what it is";
+        for (const auto& t : drawing.texts)
+          says = says || ((inside(t.owner, copy.clip) || (t.owner->name == spot && t.owner->parent() == game.get() &&
+                                                          t.owner->visible)) &&
+                          t.px >= 10);
+        EXPECT_TRUE(says) << name << " shows nothing that says what it is, nor does its spot";
         for (const DisplayObject* k : copy.keys) {
           ++keys;
           int px = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +26,8 @@ using platform::Rect;
 // The room: below the band of buttons, left of the HUD, above the inventory;
 // its floor starts at kFloorTop.
 constexpr double kRoomW = 636, kRoomTop = 36, kRoomBottom = 330, kFloorTop = 234;
+// The gap the layout keeps between two things it places.
+constexpr double kApart = 8;
 
 struct Screen {
   std::shared_ptr<Clip> game;
@@ -139,56 +142,114 @@ bool promisesAClue(const std::string& text) {
 
 int scenesOf(const level_runtime::LevelData& d) { return std::max(1, d.frames.scenes); }
 
-TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
+// Each room of each level as its package draws it, named for the messages.
+template <typename Room>
+void eachRoom(Room&& room) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
-    for (int sc = 1; sc <= scenesOf(level->data); ++sc) {
-      const std::string where = "level " + std::to_string(n) + " main" + std::to_string(sc);
-      auto s = screenAt(n, "main" + std::to_string(sc));
-      if (!s) continue;
-      std::map<std::string, std::set<std::string>> shownBy;  // a name -> the parts showing it
-      std::map<std::string, std::string> spotNamed;          // a spot's name -> the spot
-      std::vector<Rect> spots;
-      for (const auto& c : s->game->children()) {
-        if (!c->visible) continue;
-        const auto box = ownFill(*s, c.get());
-        const bool spot = numbered(c->name, "zoom"), card = numbered(c->name, "obj");
-        if (!box || !inRoom(*box) || numbered(c->name, "zm", "_mc")) continue;
-        const auto texts = textsOf(*s, c.get());
-        if (!texts.empty()) shownBy[lower(texts.front()->text)].insert(c->name);
-        if (spot) {
-          spots.push_back(*box);
-          EXPECT_LE(box->y + box->height, kFloorTop + 0.5) << where << " " << c->name << " hangs over the floor's edge";
-          EXPECT_FALSE(texts.empty()) << where << " " << c->name << " says nothing";
-          if (texts.empty()) continue;
-          const std::string name = texts.front()->text;
-          EXPECT_FALSE(vagueName(name))
-              << where << " " << c->name << " is named for a mechanism: " << name;
-          for (const auto* t : texts)
-            EXPECT_FALSE(t->text == "Buttons" || t->text == "Look" || t->text == "Slots")
-                << where << " " << c->name << " says only its mechanism: " << t->text;
-          auto [at, fresh] = spotNamed.emplace(lower(name), c->name);
-          EXPECT_TRUE(fresh) << where << ": " << at->second << " and " << c->name << " are both " << name;
-        }
-        if (card && texts.empty()) {
-          bool inSpot = false;
-          for (const auto& o : s->game->children())
-            if (o->visible && numbered(o->name, "zoom"))
-              if (auto spotBox = ownFill(*s, o.get())) inSpot = inSpot || within(*box, *spotBox);
-          EXPECT_TRUE(inSpot) << where << " " << c->name << " is a blank card";
-        }
-      }
-      for (const auto& [name, parts] : shownBy) {
-        std::string list;
-        for (const auto& p : parts) list += " " + p;
-        EXPECT_EQ(parts.size(), 1u) << where << ": \"" << name << "\" is shown on" << list;
-      }
-      for (size_t i = 0; i < spots.size(); ++i)
-        for (size_t j = i + 1; j < spots.size(); ++j)
-          EXPECT_FALSE(spots[i].intersects(spots[j])) << where << ": two spots overlap";
-    }
+    for (int sc = 1; sc <= scenesOf(level->data); ++sc)
+      if (auto s = screenAt(n, "main" + std::to_string(sc)))
+        room("level " + std::to_string(n) + " main" + std::to_string(sc), *s);
   }
+}
+
+TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
+  eachRoom([](const std::string& where, Screen& room) {
+    Screen* s = &room;
+    std::map<std::string, std::set<std::string>> shownBy;  // a name -> the parts showing it
+    std::map<std::string, std::string> spotNamed;          // a spot's name -> the spot
+    std::vector<Rect> spots;
+    for (const auto& c : s->game->children()) {
+      if (!c->visible) continue;
+      const auto box = ownFill(*s, c.get());
+      const bool spot = numbered(c->name, "zoom"), card = numbered(c->name, "obj");
+      if (!box || !inRoom(*box) || numbered(c->name, "zm", "_mc")) continue;
+      const auto texts = textsOf(*s, c.get());
+      if (!texts.empty()) shownBy[lower(texts.front()->text)].insert(c->name);
+      if (spot) {
+        spots.push_back(*box);
+        EXPECT_LE(box->y + box->height, kFloorTop + 0.5) << where << " " << c->name << " hangs over the floor's edge";
+        EXPECT_FALSE(texts.empty()) << where << " " << c->name << " says nothing";
+        if (texts.empty()) continue;
+        const std::string name = texts.front()->text;
+        EXPECT_FALSE(vagueName(name))
+            << where << " " << c->name << " is named for a mechanism: " << name;
+        for (const auto* t : texts)
+          EXPECT_FALSE(t->text == "Buttons" || t->text == "Look" || t->text == "Slots")
+              << where << " " << c->name << " says only its mechanism: " << t->text;
+        auto [at, fresh] = spotNamed.emplace(lower(name), c->name);
+        EXPECT_TRUE(fresh) << where << ": " << at->second << " and " << c->name << " are both " << name;
+      }
+      if (card && texts.empty()) {
+        bool inSpot = false;
+        for (const auto& o : s->game->children())
+          if (o->visible && numbered(o->name, "zoom"))
+            if (auto spotBox = ownFill(*s, o.get())) inSpot = inSpot || within(*box, *spotBox);
+        EXPECT_TRUE(inSpot) << where << " " << c->name << " is a blank card";
+      }
+    }
+    for (const auto& [name, parts] : shownBy) {
+      std::string list;
+      for (const auto& p : parts) list += " " + p;
+      EXPECT_EQ(parts.size(), 1u) << where << ": \"" << name << "\" is shown on" << list;
+    }
+    for (size_t i = 0; i < spots.size(); ++i)
+      for (size_t j = i + 1; j < spots.size(); ++j)
+        EXPECT_FALSE(spots[i].intersects(spots[j])) << where << ": two spots overlap";
+  });
+}
+
+// What a part draws in the room, over all its own parts.
+std::optional<Rect> drawnBox(const Screen& s, const DisplayObject* part) {
+  std::optional<Rect> all;
+  auto add = [&](const Rect& r) { all = all ? all->united(r) : r; };
+  for (const auto& f : s.drawing.fills)
+    if (inside(f.owner, part) && inRoom(f.box)) add(f.box);
+  for (const auto& t : s.drawing.texts)
+    if (inside(t.owner, part) && inRoom(t.box) && !t.text.empty()) add(t.box);
+  return all;
+}
+
+// A room draws each spot's thing once: a close-up's copy lies in the card of
+// the spot that opens that close-up (inside it, hung under it no wider, or
+// beside it), and no other part of the room says the spot's name.
+TEST(RoomLook, EachCopyIsDrawnInItsOwnSpotAndNoPartRepeatsASpotsName) {
+  eachRoom([](const std::string& where, Screen& room) {
+    Screen* s = &room;
+    std::map<std::string, const DisplayObject*> spotNamed;  // a spot's name -> the spot
+    for (const auto& c : s->game->children()) {
+      if (!c->visible || !numbered(c->name, "zoom")) continue;
+      const auto texts = textsOf(*s, c.get());
+      if (!texts.empty()) spotNamed.emplace(lower(texts.front()->text), c.get());
+    }
+    for (const auto& c : s->game->children()) {
+      if (!c->visible || !numbered(c->name, "zm", "_mc")) continue;
+      const auto copy = drawnBox(*s, c.get());
+      const DisplayObject* spot = child(*s, "zoom" + c->name.substr(2, c->name.size() - 5));
+      if (!copy || !spot) continue;
+      const auto card = ownFill(*s, spot);
+      ASSERT_TRUE(card) << where << " " << spot->name << " draws no card";
+      const bool in = within(*copy, *card);
+      // Hung under it: in its column, nearer to it than the layout keeps two things apart.
+      const double below = copy->y - (card->y + card->height);
+      const bool hung = below >= -0.5 && below < kApart && copy->x >= card->x - 0.5 &&
+                        copy->x + copy->width <= card->x + card->width + 0.5;
+      // Or beside it, where a room is short of height: right of it, level with it.
+      const double right = copy->x - (card->x + card->width), middle = copy->y + copy->height / 2;
+      const bool beside = right >= -0.5 && right < kApart && middle >= card->y && middle <= card->y + card->height;
+      EXPECT_TRUE(in || hung || beside) << where << ": " << c->name << " is drawn outside its spot " << spot->name << " (at "
+                              << copy->x << ", " << copy->y << ", the spot at " << card->x << ", " << card->y << ")";
+    }
+    for (const auto& t : s->drawing.texts) {
+      if (!inRoom(t.box) || t.text.empty()) continue;
+      const DisplayObject* top = topOf(t.owner, s->game.get());
+      auto named = spotNamed.find(lower(t.text));
+      if (named != spotNamed.end() && top != named->second)
+        ADD_FAILURE() << where << ": " << (top ? top->name : "?") << " says \"" << t.text << "\" again, the name of "
+                      << named->second->name;
+    }
+  });
 }
 
 // A scene's copy of a close-up, once the things it hands out are taken, is
@@ -209,7 +270,7 @@ TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
         redraw(*s);
         size_t boxes = 0, shown = 0;
         for (const auto& f : s->drawing.fills)
-          if (inside(f.owner, copy)) (f.owner == copy || f.owner->name == "clipBox" ? boxes : shown) += 1;
+          if (inside(f.owner, copy)) (f.owner == copy || f.owner->name.rfind("clipBox", 0) == 0 ? boxes : shown) += 1;
         for (const auto& t : s->drawing.texts) shown += inside(t.owner, copy) ? 1 : 0;
         EXPECT_FALSE(boxes && !shown) << "level " << n << " main" << sc << ": " << c->name
                                       << " is a bare box once its things are taken";

@@ -500,6 +500,60 @@ TEST(Source, OverCentresAPartOnAnother) {
   EXPECT_FALSE(art::compileSource(R"({"symbols": {"s": {"parts": {"m": {"over": "gone", "size": [4, 4]}}}}})", {}).contents);
 }
 
+// A part hung below another lies centred under it, edge to edge (beside it:
+// right of it), and the layout finds room for the two together: the others
+// keep off both, and a pair that does not fit its box fails the build.
+TEST(Source, BelowOrBesideHangsAPartFromAnotherAndTheLayoutKeepsRoomForBoth) {
+  auto c = compiled(R"({"symbols": {"m": {"size": [300, 200], "parts": {
+      "head": {"size": [60, 20], "within": [0, 0, 300, 120]},
+      "pic": {"size": [100, 40], "below": "head"},
+      "p{i}": {"for": {"i": [1, 6]}, "size": [40, 30], "within": [0, 0, 300, 120]},
+      "side": {"size": [30, 50], "beside": "p6"}}}}})");
+  const Symbol* m = find(c, "m");
+  ASSERT_NE(m, nullptr);
+  std::map<std::string, platform::Rect> boxes;
+  for (const auto& pl : m->placements)
+    boxes[pl.name] = {pl.transform.x, pl.transform.y,
+                      pl.name == "head" ? 60.0 : pl.name == "pic" ? 100.0 : pl.name == "side" ? 30.0 : 40.0,
+                      pl.name == "head" ? 20.0 : pl.name == "pic" ? 40.0 : pl.name == "side" ? 50.0 : 30.0};
+  const platform::Rect head = boxes["head"], pic = boxes["pic"];
+  EXPECT_NEAR(pic.y, head.y + head.height, 1e-9);
+  EXPECT_NEAR(pic.x + pic.width / 2, head.x + head.width / 2, 1e-9);
+  EXPECT_GE(pic.x, 0);
+  // Beside: right of it, edge to edge, centred on its height.
+  const platform::Rect side = boxes["side"], p6 = boxes["p6"];
+  EXPECT_NEAR(side.x, p6.x + p6.width, 1e-9);
+  EXPECT_NEAR(side.y + side.height / 2, p6.y + p6.height / 2, 1e-9);
+  for (int i = 1; i <= 6; ++i) {
+    const platform::Rect& p = boxes[std::to_string(i).insert(0, 1, 'p')];
+    EXPECT_FALSE(p.intersects(head) || p.intersects(pic)) << i;
+    if (i < 6) {
+      EXPECT_FALSE(p.intersects(side)) << i;
+    }
+  }
+  struct Bad {
+    const char* source;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {R"({"symbols": {"m": {"size": [100, 100], "parts": {"a": {"size": [90, 50]}, "b": {"size": [90, 60], "below": "a"}}}}})",
+       "no room for a"},
+      {R"({"symbols": {"m": {"parts": {"b": {"size": [9, 9], "below": "gone"}}}}})", "no part gone"},
+      {R"({"symbols": {"m": {"parts": {"a": {"size": [9, 9]}, "b": {"size": [9, 9], "below": "a", "at": [0, 0]}}}}})",
+       "placed by it alone"},
+      {R"({"symbols": {"m": {"parts": {"a": {"size": [9, 9]}, "b": {"size": [9, 9], "below": "a"},
+          "c": {"size": [9, 9], "below": "a"}}}}})", "already hangs from a"},
+      {R"({"symbols": {"m": {"parts": {"a": {"size": [9, 9]}, "b": {"size": [9, 9], "over": "a"},
+          "c": {"size": [9, 9], "below": "b"}}}}})", "placed by another part"},
+  };
+  for (const Bad& b : bad) {
+    auto out = art::compileSource(b.source, {});
+    EXPECT_FALSE(out.contents) << b.says;
+    ASSERT_FALSE(out.errors.empty()) << b.says;
+    EXPECT_NE(out.errors[0].find(b.says), std::string::npos) << out.errors[0];
+  }
+}
+
 // A mark over cell "a" (40 x 40, centre 120, 120) given the four corners in
 // turn takes the first corner clear of the cells, buttons, earlier marks
 // and the board's edge, on its frames; rings and lines do not count.
