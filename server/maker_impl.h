@@ -3,6 +3,7 @@
 // (crowd.cpp), the ports and their TLS (ports.cpp), answering (answers.cpp)
 // and starting and stopping (server.cpp).
 #include <microhttpd.h>
+#include <sys/types.h>
 
 #include <array>
 #include <atomic>
@@ -59,16 +60,25 @@ struct MakerServer::Impl {
     bool resumed = false;  // past the delay
   };
 
+  // One version of a served file, open once for every answer that reads
+  // it: a crowd downloading one package holds one descriptor, so each
+  // connection needs only its socket.
+  struct OpenFile {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    ~OpenFile();
+  };
+
   // A file answer's body.
   struct Body {
     Impl* im = nullptr;
     MHD_Connection* connection = nullptr;
-    int fd = -1;
+    std::shared_ptr<OpenFile> file;
     std::vector<BodyPiece> pieces;
     Throttle pace;
     std::uint64_t nextPause = 0;
     std::optional<std::uint64_t> cut;
-    ~Body();
   };
 
   struct Port {
@@ -90,6 +100,11 @@ struct MakerServer::Impl {
   std::chrono::milliseconds delay{0};
   Throttle throttle;
   bool truncateNext = false;
+
+  // The files answers read, by path: only served names, so a few dozen.
+  // An entry whose file was replaced goes on for the answers under way.
+  std::mutex filesMutex;
+  std::map<std::string, std::weak_ptr<OpenFile>> openFiles;
 
   // Suspended connections (a delay, a throttle's pause) and when they go on.
   // Never locked inside a callback MHD may run under its own locks.
@@ -168,6 +183,7 @@ struct MakerServer::Impl {
   void restoreTruncate();
   std::filesystem::path folderFile(const std::string& name) const;
   Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
+  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file);
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
   void refuseMalformedLength();
 

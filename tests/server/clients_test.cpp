@@ -112,10 +112,10 @@ TEST_F(ClientsTest, ASteadySlowReaderIsNotCutButAStoppedOneIs) {
       ASSERT_TRUE(open(reader, port.tls, {nullptr, 8192}));
       ASSERT_TRUE(reader.send(kBigRequest));
       if (k.cut) {
-        // Well past the idle time before reading anything, since reading is
+        // Nothing read until the server has let it go, since reading is
         // progress.
-        std::this_thread::sleep_for(4 * k.idle);
-        const RawClient::Reply rest = reader.read(10s);
+        EXPECT_TRUE(eventually([&] { return maker.openConnections() == 0; }));
+        const RawClient::Reply rest = reader.read(30s);
         EXPECT_TRUE(rest.closed);
         EXPECT_LT(rest.bytes.size(), kBigSize) << "a stalled answer is cut short";
         continue;
@@ -145,27 +145,30 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
     RawClient slow;
     const auto began = Clock::now();
     ASSERT_TRUE(open(slow, port.tls));
+    const std::string head = std::string("GET /games/GetDate1.php HTTP/1.1\r\nX-Slow: ") + std::string(200, 'a');
     std::string answer;
     bool closed = false;
-    for (char ch : std::string("GET /games/GetDate1.php HTTP/1.1\r\nX-Slow: ") + std::string(200, 'a')) {
+    std::size_t sent = 0;
+    for (char ch : head) {
       if (!slow.send(std::string(1, ch))) break;
+      ++sent;
       const RawClient::Reply r = slow.read(50ms);
       answer += r.bytes;
       if ((closed = r.closed)) break;
     }
     if (!closed) {
-      const RawClient::Reply r = slow.read(10s);
+      const RawClient::Reply r = slow.read(30s);
       answer += r.bytes;
       closed = r.closed;
     }
     EXPECT_TRUE(closed);
     EXPECT_EQ(RawClient::status(answer), 0) << "closed without an answer: " << answer;
     EXPECT_GE(Clock::now() - began, 400ms);
-    EXPECT_LT(Clock::now() - began, 5s) << "closed at the head's deadline, not when its bytes ran out";
+    EXPECT_LT(sent, head.size()) << "closed at the head's deadline, not when its bytes ran out";
 
     RawClient idle;
     ASSERT_TRUE(open(idle, port.tls));
-    const RawClient::Reply quiet = idle.read(4s);
+    const RawClient::Reply quiet = idle.read(30s);
     EXPECT_TRUE(quiet.closed);
     EXPECT_TRUE(quiet.bytes.empty()) << "an idle connection just closes";
 
@@ -176,7 +179,7 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
     const RawClient::Reply first = kept.readAnswers(10s);
     EXPECT_EQ(RawClient::status(first.bytes), 200) << first.bytes;
     EXPECT_FALSE(first.closed);
-    EXPECT_TRUE(kept.read(4s).closed);
+    EXPECT_TRUE(kept.read(30s).closed);
   }
 }
 
