@@ -125,6 +125,9 @@ struct MakerServer::Impl {
   std::array<std::list<Conn*>, 2> owingHeads;
   std::array<std::size_t, 2> live{};
   std::size_t liveAtTrim = 0;  // live connections when memory was last given back
+  SteadyClock::time_point lastTrim;
+  // Held while a sweep shuts what it cut, outside connMutex.
+  std::mutex shutMutex;
   unsigned sweeps = 0;
 
   // Run state; written only while no port runs.
@@ -154,13 +157,15 @@ struct MakerServer::Impl {
   void owesHead(Conn& c);
   void headIn(Conn& c);
   void makeRoom(const Conn& newcomer);
-  void giveMemoryBack();
-  void cut(Conn& c);  // the caller logs it
+  void giveMemoryBack(SteadyClock::time_point now);
+  bool markCut(Conn& c);  // false when it already was
+  void cut(Conn& c);      // the caller logs it
   void cut(Conn& c, const char* why);
   bool suspendFor(MHD_Connection* c, std::chrono::milliseconds d);
   bool isStopping();
   void runTimer();
   void cutLateHeads(SteadyClock::time_point now);
+  void cutLateHeadsLocked(SteadyClock::time_point now, std::vector<int>& shut);
   void shedForNewcomer(const Conn& newcomer);
   static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code);
   static Conn* connOf(MHD_Connection* c);
