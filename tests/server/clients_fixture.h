@@ -57,13 +57,17 @@ class ClientsTest : public ServerTest {
       stuck.push_back(std::make_unique<RawClient>());
       EXPECT_TRUE(open(*stuck.back(), tls, {otherLoopback(i), 4096}) && stuck.back()->send(kBigRequest)) << i;
     }
-    for (const auto& c : stuck) {
-      EXPECT_TRUE(eventually([&] {
-        int waiting = 0;
-        return ::ioctl(c->fd(), FIONREAD, &waiting) != 0 || waiting > 0;
-      })) << "no answer began";
-    }
+    for (const auto& c : stuck) EXPECT_TRUE(answerBegun(*c)) << "no answer began";
     return stuck;
+  }
+
+  // Waits (bounded) until the first bytes of an answer wait in `c`'s
+  // socket, unread.
+  static bool answerBegun(const RawClient& c) {
+    return eventually([&] {
+      int waiting = 0;
+      return ::ioctl(c.fd(), FIONREAD, &waiting) != 0 || waiting > 0;
+    });
   }
 
   void writeBig() { write(folder() / "velmora5.bfart", patternBytes(kBigSize, 5)); }

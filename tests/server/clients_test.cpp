@@ -114,6 +114,7 @@ TEST_F(ClientsTest, ASteadySlowReaderIsNotCutButAStoppedOneIs) {
       if (k.cut) {
         // Nothing read until the server has let it go, since reading is
         // progress.
+        ASSERT_TRUE(answerBegun(reader));
         EXPECT_TRUE(eventually([&] { return maker.openConnections() == 0; }));
         const RawClient::Reply rest = reader.read(30s);
         EXPECT_TRUE(rest.closed);
