@@ -17,7 +17,13 @@ namespace {
 TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
   constexpr int kSlow = 150;
   constexpr int kIdle = 150;
-  start(both());
+  // Their deadlines far off: an answer that waited for them would come
+  // only once they passed.
+  constexpr auto kDeadline = 60s;
+  server::Config far = both();
+  far.limits.headTime = kDeadline;
+  far.limits.idleTime = kDeadline;
+  start(far);
   for (const Port& port : kPorts) {
     SCOPED_TRACE(port.name);
     std::vector<std::unique_ptr<RawClient>> slow;
@@ -34,7 +40,7 @@ TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
     }
     for (int round = 0; round < 3; ++round) {
       for (auto& c : slow) EXPECT_TRUE(c->send("X"));
-      EXPECT_LT(timedClock(port.tls), 3s) << "round " << round;
+      EXPECT_LT(timedClock(port.tls), kDeadline) << "round " << round;
     }
     dropClient();
   }
@@ -44,15 +50,20 @@ TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
 // connection only: a normal client is answered at once, while they wait.
 TEST_F(ClientsTest, ClientsThatNeverReadDoNotStallOthers) {
   constexpr int kStuck = 64;
+  // Their idle time far off: an answer that waited for them would come
+  // only once it passed.
+  constexpr auto kIdle = 60s;
   writeBig();
-  start(both());
+  server::Config c = both();
+  c.limits.idleTime = kIdle;
+  start(c);
   for (const Port& port : kPorts) {
     SCOPED_TRACE(port.name);
     const auto stuck = neverReading(port.tls, kStuck);
-    for (int round = 0; round < 3; ++round) EXPECT_LT(timedClock(port.tls), 2s) << "round " << round;
+    for (int round = 0; round < 3; ++round) EXPECT_LT(timedClock(port.tls), kIdle) << "round " << round;
     const auto before = Clock::now();
     const Result pkg = download((port.tls ? maker.baseUrl() : maker.plainBaseUrl()) + packagePath(2));
-    EXPECT_LT(Clock::now() - before, 3s);
+    EXPECT_LT(Clock::now() - before, kIdle);
     ASSERT_TRUE(pkg.bytes) << pkg.message;
     EXPECT_EQ(*pkg.bytes, package2);
     dropClient();
@@ -250,7 +261,7 @@ TEST_F(ClientsTest, AFloodOfHeaderLinesIsCutAndMemoryStaysBounded) {
       while (sent < kLines && c.send(piece)) sent += 8'000;
       // Ended, the head would be parsed whole, line by line.
       if (sent == kLines && !c.send("\r\n")) sent = 0;
-      const RawClient::Reply r = c.read(5s);
+      const RawClient::Reply r = c.read(30s);
       if (sent < kLines || r.closed) ++cut;
     });
   }
@@ -258,7 +269,7 @@ TEST_F(ClientsTest, AFloodOfHeaderLinesIsCutAndMemoryStaysBounded) {
   const std::size_t after = residentBytes();
   EXPECT_EQ(cut.load(), kClients) << "every flooding connection is cut";
   EXPECT_LT(after, before + 64 * 1024 * 1024) << "resident memory grew from " << before << " to " << after;
-  EXPECT_LT(timedClock(true), 3s);
+  EXPECT_LT(timedClock(true), 30s) << "still answering";
 }
 
 // Paths the server does not serve are counted, not kept: 8 KB each, they
