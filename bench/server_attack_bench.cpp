@@ -269,6 +269,10 @@ class PeakMemory {
   std::thread thread_;
 };
 
+// Past the head time and the idle time, so the server lets attackers go
+// and they come back while the normal client fetches.
+constexpr auto kAttackTime = server::Limits{}.headTime + 3s;
+
 bool fetchOnce(const Target& target) {
   const std::string request = "GET /games/velmora/velmora2.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
   tests::RawClient c;
@@ -287,10 +291,16 @@ void fetchUnderSustained(benchmark::State& state, Attack attack, int n) {
   std::vector<double> ms;
   int failed = 0;
   for (auto _ : state) {
-    const auto began = Clock::now();
-    failed += fetchOnce(target) ? 0 : 1;
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    // Back to back for the attack's whole time, so its deadlines pass
+    // while the normal client fetches.
+    const auto until = Clock::now() + kAttackTime;
+    while (Clock::now() < until) {
+      const auto began = Clock::now();
+      failed += fetchOnce(target) ? 0 : 1;
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    }
   }
+  state.counters["fetches"] = static_cast<double>(ms.size());
   state.counters["reopened"] = attacker->reopened();
   attacker.reset();
   const double during = peak.stop();
@@ -355,10 +365,11 @@ void BM_FreshConnectionsPerSecond(benchmark::State& state) {
 
 }  // namespace
 
-// Long enough for the heads' deadlines and the idle time to pass while it runs.
-BENCHMARK(BM_FetchUnder12000SlowHeads)->Arg(0)->Arg(1)->MinTime(12)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FetchUnder3000StalledHandshakes)->Arg(0)->Arg(1)->MinTime(12)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FetchUnder1100NonReaders)->Arg(0)->Arg(1)->MinTime(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One set-up each: the attack is opened once and the fetches run for its
+// time (the row's time is that of the whole attack).
+BENCHMARK(BM_FetchUnder12000SlowHeads)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FetchUnder3000StalledHandshakes)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FetchUnder1100NonReaders)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreshConnectionsPerSecond)
     ->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -77,7 +77,7 @@ MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, std::size_t ke
 
 }  // namespace
 
-MakerServer::Impl::Body::~Body() {
+MakerServer::Impl::OpenFile::~OpenFile() {
   if (fd >= 0) ::close(fd);
 }
 
@@ -251,10 +251,10 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return {};
   auto body = std::make_unique<Body>();
-  body->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (body->fd < 0) return {};
+  body->file = openShared(file);
+  if (!body->file) return {};
   struct stat st {};
-  if (::fstat(body->fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (::fstat(body->file->fd, &st) != 0) return {};
   const auto size = static_cast<std::uint64_t>(st.st_size);
 
   const std::string type = contentTypeOf(file);
@@ -297,6 +297,24 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
   return a;
 }
 
+// The version of `file` its path names now: the one already open when it
+// is still that one, else opened anew.
+std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file) {
+  struct stat named {};
+  if (::stat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
+  std::lock_guard lock(filesMutex);
+  std::weak_ptr<OpenFile>& slot = openFiles[file.string()];
+  if (auto held = slot.lock(); held && held->device == named.st_dev && held->inode == named.st_ino) return held;
+  auto opened = std::make_shared<OpenFile>();
+  opened->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (opened->fd < 0 || ::fstat(opened->fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  opened->device = st.st_dev;
+  opened->inode = st.st_ino;
+  slot = opened;
+  return opened;
+}
+
 ssize_t MakerServer::Impl::readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max) {
   Body& b = *static_cast<Body*>(cls);
   if (b.im->isStopping()) return MHD_CONTENT_READER_END_WITH_ERROR;
@@ -326,7 +344,7 @@ ssize_t MakerServer::Impl::readBody(void* cls, std::uint64_t offset, char* buf, 
     if (p.span.length == 0) {
       std::memcpy(buf + filled, p.text.data() + into, take);
     } else {
-      const ssize_t got = ::pread(b.fd, buf + filled, take, static_cast<off_t>(p.span.first + into));
+      const ssize_t got = ::pread(b.file->fd, buf + filled, take, static_cast<off_t>(p.span.first + into));
       if (got != static_cast<ssize_t>(take)) return MHD_CONTENT_READER_END_WITH_ERROR;  // the file shrank
     }
     filled += take;

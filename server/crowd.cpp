@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "server/maker_impl.h"
 #include "server/sockets.h"
@@ -27,6 +28,10 @@ constexpr int kAnswersEvery = 4;
 // give back what they held: MHD's and GnuTLS's buffers are freed into each
 // worker thread's arena, which otherwise keeps them for good.
 constexpr std::size_t kTrimAfter = 256;
+// And no more often: trimming takes each arena's lock in turn, so a worker
+// that allocates meanwhile waits, and in a storm of closes the threshold
+// would be passed every few sweeps.
+constexpr std::chrono::seconds kTrimEvery{1};
 
 }  // namespace
 
@@ -53,12 +58,16 @@ void MakerServer::Impl::headIn(Conn& c) {
   c.owing = false;
 }
 
-void MakerServer::Impl::cut(Conn& c) {
-  if (c.cut) return;
+bool MakerServer::Impl::markCut(Conn& c) {
+  if (c.cut) return false;
   c.cut = true;
   --live[static_cast<std::size_t>(c.side)];
   headIn(c);
-  ::shutdown(c.fd, SHUT_RDWR);
+  return true;
+}
+
+void MakerServer::Impl::cut(Conn& c) {
+  if (markCut(c)) ::shutdown(c.fd, SHUT_RDWR);
 }
 
 void MakerServer::Impl::cut(Conn& c, const char* why) {
@@ -77,15 +86,16 @@ void MakerServer::Impl::makeRoom(const Conn& newcomer) {
   }
 }
 
-void MakerServer::Impl::giveMemoryBack() {
+void MakerServer::Impl::giveMemoryBack(SteadyClock::time_point at) {
   std::size_t now = 0;
   {
     std::lock_guard lock(connMutex);
     now = live[0] + live[1];
     liveAtTrim = std::max(liveAtTrim, now);
-    if (liveAtTrim < now + kTrimAfter) return;
+    if (liveAtTrim < now + kTrimAfter || at < lastTrim + kTrimEvery) return;
     liveAtTrim = now;
   }
+  lastTrim = at;
   ::malloc_trim(0);
 }
 
@@ -115,9 +125,9 @@ void MakerServer::Impl::runTimer() {
       resumes.erase(resumes.begin());
     }
     if (now >= nextSweep) {
-      cutLateHeads(now);
       lock.unlock();
-      giveMemoryBack();
+      cutLateHeads(now);
+      giveMemoryBack(now);
       lock.lock();
       nextSweep = now + kSweep;
       continue;  // resumes may have come due meanwhile
@@ -136,7 +146,20 @@ void MakerServer::Impl::runTimer() {
 // `conns` (under the lock) before MHD closes it.
 // Near the cap the deadlines shorten, so the slowest go first.
 void MakerServer::Impl::cutLateHeads(SteadyClock::time_point now) {
-  std::lock_guard lock(connMutex);
+  // The sockets are shut after the lock that accepts and answers wait for
+  // is let go; a connection closing meanwhile waits for it in its closing
+  // notice, so none of these descriptors is closed (and reused) before.
+  std::vector<int> shut;
+  std::unique_lock shutting(shutMutex, std::defer_lock);
+  {
+    std::lock_guard lock(connMutex);
+    cutLateHeadsLocked(now, shut);
+    if (!shut.empty()) shutting.lock();
+  }
+  for (const int fd : shut) ::shutdown(fd, SHUT_RDWR);
+}
+
+void MakerServer::Impl::cutLateHeadsLocked(SteadyClock::time_point now, std::vector<int>& shut) {
   const bool pressed = nearFull();
   const Limits& l = config.limits;
   const auto headTime = pressed ? std::min<SteadyClock::duration>(l.headTime, l.pressedTime) : l.headTime;
@@ -145,7 +168,8 @@ void MakerServer::Impl::cutLateHeads(SteadyClock::time_point now) {
   // Longest waiting first: the sweep stops at the first still in time.
   for (auto& list : owingHeads) {
     while (heads < kMostPerSweep && !list.empty() && list.front()->waiting + headTime <= now) {
-      cut(*list.front());
+      Conn& c = *list.front();
+      if (markCut(c)) shut.push_back(c.fd);
       ++heads;
     }
   }
@@ -154,7 +178,7 @@ void MakerServer::Impl::cutLateHeads(SteadyClock::time_point now) {
       if (heads + answers >= kMostPerSweep) break;
       if (!c->cut && c->answering && c->moved.load() != 0 &&
           SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
-        cut(*c);
+        if (markCut(*c)) shut.push_back(c->fd);
         ++answers;
       }
     }
@@ -219,15 +243,22 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
       im.makeRoom(*conn);
     }
   } else if (auto* conn = static_cast<Conn*>(*socketContext)) {
+    bool wasCut = false;
     {
       std::lock_guard lock(im.connMutex);
       if (conn->tls) forgetSession(conn->tls);
       if (im.conns.erase(conn) > 0) {
         im.headIn(*conn);
+        wasCut = conn->cut;
         if (!conn->cut) --im.live[static_cast<std::size_t>(conn->side)];
         const auto it = im.perAddress.find(conn->address);
         if (it != im.perAddress.end() && --it->second == 0) im.perAddress.erase(it);
       }
+    }
+    // MHD closes the socket once this returns: not while a sweep may
+    // still be shutting it.
+    if (wasCut) {
+      std::lock_guard shutting(im.shutMutex);
     }
     std::unique_ptr<Conn>{conn}.reset();
     *socketContext = nullptr;

@@ -3,6 +3,7 @@
 // (crowd.cpp), the ports and their TLS (ports.cpp), answering (answers.cpp)
 // and starting and stopping (server.cpp).
 #include <microhttpd.h>
+#include <sys/types.h>
 
 #include <array>
 #include <atomic>
@@ -59,16 +60,25 @@ struct MakerServer::Impl {
     bool resumed = false;  // past the delay
   };
 
+  // One version of a served file, open once for every answer that reads
+  // it: a crowd downloading one package holds one descriptor, so each
+  // connection needs only its socket.
+  struct OpenFile {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    ~OpenFile();
+  };
+
   // A file answer's body.
   struct Body {
     Impl* im = nullptr;
     MHD_Connection* connection = nullptr;
-    int fd = -1;
+    std::shared_ptr<OpenFile> file;
     std::vector<BodyPiece> pieces;
     Throttle pace;
     std::uint64_t nextPause = 0;
     std::optional<std::uint64_t> cut;
-    ~Body();
   };
 
   struct Port {
@@ -91,6 +101,11 @@ struct MakerServer::Impl {
   Throttle throttle;
   bool truncateNext = false;
 
+  // The files answers read, by path: only served names, so a few dozen.
+  // An entry whose file was replaced goes on for the answers under way.
+  std::mutex filesMutex;
+  std::map<std::string, std::weak_ptr<OpenFile>> openFiles;
+
   // Suspended connections (a delay, a throttle's pause) and when they go on.
   // Never locked inside a callback MHD may run under its own locks.
   std::mutex timerMutex;
@@ -110,6 +125,9 @@ struct MakerServer::Impl {
   std::array<std::list<Conn*>, 2> owingHeads;
   std::array<std::size_t, 2> live{};
   std::size_t liveAtTrim = 0;  // live connections when memory was last given back
+  SteadyClock::time_point lastTrim;
+  // Held while a sweep shuts what it cut, outside connMutex.
+  std::mutex shutMutex;
   unsigned sweeps = 0;
 
   // Run state; written only while no port runs.
@@ -139,13 +157,15 @@ struct MakerServer::Impl {
   void owesHead(Conn& c);
   void headIn(Conn& c);
   void makeRoom(const Conn& newcomer);
-  void giveMemoryBack();
-  void cut(Conn& c);  // the caller logs it
+  void giveMemoryBack(SteadyClock::time_point now);
+  bool markCut(Conn& c);  // false when it already was
+  void cut(Conn& c);      // the caller logs it
   void cut(Conn& c, const char* why);
   bool suspendFor(MHD_Connection* c, std::chrono::milliseconds d);
   bool isStopping();
   void runTimer();
   void cutLateHeads(SteadyClock::time_point now);
+  void cutLateHeadsLocked(SteadyClock::time_point now, std::vector<int>& shut);
   void shedForNewcomer(const Conn& newcomer);
   static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code);
   static Conn* connOf(MHD_Connection* c);
@@ -168,6 +188,7 @@ struct MakerServer::Impl {
   void restoreTruncate();
   std::filesystem::path folderFile(const std::string& name) const;
   Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
+  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file);
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
   void refuseMalformedLength();
 

@@ -119,7 +119,10 @@ bool MakerServer::Impl::startAll() {
     }
   }
   if (config.log) logQueue = std::make_unique<LogQueue>(config.log);
-  cap = connectionsThatFit(config.limits.maxConnections);
+  // Each port's workers keep an epoll and a wake-up descriptor each.
+  const std::size_t ports = config.plainPort ? 2 : 1;
+  const auto workers = static_cast<std::size_t>(std::max(1, config.limits.workers));
+  cap = connectionsThatFit(config.limits.maxConnections, ports * (2 * workers + 2));
   {
     std::lock_guard lock(timerMutex);
     stopping = false;
@@ -180,6 +183,11 @@ const std::string& MakerServer::lastError() const { return impl_->error; }
 int MakerServer::port() const { return impl_->main.port; }
 int MakerServer::plainPort() const { return impl_->plain.port; }
 std::size_t MakerServer::connectionCap() const { return impl_->running ? impl_->cap : 0; }
+
+std::size_t MakerServer::openConnections() const {
+  std::lock_guard lock(impl_->connMutex);
+  return impl_->live[0] + impl_->live[1];
+}
 
 std::string MakerServer::baseUrl() const {
   if (!impl_->running) return {};

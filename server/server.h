@@ -72,7 +72,8 @@ struct Limits {
   // idle one included; only while all are busy answering does it wait in
   // the backlog until one closes.
   // 0 = as many as the process may open: start raises its file limit to
-  // the hard one, and each connection may hold a file open besides.
+  // the hard one, and keeps what its own threads and the files it serves
+  // need; a file being answered is open once however many read it.
   std::size_t maxConnections = 0;
   // Near the cap (three quarters of it) the slowest go first: a head or an
   // idle connection gets only this long, an answer that moves nothing this
@@ -140,6 +141,9 @@ class MakerServer {
   // The connections it takes at once (Limits::maxConnections, or what the
   // file limit allows); 0 when not running.
   std::size_t connectionCap() const;
+  // Connections it holds now, less those it has cut: also a close the
+  // client cannot see without reading, as of an answer nobody reads.
+  std::size_t openConnections() const;
   std::string plainBaseUrl() const;
   // PEM the client should trust: the generated certificate, or certFile.
   // Empty without TLS, and for a generated one without caFileForClients.

@@ -41,8 +41,10 @@ void ignoreSigpipe() {
   }
 }
 
-std::size_t connectionsThatFit(std::size_t wanted) {
-  constexpr rlim_t kKept = 64;  // listeners, epoll, the log, the game's own files
+std::size_t connectionsThatFit(std::size_t wanted, std::size_t held) {
+  // Listeners, the log, the game's own files, and the files answered: one
+  // per version of each of the few dozen names served.
+  constexpr rlim_t kKept = 128;
   rlimit files{};
   if (::getrlimit(RLIMIT_NOFILE, &files) != 0) files.rlim_cur = 1024;
   if (files.rlim_cur < files.rlim_max) {
@@ -51,7 +53,8 @@ std::size_t connectionsThatFit(std::size_t wanted) {
     if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
   }
   const rlim_t open = files.rlim_cur == RLIM_INFINITY ? rlim_t{1} << 20 : files.rlim_cur;
-  const std::size_t fit = open > 2 * kKept ? static_cast<std::size_t>((open - kKept) / 2) : 16;
+  const rlim_t kept = kKept + held;
+  const std::size_t fit = open > 2 * kept ? static_cast<std::size_t>(open - kept) : 16;
   return wanted == 0 ? fit : std::min(wanted, fit);
 }
 

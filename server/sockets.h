@@ -13,8 +13,10 @@ namespace server {
 void ignoreSigpipe();
 
 // Raises the soft file limit to the hard one; how many connections fit in
-// it, each with a file open, no more than `wanted` unless that is 0.
-std::size_t connectionsThatFit(std::size_t wanted);
+// it, a descriptor each, beside `held` of the server's own and a few dozen
+// kept for the files answered and the rest of the process; no more than
+// `wanted` unless that is 0.
+std::size_t connectionsThatFit(std::size_t wanted, std::size_t held);
 
 // A TLS 1.3 client's request goes out right behind its handshake Finished.
 // One that leaves Nagle on holds the request until that Finished is

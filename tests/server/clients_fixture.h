@@ -1,6 +1,8 @@
 #pragma once
 // Raw clients against the server on both its ports, and the large package
 // that clients which never read ask for.
+#include <sys/ioctl.h>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -48,15 +50,24 @@ class ClientsTest : public ServerTest {
   }
 
   // Clients that ask for the large package and read nothing, once their
-  // answers have filled what their sockets take.
+  // answers are under way: the first bytes wait in each socket.
   std::vector<std::unique_ptr<RawClient>> neverReading(bool tls, int n) {
     std::vector<std::unique_ptr<RawClient>> stuck;
     for (int i = 0; i < n; ++i) {
       stuck.push_back(std::make_unique<RawClient>());
       EXPECT_TRUE(open(*stuck.back(), tls, {otherLoopback(i), 4096}) && stuck.back()->send(kBigRequest)) << i;
     }
-    std::this_thread::sleep_for(300ms);
+    for (const auto& c : stuck) EXPECT_TRUE(answerBegun(*c)) << "no answer began";
     return stuck;
+  }
+
+  // Waits (bounded) until the first bytes of an answer wait in `c`'s
+  // socket, unread.
+  static bool answerBegun(const RawClient& c) {
+    return eventually([&] {
+      int waiting = 0;
+      return ::ioctl(c.fd(), FIONREAD, &waiting) != 0 || waiting > 0;
+    });
   }
 
   void writeBig() { write(folder() / "velmora5.bfart", patternBytes(kBigSize, 5)); }

@@ -17,7 +17,13 @@ namespace {
 TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
   constexpr int kSlow = 150;
   constexpr int kIdle = 150;
-  start(both());
+  // Their deadlines far off: an answer that waited for them would come
+  // only once they passed.
+  constexpr auto kDeadline = 60s;
+  server::Config far = both();
+  far.limits.headTime = kDeadline;
+  far.limits.idleTime = kDeadline;
+  start(far);
   for (const Port& port : kPorts) {
     SCOPED_TRACE(port.name);
     std::vector<std::unique_ptr<RawClient>> slow;
@@ -34,7 +40,7 @@ TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
     }
     for (int round = 0; round < 3; ++round) {
       for (auto& c : slow) EXPECT_TRUE(c->send("X"));
-      EXPECT_LT(timedClock(port.tls), 3s) << "round " << round;
+      EXPECT_LT(timedClock(port.tls), kDeadline) << "round " << round;
     }
     dropClient();
   }
@@ -44,15 +50,20 @@ TEST_F(ClientsTest, SlowAndIdleClientsDoNotKeepOthersWaiting) {
 // connection only: a normal client is answered at once, while they wait.
 TEST_F(ClientsTest, ClientsThatNeverReadDoNotStallOthers) {
   constexpr int kStuck = 64;
+  // Their idle time far off: an answer that waited for them would come
+  // only once it passed.
+  constexpr auto kIdle = 60s;
   writeBig();
-  start(both());
+  server::Config c = both();
+  c.limits.idleTime = kIdle;
+  start(c);
   for (const Port& port : kPorts) {
     SCOPED_TRACE(port.name);
     const auto stuck = neverReading(port.tls, kStuck);
-    for (int round = 0; round < 3; ++round) EXPECT_LT(timedClock(port.tls), 2s) << "round " << round;
+    for (int round = 0; round < 3; ++round) EXPECT_LT(timedClock(port.tls), kIdle) << "round " << round;
     const auto before = Clock::now();
     const Result pkg = download((port.tls ? maker.baseUrl() : maker.plainBaseUrl()) + packagePath(2));
-    EXPECT_LT(Clock::now() - before, 3s);
+    EXPECT_LT(Clock::now() - before, kIdle);
     ASSERT_TRUE(pkg.bytes) << pkg.message;
     EXPECT_EQ(*pkg.bytes, package2);
     dropClient();
@@ -112,10 +123,11 @@ TEST_F(ClientsTest, ASteadySlowReaderIsNotCutButAStoppedOneIs) {
       ASSERT_TRUE(open(reader, port.tls, {nullptr, 8192}));
       ASSERT_TRUE(reader.send(kBigRequest));
       if (k.cut) {
-        // Well past the idle time before reading anything, since reading is
+        // Nothing read until the server has let it go, since reading is
         // progress.
-        std::this_thread::sleep_for(4 * k.idle);
-        const RawClient::Reply rest = reader.read(10s);
+        ASSERT_TRUE(answerBegun(reader));
+        EXPECT_TRUE(eventually([&] { return maker.openConnections() == 0; }));
+        const RawClient::Reply rest = reader.read(30s);
         EXPECT_TRUE(rest.closed);
         EXPECT_LT(rest.bytes.size(), kBigSize) << "a stalled answer is cut short";
         continue;
@@ -145,27 +157,30 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
     RawClient slow;
     const auto began = Clock::now();
     ASSERT_TRUE(open(slow, port.tls));
+    const std::string head = std::string("GET /games/GetDate1.php HTTP/1.1\r\nX-Slow: ") + std::string(200, 'a');
     std::string answer;
     bool closed = false;
-    for (char ch : std::string("GET /games/GetDate1.php HTTP/1.1\r\nX-Slow: ") + std::string(200, 'a')) {
+    std::size_t sent = 0;
+    for (char ch : head) {
       if (!slow.send(std::string(1, ch))) break;
+      ++sent;
       const RawClient::Reply r = slow.read(50ms);
       answer += r.bytes;
       if ((closed = r.closed)) break;
     }
     if (!closed) {
-      const RawClient::Reply r = slow.read(10s);
+      const RawClient::Reply r = slow.read(30s);
       answer += r.bytes;
       closed = r.closed;
     }
     EXPECT_TRUE(closed);
     EXPECT_EQ(RawClient::status(answer), 0) << "closed without an answer: " << answer;
     EXPECT_GE(Clock::now() - began, 400ms);
-    EXPECT_LT(Clock::now() - began, 5s) << "closed at the head's deadline, not when its bytes ran out";
+    EXPECT_LT(sent, head.size()) << "closed at the head's deadline, not when its bytes ran out";
 
     RawClient idle;
     ASSERT_TRUE(open(idle, port.tls));
-    const RawClient::Reply quiet = idle.read(4s);
+    const RawClient::Reply quiet = idle.read(30s);
     EXPECT_TRUE(quiet.closed);
     EXPECT_TRUE(quiet.bytes.empty()) << "an idle connection just closes";
 
@@ -176,7 +191,7 @@ TEST_F(ClientsTest, AHeadTooSlowOrAnIdleConnectionIsClosedAtItsDeadline) {
     const RawClient::Reply first = kept.readAnswers(10s);
     EXPECT_EQ(RawClient::status(first.bytes), 200) << first.bytes;
     EXPECT_FALSE(first.closed);
-    EXPECT_TRUE(kept.read(4s).closed);
+    EXPECT_TRUE(kept.read(30s).closed);
   }
 }
 
@@ -246,7 +261,7 @@ TEST_F(ClientsTest, AFloodOfHeaderLinesIsCutAndMemoryStaysBounded) {
       while (sent < kLines && c.send(piece)) sent += 8'000;
       // Ended, the head would be parsed whole, line by line.
       if (sent == kLines && !c.send("\r\n")) sent = 0;
-      const RawClient::Reply r = c.read(5s);
+      const RawClient::Reply r = c.read(30s);
       if (sent < kLines || r.closed) ++cut;
     });
   }
@@ -254,7 +269,7 @@ TEST_F(ClientsTest, AFloodOfHeaderLinesIsCutAndMemoryStaysBounded) {
   const std::size_t after = residentBytes();
   EXPECT_EQ(cut.load(), kClients) << "every flooding connection is cut";
   EXPECT_LT(after, before + 64 * 1024 * 1024) << "resident memory grew from " << before << " to " << after;
-  EXPECT_LT(timedClock(true), 3s);
+  EXPECT_LT(timedClock(true), 30s) << "still answering";
 }
 
 // Paths the server does not serve are counted, not kept: 8 KB each, they

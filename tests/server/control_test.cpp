@@ -79,9 +79,8 @@ TEST_F(ControlTest, StopEndsADelayedAnswerAndRemovesTheCertificate) {
     r.error = n;
   };
   http().get(url(std::string(server::kClockPath)), std::move(cb));
-  // Give the request time to reach the server, then stop under it.
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (maker.totalHits() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+  // Once the request has reached the server, stop under it.
+  ASSERT_TRUE(eventually([&] { return maker.totalHits() > 0; }));
   ASSERT_EQ(maker.totalHits(), 1);
   const auto before = std::chrono::steady_clock::now();
   maker.stop();

@@ -3,6 +3,7 @@
 // Also a log output that stalls while requests keep coming.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "server/log_queue.h"
@@ -13,6 +14,19 @@ namespace tests {
 namespace {
 
 using CrowdsTest = ClientsTest;
+
+// This process's descriptors open on `file` (it open elsewhere under the
+// same name: the kernel says "(deleted)" once it is replaced); all of them
+// when `file` is empty.
+std::size_t descriptorsTo(const std::string& file) {
+  std::size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const std::string target = std::filesystem::read_symlink(e.path(), ec).string();
+    if (file.empty() || target == file) ++n;
+  }
+  return n;
+}
 
 TEST_F(CrowdsTest, TheFileLimitIsRaisedAndTheCapFollowsIt) {
   struct Case {
@@ -33,8 +47,10 @@ TEST_F(CrowdsTest, TheFileLimitIsRaisedAndTheCapFollowsIt) {
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
     EXPECT_EQ(files.rlim_cur, files.rlim_max) << k.what;
     if (k.fromFiles) {
-      // Each connection may hold a file open besides its socket.
-      EXPECT_EQ(maker.connectionCap(), (files.rlim_cur - 64) / 2) << k.what;
+      // A descriptor a connection, beside what the process holds already
+      // and room for every file it serves.
+      EXPECT_LE(maker.connectionCap() + descriptorsTo({}) + 33, files.rlim_cur) << k.what;
+      EXPECT_GT(maker.connectionCap(), files.rlim_cur / 2) << k.what << ": a file answered costs no descriptor a connection";
     } else {
       EXPECT_EQ(maker.connectionCap(), k.asked) << k.what;
     }
@@ -81,6 +97,53 @@ TEST_F(CrowdsTest, ManyDownloadsFromOneAddressAllArriveWhole) {
   EXPECT_EQ(whole.load(), kDownloads);
 }
 
+// However many download a package at once, it is open once, so a crowd's
+// connections cost a descriptor each. Replaced meanwhile, it goes to a
+// newcomer new, and to those under way old and whole.
+TEST_F(CrowdsTest, APackageAnsweredToManyIsOpenOnce) {
+  constexpr int kReaders = 20;
+  constexpr std::size_t kSize = 2'000'000;  // more than the kernel holds for a connection
+  const std::filesystem::path file = folder() / "velmora6.bfart";
+  write(file, std::string(kSize, 'a'));
+  const std::string request = "GET /games/velmora/velmora6.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  server::Config c = config();
+  c.tls = false;
+  c.limits.idleTime = 60s;  // they wait, reading nothing, until the end
+  start(c);
+  std::vector<std::unique_ptr<RawClient>> readers;
+  for (int i = 0; i < kReaders; ++i) {
+    readers.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(readers.back()->connectTcp(maker.port(), {otherLoopback(i), 4096}));
+    ASSERT_TRUE(readers.back()->send(request));
+  }
+  std::vector<std::string> got;
+  for (auto& r : readers) {
+    got.push_back(r->read(30s, 12).bytes);
+    ASSERT_EQ(RawClient::status(got.back()), 200) << "client " << got.size() - 1;
+  }
+  const std::string name = std::filesystem::canonical(file).string();
+  EXPECT_EQ(descriptorsTo(name), 1u) << "every answer under way reads the one descriptor";
+
+  const std::filesystem::path next = folder() / "next.tmp";
+  write(next, std::string(kSize, 'b'));
+  std::filesystem::rename(next, file);
+  RawClient newcomer;
+  ASSERT_TRUE(newcomer.connectTcp(maker.port()));
+  ASSERT_TRUE(newcomer.send(request));
+  const std::string fresh = newcomer.readAnswers(30s).bytes;
+  EXPECT_TRUE(fresh.substr(fresh.find("\r\n\r\n") + 4) == std::string(kSize, 'b')) << "a newcomer gets the new one";
+  EXPECT_EQ(descriptorsTo(name + " (deleted)"), 1u) << "the old one stays open for those under way";
+
+  // Through so small a window one is slow enough to read: the first will do.
+  std::string& bytes = got.front();
+  while (RawClient::wholeAnswers(bytes) < 1) {
+    const RawClient::Reply more = readers.front()->read(30s, 256 * 1024);
+    if (more.bytes.empty()) break;
+    bytes += more.bytes;
+  }
+  EXPECT_TRUE(bytes.substr(bytes.find("\r\n\r\n") + 4) == std::string(kSize, 'a')) << "got " << bytes.size();
+}
+
 // Near the cap, heads and idle connections get the pressed time instead of
 // their own, and answers nobody reads go too, oldest first; below it they
 // keep theirs.
@@ -104,31 +167,54 @@ TEST_F(CrowdsTest, NearTheCapTheSlowestGoFirst) {
   constexpr std::size_t kHuge = 16'000'000;
   write(folder() / "velmora6.bfart", std::string(kHuge, 'h'));
   const std::string hugeRequest = "GET /games/velmora/velmora6.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string slowHead = "GET /games/GetDate1.php HTTP/1.1\r\n";
+  constexpr auto kOwnHeadTime = 2s;  // ten pressed times
   server::Config c = config();
   c.tls = false;
   c.limits.maxConnections = kCap;
-  c.limits.headTime = 60s;
   c.limits.idleTime = 60s;
   c.limits.pressedTime = 200ms;
+  // One thread takes the connections in the order they come, so the first
+  // is the oldest.
+  c.limits.workers = 1;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    c.limits.headTime = k.cut ? 60s : kOwnHeadTime;
+    LogLines out;
+    c.log = out.sink();
     maker.stop();
     start(c);
+    const auto began = Clock::now();
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < k.clients; ++i) {
       slow.push_back(std::make_unique<RawClient>());
       const bool reads = k.kind == Kind::SlowHead;
       ASSERT_TRUE(slow.back()->connectTcp(maker.port(), {otherLoopback(i), reads ? 0 : 4096}));
-      ASSERT_TRUE(slow.back()->send(reads ? std::string("GET /games/GetDate1.php HTTP/1.1\r\n") : hugeRequest));
+      ASSERT_TRUE(slow.back()->send(reads ? slowHead : hugeRequest));
     }
-    // Several pressed times, reading nothing: reading is progress. Near the
-    // cap the oldest go until it is no longer near, so the newest may stay.
-    std::this_thread::sleep_for(2s);
-    for (const int i : k.cut ? std::vector<int>{0} : std::vector<int>{0, k.clients - 1}) {
-      const RawClient::Reply r = slow[static_cast<std::size_t>(i)]->read(k.cut ? 30s : 300ms);
-      EXPECT_EQ(r.closed, k.cut) << "client " << i;
-      if (k.cut) {
-        EXPECT_LT(r.bytes.size(), kHuge) << "client " << i;
+    if (k.cut) {
+      // Reading is progress, and an answer nobody reads shows its end only
+      // once read: the server's log tells of the cut.
+      const std::string told = k.kind == Kind::SlowHead ? "idle connections near the cap" : "answers nobody reads near the cap";
+      EXPECT_TRUE(out.waitFor([&](const std::vector<std::string>& lines, int) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(told) != std::string::npos; });
+      })) << "no cut near the cap";
+      const RawClient::Reply r = slow.front()->read(30s);
+      EXPECT_TRUE(r.closed) << "the oldest went first";
+      EXPECT_LT(r.bytes.size(), kHuge);
+    } else {
+      // A slow head opened after them goes at its own deadline, by which
+      // the pressed time has passed many times over.
+      RawClient fence;
+      ASSERT_TRUE(fence.connectTcp(maker.port(), {otherLoopback(k.clients)}));
+      ASSERT_TRUE(fence.send(slowHead));
+      EXPECT_TRUE(fence.read(30s).closed);
+      EXPECT_GE(Clock::now() - began, kOwnHeadTime);
+      if (k.kind == Kind::SlowHead) {
+        EXPECT_TRUE(slow.front()->read(30s).closed) << "a head older than the fence is past its deadline too";
+      } else {
+        EXPECT_EQ(maker.openConnections(), static_cast<std::size_t>(k.clients)) << "every answer is kept";
+        EXPECT_FALSE(slow.front()->read(300ms).closed);
       }
     }
     RawClient normal;

@@ -113,6 +113,16 @@ class ServerTest : public ::testing::Test {
     }
   }
 
+  // Polls `done` in short steps until it holds, with a generous bound.
+  static bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(2ms);
+    }
+    return true;
+  }
+
   Result getText(const std::string& u) {
     Result r;
     platform::TextCallbacks cb;
