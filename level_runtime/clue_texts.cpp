@@ -384,15 +384,6 @@ void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
                 {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
 }
 
-// The dials or presses of a code a text gives.
-std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols) {
-  std::vector<bool> out(code.size(), false);
-  const Reading r = readText(text, symbols);
-  for (size_t p : fits(r, code))
-    for (size_t i = p; i < p + r.values.size(); ++i) out[i] = true;
-  return out;
-}
-
 // A note whose own line gives the dials its named line gives says them once:
 // the named line stays under the note's title, unless the note's own line
 // gives dials the named one does not, which then goes.
