@@ -1,14 +1,13 @@
 #include "app/headless.h"
 
-#include <csignal>
-
 #include "app/platform_verbs.h"
+#include "app/process.h"
 
 namespace app {
 
 HeadlessSession::HeadlessSession(Options options) : options_(std::move(options)) {
   // As main does, for the runs that start here (benchmarks, tests).
-  std::signal(SIGXFSZ, SIG_IGN);
+  prepareProcess();
   if (!options_.dataDir.empty()) {
     claim_ = claimDataFolder(options_.dataDir);
     if (claim_.refused) return;

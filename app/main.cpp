@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,6 +12,7 @@
 #include "app/game.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/process.h"
 #include "app/runner.h"
 #include "app/server_link.h"
 #include "platform/sdl/desktop_platform.h"
@@ -161,10 +161,8 @@ int runWindow(app::Options opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before anything can write: a file-size limit (ulimit -f) would kill the
-  // game at the write that crosses it, with no line anywhere. Ignored, that
-  // write fails with EFBIG and is logged and survived like any other.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // Before anything can write or allocate much.
+  app::prepareProcess();
   std::vector<std::string> args(argv + 1, argv + argc);
   app::Options opt;
   if (auto err = app::parseOptions(args, opt)) {
