@@ -15,6 +15,7 @@
 #include "platform/core/main_queue.h"
 #include "platform/net/curl_http.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_until.h"
 
 namespace tests {
 
@@ -54,12 +55,7 @@ class NetTest : public ::testing::Test {
   }
   // Waits without draining, so answers pile up in the queue.
   static bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
+    return test_support::waitUntil(done, limit);
   }
   bool waitQueued(std::chrono::milliseconds limit = 10s) {
     return waitUntil([this] { return !queue.empty(); }, limit);

@@ -21,6 +21,7 @@
 #include "platform/net/curl_http.h"
 #include "server/paths.h"
 #include "server/server.h"
+#include "tests/support/wait_until.h"
 
 namespace tests {
 
@@ -115,12 +116,7 @@ class ServerTest : public ::testing::Test {
 
   // Polls `done` in short steps until it holds, with a generous bound.
   static bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
+    return test_support::waitUntil(done, limit);
   }
 
   Result getText(const std::string& u) {
