@@ -424,7 +424,7 @@ class Builder {
     switch (v->second.form) {
       case Form::Lock:
         parts["lock1"] = {{"frames", 2}, {"size", {80, 40}}, {"shape", "rect"}, {"fill", "#79c27a"},
-                          {"button", true}, {"captions", {"Check", "Open"}}};
+                          {"button", true}, {"captions", {"Check", "Opened"}}};
         if (!under.is_null()) parts["lock1"]["at"] = under;
         need(label, "lock1", K::Clip, 2);
         break;
