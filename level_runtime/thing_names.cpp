@@ -1006,8 +1006,32 @@ void centreLooseParts(J& symbols) {
       if (!items[k].fixed) runs[{items[k].first, items[k].last}].push_back(k), all.push_back(k);
     std::vector<std::vector<size_t>> byRun;
     for (auto& [span, g] : runs) byRun.push_back(g);
+    // Else each run's things centred across the box, one run under the
+    // other, the stack centred down it: a close-up's dials above the
+    // things it hands out once open.
+    auto stacked = [&]() {
+      std::vector<platform::Point> at = laid;
+      const platform::Point whole = centring(all);
+      double height = -kGap;
+      std::vector<platform::Rect> blocks;
+      for (const auto& g : byRun) {
+        platform::Rect b = art::placedBox(items[g.front()]);
+        for (size_t k : g) b = b.united(art::placedBox(items[k]));
+        blocks.push_back(b);
+        height += b.height + kGap;
+      }
+      platform::Rect span = art::placedBox(items[all.front()]);
+      for (size_t k : all) span = span.united(art::placedBox(items[k]));
+      double y = span.y + whole.y + span.height / 2 - height / 2;
+      for (size_t g = 0; g < byRun.size(); ++g) {
+        const double dx = std::round(w / 2 - (blocks[g].x + blocks[g].width / 2)), dy = std::round(y - blocks[g].y);
+        for (size_t k : byRun[g]) at[k] = {at[k].x + dx, at[k].y + dy};
+        y += blocks[g].height + kGap;
+      }
+      return at;
+    };
     std::vector<platform::Point> at = laid;
-    for (const auto& tried : {moved(byRun, false), moved({all}, false), moved({all}, true)})
+    for (const auto& tried : {moved(byRun, false), stacked(), moved({all}, false), moved({all}, true)})
       if (clear(tried)) {
         at = tried;
         break;
