@@ -452,19 +452,29 @@ void nameEmptiedCopies(J& symbols) {
     if (loose && tag.contains("at") && isSize(tag["at"])) {
       double x = 8, y = 8, rowH = 0;
       std::vector<std::pair<double, double>> at;
+      std::vector<size_t> rowOf, rowStart{0};
+      std::vector<double> rowEnd;
       for (const std::string& t : things) {
         const double tw = parts[t]["size"][0].get<double>(), th = parts[t]["size"][1].get<double>();
         if (x > 8 && x + tw > w - 8) {
+          rowEnd.push_back(x - 8);
+          rowStart.push_back(at.size());
           x = 8;
           y += rowH + 8;
           rowH = 0;
         }
         at.emplace_back(x, y);
+        rowOf.push_back(rowStart.size() - 1);
         x += tw + 8;
         rowH = std::max(rowH, th);
       }
-      if (y + rowH + 4 <= tag["at"][1].get<double>()) {
-        for (size_t i = 0; i < things.size(); ++i) parts[things[i]]["at"] = {at[i].first, at[i].second};
+      rowEnd.push_back(x - 8);
+      const double tagTop = tag["at"][1].get<double>();
+      if (y + rowH + 4 <= tagTop) {
+        // Each row centred across the card, the rows together in the room above its name.
+        const double down = std::max(0.0, std::round((tagTop - (y + rowH + 8)) / 2));
+        for (size_t i = 0; i < things.size(); ++i)
+          parts[things[i]]["at"] = {at[i].first + std::round((w - 8 - rowEnd[rowOf[i]]) / 2), at[i].second + down};
         tag.erase("on");
         continue;
       }
@@ -892,6 +902,144 @@ void hangCopiesUnderSpots(J& symbols) {
   for (auto& [cls, sym] : inSpot.items()) symbols[cls] = std::move(sym);
 }
 
+// The parts a close-up or a window leaves to the layout lie, as a person
+// would lay them out, in the middle of the room its words leave them, not
+// packed into its top left corner: each run of frames' things centred on
+// its own where they keep clear of each other, else all as one block.
+void centreLooseParts(J& symbols) {
+  constexpr double kMargin = 8, kGap = 8;
+  auto own = [](const std::string& cls) {
+    const bool view = cls.rfind("zm", 0) == 0, window = cls.rfind("in", 0) == 0;
+    if ((!view && !window) || cls.size() <= 5 || cls.compare(cls.size() - 3, 3, "_mc") != 0) return false;
+    return std::all_of(cls.begin() + 2, cls.end() - 3, [](unsigned char ch) { return std::isdigit(ch); });
+  };
+  for (auto& [cls, sym] : symbols.items()) {
+    if (!own(cls) || !sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object() || !sym.contains("size") ||
+        !isSize(sym["size"]) || sym.contains("layoutOf"))
+      continue;
+    J& parts = sym["parts"];
+    const int frames = std::max(1, sym.value("frames", 1));
+    const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
+    std::vector<art::LayoutItem> items;
+    std::vector<std::string> names;
+    bool ruled = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || part.contains("over")) continue;
+      if (part.value("overlay", false) || part.contains("under") || part.contains("below") || part.contains("beside") ||
+          part.contains("for")) {
+        ruled = true;  // placed by rules of its own, or many parts in one: left as the level has it
+        break;
+      }
+      const auto box = layoutBox(symbols, part);
+      const auto [first, last] = spanOf(part, frames);
+      if (!box) {
+        ruled = true;
+        break;
+      }
+      if (!first) continue;
+      art::LayoutItem it;
+      it.name = name;
+      it.extent = *box;
+      it.first = first;
+      it.last = last;
+      if (auto at = part.find("at"); at != part.end()) {
+        if (!isSize(*at)) {
+          ruled = true;
+          break;
+        }
+        it.fixed = true;
+        it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+      }
+      items.push_back(std::move(it));
+    }
+    const bool anyLoose = std::any_of(items.begin(), items.end(), [](const art::LayoutItem& it) { return !it.fixed; });
+    if (ruled || !anyLoose || !art::layoutParts(items, {0, 0, w, h}, kMargin, kGap).empty()) continue;
+    auto shared = [](const art::LayoutItem& a, const art::LayoutItem& b) { return a.first <= b.last && b.first <= a.last; };
+    // The shift that centres `group` across the box and, down it, between
+    // the words above and below it on its frames.
+    auto centring = [&](const std::vector<size_t>& group) {
+      platform::Rect block = art::placedBox(items[group.front()]);
+      for (size_t k : group) block = block.united(art::placedBox(items[k]));
+      double top = kMargin, bottom = h - kMargin;
+      for (const auto& f : items) {
+        if (!f.fixed || std::none_of(group.begin(), group.end(), [&](size_t k) { return shared(f, items[k]); })) continue;
+        const platform::Rect r = art::placedBox(f);
+        if (r.y + r.height <= block.y + 0.5) top = std::max(top, r.y + r.height + kGap);
+        else if (r.y >= block.y + block.height - 0.5) bottom = std::min(bottom, r.y - kGap);
+      }
+      const double dx = std::round(w / 2 - (block.x + block.width / 2));
+      const double dy = bottom - top >= block.height ? std::round((top + bottom) / 2 - (block.y + block.height / 2)) : 0;
+      return platform::Point{dx, std::max(dy, 0.0)};
+    };
+    // Every part inside the box, apart from the others it is shown with.
+    auto clear = [&](const std::vector<platform::Point>& at) {
+      for (size_t i = 0; i < items.size(); ++i) {
+        art::LayoutItem a = items[i];
+        a.at = at[i];
+        const platform::Rect r = art::placedBox(a);
+        if (!a.fixed && (r.x < -0.5 || r.y < -0.5 || r.x + r.width > w + 0.5 || r.y + r.height > h + 0.5)) return false;
+        for (size_t j = i + 1; j < items.size(); ++j) {
+          if ((a.fixed && items[j].fixed) || !shared(a, items[j])) continue;
+          art::LayoutItem b = items[j];
+          b.at = at[j];
+          const platform::Rect o = art::placedBox(b);
+          const platform::Rect probe{r.x - kGap / 2 + 0.5, r.y - kGap / 2 + 0.5, r.width + kGap - 1, r.height + kGap - 1};
+          if (probe.intersects(o)) return false;
+        }
+      }
+      return true;
+    };
+    std::vector<platform::Point> laid;
+    for (const auto& it : items) laid.push_back(it.at);
+    auto moved = [&](const std::vector<std::vector<size_t>>& groups, bool across) {
+      std::vector<platform::Point> at = laid;
+      for (const auto& g : groups) {
+        platform::Point d = centring(g);
+        if (across) d.y = 0;
+        for (size_t k : g) at[k] = {at[k].x + d.x, at[k].y + d.y};
+      }
+      return at;
+    };
+    std::map<std::pair<int, int>, std::vector<size_t>> runs;
+    std::vector<size_t> all;
+    for (size_t k = 0; k < items.size(); ++k)
+      if (!items[k].fixed) runs[{items[k].first, items[k].last}].push_back(k), all.push_back(k);
+    std::vector<std::vector<size_t>> byRun;
+    for (auto& [span, g] : runs) byRun.push_back(g);
+    // Else each run's things centred across the box, one run under the
+    // other, the stack centred down it: a close-up's dials above the
+    // things it hands out once open.
+    auto stacked = [&]() {
+      std::vector<platform::Point> at = laid;
+      const platform::Point whole = centring(all);
+      double height = -kGap;
+      std::vector<platform::Rect> blocks;
+      for (const auto& g : byRun) {
+        platform::Rect b = art::placedBox(items[g.front()]);
+        for (size_t k : g) b = b.united(art::placedBox(items[k]));
+        blocks.push_back(b);
+        height += b.height + kGap;
+      }
+      platform::Rect span = art::placedBox(items[all.front()]);
+      for (size_t k : all) span = span.united(art::placedBox(items[k]));
+      double y = span.y + whole.y + span.height / 2 - height / 2;
+      for (size_t g = 0; g < byRun.size(); ++g) {
+        const double dx = std::round(w / 2 - (blocks[g].x + blocks[g].width / 2)), dy = std::round(y - blocks[g].y);
+        for (size_t k : byRun[g]) at[k] = {at[k].x + dx, at[k].y + dy};
+        y += blocks[g].height + kGap;
+      }
+      return at;
+    };
+    std::vector<platform::Point> at = laid;
+    for (const auto& tried : {moved(byRun, false), stacked(), moved({all}, false), moved({all}, true)})
+      if (clear(tried)) {
+        at = tried;
+        break;
+      }
+    for (size_t k : all) parts[items[k].name]["at"] = {at[k].x, at[k].y};
+  }
+}
+
 }  // namespace
 
 void nameThings(J& source) {
@@ -963,6 +1111,7 @@ void nameThings(J& source) {
   finishWindows(*symbols);
   fitCloseUps(*symbols, names);
   hangCopiesUnderSpots(*symbols);
+  centreLooseParts(*symbols);
 }
 
 }  // namespace level_runtime

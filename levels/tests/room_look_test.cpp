@@ -308,6 +308,68 @@ TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
   }
 }
 
+// A close-up's or a window's things lie in the middle of its box, as a
+// person lays them out: what it shows shut and opened, centred across it,
+// and down it between the words above and below them.
+TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
+  // Boxes whose things the level's own art places (a grid, set spots), or
+  // whose own light leaves no room to move the rest.
+  static const std::set<std::pair<int, std::string>> placedByTheLevel = {
+      {2, "iner3"}, {2, "iner5"}, {3, "zoom26"}, {4, "iner1"}, {12, "iner8"},
+      {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {30, "zoom11"}};
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    std::vector<std::pair<std::string, std::string>> shown;  // screen, its clip
+    for (const auto& [view, scene] : level->data.backScene)
+      if (numbered(view, "zoom") && view != "zoom61" && view != "zoom62")
+        shown.emplace_back(view, "zm" + view.substr(4) + "_mc");
+    std::set<int> windows;
+    for (const auto& [item, k] : level->data.inspect) windows.insert(k);
+    for (int k : windows) shown.emplace_back("iner" + std::to_string(k), "in" + std::to_string(k) + "_mc");
+    for (const auto& [label, cls] : shown) {
+      if (placedByTheLevel.count({n, label})) continue;
+      auto s = screenAt(n, label);
+      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
+      if (!clip) continue;
+      const std::string at = "level " + std::to_string(n) + " " + label;
+      // What it shows at rest, opened and not, seen as one block.
+      std::vector<int> rests{1};
+      if (clip->totalFrames() > 1) rests.push_back(clip->totalFrames());
+      std::optional<Rect> box, things;
+      std::vector<Rect> words;
+      for (int f : rests) {
+        clip->gotoAndStop(f);
+        redraw(*s);
+        if (!box) box = ownFill(*s, clip);
+        bool holds = false;
+        for (const auto& fill : s->drawing.fills)
+          if (fill.owner != clip && inside(fill.owner, clip) && topOf(fill.owner, clip)->name.rfind("clipBox", 0) != 0) {
+            things = things ? things->united(fill.box) : fill.box;
+            holds = true;
+          }
+        // The words of the box itself (its name, title, captions, tag) shown
+        // with its things bound the room they have.
+        if (holds)
+          for (const auto& t : s->drawing.texts)
+            if (!t.text.empty() && inside(t.owner, clip) && !ownFill(*s, topOf(t.owner, clip))) words.push_back(t.box);
+      }
+      if (!box || !things) continue;
+      double top = box->y, bottom = box->y + box->height;
+      for (const Rect& t : words) {
+        if (t.y + t.height <= things->y + 0.5) top = std::max(top, t.y + t.height);
+        else if (t.y >= things->y + things->height - 0.5) bottom = std::min(bottom, t.y);
+      }
+      const double acrossBy = things->x + things->width / 2 - (box->x + box->width / 2);
+      const double downBy = things->y + things->height / 2 - (top + bottom) / 2;
+      EXPECT_LE(std::abs(acrossBy), 0.04 * box->width + 4)
+          << at << ": its things lie " << acrossBy << " px off the middle of its " << box->width << " px width";
+      EXPECT_LE(std::abs(downBy), 0.06 * (bottom - top) + 4)
+          << at << ": its things lie " << downBy << " px off the middle of the " << bottom - top << " px its words leave";
+    }
+  }
+}
+
 // A close-up says each code once: a note that gives it in the level's words
 // does not give it again under them.
 TEST(RoomLook, CloseUpsPrintACodeOnce) {
