@@ -669,6 +669,21 @@ std::pair<int, int> spanOf(const J& part, int frames) {
   return {first, last};
 }
 
+// A part as the layout sees it over frames first..last: fixed where its
+// `at` places it, else free for the layout to place.
+art::LayoutItem layoutItem(const std::string& name, const J& part, const platform::Rect& box, int first, int last) {
+  art::LayoutItem it;
+  it.name = name;
+  it.extent = box;
+  it.first = first;
+  it.last = last;
+  if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
+    it.fixed = true;
+    it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+  }
+  return it;
+}
+
 // The largest mark a clip's dials and buttons carry, or the cue a clip to
 // tap carries, in pixels; 0 if none.
 double largestMark(const J& sym) {
@@ -740,16 +755,7 @@ J unnamed(J sym, const J& symbols) {
     const auto [first, last] = spanOf(part, frames);
     if (!box) return sym;
     if (!first) continue;
-    art::LayoutItem it;
-    it.name = name;
-    it.extent = *box;
-    it.first = first;
-    it.last = last;
-    if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
-      it.fixed = true;
-      it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
-    }
-    items.push_back(std::move(it));
+    items.push_back(layoutItem(name, part, *box, first, last));
   }
   if (items.empty() || !art::layoutParts(items, {0, 0, w, h}).empty()) return sym;
   double low = 0;
@@ -937,20 +943,11 @@ void centreLooseParts(J& symbols) {
         break;
       }
       if (!first) continue;
-      art::LayoutItem it;
-      it.name = name;
-      it.extent = *box;
-      it.first = first;
-      it.last = last;
-      if (auto at = part.find("at"); at != part.end()) {
-        if (!isSize(*at)) {
-          ruled = true;
-          break;
-        }
-        it.fixed = true;
-        it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+      if (auto at = part.find("at"); at != part.end() && !isSize(*at)) {
+        ruled = true;
+        break;
       }
-      items.push_back(std::move(it));
+      items.push_back(layoutItem(name, part, *box, first, last));
     }
     const bool anyLoose = std::any_of(items.begin(), items.end(), [](const art::LayoutItem& it) { return !it.fixed; });
     if (ruled || !anyLoose || !art::layoutParts(items, {0, 0, w, h}, kMargin, kGap).empty()) continue;
