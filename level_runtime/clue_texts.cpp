@@ -197,35 +197,6 @@ std::vector<bool> covers(const std::string& text, const std::vector<int>& code, 
   return out;
 }
 
-// A level's own clue laid over a note's name leaves the code the tables
-// give still under it: the note says it once, in the level's words.
-void dropEchoes(J& source, const LevelData& d, const std::vector<ClueTarget>& targets) {
-  for (const ClueTarget& t : targets) {
-    const auto symbols = targetSymbols(source, t);
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
-        std::vector<J*> notes;
-        placeEach(source, place, [&](J& s, J& part) {
-          if (part.contains("label") && &s == &part["label"]) notes.push_back(&part);
-        });
-        for (J* part : notes) {
-          auto captions = part->find("captions");
-          if (captions == part->end() || !captions->is_array() || captions->size() != 1 || !(*captions)[0].is_string() ||
-              part->value("frames", 1) > 1)
-            continue;
-          const auto label = covers((*part)["label"].get<std::string>(), t.code, symbols);
-          const auto echo = covers((*captions)[0].get<std::string>(), t.code, symbols);
-          bool some = false, within = true;
-          for (size_t i = 0; i < echo.size(); ++i) {
-            some = some || echo[i];
-            within = within && (!echo[i] || label[i]);
-          }
-          if (some && within) part->erase("captions");
-        }
-      }
-  }
-}
-
 bool says(const std::string& text, const std::string& name) {
   const std::string t = lower(text), n = lower(name);
   for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
@@ -765,7 +736,6 @@ void nameClues(J& source, const LevelData& d) {
         s = named(name, place.scene == room ? 0 : room, "its puzzle's Hint, Skip and Reset are yours now");
       });
   }
-  dropEchoes(source, d, targets);
   if (source.contains("symbols")) dialsAlike(source["symbols"], d);
   nameLockViews(source, d);
   if (source.contains("symbols")) {
