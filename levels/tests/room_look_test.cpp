@@ -499,4 +499,38 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
   }
 }
 
+// A spot's name reads as a thing's name, as every card writes it: a capital
+// first ("key" beside "Key" reads as a slip), never the bare "Lock" its
+// mechanism is; and a clue that names a room's lock finds one lock there, so
+// no lock's name is the last word of another's ("Lock" beside "Door lock").
+TEST(RoomLook, SpotsAreNamedAsThingsAndLocksApart) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    const auto& d = level->data;
+    for (int sc = 1; sc <= scenesOf(d); ++sc) {
+      auto room = screenAt(n, "main" + std::to_string(sc));
+      if (!room) continue;
+      const std::string where = "level " + std::to_string(n) + " main" + std::to_string(sc);
+      std::vector<std::pair<std::string, std::string>> locks;  // name, spot
+      for (const auto& c : room->game->children()) {
+        if (!c->visible || !numbered(c->name, "zoom")) continue;
+        const auto texts = textsOf(*room, c.get());
+        if (texts.empty()) continue;
+        const std::string name = texts.front()->text;
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << where << " " << c->name << " is named \"" << name << "\"";
+        EXPECT_FALSE(lower(name) == "lock" || lower(name) == "code lock") << where << " " << c->name << " is named for its mechanism";
+        const int v = std::stoi(c->name.substr(4));
+        if (d.locks.count(v) || d.sequences.count(v)) locks.emplace_back(lower(name), c->name);
+      }
+      for (const auto& [a, spotA] : locks)
+        for (const auto& [b, spotB] : locks) {
+          const bool tail = b.size() > a.size() && b.compare(b.size() - a.size() - 1, a.size() + 1, " " + a) == 0;
+          EXPECT_FALSE(tail) << where << ": a clue for " << spotA << " (\"" << a << "\") may be read as one for " << spotB
+                             << " (\"" << b << "\")";
+        }
+    }
+  }
+}
+
 }  // namespace
