@@ -951,6 +951,22 @@ void centreWindowThings(J& symbols) {
         part.erase("within");
       }
     }
+    // What the layout would place, laid out in the room clear of the rest.
+    std::vector<art::LayoutItem> items;
+    bool unsized = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || part.contains("over") || part.contains("under") || part.value("overlay", false)) continue;
+      const auto box = layoutBox(symbols, part);
+      if (!box) {
+        unsized = unsized || !part.contains("at");
+        continue;
+      }
+      items.push_back(layoutItem(name, part, *box, 1, 1));
+    }
+    const platform::Rect area{0, kRoomTop, kRoomW, kRoomBottom - kRoomTop};
+    if (unsized || !art::layoutParts(items, area, kMargin, kGap).empty()) continue;
+    for (const auto& it : items)
+      if (!it.fixed) parts[it.name]["at"] = {it.at.x, it.at.y};
     // The room's things: every part placed below the band.
     std::optional<platform::Rect> block;
     std::vector<std::string> room;
@@ -981,8 +997,8 @@ void centreWindowThings(J& symbols) {
 
 // The parts a close-up or a window leaves to the layout lie, as a person
 // would lay them out, in the middle of the room its words leave them, not
-// packed into its top left corner: each run of frames' things centred on
-// its own where they keep clear of each other, else all as one block.
+// packed into its top left corner: what each frame shows centred, where
+// the runs of frames' things keep clear of each other, else all as one block.
 void centreLooseParts(J& symbols) {
   constexpr double kMargin = 8, kGap = 8;
   centreWindowThings(symbols);
@@ -1099,13 +1115,22 @@ void centreLooseParts(J& symbols) {
       }
       return at;
     };
-    // Else each run's things centred across the box, the run shown longest
+    // First each run's things centred across the box, the run shown longest
     // centred down on its own, and each run after it set over, above or
     // below what it is shown with, whichever leaves each frame's things most
     // nearly in the middle: a close-up's dials stay centred on the frames
     // before it opens, and with the things it hands out once open.
     auto framed = [&]() {
+      // Each run laid out without the other runs first, so its things keep together.
       std::vector<platform::Point> at = laid;
+      for (const auto& run : byRun) {
+        std::vector<art::LayoutItem> alone;
+        for (size_t k : run) alone.push_back(items[k]);
+        for (const auto& f : items)
+          if (f.fixed && shared(f, items[run.front()])) alone.push_back(f);
+        if (art::layoutParts(alone, {0, 0, w, h}, kMargin, kGap).empty())
+          for (size_t i = 0; i < run.size(); ++i) at[run[i]] = items[run[i]].at = alone[i].at;
+      }
       std::vector<size_t> order(byRun.size());
       for (size_t g = 0; g < order.size(); ++g) order[g] = g;
       auto span = [&](size_t g) { return items[byRun[g].front()].last - items[byRun[g].front()].first; };
@@ -1160,10 +1185,11 @@ void centreLooseParts(J& symbols) {
           placed[k] = true;
         }
       }
+      for (size_t k = 0; k < items.size(); ++k) items[k].at = laid[k];
       return at;
     };
     std::vector<platform::Point> at = laid;
-    for (const auto& tried : {moved(byRun, false), framed(), stacked(), moved({all}, false), moved({all}, true)})
+    for (const auto& tried : {framed(), moved(byRun, false), stacked(), moved({all}, false), moved({all}, true)})
       if (clear(tried)) {
         at = tried;
         break;
