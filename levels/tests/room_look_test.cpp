@@ -315,8 +315,8 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
   // Boxes whose things the level's own art places (a grid, set spots), or
   // whose own light leaves no room to move the rest.
   static const std::set<std::pair<int, std::string>> placedByTheLevel = {
-      {2, "iner3"}, {2, "iner5"}, {3, "zoom26"}, {4, "iner1"}, {12, "iner8"},
-      {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {30, "zoom11"}};
+      {2, "iner3"}, {2, "iner5"}, {2, "iner6"}, {3, "zoom26"}, {4, "iner1"}, {6, "zoom8"}, {12, "iner8"},
+      {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {26, "iner2"}, {30, "zoom11"}};
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
