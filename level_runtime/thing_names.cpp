@@ -908,12 +908,100 @@ void hangCopiesUnderSpots(J& symbols) {
   for (auto& [cls, sym] : inSpot.items()) symbols[cls] = std::move(sym);
 }
 
+// A window's thing, its clip or the paper its pieces lie on, lies in the
+// middle of the room, where the tables or the level's art set it near the
+// top; the pieces lie in the middle of their paper. What the room holds
+// moves as one, so nothing in it comes to lie on anything else.
+void centreWindowThings(J& symbols) {
+  constexpr double kMargin = 8, kGap = 8;
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("iner", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
+      continue;
+    J& parts = screen["parts"];
+    // Pieces laid out in a box of their own, as the build would, then centred in it.
+    std::map<std::string, std::vector<art::LayoutItem>> inBox;
+    bool unknown = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || part.contains("at") || !part.contains("within")) continue;
+      const auto box = layoutBox(symbols, part);
+      const auto within = boxOf(part["within"]);
+      if (!box || !within) {
+        unknown = true;
+        continue;
+      }
+      art::LayoutItem it;
+      it.name = name;
+      it.extent = *box;
+      it.box = within;
+      inBox[part["within"].dump()].push_back(std::move(it));
+    }
+    if (unknown) continue;
+    for (auto& [key, items] : inBox) {
+      const platform::Rect within = *items.front().box;
+      if (!art::layoutParts(items, within, kMargin, kGap).empty()) continue;
+      platform::Rect block = art::placedBox(items.front());
+      for (const auto& it : items) block = block.united(art::placedBox(it));
+      const double dx = std::round(within.x + within.width / 2 - (block.x + block.width / 2));
+      const double dy = std::round(within.y + within.height / 2 - (block.y + block.height / 2));
+      for (const auto& it : items) {
+        J& part = parts[it.name];
+        part["at"] = {it.at.x + dx, it.at.y + dy};
+        part.erase("within");
+      }
+    }
+    // What the layout would place, laid out in the room clear of the rest.
+    std::vector<art::LayoutItem> items;
+    bool unsized = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || part.contains("over") || part.contains("under") || part.value("overlay", false)) continue;
+      const auto box = layoutBox(symbols, part);
+      if (!box) {
+        unsized = unsized || !part.contains("at");
+        continue;
+      }
+      items.push_back(layoutItem(name, part, *box, 1, 1));
+    }
+    const platform::Rect area{0, kRoomTop, kRoomW, kRoomBottom - kRoomTop};
+    if (unsized || !art::layoutParts(items, area, kMargin, kGap).empty()) continue;
+    for (const auto& it : items)
+      if (!it.fixed) parts[it.name]["at"] = {it.at.x, it.at.y};
+    // The room's things: every part placed below the band.
+    std::optional<platform::Rect> block;
+    std::vector<std::string> room;
+    bool loose = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || part.contains("over") || part.contains("under")) continue;
+      const auto box = layoutBox(symbols, part);
+      auto at = part.find("at");
+      if (at == part.end() || !isSize(*at)) {
+        loose = loose || !part.value("overlay", false);
+        continue;
+      }
+      if (!box) continue;
+      const platform::Rect r{(*at)[0].get<double>(), (*at)[1].get<double>(), box->width, box->height};
+      if (r.y < kRoomTop - 0.5) continue;
+      block = block ? block->united(r) : r;
+      room.push_back(name);
+    }
+    if (loose || !block || block->width > kRoomW || block->height > kRoomBottom - kRoomTop) continue;
+    const double dx = std::round(kRoomW / 2 - (block->x + block->width / 2));
+    const double dy = std::round((kRoomTop + kRoomBottom) / 2 - (block->y + block->height / 2));
+    for (const std::string& name : room) {
+      J& at = parts[name]["at"];
+      at = {at[0].get<double>() + dx, at[1].get<double>() + dy};
+    }
+  }
+}
+
 // The parts a close-up or a window leaves to the layout lie, as a person
 // would lay them out, in the middle of the room its words leave them, not
-// packed into its top left corner: each run of frames' things centred on
-// its own where they keep clear of each other, else all as one block.
+// packed into its top left corner: what each frame shows centred, where
+// the runs of frames' things keep clear of each other, else all as one block.
 void centreLooseParts(J& symbols) {
   constexpr double kMargin = 8, kGap = 8;
+  centreWindowThings(symbols);
   auto own = [](const std::string& cls) {
     const bool view = cls.rfind("zm", 0) == 0, window = cls.rfind("in", 0) == 0;
     if ((!view && !window) || cls.size() <= 5 || cls.compare(cls.size() - 3, 3, "_mc") != 0) return false;
@@ -1027,8 +1115,81 @@ void centreLooseParts(J& symbols) {
       }
       return at;
     };
+    // First each run's things centred across the box, the run shown longest
+    // centred down on its own, and each run after it set over, above or
+    // below what it is shown with, whichever leaves each frame's things most
+    // nearly in the middle: a close-up's dials stay centred on the frames
+    // before it opens, and with the things it hands out once open.
+    auto framed = [&]() {
+      // Each run laid out without the other runs first, so its things keep together.
+      std::vector<platform::Point> at = laid;
+      for (const auto& run : byRun) {
+        std::vector<art::LayoutItem> alone;
+        for (size_t k : run) alone.push_back(items[k]);
+        for (const auto& f : items)
+          if (f.fixed && shared(f, items[run.front()])) alone.push_back(f);
+        if (art::layoutParts(alone, {0, 0, w, h}, kMargin, kGap).empty())
+          for (size_t i = 0; i < run.size(); ++i) at[run[i]] = items[run[i]].at = alone[i].at;
+      }
+      std::vector<size_t> order(byRun.size());
+      for (size_t g = 0; g < order.size(); ++g) order[g] = g;
+      auto span = [&](size_t g) { return items[byRun[g].front()].last - items[byRun[g].front()].first; };
+      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return span(a) > span(b); });
+      std::vector<bool> placed(items.size(), false);
+      auto boxAt = [&](size_t k) {
+        art::LayoutItem it = items[k];
+        it.at = at[k];
+        return art::placedBox(it);
+      };
+      for (size_t g : order) {
+        const auto& run = byRun[g];
+        const art::LayoutItem& one = items[run.front()];
+        const platform::Point self = centring(run);
+        platform::Rect block = art::placedBox(items[run.front()]);
+        for (size_t k : run) block = block.united(art::placedBox(items[k]));
+        block.x += self.x;
+        // What is already placed on its frames, and the words that bound it there.
+        std::optional<platform::Rect> with;
+        double top = kMargin, bottom = h - kMargin;
+        for (size_t k = 0; k < items.size(); ++k) {
+          if (!shared(items[k], one) || (!items[k].fixed && !placed[k])) continue;
+          const platform::Rect r = boxAt(k);
+          if (!items[k].fixed) {
+            with = with ? with->united(r) : r;
+          } else if (r.y + r.height <= block.y + self.y + 0.5) {
+            top = std::max(top, r.y + r.height + kGap);
+          } else if (r.y >= block.y + self.y + block.height - 0.5) {
+            bottom = std::min(bottom, r.y - kGap);
+          }
+        }
+        std::vector<double> ys{block.y + self.y};
+        if (with) ys.insert(ys.end(), {with->y + with->height + kGap, with->y - kGap - block.height});
+        double best = ys.front(), off = -1;
+        for (double y : ys) {
+          y = std::round(y);
+          const platform::Rect b{block.x, y, block.width, block.height};
+          if (y < -0.5 || y + block.height > h + 0.5) continue;
+          bool meets = false;
+          for (size_t k = 0; k < items.size() && !meets; ++k)
+            meets = shared(items[k], one) && (items[k].fixed || placed[k]) &&
+                    platform::Rect{b.x - kGap / 2 + 0.5, b.y - kGap / 2 + 0.5, b.width + kGap - 1, b.height + kGap - 1}
+                        .intersects(boxAt(k));
+          if (meets) continue;
+          const platform::Rect shows = with ? with->united(b) : b;
+          const double by = std::abs(shows.y + shows.height / 2 - (top + bottom) / 2);
+          if (off < 0 || by < off - 0.5) best = y, off = by;
+        }
+        const platform::Point d{self.x, best - (block.y)};
+        for (size_t k : run) {
+          at[k] = {at[k].x + d.x, at[k].y + d.y};
+          placed[k] = true;
+        }
+      }
+      for (size_t k = 0; k < items.size(); ++k) items[k].at = laid[k];
+      return at;
+    };
     std::vector<platform::Point> at = laid;
-    for (const auto& tried : {moved(byRun, false), stacked(), moved({all}, false), moved({all}, true)})
+    for (const auto& tried : {framed(), moved(byRun, false), stacked(), moved({all}, false), moved({all}, true)})
       if (clear(tried)) {
         at = tried;
         break;

@@ -309,14 +309,14 @@ TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
 }
 
 // A close-up's or a window's things lie in the middle of its box, as a
-// person lays them out: what it shows shut and opened, centred across it,
-// and down it between the words above and below them.
+// person lays them out: what each frame shows, shut and opened, on its own,
+// centred across it, and down it between the words above and below them.
 TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
   // Boxes whose things the level's own art places (a grid, set spots), or
   // whose own light leaves no room to move the rest.
   static const std::set<std::pair<int, std::string>> placedByTheLevel = {
-      {2, "iner3"}, {2, "iner5"}, {3, "zoom26"}, {4, "iner1"}, {12, "iner8"},
-      {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {30, "zoom11"}};
+      {2, "iner3"}, {2, "iner5"}, {2, "iner6"}, {3, "zoom26"}, {4, "iner1"}, {6, "zoom8"}, {12, "iner8"},
+      {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {26, "iner2"}, {30, "zoom11"}};
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
@@ -332,40 +332,75 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
       auto s = screenAt(n, label);
       auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
       if (!clip) continue;
-      const std::string at = "level " + std::to_string(n) + " " + label;
-      // What it shows at rest, opened and not, seen as one block.
+      // At rest, shut and opened: dials alone first, then beside what it
+      // hands out once open.
       std::vector<int> rests{1};
       if (clip->totalFrames() > 1) rests.push_back(clip->totalFrames());
-      std::optional<Rect> box, things;
-      std::vector<Rect> words;
+      std::optional<Rect> box;
       for (int f : rests) {
+        const std::string at = "level " + std::to_string(n) + " " + label + " frame " + std::to_string(f);
         clip->gotoAndStop(f);
         redraw(*s);
         if (!box) box = ownFill(*s, clip);
-        bool holds = false;
+        std::optional<Rect> things;
         for (const auto& fill : s->drawing.fills)
-          if (fill.owner != clip && inside(fill.owner, clip) && topOf(fill.owner, clip)->name.rfind("clipBox", 0) != 0) {
+          if (fill.owner != clip && inside(fill.owner, clip) && topOf(fill.owner, clip)->name.rfind("clipBox", 0) != 0)
             things = things ? things->united(fill.box) : fill.box;
-            holds = true;
-          }
+        if (!box || !things) continue;
         // The words of the box itself (its name, title, captions, tag) shown
         // with its things bound the room they have.
-        if (holds)
-          for (const auto& t : s->drawing.texts)
-            if (!t.text.empty() && inside(t.owner, clip) && !ownFill(*s, topOf(t.owner, clip))) words.push_back(t.box);
+        double top = box->y, bottom = box->y + box->height;
+        for (const auto& t : s->drawing.texts) {
+          if (t.text.empty() || !inside(t.owner, clip) || ownFill(*s, topOf(t.owner, clip))) continue;
+          if (t.box.y + t.box.height <= things->y + 0.5) top = std::max(top, t.box.y + t.box.height);
+          else if (t.box.y >= things->y + things->height - 0.5) bottom = std::min(bottom, t.box.y);
+        }
+        const double acrossBy = things->x + things->width / 2 - (box->x + box->width / 2);
+        const double downBy = things->y + things->height / 2 - (top + bottom) / 2;
+        EXPECT_LE(std::abs(acrossBy), 0.04 * box->width + 4)
+            << at << ": its things lie " << acrossBy << " px off the middle of its " << box->width << " px width";
+        EXPECT_LE(std::abs(downBy), 0.06 * (bottom - top) + 4)
+            << at << ": its things lie " << downBy << " px off the middle of the " << bottom - top << " px its words leave";
       }
-      if (!box || !things) continue;
-      double top = box->y, bottom = box->y + box->height;
-      for (const Rect& t : words) {
-        if (t.y + t.height <= things->y + 0.5) top = std::max(top, t.y + t.height);
-        else if (t.y >= things->y + things->height - 0.5) bottom = std::min(bottom, t.y);
+    }
+  }
+}
+
+// A window's thing, its clip or its paper, lies in the middle of the room,
+// shut and opened, not at the top of it with the lower half left bare.
+TEST(RoomLook, WindowsCentreTheirThingInTheRoom) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    std::set<int> windows;
+    for (const auto& [item, k] : level->data.inspect) windows.insert(k);
+    for (int k : windows) {
+      const std::string label = "iner" + std::to_string(k);
+      auto s = screenAt(n, label);
+      if (!s) continue;
+      auto* clip = dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, "in" + std::to_string(k) + "_mc")));
+      std::vector<int> rests{1};
+      if (clip && clip->totalFrames() > 1) rests.push_back(clip->totalFrames());
+      for (int f : rests) {
+        const std::string at = "level " + std::to_string(n) + " " + label + " frame " + std::to_string(f);
+        if (clip) {
+          clip->gotoAndStop(f);
+          redraw(*s);
+        }
+        std::optional<Rect> thing;
+        for (const auto& fill : s->drawing.fills) {
+          const DisplayObject* top = topOf(fill.owner, s->game.get());
+          if (!top || !inRoom(fill.box) || top->name.rfind("back", 0) == 0 || top->name == "hint_btn") continue;
+          thing = thing ? thing->united(fill.box) : fill.box;
+        }
+        if (!thing) continue;
+        const double acrossBy = thing->x + thing->width / 2 - kRoomW / 2;
+        const double downBy = thing->y + thing->height / 2 - (kRoomTop + kRoomBottom) / 2;
+        EXPECT_LE(std::abs(acrossBy), 0.04 * kRoomW + 4)
+            << at << ": its thing lies " << acrossBy << " px off the middle of the room's width";
+        EXPECT_LE(std::abs(downBy), 0.06 * (kRoomBottom - kRoomTop) + 4)
+            << at << ": its thing lies " << downBy << " px off the middle of the room's height";
       }
-      const double acrossBy = things->x + things->width / 2 - (box->x + box->width / 2);
-      const double downBy = things->y + things->height / 2 - (top + bottom) / 2;
-      EXPECT_LE(std::abs(acrossBy), 0.04 * box->width + 4)
-          << at << ": its things lie " << acrossBy << " px off the middle of its " << box->width << " px width";
-      EXPECT_LE(std::abs(downBy), 0.06 * (bottom - top) + 4)
-          << at << ": its things lie " << downBy << " px off the middle of the " << bottom - top << " px its words leave";
     }
   }
 }
