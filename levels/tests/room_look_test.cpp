@@ -568,4 +568,26 @@ TEST(RoomLook, SpotsAreNamedAsThingsAndLocksApart) {
   }
 }
 
+// A spot named by counting its mechanism ("Six dials", "Twelve buttons")
+// says how it works, not what it is: a newcomer cannot tell two such locks
+// apart, nor match a clue to one of them without its room.
+TEST(RoomLook, SpotsAreNotNamedForHowManyDialsOrButtonsTheyHave) {
+  static const std::set<std::string> counts{"two",      "three",   "four",    "five",      "six",      "seven",
+                                            "eight",    "nine",    "ten",     "eleven",    "twelve",   "thirteen",
+                                            "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "twenty"};
+  static const std::set<std::string> mechanisms{"dials", "buttons", "keys", "levers", "switches", "slots", "holes"};
+  eachRoom([](const std::string& where, Screen& s) {
+    for (const auto& c : s.game->children()) {
+      if (!c->visible || !numbered(c->name, "zoom")) continue;
+      const auto texts = textsOf(s, c.get());
+      if (texts.empty()) continue;
+      const auto w = levels_test::wordsOf(lower(texts.front()->text));
+      if (w.size() != 2 || !mechanisms.count(w[1])) continue;
+      const bool digits = std::all_of(w[0].begin(), w[0].end(), [](unsigned char ch) { return std::isdigit(ch); });
+      const bool counted = digits || counts.count(w[0]) > 0;
+      EXPECT_FALSE(counted) << where << " " << c->name << " is named for its mechanism: " << texts.front()->text;
+    }
+  });
+}
+
 }  // namespace
