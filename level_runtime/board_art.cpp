@@ -1,7 +1,9 @@
 #include "level_runtime/board_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -261,6 +263,145 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       {"fill", "#fff3c4"}, {"line", "#7a4b12"},
       {"parts", {{"hintText", {{"kind", "text"}, {"text", look.hintSays.empty() ? "The board solved: tap it to play on" : look.hintSays}, {"at", {6, 2}},
                                {"size", {468, 28}}, {"textSize", 14}, {"color", "#2a1c08"}, {"align", "centre"}}}}}};
+}
+
+namespace {
+
+bool isPair(const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+
+// A part placed relative to another, or to the symbol's edge: it follows
+// what it hangs from.
+bool placedRelative(const J& p) {
+  return p.contains("over") || p.contains("under") || p.contains("below") || p.contains("beside");
+}
+
+// A part's box where the art places it at a fixed `at`, scaled; none for a
+// part whose size its own parts make.
+std::optional<platform::Rect> fixedBox(const J& p, const J& symbols) {
+  if (!isPair(p.value("at", J())) || placedRelative(p)) return std::nullopt;
+  // A part that places a class is that class's size, whatever its own says.
+  const std::string cls = p.value("symbol", "");
+  J size = !cls.empty() && symbols.contains(cls) ? symbols[cls].value("size", J()) : p.value("size", J());
+  if (!isPair(size) && p.value("kind", "") == "text") size = {120, 24};
+  if (!isPair(size)) return std::nullopt;
+  double sx = 1, sy = 1;
+  if (const J scale = p.value("scale", J()); scale.is_number()) {
+    sx = sy = scale.get<double>();
+  } else if (isPair(scale)) {
+    sx = scale[0].get<double>();
+    sy = scale[1].get<double>();
+  }
+  // Turned about its place, as the art turns it.
+  const double w = size[0].get<double>() * sx, h = size[1].get<double>() * sy;
+  const double turn = p.value("rotation", 0.0) * std::acos(-1.0) / 180, c = std::cos(turn), n = std::sin(turn);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const auto& [x, y] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+    x0 = std::min(x0, x * c - y * n), x1 = std::max(x1, x * c - y * n);
+    y0 = std::min(y0, x * n + y * c), y1 = std::max(y1, x * n + y * c);
+  }
+  return platform::Rect{p["at"][0].get<double>() + x0, p["at"][1].get<double>() + y0, x1 - x0, y1 - y0};
+}
+
+// A part a player reads: text, or a clip with a label of its own or of its class.
+bool readable(const J& p, const J& symbols) {
+  const std::string cls = p.value("symbol", "");
+  const J* of = !cls.empty() && symbols.contains(cls) ? &symbols[cls] : nullptr;
+  auto says = [](const J& j) { return j.value("kind", "") == "text" || !j.value("label", "").empty(); };
+  return says(p) || (of && says(*of));
+}
+
+struct Span {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  void add(const platform::Rect& r) {
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+  }
+  bool empty() const { return x1 < x0; }
+};
+
+// How far to move a span to centre it in [0, room], staying within what
+// the whole board leaves free there.
+double centring(double from, double to, double room, double allFrom, double allTo) {
+  const double want = std::round((room - (to - from)) / 2 - from);
+  return std::clamp(want, std::min(0.0, -allFrom), std::max(0.0, room - allTo));
+}
+
+}  // namespace
+
+void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J& symbols) {
+  if (!symbols.contains(board)) return;
+  J& sym = symbols[board];
+  const J size = sym.value("size", J());
+  if (!isPair(size) || !sym.contains("parts") || !sym["parts"].is_object()) return;
+  std::vector<J> expanded;
+  try {
+    expanded = art::expandParts(sym, board);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  std::set<std::string> wanted;
+  for (const auto& p : pieces) wanted.insert(p.name.substr(0, p.name.find('/')));
+  Span shown, all;
+  std::map<std::string, platform::Rect> boxes;
+  for (const J& p : expanded) {
+    const std::string name = p.value("name", "");
+    const bool line = p.value("shape", "") == "line";
+    if (line || placedRelative(p)) continue;
+    // The layout would find other places once the rest has moved.
+    if (!isPair(p.value("at", J()))) return;
+    const auto box = fixedBox(p, symbols);
+    const bool counts = wanted.count(name) || readable(p, symbols);
+    if (!box) {
+      if (counts) return;
+      continue;
+    }
+    boxes[name] = *box;
+    all.add(*box);
+    if (counts && !p.value("overlay", false)) shown.add(*box);
+  }
+  if (shown.empty()) return;
+  // What hangs on a part moves with it and stays in the box too: a ring
+  // around a cell, a tag over its top (at its first place).
+  for (const J& p : expanded) {
+    const auto on = boxes.find(p.value("over", ""));
+    if (on == boxes.end()) continue;
+    const platform::Rect& b = on->second;
+    if (const J pad = p.value("pad", J()); pad.is_number()) {
+      const double d = pad.get<double>();
+      all.add({b.x - d, b.y - d, b.width + 2 * d, b.height + 2 * d});
+      continue;
+    }
+    J at = p.value("at", J());
+    if (at.is_array() && !at.empty() && isPair(at[0])) at = at[0];
+    const J tagSize = p.value("size", J());
+    if (!isPair(at) || !isPair(tagSize)) continue;
+    const double w = tagSize[0].get<double>(), h = tagSize[1].get<double>();
+    all.add({b.x + b.width / 2 + at[0].get<double>() - w / 2, b.y + b.height / 2 + at[1].get<double>() - h / 2, w, h});
+  }
+  const double dx = centring(shown.x0, shown.x1, size[0].get<double>(), all.x0, all.x1);
+  const double dy = centring(shown.y0, shown.y1, size[1].get<double>(), all.y0, all.y1);
+  if (dx == 0 && dy == 0) return;
+  // Every fixed place in the board's own space moves: the parts' and the
+  // templates' places (a later entry of a name moves what it changes), the
+  // ends and bends of lines given as points, the boxes the layout fills.
+  auto move = [&](J& point) {
+    if (isPair(point)) point = {point[0].get<double>() + dx, point[1].get<double>() + dy};
+  };
+  for (auto& [name, p] : sym["parts"].items()) {
+    if (!p.is_object()) continue;
+    if (p.value("shape", "") == "line") {
+      if (p.contains("from")) move(p["from"]);
+      if (p.contains("to")) move(p["to"]);
+      continue;
+    }
+    if (placedRelative(p)) continue;
+    if (p.contains("at")) move(p["at"]);
+    if (auto w = p.find("within"); w != p.end() && w->is_array() && w->size() == 4 && (*w)[0].is_number() &&
+                                   (*w)[1].is_number()) {
+      (*w)[0] = (*w)[0].get<double>() + dx;
+      (*w)[1] = (*w)[1].get<double>() + dy;
+    }
+  }
 }
 
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, J& symbols) {

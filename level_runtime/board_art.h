@@ -29,6 +29,13 @@ std::string boardRule(const puzzles::BoardLook& look);
 void drawBoard(const puzzles::BoardLook& look, const std::string& board, const art::SourceDoc& boardBox,
                art::SourceDoc& boardParts, art::SourceDoc& symbols, art::SourceDoc& hintButton);
 
+// Once the level's own art lies over the derived source (symbols): what
+// `board` shows a player at fixed places (its mechanic's pieces, its texts)
+// moved as one to lie centred in the board's box, so no grid sits packed
+// into a corner; the rest of the board moves with them, never out of the
+// box. A board with parts the layout places itself is left as it is.
+void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, art::SourceDoc& symbols);
+
 // Once the level's own art lies over the derived source (symbols): the
 // solved copy of `board` shows each goal cell with the caption and fill the
 // art gives its wanted frame, and a look whose cells move (solvedPlaces)

@@ -57,9 +57,11 @@ std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks, bool
                                         "#cc79a7", "#999999", "#a6761d", "#80cdc1", "#f4a582", "#b8a0d8",
                                         "#9ad16b", "#e7a3c4", "#c7b98a", "#7fb2e0"};
   constexpr int kColours = sizeof palette / sizeof palette[0];
-  // A token named for a colour is drawn in it.
+  // A token named for a colour is drawn in it, as a newcomer names it: the
+  // palette's vermilion reads orange and its blue leans to cyan, so "Red"
+  // and "Blue" take plain ones, each dark enough for a light mark.
   static const std::pair<const char*, const char*> named[] = {
-      {"Red", "#d55e00"}, {"Blue", "#0072b2"}, {"Green", "#009e73"}, {"Yellow", "#f0e442"},
+      {"Red", "#c62828"}, {"Blue", "#1565c0"}, {"Green", "#009e73"}, {"Yellow", "#f0e442"},
       {"Orange", "#e69f00"}, {"Purple", "#cc79a7"}, {"White", "#f4f4f4"}, {"Black", "#333333"},
       {"Gold", "#d4a017"}};
   std::vector<BoardToken> out;

@@ -27,28 +27,35 @@ BoardParts FreeSwapTables::artParts() const {
 }
 
 std::vector<std::string> FreeSwapTables::pictureNumbers() const {
-  std::vector<std::vector<std::string>> wanted(std::max(highestFrame(start), highestFrame(goal)) + 1);
+  std::vector<std::string> wanted(std::max(highestFrame(start), highestFrame(goal)) + 1);
   for (int k = 1; k < static_cast<int>(goal.size()); ++k) {
     if (goal[k] < 1 || goal[k] >= static_cast<int>(wanted.size())) continue;
-    // Within a ring the tiles count from 1 again, as its tile names do.
-    const std::string name = tileName(k).substr(rings.empty() ? tilePrefix.size() : rings[ringOf(k)].size());
-    auto& w = wanted[goal[k]];
-    if (std::find(w.begin(), w.end(), name) == w.end()) w.push_back(name);
+    // A picture two tiles want is named by the first: a tile reads one
+    // number, and the hint shows where its twin goes.
+    if (auto& w = wanted[goal[k]]; w.empty()) w = ownNumber(k);
   }
-  std::vector<std::string> names;
-  for (const auto& w : wanted) {
-    std::string n;
-    for (const std::string& name : w) n += (n.empty() ? "" : " or ") + name;
-    names.push_back(n);
-  }
-  return names;
+  return wanted;
+}
+
+std::string FreeSwapTables::ownNumber(int k) const {
+  // Within a ring the tiles count from 1 again, as its tile names do.
+  return tileName(k).substr(rings.empty() ? tilePrefix.size() : rings[ringOf(k)].size());
+}
+
+bool FreeSwapTables::picturesRepeat() const {
+  const std::vector<std::string> names = pictureNumbers();
+  for (int k = 1; k < static_cast<int>(goal.size()); ++k)
+    if (goal[k] >= 1 && goal[k] < static_cast<int>(names.size()) && names[goal[k]] != ownNumber(k)) return true;
+  return false;
 }
 
 std::string FreeSwapTables::rule() const {
   const std::string which = !neighbours.empty() ? "two linked tiles" : !rings.empty() ? "two tiles of one ring" : "two tiles";
   // Numbered pictures have no marks on the board: the hint shows their order.
-  return "Tap " + which + " to swap them; " +
-         (marks.empty() ? "put the numbers in order, as the hint shows" : "put each picture on its mark");
+  // A number two tiles want does not read in order: the hint shows where each goes.
+  const std::string numbers =
+      picturesRepeat() ? "put the numbers where the hint shows them" : "put the numbers in order, as the hint shows";
+  return "Tap " + which + " to swap them; " + (marks.empty() ? numbers : "put each picture on its mark");
 }
 
 BoardLook FreeSwapTables::look() const {

@@ -73,10 +73,14 @@ struct FreeSwapTables {
 
   // The parts of the board clip this mechanic drives.
   BoardParts artParts() const;
-  // Each picture named by the tiles it belongs on ("6", "6 or 15"), entry
-  // 0 unused and "" for a picture no tile wants: so the goal reads in order
-  // and the start does not.
+  // Each picture named by the tile it belongs on ("6"; by the first, where
+  // two tiles want it), entry 0 unused and "" for a picture no tile wants:
+  // so the goal reads in order and the start does not.
   std::vector<std::string> pictureNumbers() const;
+  // Some tile wants a picture named for another tile (one wanted twice).
+  bool picturesRepeat() const;
+  // Tile k's number as its name gives it, counted within its ring.
+  std::string ownNumber(int k) const;
   // The board's rule as the band states it, in a player's words.
   std::string rule() const;
   // What the window draws: the rule, the links, the goal (the pictures'

@@ -863,6 +863,114 @@ TEST(BoardLooks, TheHintsBannerSaysWhatItsPictureIs) {
   }
 }
 
+// What a board shows a player at its places (the pieces its mechanic
+// drives, its own texts and labelled cards, not the tags hung on its cells)
+// lies centred in the board's box, not packed into its left or top with the
+// rest of the box empty.
+TEST(BoardLooks, WhatABoardShowsLiesCentredInItsBox) {
+  constexpr double kTolerance = 6;
+  for (const Board& b : allBoards()) {
+    auto board = testing_support::levelLibrary(b.level)->instantiate(*b.symbol);
+    ASSERT_TRUE(board) << b.name();
+    std::set<std::string> pieces;
+    for (const auto& part : b.mini->board) pieces.insert(part.name.substr(0, part.name.find('/')));
+    for (size_t i = 0; i < b.symbol->placements.size(); ++i)
+      if (const Symbol* s = b.symbol->resolved[i]; s && s->kind == Symbol::Kind::Clip && !s->look.label.empty())
+        pieces.insert(b.symbol->placements[i].name);
+    const auto* holder = dynamic_cast<const platform::Container*>(board.get());
+    ASSERT_TRUE(holder) << b.name();
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& child : holder->children()) {
+      const bool tag = child->name.rfind("wantText_", 0) == 0 || child->name.rfind("ringsText_", 0) == 0;
+      const bool text = dynamic_cast<const platform::TextField*>(child.get()) && !tag;
+      if (!child->visible || (!pieces.count(child->name) && !text)) continue;
+      platform::Rect r = child->boundsIn(board.get());
+      // A label with no shape under it spans its box.
+      if (r.width <= 0 || r.height <= 0) r = boxOf(*b.symbol, child->name);
+      if (r.width <= 0 || r.height <= 0) continue;
+      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+    }
+    ASSERT_LT(x0, x1) << b.name() << " shows nothing";
+    const platform::Rect box = b.symbol->look.box;
+    EXPECT_NEAR((x0 + x1) / 2, box.x + box.width / 2, kTolerance)
+        << b.name() << ": its pieces span x " << x0 << " to " << x1 << " of a box " << box.width << " wide";
+    EXPECT_NEAR((y0 + y1) / 2, box.y + box.height / 2, kTolerance)
+        << b.name() << ": its pieces span y " << y0 << " to " << y1 << " of a box " << box.height << " high";
+  }
+}
+
+// A token or piece named for a colour is drawn in that colour as a newcomer
+// names it (a "Red" in vermilion reads orange), apart from the other
+// colours the board names and from the board it lies on.
+struct ColourWord {
+  const char* word;
+  double hueFrom, hueTo;  // degrees; a range through 0 runs from 340 to 20
+};
+const ColourWord kColourWords[] = {{"Red", 345, 10},  {"Orange", 20, 40}, {"Gold", 38, 52},  {"Yellow", 48, 64},
+                                   {"Green", 80, 165}, {"Blue", 205, 235}, {"Purple", 265, 310}};
+
+double hueOf(std::uint32_t argb) {
+  const double r = ((argb >> 16) & 0xff) / 255.0, g = ((argb >> 8) & 0xff) / 255.0, b = (argb & 0xff) / 255.0;
+  const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+  if (hi - lo < 1e-9) return -1;
+  double h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2 + (b - r) / (hi - lo) : 4 + (r - g) / (hi - lo);
+  h *= 60;
+  return h < 0 ? h + 360 : h;
+}
+
+double saturationOf(std::uint32_t argb) {
+  const int r = (argb >> 16) & 0xff, g = (argb >> 8) & 0xff, b = argb & 0xff;
+  const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+  return hi == 0 ? 0 : (hi - lo) / static_cast<double>(hi);
+}
+
+double colourDistance(std::uint32_t a, std::uint32_t b) {
+  const double dr = int((a >> 16) & 0xff) - int((b >> 16) & 0xff), dg = int((a >> 8) & 0xff) - int((b >> 8) & 0xff),
+               db = int(a & 0xff) - int(b & 0xff);
+  return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+// Every clip of a board, its own parts' parts too, labelled with a word.
+void labelledFills(const Symbol& s, std::vector<std::pair<std::string, std::uint32_t>>& out) {
+  if (s.kind == Symbol::Kind::Clip && s.look.shape != platform::ShapeKind::None && !s.look.label.empty())
+    out.emplace_back(s.look.label, s.look.fill);
+  for (const Symbol* part : s.resolved)
+    if (part) labelledFills(*part, out);
+}
+
+TEST(BoardLooks, ColourWordsAreDrawnInTheirColour) {
+  auto argb = [](const std::string& c) { return 0xff000000u | static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16)); };
+  int checked = 0;
+  for (const Board& b : allBoards()) {
+    std::vector<std::pair<std::string, std::uint32_t>> named;
+    for (const auto& t : b.mini->look.tokens)
+      if (!t.colour.empty()) named.emplace_back(t.mark, argb(t.colour));
+    labelledFills(*b.symbol, named);
+    std::map<std::string, std::uint32_t> seen;
+    for (const auto& [word, fill] : named) {
+      const ColourWord* c = nullptr;
+      for (const ColourWord& w : kColourWords)
+        if (word == w.word) c = &w;
+      if (!c) continue;
+      ++checked;
+      const double hue = hueOf(fill);
+      const bool within = c->hueFrom <= c->hueTo ? hue >= c->hueFrom && hue <= c->hueTo
+                                                 : hue >= c->hueFrom || (hue >= 0 && hue <= c->hueTo);
+      EXPECT_TRUE(within && saturationOf(fill) >= 0.6)
+          << b.name() << ": \"" << word << "\" is drawn " << std::hex << fill << std::dec << " (hue " << hue << ")";
+      EXPECT_GE(colourDistance(fill, b.symbol->look.fill), 90)
+          << b.name() << ": \"" << word << "\" hardly stands out from the board";
+      for (const auto& [other, its] : seen)
+        if (other != word) {
+          EXPECT_GE(colourDistance(fill, its), 90) << b.name() << ": \"" << word << "\" looks like \"" << other << "\"";
+        }
+      seen.emplace(word, fill);
+    }
+  }
+  EXPECT_GT(checked, 0) << "no board names a colour: the words above have changed";
+}
+
 // Each ring's button and track wear the colour of the kind its cells must
 // hold, so the buttons say which ring takes which pieces.
 TEST(BoardLooks, EachRingWearsTheColourOfTheKindItHolds) {

@@ -595,8 +595,9 @@ TEST(FreeSwapLook, PicturesAreNamedByTheTilesThatWantThem) {
   const auto third = level3Board().pictureNumbers();
   ASSERT_EQ(third.size(), 19u);
   EXPECT_EQ(third[1], "1");
-  EXPECT_EQ(third[6], "6 or 15") << "frame 6 belongs on two tiles";
+  EXPECT_EQ(third[6], "6") << "frame 6 belongs on two tiles; a tile reads one number";
   EXPECT_EQ(third[15], "") << "no tile wants frame 15";
+  for (const auto& n : third) EXPECT_EQ(n.find(' '), std::string::npos) << "\"" << n << "\" is not one number";
 
   FreeSwapTables seventh;
   seventh.start = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -622,6 +623,28 @@ TEST(FreeSwapLook, TheRuleSaysWhichTwoTilesSwap) {
   linked.neighbours = {{}, {2}, {1}};
   EXPECT_NE(linked.rule().find("two linked tiles"), std::string::npos);
   EXPECT_NE(twoRings().rule().find("of one ring"), std::string::npos);
+}
+
+// Where one picture is wanted on two tiles the numbers do not count up, so
+// the rule sends the player to the hint; rings that each count from 1 still
+// read in order.
+TEST(FreeSwapLook, TheRuleSaysInOrderOnlyWhereNoNumberRepeats) {
+  struct Case {
+    const char* what;
+    FreeSwapTables tables;
+    bool inOrder;
+  };
+  FreeSwapTables distinct;
+  distinct.start = {0, 3, 1, 2};
+  distinct.goal = {0, 1, 2, 3};
+  const Case cases[] = {{"a picture on two tiles", level3Board(), false},
+                        {"every picture once", distinct, true},
+                        {"two rings of the same pictures", twoRings(), true}};
+  for (const Case& c : cases) {
+    const std::string rule = c.tables.rule();
+    EXPECT_EQ(rule.find("in order") != std::string::npos, c.inOrder) << c.what << ": " << rule;
+    EXPECT_NE(rule.find("hint shows"), std::string::npos) << c.what << ": " << rule;
+  }
 }
 
 }  // namespace

@@ -768,7 +768,10 @@ TEST(TokenSlideLook, LinksTokensAndGoalsFromTheTables) {
   EXPECT_FALSE(l.links[0].oneWay);
   ASSERT_EQ(l.tokens.size(), 3u);
   EXPECT_EQ(l.tokens[0].mark, "Red");
-  EXPECT_EQ(l.tokens[0].colour, "#d55e00");  // named for a colour, drawn in it
+  // Named for a colour, drawn in it: a red, not the palette's vermilion.
+  const unsigned red = std::stoul(l.tokens[0].colour.substr(1), nullptr, 16);
+  EXPECT_GT(red >> 16, 3 * ((red >> 8) & 0xff)) << l.tokens[0].colour;
+  EXPECT_GT(red >> 16, 3 * (red & 0xff)) << l.tokens[0].colour;
   EXPECT_EQ(l.tokens[1].mark, "Sun");
   EXPECT_NE(l.tokens[1].colour, l.tokens[0].colour);
   EXPECT_TRUE(l.tokens[2].colour.empty());  // the empty frame
