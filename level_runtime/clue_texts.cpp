@@ -455,18 +455,29 @@ std::vector<std::string> windowSets(const LevelData& d, int k) {
 }
 
 // "The Safe in Room 2 can open now" for the first lock or button row whose
-// clue one of the flags is; "" for none.
+// clue one of the flags is, "... is one step nearer to opening" for one
+// that needs it among others; "" for none.
 std::string lockReady(const J& source, const LevelData& d, const std::vector<std::string>& flags) {
-  auto ready = [&](int n) {
+  auto ready = [&](int n, const char* how) {
     const int room = sceneOf(d, num("zoom", n));
-    return "The " + lockName(source, d, n) + (room ? " in Room " + std::to_string(room) : "") + " can open now";
+    return "The " + lockName(source, d, n) + (room ? " in Room " + std::to_string(room) : "") + how;
+  };
+  auto needs = [](const Condition& c, const std::string& f) {
+    return std::any_of(c.begin(), c.end(), [&](const Need& n) { return n.field == f; });
   };
   for (const std::string& f : flags) {
     if (f.empty()) continue;
     for (const auto& [n, l] : d.locks)
-      if (l.prerequisite == f) return ready(n);
+      if (l.prerequisite == f) return ready(n, " can open now");
     for (const auto& [n, s] : d.sequences)
-      if (s.prerequisite == f) return ready(n);
+      if (s.prerequisite == f) return ready(n, " can open now");
+  }
+  for (const std::string& f : flags) {
+    if (f.empty()) continue;
+    for (const auto& [n, s] : d.sequences)
+      if (needs(s.alsoNeeds, f)) return ready(n, " is one step nearer to opening");
+    for (const auto& [n, j] : d.jointClues)
+      if (needs(j.needs, f)) return ready(n, " is one step nearer to opening");
   }
   return "";
 }
