@@ -308,6 +308,18 @@ TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
   }
 }
 
+// Every close-up and window of a level, as its screen and the clip on it.
+std::vector<std::pair<std::string, std::string>> boxesOf(const level_runtime::LevelData& d) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const auto& [view, scene] : d.backScene)
+    if (numbered(view, "zoom") && view != "zoom61" && view != "zoom62")
+      shown.emplace_back(view, "zm" + view.substr(4) + "_mc");
+  std::set<int> windows;
+  for (const auto& [item, k] : d.inspect) windows.insert(k);
+  for (int k : windows) shown.emplace_back("iner" + std::to_string(k), "in" + std::to_string(k) + "_mc");
+  return shown;
+}
+
 // A close-up's or a window's things lie in the middle of its box, as a
 // person lays them out: what it shows shut and opened, centred across it,
 // and down it between the words above and below them.
@@ -320,14 +332,7 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
-    std::vector<std::pair<std::string, std::string>> shown;  // screen, its clip
-    for (const auto& [view, scene] : level->data.backScene)
-      if (numbered(view, "zoom") && view != "zoom61" && view != "zoom62")
-        shown.emplace_back(view, "zm" + view.substr(4) + "_mc");
-    std::set<int> windows;
-    for (const auto& [item, k] : level->data.inspect) windows.insert(k);
-    for (int k : windows) shown.emplace_back("iner" + std::to_string(k), "in" + std::to_string(k) + "_mc");
-    for (const auto& [label, cls] : shown) {
+    for (const auto& [label, cls] : boxesOf(level->data)) {
       if (placedByTheLevel.count({n, label})) continue;
       auto s = screenAt(n, label);
       auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
@@ -528,14 +533,7 @@ TEST(RoomLook, CloseUpsAndWindowsSayWhatCameOfItAndNameTheirThingOnce) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
-    std::vector<std::pair<std::string, std::string>> shown;  // screen, its clip
-    for (const auto& [view, scene] : level->data.backScene)
-      if (numbered(view, "zoom") && view != "zoom61" && view != "zoom62")
-        shown.emplace_back(view, "zm" + view.substr(4) + "_mc");
-    std::set<int> windows;
-    for (const auto& [item, k] : level->data.inspect) windows.insert(k);
-    for (int k : windows) shown.emplace_back("iner" + std::to_string(k), "in" + std::to_string(k) + "_mc");
-    for (const auto& [label, cls] : shown) {
+    for (const auto& [label, cls] : boxesOf(level->data)) {
       auto s = screenAt(n, label);
       auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
       if (!clip) continue;
