@@ -455,12 +455,12 @@ std::vector<std::string> windowSets(const LevelData& d, int k) {
 }
 
 // "The Safe in Room 2 can open now" for the first lock or button row whose
-// clue one of the flags is, "... is one step nearer to opening" for one
-// that needs it among others; "" for none.
+// clue one of the flags is, "One step nearer to opening the Safe in Room 2"
+// for one that needs it among others; "" for none.
 std::string lockReady(const J& source, const LevelData& d, const std::vector<std::string>& flags) {
-  auto ready = [&](int n, const char* how) {
+  auto where = [&](int n) {
     const int room = sceneOf(d, num("zoom", n));
-    return "The " + lockName(source, d, n) + (room ? " in Room " + std::to_string(room) : "") + how;
+    return lockName(source, d, n) + (room ? " in Room " + std::to_string(room) : "");
   };
   auto needs = [](const Condition& c, const std::string& f) {
     return std::any_of(c.begin(), c.end(), [&](const Need& n) { return n.field == f; });
@@ -468,16 +468,16 @@ std::string lockReady(const J& source, const LevelData& d, const std::vector<std
   for (const std::string& f : flags) {
     if (f.empty()) continue;
     for (const auto& [n, l] : d.locks)
-      if (l.prerequisite == f) return ready(n, " can open now");
+      if (l.prerequisite == f) return "The " + where(n) + " can open now";
     for (const auto& [n, s] : d.sequences)
-      if (s.prerequisite == f) return ready(n, " can open now");
+      if (s.prerequisite == f) return "The " + where(n) + " can open now";
   }
   for (const std::string& f : flags) {
     if (f.empty()) continue;
     for (const auto& [n, s] : d.sequences)
-      if (needs(s.alsoNeeds, f)) return ready(n, " is one step nearer to opening");
+      if (needs(s.alsoNeeds, f)) return "One step nearer to opening the " + where(n);
     for (const auto& [n, j] : d.jointClues)
-      if (needs(j.needs, f)) return ready(n, " is one step nearer to opening");
+      if (needs(j.needs, f)) return "One step nearer to opening the " + where(n);
   }
   return "";
 }
