@@ -56,6 +56,12 @@ bool textsHold(const std::vector<std::string>& texts, const std::vector<int>& co
 // The name a lock's spot carries in the level's art, and its room.
 std::string lockName(const art::SourceDoc& source, const LevelData& d, int view);
 
+// What each window's and item use's clip leaves the player with once it has
+// played through, by clip, from the tables: the items it hands out ("You
+// made a Cutter: it goes in your bag"), the lock its flag readies ("The Safe
+// in Room 2 can open now"), the thing the item opened, or what is left.
+std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const LevelData& d);
+
 // Names every clue for its lock and draws the code where a flag is set but
 // no text there shows it (a tapped view's opened frame, an item use's last
 // frame, a view played on after its game).

@@ -40,6 +40,65 @@ bool repeats(const std::string& label, const std::string& caption) {
   return word(l, c) || word(c, l);
 }
 
+// "Skull lock: 4 5 3": a code, named for the lock it opens, says no name of
+// the thing it is written on.
+bool clueLine(const std::string& t) {
+  const size_t colon = t.rfind(':');
+  return colon != std::string::npos && std::any_of(t.begin() + static_cast<long>(colon), t.end(), [](unsigned char c) {
+           return std::isdigit(c) || c >= 0x80;
+         });
+}
+
+// The frames [first, last] a clip's name shows on beside its captions: not
+// on those at either end whose caption names its thing in more words
+// ("Empty branch" says "Branch"), which say it alone; {0, 0} where every
+// one does.
+std::pair<int, int> nameSpan(const std::string& name, const J& caps, int frames) {
+  auto again = [&](int f) {
+    const size_t i = static_cast<size_t>(f - 1);
+    if (!caps.is_array() || i >= caps.size() || !caps[i].is_string()) return false;
+    const std::string c = caps[i].get<std::string>();
+    return repeats(name, c) && lower(c) != lower(name) && !clueLine(c);
+  };
+  int first = 1, last = frames;
+  while (first <= last && again(first)) ++first;
+  while (last >= first && again(last)) --last;
+  return first > last ? std::pair{0, 0} : std::pair{first, last};
+}
+
+// Captions beside a name shown on frames [from, to]: there, one that only
+// repeats the name goes, and one that names the thing again keeps its own
+// words ("Door (open)" -> "Open", "Book: tap to open" -> "Tap to open").
+void sayNameOnce(J& caps, const std::string& name, int from, int to) {
+  if (!caps.is_array() || name.empty()) return;
+  const std::string n = lower(name);
+  for (int f = std::max(from, 1); f <= to && f <= static_cast<int>(caps.size()); ++f) {
+    J& cap = caps[static_cast<size_t>(f - 1)];
+    if (!cap.is_string()) continue;
+    std::string c = cap.get<std::string>();
+    if (lower(c) == n) {
+      cap = "";
+      continue;
+    }
+    if (!repeats(name, c) || clueLine(c) || c.size() <= name.size()) continue;
+    // The first place the name stands as a word.
+    const std::string l = lower(c);
+    size_t at = l.find(n);
+    while (at != std::string::npos && ((at > 0 && std::isalpha(static_cast<unsigned char>(l[at - 1]))) ||
+                                       (at + n.size() < l.size() && std::isalpha(static_cast<unsigned char>(l[at + n.size()])))))
+      at = l.find(n, at + 1);
+    if (at == std::string::npos) continue;
+    c.erase(at, n.size());
+    const char* edge = " :,;-()";
+    const size_t first = c.find_first_not_of(edge), last = c.find_last_not_of(edge);
+    c = first == std::string::npos ? "" : c.substr(first, last - first + 1);
+    // Words cut from the middle leave two spaces.
+    for (size_t two = c.find("  "); two != std::string::npos; two = c.find("  ")) c.erase(two, 1);
+    if (!c.empty()) c[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c[0])));
+    cap = c;
+  }
+}
+
 // What a derived tag says of a clip when nothing names its thing.
 const std::set<std::string>& mechanisms() {
   static const std::set<std::string> m = {"Code lock", "Buttons", "Slots", "Open it", "Use item", "Puzzle"};
@@ -70,7 +129,8 @@ std::map<std::string, double> copyScales(const J& game) {
 // A copied clip with no tag would say what it is only in its label and
 // captions, drawn too small to read on the copy: its name goes in a tag in
 // its bottom row, and each frame's caption in a text above it, both set to
-// read there. A caption that only repeats the name is left to the tag.
+// read there. A caption that only repeats the name is left to the tag; one
+// that names the thing in more words says it alone (nameSpan).
 void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->is_object()) return;
@@ -96,10 +156,14 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
     if (parts.is_null()) parts = J::object();
     parts["clipTag"] = nameTag(name, w - 16, 8, h - tagH - 2, scale);
     if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
-      const J list = *caps;
+      J list = *caps;
+      const int frames = std::max(sym.value("frames", 1), static_cast<int>(list.size()));
+      const auto [from, to] = nameSpan(name, list, frames);
+      if (!from) parts.erase("clipTag");
+      else if (from > 1 || to < frames) parts["clipTag"]["on"] = J::array({from, to});
+      sayNameOnce(list, name, from, to);
       for (size_t f = 0; f < list.size(); ++f) {
-        const bool said = !list[f].is_string() || list[f].get<std::string>().empty() ||
-                          lower(list[f].get<std::string>()) == lower(name);
+        const bool said = !list[f].is_string() || list[f].get<std::string>().empty();
         if (said || (f > 0 && list[f] == list[f - 1])) continue;
         size_t last = f;
         while (last + 1 < list.size() && list[last + 1] == list[f]) ++last;
@@ -272,6 +336,10 @@ void rowWords(J& s) {
   if (!s.contains("parts") || !s["parts"].is_object() || s["parts"].empty() || !s.contains("size") || !isSize(s["size"]))
     return;
   const std::string title = s.value("label", std::string());
+  int frames = s.value("frames", 1);
+  if (auto c = s.find("captions"); c != s.end() && c->is_array()) frames = std::max(frames, static_cast<int>(c->size()));
+  const auto [from, to] = nameSpan(title, s.value("captions", J::array()), frames);
+  if (s.contains("captions")) sayNameOnce(s["captions"], title, from, to);
   std::vector<std::string> caps;
   if (auto c = s.find("captions"); c != s.end() && c->is_array())
     for (const auto& t : *c) caps.push_back(t.is_string() ? t.get<std::string>() : "");
@@ -285,13 +353,14 @@ void rowWords(J& s) {
     return J{{"kind", "text"}, {"text", t}, {"size", {w - 16, 24}}, {"textSize", 14}, {"color", "#2a1c08"},
              {"align", "centre"}, {"at", {8, y}}};
   };
-  if (!title.empty()) {
+  if (!title.empty() && from) {
     for (auto& [name, part] : parts.items())
       if (part.is_object() && part.contains("at") && part["at"].is_array() && part["at"].size() == 2 &&
           part["at"][1].is_number())
         part["at"][1] = part["at"][1].get<double>() + 28;
     h += 28;
     parts["titleLine"] = row(title, 4);
+    if (from > 1 || to < frames) parts["titleLine"]["on"] = J::array({from, to});
   }
   if (anyCaption) {
     for (size_t f = 0; f < caps.size(); ++f) {
@@ -312,7 +381,7 @@ void rowWords(J& s) {
 // A window the player opens says so on its first frame, and once open says
 // what came of it, so it is never an empty box when its things are taken.
 // Words a window's screen gives a clip it places are the clip's own.
-void finishWindows(J& symbols) {
+void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   for (auto& [label, screen] : (*game)["screens"].items()) {
@@ -339,9 +408,6 @@ void finishWindows(J& symbols) {
       for (const auto& l : *labels) tapped = tapped || (l.is_object() && l.value("name", "") == "a1");
     J& parts = s["parts"];
     if (parts.is_null()) parts = J::object();
-    // A window an item is dropped on is done with, not opened: a head and
-    // its handle make a hammer.
-    const bool droppedOn = parts.contains("dropCue");
     // The drop cue: gone where the level's own tag says what to do, else a
     // row of its own under the window's things.
     if (parts.contains("dropCue") && parts.contains("clipTag") && parts["clipTag"].is_object() &&
@@ -387,15 +453,20 @@ void finishWindows(J& symbols) {
       const std::string cue = clue ? "Tap it to read it" : "Tap it to open it";
       caps[0] = caption(1).empty() ? cue : caption(1) + ": " + lower(cue.substr(0, 1)) + cue.substr(1);
     }
+    // A bare "Opened" says nothing of what came of it: the line below does.
+    for (int f = 2; f <= frames; ++f)
+      if (caption(f) == "Opened") caps[f - 1] = "";
     if (frames > 1 && !shows(frames) && s.contains("size") && isSize(s["size"])) {
-      const double w = s["size"][0].get<double>(), h = s["size"][1].get<double>();
-      const std::string done =
-          droppedOn || (saysWhatToDo(caption(1)) && lower(caption(1)).rfind("drop", 0) == 0) ? "Done" : "Opened";
-      parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 24}}, {"textSize", 14},
+      auto said = cameOf.find(cls);
+      const std::string done = said != cameOf.end() ? said->second : "Nothing more to do here";
+      const double w = std::max(s["size"][0].get<double>(), textWidthAt(done, 16) + 24.0), h = s["size"][1].get<double>();
+      parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 28}}, {"textSize", 16},
                            {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, h}}, {"on", frames}};
-      s["size"] = {w, h + 28};
+      s["size"] = {w, h + 32};
     }
-    rowWords(s);
+    // One with no things of its own draws its title on every frame.
+    if (!parts.empty()) rowWords(s);
+    else sayNameOnce(caps, title, 1, frames);
   }
 }
 
@@ -1200,7 +1271,7 @@ void centreLooseParts(J& symbols) {
 
 }  // namespace
 
-void nameThings(J& source) {
+void nameThings(J& source, const std::map<std::string, std::string>& cameOf) {
   auto symbols = source.find("symbols");
   if (symbols == source.end() || !symbols->is_object()) return;
   std::map<std::string, std::string> names;  // "zm7_mc" -> its spot's name
@@ -1266,7 +1337,7 @@ void nameThings(J& source) {
   nameEmptiedCopies(*symbols);
   keepOffMissingSpots(*symbols);
   titleNotes(*symbols);
-  finishWindows(*symbols);
+  finishWindows(*symbols, cameOf);
   fitCloseUps(*symbols, names);
   hangCopiesUnderSpots(*symbols);
   centreLooseParts(*symbols);

@@ -6,10 +6,15 @@
 // A close-up a scene copies says its name, and its captions, in texts large
 // enough to read on the copy, and keeps it on the frame that holds only what
 // it hands out, so no copy is left a bare box once they are taken.
+#include <map>
+#include <string>
+
 #include "art/source.h"
 
 namespace level_runtime {
 
-void nameThings(art::SourceDoc& source);
+// `cameOf` says, by clip, what a window leaves the player with once it has
+// played through (outcomes()); its last line says so where nothing else shows.
+void nameThings(art::SourceDoc& source, const std::map<std::string, std::string>& cameOf = {});
 
 }  // namespace level_runtime

@@ -90,7 +90,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
     *label = "";
   }
   level_runtime::nameClues(out.source, level->data);
-  level_runtime::nameThings(out.source);
+  level_runtime::nameThings(out.source, level_runtime::outcomes(out.source, level->data));
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());

@@ -308,6 +308,18 @@ TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
   }
 }
 
+// Every close-up and window of a level, as its screen and the clip on it.
+std::vector<std::pair<std::string, std::string>> boxesOf(const level_runtime::LevelData& d) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const auto& [view, scene] : d.backScene)
+    if (numbered(view, "zoom") && view != "zoom61" && view != "zoom62")
+      shown.emplace_back(view, "zm" + view.substr(4) + "_mc");
+  std::set<int> windows;
+  for (const auto& [item, k] : d.inspect) windows.insert(k);
+  for (int k : windows) shown.emplace_back("iner" + std::to_string(k), "in" + std::to_string(k) + "_mc");
+  return shown;
+}
+
 // A close-up's or a window's things lie in the middle of its box, as a
 // person lays them out: what each frame shows, shut and opened, on its own,
 // centred across it, and down it between the words above and below them.
@@ -320,14 +332,7 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
-    std::vector<std::pair<std::string, std::string>> shown;  // screen, its clip
-    for (const auto& [view, scene] : level->data.backScene)
-      if (numbered(view, "zoom") && view != "zoom61" && view != "zoom62")
-        shown.emplace_back(view, "zm" + view.substr(4) + "_mc");
-    std::set<int> windows;
-    for (const auto& [item, k] : level->data.inspect) windows.insert(k);
-    for (int k : windows) shown.emplace_back("iner" + std::to_string(k), "in" + std::to_string(k) + "_mc");
-    for (const auto& [label, cls] : shown) {
+    for (const auto& [label, cls] : boxesOf(level->data)) {
       if (placedByTheLevel.count({n, label})) continue;
       auto s = screenAt(n, label);
       auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
@@ -564,6 +569,65 @@ TEST(RoomLook, SpotsAreNamedAsThingsAndLocksApart) {
           EXPECT_FALSE(tail) << where << ": a clue for " << spotA << " (\"" << a << "\") may be read as one for " << spotB
                              << " (\"" << b << "\")";
         }
+    }
+  }
+}
+
+// Whether one text says the other's name again: the words of the shorter
+// stand in a row in the longer ("Branch" in "Empty branch"). A code named
+// for its lock ("Skull lock: 4 5 3") names no thing it is written on.
+bool namesAgain(const std::string& a, const std::string& b) {
+  for (const std::string* t : {&a, &b})
+    if (t->find(':') != std::string::npos && !codeIn(*t).empty()) return false;
+  auto x = levels_test::wordsOf(lower(a)), y = levels_test::wordsOf(lower(b));
+  if (x.size() > y.size()) std::swap(x, y);
+  return !x.empty() && std::search(y.begin(), y.end(), x.begin(), x.end()) != y.end();
+}
+
+// The parts that name a close-up's or a window's thing: its tag, its title
+// and its captions, its own label among them.
+bool namingPart(const DisplayObject* o, const DisplayObject* clip) {
+  if (o == clip) return true;
+  if (o->parent() != clip) return false;
+  for (const char* p : {"clipTag", "clipCaption", "titleLine", "captionLine"})
+    if (o->name.rfind(p, 0) == 0) return true;
+  return false;
+}
+
+// Once a close-up or a window has played through, its last frame says what
+// came of it, never a bare "Done" or "Opened"; on every frame each thing
+// has one name, not a tag under a caption that names it again ("Empty
+// branch" over "Branch").
+TEST(RoomLook, CloseUpsAndWindowsSayWhatCameOfItAndNameTheirThingOnce) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (const auto& [label, cls] : boxesOf(level->data)) {
+      auto s = screenAt(n, label);
+      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
+      if (!clip) continue;
+      for (int f = 1; f <= clip->totalFrames(); ++f) {
+        const std::string at = "level " + std::to_string(n) + " " + label + " frame " + std::to_string(f);
+        clip->gotoAndStop(f);
+        // What it hands out has been taken.
+        for (const auto& c : clip->children())
+          if (numbered(c->name, "obj")) c->visible = false;
+        redraw(*s);
+        std::vector<std::string> names;
+        for (const auto& t : s->drawing.texts) {
+          if (t.text.empty() || !inside(t.owner, clip)) continue;
+          if (f == clip->totalFrames()) {
+            auto w = levels_test::wordsOf(lower(t.text));
+            EXPECT_FALSE(w.size() == 1 && (w[0] == "done" || w[0] == "opened"))
+                << at << " ends on a bare \"" << t.text << "\": what came of it?";
+          }
+          if (namingPart(t.owner, clip)) names.push_back(t.text);
+        }
+        for (size_t i = 0; i < names.size(); ++i)
+          for (size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(namesAgain(names[i], names[j]))
+                << at << " names its thing twice: \"" << names[i] << "\" and \"" << names[j] << "\"";
+      }
     }
   }
 }

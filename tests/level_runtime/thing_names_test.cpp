@@ -2,6 +2,7 @@
 // its clue on each piece, a close-up's tag naming its thing.
 #include <gtest/gtest.h>
 
+#include "level_runtime/clue_texts.h"
 #include "level_runtime/thing_names.h"
 #include "level_runtime/view_clips.h"
 #include "level_runtime/view_texts.h"
@@ -102,6 +103,73 @@ TEST(ThingNames, CopiedCloseUpsWithoutATagSayTheirNameAndCaptionsLargeEnoughToRe
       {"and keeps its captions", s["zm9_mc"]["captions"], J::array({"Shut"})},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// What a window or an item use leaves the player with, from the tables, for
+// each way it can end.
+TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
+  LevelData d;
+  d.strInventoryObject = {"", "Cutter piece", "Cutter piece", "Cutter", "Apple", "Key", "Paper", "Note", "Rag", "Egg"};
+  d.inspect = {{1, 1}, {4, 2}, {6, 3}, {7, 4}, {8, 5}, {2, 6}};
+  d.backScene = {{"zoom9", "main2"}, {"zoom12", "main1"}, {"zoom20", "main3"}};
+  // Two pieces dropped together make a third thing.
+  d.combineWindows[1] = {"i2_hit", take(3, "puzzlein1")};
+  d.dropRules = {itemUse("iner1", 2, "i2_hit", "in1_mc"), itemUse("zoom20", 5, "i5_hit", "zm20_mc")};
+  // One opened with a tap hands out what it held.
+  d.windowItems[2] = take(9, "puzzlein2");
+  for (int k : {3, 4, 5, 6}) d.innerWindows[k] = InnerForm::Wiring;
+  d.locks[9] = {{1, 2, 3}, "puzzle9", "puzzlein3"};
+  d.sequences[12] = {3, {1, 2, 3}, "puzzle12", "puzzle40", 300, {{"puzzlein4", 1}}};
+  d.views[20] = view(ViewSpec::Form::ItemUse, "i5_hit");
+  art::SourceDoc source = art::SourceDoc::parse(R"({"symbols": {
+    "gameMc": {"screens": {
+      "main1": {"parts": {"zoom12": {"label": "Levers"}}},
+      "main2": {"parts": {"zoom9": {"label": "Safe"}}},
+      "main3": {"parts": {"zoom20": {"label": "Door"}}}}},
+    "in6_mc": {"parts": {"obj4": {"on": 4}, "obj9": {"on": 4}}}}})");
+  const auto got = outcomes(source, d);
+  struct {
+    const char* clip;
+    std::string want;
+  } cases[] = {
+      {"in1_mc", "You made a Cutter: it goes in your bag"},
+      {"in2_mc", "You found an Egg: it goes in your bag"},
+      {"in3_mc", "The Safe in Room 2 can open now"},
+      {"in4_mc", "One step nearer to opening the Levers in Room 1"},
+      {"in5_mc", "Nothing more to do with the Rag"},
+      // Items the window's art hands out, named from the tables.
+      {"in6_mc", "You found an Apple and an Egg: they go in your bag"},
+      {"zm20_mc", "The Key opened the Door"},
+  };
+  for (const auto& c : cases) {
+    auto it = got.find(c.clip);
+    ASSERT_NE(it, got.end()) << c.clip;
+    EXPECT_EQ(it->second, c.want) << c.clip;
+  }
+}
+
+// A close-up's name gives way to a caption that names its thing in more
+// words at either end of its frames; between them the caption keeps only
+// its own words, and a code keeps the name of its lock.
+TEST(ThingNames, ACloseUpNamesItsThingOncePerFrame) {
+  art::SourceDoc doc = art::SourceDoc::parse(R"json({"symbols": {
+    "gameMc": {"screens": {"main1": {"parts": {"zm8_mc": {"symbol": "zm8_mc", "scale": 0.5}}}}},
+    "zm8_mc": {"frames": 5, "size": [160, 100], "label": "Door",
+               "captions": ["Old door", "Door", "Door (open)", "Door: 4 5 3", "Way out"]}}})json");
+  nameThings(doc);
+  const auto& parts = doc["symbols"]["zm8_mc"]["parts"];
+  EXPECT_EQ(parts["clipTag"]["on"], art::SourceDoc::array({2, 5}));
+  struct {
+    const char* part;
+    const char* want;
+  } cases[] = {{"clipCaption1", "Old door"}, {"clipCaption3", "Open"}, {"clipCaption4", "Door: 4 5 3"},
+               {"clipCaption5", "Way out"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(parts.contains(c.part)) << c.part;
+    EXPECT_EQ(parts[c.part]["text"], c.want) << c.part;
+  }
+  // "Door" itself is left to the tag.
+  EXPECT_FALSE(parts.contains("clipCaption2"));
 }
 
 }  // namespace
