@@ -735,9 +735,25 @@ std::optional<SourceDoc> readSourceDoc(const std::filesystem::path& file, std::v
     errors.push_back("cannot read " + file.string());
     return std::nullopt;
   }
-  Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+  // A key written twice in one object is a slip that silently drops the
+  // first value: the source is refused, naming it.
+  std::vector<std::set<std::string>> keys;
+  std::string repeated;
+  auto once = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) keys.emplace_back();
+    else if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+    else if (event == Json::parse_event_t::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second &&
+             repeated.empty())
+      repeated = parsed.get<std::string>();
+    return true;
+  };
+  Json doc = Json::parse(text.begin(), text.end(), once, false);
   if (doc.is_discarded() || !doc.is_object()) {
     errors.push_back(file.string() + " is not a JSON object");
+    return std::nullopt;
+  }
+  if (!repeated.empty()) {
+    errors.push_back(file.string() + " gives the key \"" + repeated + "\" twice in one object");
     return std::nullopt;
   }
   return doc;

@@ -72,6 +72,8 @@ TEST_F(LevelPackageTest, BadSourcesAreErrors) {
   for (const Case& c : std::vector<Case>{
            {1, nullptr, "cannot read"},
            {1, "[1, 2]", "is not a JSON object"},
+           {1, R"({"symbols": {"gameMc": {"parts": {"x": {"label": "Left", "label": "dials 1 and 2"}}}}})",
+            "gives the key \"label\" twice"},
            {1, R"({"contract": {"frames": 3}})", "contract"},
            {1, R"({"symbols": {"gameMc": {"parts": {"x": {"on": "nolabel"}}}}})", "nolabel"},
            {32, "{}", "there is no level 32"},
