@@ -312,4 +312,28 @@ TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
   EXPECT_GT(seen, 0u) << "no board-help clue found";
 }
 
+
+// A lock whose code comes in shares from two places waits for both: where one
+// share is earned, its texts must not already give the whole code, or the
+// right code on the lock meets "Needs its clue" and nothing else.
+TEST(ClueTable, NoShareAloneGivesAJointCode) {
+  for (int n = 1; n <= 31; ++n) {
+    const Built b = build(n);
+    if (!b.level) continue;
+    const auto& d = b.level->data;
+    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+      if (t.shares.size() < 2) continue;
+      const auto symbols = level_runtime::targetSymbols(b.source, t);
+      for (const auto& share : t.shares) {
+        std::vector<std::string> texts;
+        for (const CluePlace& p : level_runtime::placesSetting(d, share.flag))
+          for (const auto& s : level_runtime::placeTexts(b.source, p)) texts.push_back(s);
+        EXPECT_FALSE(level_runtime::textsHold(texts, t.code, 0, t.code.size(), symbols))
+            << "level " << n << " zoom" << t.view << " (" << codeOf(t) << ") is given whole where " << share.flag
+            << " alone is set: " << joined(texts);
+      }
+    }
+  }
+}
+
 }  // namespace
