@@ -404,6 +404,31 @@ void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J&
   }
 }
 
+void centreBoardInWindow(const std::string& window, const std::string& board, J& symbols) {
+  const J area = {kBoardArea[0], kBoardArea[1], kBoardArea[2], kBoardArea[3]};
+  if (!symbols.contains(board) || !symbols.contains("gameMc")) return;
+  const J size = symbols[board].value("size", J());
+  J* parts = nullptr;
+  try {
+    parts = &symbols["gameMc"].at("screens").at(window).at("parts");
+  } catch (const J::exception&) {
+    return;
+  }
+  if (!isPair(size) || !parts->is_object() || !parts->contains(board)) return;
+  J& at = (*parts)[board]["at"];
+  if (!isPair(at) || at != J{area[0], area[1]}) return;
+  const double dx = std::max(0.0, std::round((area[2].get<double>() - size[0].get<double>()) / 2));
+  const double dy = std::max(0.0, std::round((area[3].get<double>() - size[1].get<double>()) / 2));
+  if (dx == 0 && dy == 0) return;
+  auto shift = [&](J& point) {
+    if (isPair(point)) point = {point[0].get<double>() + dx, point[1].get<double>() + dy};
+  };
+  shift(at);
+  if (parts->contains("hint_btn") && (*parts)["hint_btn"].contains("parts") &&
+      (*parts)["hint_btn"]["parts"].contains("hintPic"))
+    shift((*parts)["hint_btn"]["parts"]["hintPic"]["at"]);
+}
+
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, J& symbols) {
   if (!symbols.contains(board) || !symbols.contains(board + "Solved")) return;
   // The board's parts as the level's art lays them out, templates expanded;

@@ -36,6 +36,15 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const a
 // box. A board with parts the layout places itself is left as it is.
 void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, art::SourceDoc& symbols);
 
+// Where a mini-game window shows its board: x, y, width, height.
+inline constexpr int kBoardArea[4] = {8, 44, 540, 280};
+
+// Once the level's own art lies over the derived source (symbols): a board
+// the level draws smaller than the window's board area lies in its middle,
+// not in its top left corner, with its hint picture over it. A board the
+// level places itself stays where it is.
+void centreBoardInWindow(const std::string& window, const std::string& board, art::SourceDoc& symbols);
+
 // Once the level's own art lies over the derived source (symbols): the
 // solved copy of `board` shows each goal cell with the caption and fill the
 // art gives its wanted frame, and a look whose cells move (solvedPlaces)

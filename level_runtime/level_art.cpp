@@ -472,7 +472,7 @@ class Builder {
     back(label, "downbtn");
     J& parts = screen(label);
     const std::string board = m.clip.empty() ? num("puzz", w) : m.clip;
-    const J boardBox = {8, 44, 540, 280};
+    const J boardBox = {kBoardArea[0], kBoardArea[1], kBoardArea[2], kBoardArea[3]};
     parts[board] = {{"symbol", board}, {"at", {boardBox[0], boardBox[1]}}};
     need(label, board, K::Clip);
     bandTitle(label, boardRule(m.look), 480);

@@ -72,6 +72,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   for (const auto* m : {&level->data.miniGame61, &level->data.miniGame62}) {
     const std::string board = !m->clip.empty() ? m->clip : m == &level->data.miniGame61 ? "puzz61" : "puzz62";
     level_runtime::centreBoard(m->board, board, out.source["symbols"]);
+    level_runtime::centreBoardInWindow(m == &level->data.miniGame61 ? "zoom61" : "zoom62", board, out.source["symbols"]);
     level_runtime::placeSolvedCells(m->look, board, out.source["symbols"]);
   }
   // A clip the level names ("label") says so in its tag band, where the

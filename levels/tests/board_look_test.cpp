@@ -900,6 +900,35 @@ TEST(BoardLooks, WhatABoardShowsLiesCentredInItsBox) {
   }
 }
 
+// A board the level draws smaller than its window's board area lies in
+// the area's middle, and its hint picture lies over it.
+TEST(BoardLooks, ASmallBoardLiesInTheMiddleOfItsWindow) {
+  constexpr double kX = 8, kY = 44, kW = 540, kH = 280;
+  for (const Board& b : allBoards()) {
+    auto lib = testing_support::levelLibrary(b.level);
+    ASSERT_TRUE(lib) << b.name();
+    const Symbol* game = lib->find("gameMc");
+    const int frame = game->frameOfLabel("zoom" + std::to_string(b.game));
+    const platform::Rect box = b.symbol->look.box;
+    std::optional<platform::Point> at, hint;
+    for (const auto& p : game->placements) {
+      if (p.first > frame || frame > p.last) continue;
+      if (p.symbol == b.symbol->className) at = platform::Point{p.transform.x, p.transform.y};
+      if (p.name == "hint_btn")
+        if (const auto* pic = placed(*lib->find(p.symbol), "hintPic"))
+          hint = platform::Point{p.transform.x + pic->transform.x, p.transform.y + pic->transform.y};
+    }
+    ASSERT_TRUE(at) << b.name() << " is not in its window";
+    if (box.width > kW || box.height > kH) continue;
+    EXPECT_NEAR(at->x + box.width / 2, kX + kW / 2, 1) << b.name() << ": a board " << box.width << " wide at x " << at->x;
+    EXPECT_NEAR(at->y + box.height / 2, kY + kH / 2, 1) << b.name() << ": a board " << box.height << " high at y " << at->y;
+    if (hint) {
+      EXPECT_EQ(hint->x, at->x) << b.name() << ": its hint picture lies apart from it";
+      EXPECT_EQ(hint->y, at->y) << b.name() << ": its hint picture lies apart from it";
+    }
+  }
+}
+
 // A token or piece named for a colour is drawn in that colour as a newcomer
 // names it (a "Red" in vermilion reads orange), apart from the other
 // colours the board names and from the board it lies on.
