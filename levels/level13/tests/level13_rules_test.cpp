@@ -293,13 +293,18 @@ TEST_F(Level13, ThePlanksTakeTheCrowbarThenTheMagnet) {
   play(take(34, 34) + fieldIs("puzzle34", 1) + back + frame("zm34_mc", last) + "expect hidden level/zoom34\n");
   show("zoom34");
   play("expect hidden level/zm34_mc/obj34\n");
-  // The scene's copy shows each stage.
-  for (auto [fields, f] : std::vector<std::pair<std::vector<std::pair<const char*, std::int64_t>>, int>>{
-           {{}, 1}, {{{"i33_hit", 1}}, 51}, {{{"i33_hit", 1}, {"i38_hit", 1}}, last}}) {
+  // The scene's copy shows each stage, and the spot names the item it wants next.
+  struct Stage {
+    std::vector<std::pair<const char*, std::int64_t>> fields;
+    int copyFrame;
+    int spotFrame;
+  };
+  for (const Stage& st : std::vector<Stage>{{{}, 1, 1}, {{{"i33_hit", 1}}, 51, 2}, {{{"i33_hit", 1}, {"i38_hit", 1}}, last, 2}}) {
     Object o = savedProgress({}, "main3");
-    for (auto [k, v] : fields) o[k] = Value(v);
+    for (auto [k, v] : st.fields) o[k] = Value(v);
     resume(o);
-    play(frame("zm34_mc", f) + "expect field inputLocked false\n");
+    play(frame("zm34_mc", st.copyFrame) + "expect field inputLocked false\n");
+    EXPECT_EQ(gameMc.find("zoom34").currentFrame(), st.spotFrame) << "stage frame " << st.copyFrame;
   }
 }
 
