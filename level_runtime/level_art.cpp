@@ -230,6 +230,11 @@ class Builder {
                        {"label", "Tap things here, or drag an item from your bag onto them"},
                        {"on", "zoom1.." + num("zoom", views_)}, {"at", {644, 300}}};
     }
+    // What a drop that took nothing says, in the hint line's place; empty
+    // until then.
+    p["dropNote"] = text("", {644, 300}, {152, 36}, 12, kLight, "centre");
+    p["dropNote"]["on"] = play_;
+    p["dropNote"]["overlay"] = true;
     p["infrm_btn"] = {{"frames", 2}, {"shape", "rect"}, {"size", {74, 26}}, {"fill", kButton}, {"button", true},
                       {"captions", {"Info", "Close info"}}, {"on", play_}, {"at", {722, 126}},
                       {"parts", {{"inform1", {{"kind", "language"}, {"shape", "rect"}, {"fill", "#f4ecd8"},
@@ -320,14 +325,19 @@ class Builder {
           parts[p] = liesUnder(num("zoom", v));
           need(label, p);
         }
-      parts[num("zoom", v)] = {{"size", {hotspot.first, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
+      // A spot that takes items in turn has a frame for each, naming it. As
+      // wide as its cue needs at the smallest text: it says the item whole.
+      const std::vector<std::string> cues = spotCues(v);
+      int wide = hotspot.first;
+      for (const std::string& cue : cues) wide = std::max(wide, textWidthAt(cue, 10) + 6);
+      parts[num("zoom", v)] = {{"size", {wide, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
                                {"line", kFrame}, {"button", true}, {"label", spotName(d_, v)},
-                               {"captions", J::array({spotCue(v)})},
+                               {"captions", cues}, {"frames", cues.size()},
                                // On the wall: a spot never hangs over the floor's edge.
                                {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}};
       // Its hint marker sits on its top right corner, taking no room of its own.
       parts[num("hzoom", v)] = {{"symbol", "marker"}, {"over", num("zoom", v)},
-                                {"at", {hotspot.first / 2 - 6, 6 - hotspot.second / 2}}};
+                                {"at", {wide / 2 - 6, 6 - hotspot.second / 2}}};
       need(label, num("zoom", v));
       need(label, num("hzoom", v) + "/mc");
     }
@@ -353,12 +363,24 @@ class Builder {
   }
 
   // A spot's second line says what to do there, not what mechanism it holds.
-  std::string spotCue(int v) const {
+  // A frame for each stage of a view that takes items in turn.
+  std::vector<std::string> spotCues(int v) const {
     static const std::map<std::string, std::string> cues = {
         {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Look closer"}};
-    const std::string form = spotForm(d_, v);
-    auto cue = cues.find(form);
-    return cue == cues.end() ? form : cue->second;
+    auto cueOf = [&](const std::string& form) {
+      auto cue = cues.find(form);
+      return cue == cues.end() ? form : cue->second;
+    };
+    auto view = d_.views.find(v);
+    if (view == d_.views.end() || view->second.form != ViewSpec::Form::Staged || view->second.stages.size() < 2)
+      return {cueOf(spotForm(d_, v))};
+    const auto& stages = view->second.stages;
+    std::vector<std::string> out;
+    for (size_t i = 0; i < stages.size(); ++i)
+      out.push_back(cueOf(spotForm(d_, v, [&](const std::string& flag) {
+        return std::any_of(stages.begin(), stages.begin() + static_cast<long>(i), [&](const auto& s) { return s.second == flag; });
+      })));
+    return out;
   }
 
   // The things a close-up hands out, side by side in the middle of the room.

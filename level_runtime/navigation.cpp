@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "level_runtime/vgamecontainer.h"
+#include "level_runtime/view_texts.h"
 #include "platform/display/stage.h"
 #include "platform/platform.h"
 
@@ -164,20 +165,53 @@ void Vgamecontainer::upFun(Event&) {
   Part s = globalMc;
   stage().stopDrag();
   clicked = false;
-  dropTests(s);
+  const Drop drop = dropTests(s);
   const int k = slotNumber(s);
-  if (k >= 1 && static_cast<size_t>(k) < posXarray.size()) s.setPosition(posXarray[k], posYarray[k]);
+  const bool home = k >= 1 && static_cast<size_t>(k) < posXarray.size();
+  // Let go over the bag, or where it lay, the item was only pressed.
+  const Part bag = gameMc.find("inventoryBar");
+  const bool moved = !home || s.x() != posXarray[k] || s.y() != posYarray[k];
+  if (drop != Drop::Taken && moved && !(bag && bag.hitTestPoint(s.centreOnStage()))) {
+    const std::string dropped = itemName(data, s.currentFrame());
+    showDropNote((dropped.empty() ? std::string("It") : "The " + dropped) + " does nothing here" +
+                 (drop == Drop::NotYet ? " yet" : ""));
+  }
+  if (home) s.setPosition(posXarray[k], posYarray[k]);
 }
 
-void Vgamecontainer::dropTests(const Part& s) {
+void Vgamecontainer::showDropNote(const std::string& text) {
+  Part note = gameMc.find("dropNote");
+  if (!note) return;
+  note.setText(text);
+  gameMc.find("viewInfo").setVisible(false);
+  if (Part hint = hud("mcNewGameInfotxt"); hint.visible()) {
+    hint.setVisible(false);
+    noteHidRoomHint_ = true;
+  }
+}
+
+void Vgamecontainer::clearDropNote() {
+  Part note = gameMc.find("dropNote");
+  if (!note || note.text().empty()) return;
+  note.setText("");
+  gameMc.find("viewInfo").setVisible(true);
+  if (noteHidRoomHint_) hud("mcNewGameInfotxt").setVisible(true);
+  noteHidRoomHint_ = false;
+}
+
+Vgamecontainer::Drop Vgamecontainer::dropTests(const Part& s) {
   const std::string label = gameMc.currentLabel();
   const std::string strName = s.prop("strName").asText();
   const int k = slotNumber(s);
+  Drop found = Drop::Nothing;
   for (const DropRule& r : data.dropRules) {
     if (r.view != label || strName != LevelData::itemName(r.item) || field(r.hitFlag) != 0) continue;
     Part target = gameMc.find(r.target);
-    if (!target || target.currentFrame() != r.requiredFrame || !holds(r.extra) || !s.hitTest(target))
+    if (!target || !s.hitTest(target)) continue;
+    if (target.currentFrame() != r.requiredFrame || !holds(r.extra)) {
+      found = Drop::NotYet;
       continue;
+    }
     s.setVisible(false);
     if (r.kind == DropRule::Kind::Use) {
       if (!r.keepSlot) placed_[k] = false;
@@ -189,7 +223,8 @@ void Vgamecontainer::dropTests(const Part& s) {
         target.gotoAndPlay(r.requiredFrame + 1);
       }
       if (!r.keepSlot) rearrange();
-      return;
+      showViewBand();  // a view that takes items in turn asks for the next
+      return Drop::Taken;
     }
     placed_[k] = false;
     setField(r.hitFlag, 1);
@@ -197,19 +232,20 @@ void Vgamecontainer::dropTests(const Part& s) {
     for (const auto& [part, frame] : r.marks) target.find(part).gotoAndStop(frame);
     rearrange();
     for (const std::string& f : r.fillSet)
-      if (field(f) < 1) return;
+      if (field(f) < 1) return Drop::Taken;
     setField(r.fillFlag, 1);
-    if (r.outcome == DropRule::Outcome::FlagOnly) return;
+    if (r.outcome == DropRule::Outcome::FlagOnly) return Drop::Taken;
     enablefalse();
     if (r.outcome == DropRule::Outcome::StopAt) {
       target.gotoAndStop(r.stopFrame);
-      return;
+      return Drop::Taken;
     }
     std::weak_ptr<platform::DisplayObject> t = target.ref();
     // Owned by the target: a target that is gone plays nothing.
     clock().after(10, [t, from = r.playFrom] { Part(t).gotoAndPlay(from); }, target);
-    return;
+    return Drop::Taken;
   }
+  return found;
 }
 
 }  // namespace level_runtime

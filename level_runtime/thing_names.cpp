@@ -1,6 +1,7 @@
 #include "level_runtime/thing_names.h"
 
 #include "level_runtime/view_clips.h"
+#include "level_runtime/view_texts.h"
 
 #include "art/layout.h"
 
@@ -1285,7 +1286,8 @@ void nameThings(J& source, const std::map<std::string, std::string>& cameOf) {
         names["zm" + name.substr(4) + "_mc"] = l->get<std::string>();
         auto caps = part.find("captions");
         if (caps != part.end() && caps->is_array() && caps->size() == 1 && (*caps)[0].is_string() &&
-            repeats(l->get<std::string>(), (*caps)[0].get<std::string>()))
+            repeats(l->get<std::string>(), (*caps)[0].get<std::string>()) &&
+            !namesItsItems((*caps)[0].get<std::string>()))
           *caps = J::array({""});
       }
     }

@@ -38,6 +38,23 @@ void showBand(Vgamecontainer& g, int n) {
   Part band = g.gameMc.find("screenTitle");
   if (v == g.data.views.end() || !band || g.gameMc.currentLabel() != "zoom" + std::to_string(n)) return;
   const ViewSpec& params = v->second;
+  const std::string text = band.text();
+  // A view that takes items names the one it wants next, and once it has
+  // them all says it is done.
+  if (params.form == Form::ItemUse || params.form == Form::Staged || params.form == Form::SlotFill) {
+    auto used = [&](const std::string& flag) { return g.field(flag) >= 1; };
+    const std::string ask = useBand(g.data, n, used);
+    const bool done = params.form == Form::Staged
+                          ? std::all_of(params.stages.begin(), params.stages.end(), [&](const auto& s) { return used(s.second); })
+                          : !params.stateVar.empty() && used(params.stateVar);
+    // Only the art's own ask: a band the level's art words is left alone.
+    const bool ours = text == ask || text == bandFor(ask, true) || (params.form == Form::Staged && text.rfind("Use ", 0) == 0);
+    if (!ask.empty() && ours) {
+      const std::string shown = done ? bandFor(ask, true) : ask;
+      if (shown != text) band.setText(shown);
+      return;
+    }
+  }
   bool done = false;
   if (params.form == Form::PickUp)
     done = !params.items.empty() && std::all_of(params.items.begin(), params.items.end(), [&](const ItemInside& it) {
@@ -45,7 +62,7 @@ void showBand(Vgamecontainer& g, int n) {
     });
   else if (params.form != Form::Clue && params.form != Form::Plain && params.form != Form::Staged)
     done = !params.stateVar.empty() && g.field(params.stateVar) >= 1;
-  const std::string text = band.text(), shown = bandFor(text, done);
+  const std::string shown = bandFor(text, done);
   if (shown != text) band.setText(shown);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,13 @@ bool usedIn(const LevelData& d, int n) {
   return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
 }
 
+// The hit flags of a staged view's stages, in turn.
+const ViewSpec* stagedIn(const LevelData& d, int n) {
+  auto v = d.views.find(n);
+  return v != d.views.end() && v->second.form == ViewSpec::Form::Staged && !v->second.stages.empty() ? &v->second
+                                                                                                      : nullptr;
+}
+
 }  // namespace
 
 std::string itemName(const LevelData& d, int id) {
@@ -80,6 +88,34 @@ std::string itemsDropped(const LevelData& d, const std::function<bool(const Drop
   std::string out;
   for (const auto& [name, count] : names)
     out += (out.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+  return out;
+}
+
+std::vector<std::string> itemsTaken(const LevelData& d, int n, const std::function<bool(const std::string&)>& done) {
+  const std::string view = num("zoom", n);
+  std::vector<std::string> names;
+  auto add = [&](const DropRule& r) {
+    const std::string name = itemName(d, r.item);
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  if (const ViewSpec* staged = stagedIn(d, n)) {
+    // The first stage not done yet; all done, the last.
+    auto stage = std::find_if(staged->stages.begin(), staged->stages.end(),
+                              [&](const auto& s) { return !done || !done(s.second); });
+    const std::string& flag = (stage == staged->stages.end() ? staged->stages.back() : *stage).second;
+    for (const DropRule& r : d.dropRules)
+      if (r.view == view && r.hitFlag == flag) add(r);
+    return names;
+  }
+  for (const DropRule& r : d.dropRules)
+    if (r.view == view) add(r);
+  return names;
+}
+
+std::string theItems(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i)
+    out += (i == 0 ? "the " : i + 1 == names.size() ? " or the " : ", the ") + names[i];
   return out;
 }
 
@@ -181,23 +217,45 @@ std::vector<std::string> clueShares(const LevelData& d, const std::string& flag,
     if (s.prerequisite == flag) return orderShares(s.order, pieces);
   return out;
 }
+namespace {
+// A slot spot's line before the items that fill it: "Fill it: Skull".
+constexpr const char* kFillIt = "Fill it: ";
+// "Use the Cloth", "Use the Key or the Knife": what a view that takes items
+// wants next; "" where it names none.
+std::string useAsk(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {}) {
+  const auto names = itemsTaken(d, n, done);
+  return names.empty() ? "" : "Use " + theItems(names);
+}
+}  // namespace
+
 // A hotspot's second line: what the player does there.
-std::string spotForm(const LevelData& d, int n) {
+std::string spotForm(const LevelData& d, int n, const std::function<bool(const std::string&)>& done) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
-  if (v == d.views.end()) return d.entries.count(n) || isEntry(d, n) ? "Puzzle" : usedIn(d, n) ? "Use an item" : "Look";
+  const std::string use = usedIn(d, n) ? useAsk(d, n, done) : "";
+  if (v == d.views.end())
+    return d.entries.count(n) || isEntry(d, n) ? "Puzzle" : usedIn(d, n) ? (use.empty() ? "Use an item" : use) : "Look";
   switch (v->second.form) {
     case Form::Lock: return "Code lock";
     case Form::Sequence: return "Buttons";
-    case Form::SlotFill: return "Slots";
+    case Form::SlotFill: {
+      // What fills it: every item goes in, each named once.
+      std::string names;
+      for (const std::string& name : itemsTaken(d, n)) names += (names.empty() ? "" : ", ") + name;
+      return names.empty() ? "Slots" : kFillIt + names;
+    }
     case Form::Clue: return "Read it";
-    case Form::ItemUse: return "Use an item";
+    case Form::ItemUse: return use.empty() ? "Use an item" : use;
     case Form::Tap: return "Open it";
     case Form::PickUp: return "Take it";
-    case Form::Staged: return "Use items";
+    case Form::Staged: return use.empty() ? "Use items" : use;
     default: return "Look";
   }
 }
+bool namesItsItems(const std::string& cue) {
+  return (cue.rfind("Use the ", 0) == 0 || cue.rfind(kFillIt, 0) == 0) && cue.size() > std::string_view(kFillIt).size();
+}
+
 // A hotspot's name until the level's art names the thing it shows: the
 // item lying there, or what its form is.
 std::string spotName(const LevelData& d, int n) {
@@ -224,6 +282,10 @@ struct BandAsk {
 constexpr BandAsk kTap{"Tap it to open it", "It is open"};
 constexpr BandAsk kTake{"Tap a thing to take it", "Nothing more to take here"};
 constexpr BandAsk kUse{"Use an item here: drag it from your bag", "Done here: nothing more to use"};
+// A use band that names its item: "Use the Cloth" and this.
+constexpr const char* kUseTail = " here: drag it from your bag";
+// A fill band that names its items: this and "Pumpkin x3, Key".
+constexpr const char* kFillNamed = "Drag into the slots: ";
 constexpr BandAsk kFill{"Drag the missing pieces into the slots", "Every piece is in place"};
 constexpr BandAsk kPress{"Press the buttons in the right order", "Solved: the buttons are pressed"};
 constexpr BandAsk kWholeBands[] = {kTap, kTake, kUse, kFill, kPress};
@@ -231,10 +293,21 @@ constexpr BandAsk kWholeBands[] = {kTap, kTake, kUse, kFill, kPress};
 constexpr BandAsk kNamedBands[] = {{": set the dials", ": open"}, {": press the buttons in the right order", ": solved"}};
 }  // namespace
 
+std::string useBand(const LevelData& d, int n, const std::function<bool(const std::string&)>& done) {
+  if (!usedIn(d, n)) return "";
+  if (auto v = d.views.find(n); v != d.views.end() && v->second.form == ViewSpec::Form::SlotFill)
+    return itemsTaken(d, n).empty() ? "" : kFillNamed + itemsFor(d, num("zoom", n));
+  const std::string use = useAsk(d, n, done);
+  return use.empty() ? "" : use + kUseTail;
+}
+
 std::string viewTitle(const LevelData& d, int n) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
-  if (v == d.views.end()) return usedIn(d, n) ? kUse.asks : "A closer look";
+  const std::string use = useBand(d, n);
+  if (v == d.views.end()) return usedIn(d, n) ? (use.empty() ? kUse.asks : use) : "A closer look";
+  if (!use.empty() && (v->second.form == Form::ItemUse || v->second.form == Form::Staged || v->second.form == Form::SlotFill))
+    return use;
   switch (v->second.form) {
     case Form::Lock: return "A code lock: set the dials, then Check";
     case Form::Sequence: return kPress.asks;
@@ -249,6 +322,10 @@ std::string viewTitle(const LevelData& d, int n) {
 }
 
 std::string bandFor(const std::string& band, bool done) {
+  // A use band's ask names what it takes: "Use the Cloth here: ...".
+  if (const size_t tail = band.find(kUseTail); done && band.rfind("Use ", 0) == 0 && tail != std::string::npos)
+    return kUse.done + band.substr(tail + std::string_view(kUseTail).size());
+  if (done && band.rfind(kFillNamed, 0) == 0) return kFill.done;
   for (const BandAsk& b : kWholeBands) {
     const std::string from = done ? b.asks : b.done, to = done ? b.done : b.asks;
     if (band.rfind(from, 0) == 0) return to + band.substr(from.size());

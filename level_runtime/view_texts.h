@@ -17,6 +17,16 @@ std::string itemName(const LevelData& d, int id);
 // Names of the items the drop rules `take` picks, "Pumpkin x3" for repeats, in
 // the order the rules list them; a nameless one is "an item".
 std::string itemsDropped(const LevelData& d, const std::function<bool(const DropRule&)>& take);
+// The names of the items view n's drop rules take, each once, in the order
+// the rules list them; for a view that takes them in turn, the one its first
+// stage not `done` wants (all done, the last). Nameless items are left out.
+std::vector<std::string> itemsTaken(const LevelData& d, int n,
+                                    const std::function<bool(const std::string&)>& done = {});
+// "the Key", "the Key or the Knife", "the Key, the Rope or the Knife".
+std::string theItems(const std::vector<std::string>& names);
+// The band of a view that takes items, naming the one it wants next: "Use
+// the Cloth here: drag it from your bag"; "" where it names none.
+std::string useBand(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
 // Whether a mini game returns to view n, which makes the view its entry.
 bool isEntry(const LevelData& d, int n);
 
@@ -33,7 +43,12 @@ std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::
 // A pieces window's clue dealt out over its pieces, piece 1 first: each
 // piece's dials or presses; "" for a piece with no share.
 std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces);
-std::string spotForm(const LevelData& d, int n);
+// A hotspot's second line, what the player does there; one that takes
+// items in turn names the one the first stage not `done` wants.
+std::string spotForm(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
+// Whether a spot's second line names the items it takes ("Use the Drum
+// stick" under "Drum" says more than the name).
+bool namesItsItems(const std::string& cue);
 std::string spotName(const LevelData& d, int n);
 std::string viewTitle(const LevelData& d, int n);
 // A view's band once what it asks is done there ("Tap a thing to take it"

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "level_runtime/view_texts.h"
 #include "levels/registry.h"
 #include "levels/tests/part_names.h"
 #include "platform/sdl/renderer.h"
@@ -448,6 +450,47 @@ TEST(RoomLook, CloseUpsThatTakeItemsSayWhatToDo) {
         if (t.owner->name == "screenTitle") band = t.text;
       EXPECT_TRUE(saysWhatToDo(band)) << "level " << n << " " << view << " takes items but its band says \"" << band
                                       << "\"";
+    }
+  }
+}
+
+// A spot and a close-up that take things from the bag name each thing they
+// take, as the bag names it; one that takes them in turn names the first.
+TEST(RoomLook, SpotsAndCloseUpsThatTakeItemsNameEachOne) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    const auto& d = level->data;
+    std::map<int, std::vector<std::string>> wanted;  // view -> the names it must show
+    for (const auto& r : d.dropRules) {
+      if (!numbered(r.view, "zoom")) continue;
+      const int v = std::atoi(r.view.c_str() + 4);
+      const std::string name = level_runtime::itemName(d, r.item);
+      auto view = d.views.find(v);
+      if (view != d.views.end() && view->second.form == level_runtime::ViewSpec::Form::Staged &&
+          (view->second.stages.empty() || view->second.stages.front().second != r.hitFlag))
+        continue;
+      auto& names = wanted[v];
+      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    for (const auto& [v, names] : wanted) {
+      const std::string view = "zoom" + std::to_string(v);
+      std::string band, spot;
+      if (auto s = screenAt(n, view))
+        for (const auto& t : s->drawing.texts)
+          if (t.owner->name == "screenTitle") band = t.text;
+      if (auto back = d.backScene.find(view); back != d.backScene.end())
+        if (auto room = screenAt(n, back->second))
+          if (const DisplayObject* part = child(*room, view))
+            for (const auto* t : textsOf(*room, part)) spot += t->text + " / ";
+      for (const std::string& name : names) {
+        EXPECT_NE(lower(band).find(lower(name)), std::string::npos)
+            << "level " << n << " " << view << ": the band \"" << band << "\" does not name the " << name;
+        if (!spot.empty()) {
+          EXPECT_NE(lower(spot).find(lower(name)), std::string::npos)
+              << "level " << n << " " << view << ": the spot \"" << spot << "\" does not name the " << name;
+        }
+      }
     }
   }
 }

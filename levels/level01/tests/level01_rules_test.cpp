@@ -471,17 +471,18 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
     const char* view;
     int item;
     const char* target;
+    const char* note;  // the side panel's line after the drop
   };
   const Case cases[] = {
-      {"zoom42", 10, "zm42_mc"},  // a piece of zoom25's set
-      {"zoom25", 31, "zm25_mc"},  // a piece of zoom42's set
-      {"zoom39", 21, "zm39_mc"},  // a hat where brooms go
-      {"zoom34", 33, "zm34_mc"},  // a broom where hats go
-      {"zoom16", 28, "zm16_mc"},  // the cake where the eye goes
-      {"zoom18", 13, "zm18_mc"},
-      {"zoom21", 15, "zm21_mc"},
-      {"main4", 1, "zm13_mc"},    // the scene's copy is no drop target
-      {"zoom13", 1, "downbtn"},   // the right view, off the target
+      {"zoom42", 10, "zm42_mc", "The Puzzle Piece does nothing here"},  // a piece of zoom25's set
+      {"zoom25", 31, "zm25_mc", "The Puzzle Piece does nothing here"},  // a piece of zoom42's set
+      {"zoom39", 21, "zm39_mc", "The Witch Hat does nothing here"},     // a hat where brooms go
+      {"zoom34", 33, "zm34_mc", "The Broom Stick does nothing here"},   // a broom where hats go
+      {"zoom16", 28, "zm16_mc", "The Halloween Cake does nothing here"},  // the cake where the eye goes
+      {"zoom18", 13, "zm18_mc", "The Eye Ball does nothing here"},
+      {"zoom21", 15, "zm21_mc", "The Hook Stick does nothing here"},
+      {"main4", 1, "zm13_mc", "The Pumpkin does nothing here"},  // the scene's copy is no drop target
+      {"zoom13", 1, "downbtn", "The Pumpkin does nothing here"},  // the right view, off the target
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " item " + str(c.item));
@@ -496,7 +497,25 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
     EXPECT_EQ(field(std::string("i").append(str(c.item)) + "_hit"), 0);
     EXPECT_EQ(part(c.target).currentFrame(), 1);
     EXPECT_FALSE(level->inputLocked());
+    // The line stands in the hint line's place until the next press.
+    const bool room = std::string(c.view).rfind("main", 0) == 0;
+    const Part hint = room ? level->hud("mcNewGameInfotxt") : part("viewInfo");
+    EXPECT_EQ(part("dropNote").text(), c.note);
+    EXPECT_TRUE(part("dropNote").visible());
+    EXPECT_FALSE(hint.visible());
+    play("press inv/36\nrelease inv/36\n");
+    EXPECT_EQ(part("dropNote").text(), "") << "a press ends it";
+    EXPECT_TRUE(hint.visible());
   }
+}
+
+// An item only pressed in the bag, or let go over it, was dropped nowhere.
+TEST_F(Rules, AnItemLetGoOverTheBagSaysNothing) {
+  resume("zoom16", {}, {36, 28, 2});
+  play("press inv/28\nrelease inv/28\ndrag inv/28 inv/2\n");
+  EXPECT_EQ(part("dropNote").text(), "");
+  EXPECT_TRUE(part("viewInfo").visible());
+  EXPECT_EQ(inventory(), (std::vector<int>{36, 28, 2}));
 }
 
 TEST_F(Rules, AnItemUseTakesTheItemAndPlaysTheTarget) {
@@ -518,6 +537,7 @@ TEST_F(Rules, AnItemUseTakesTheItemAndPlaysTheTarget) {
     play("drag inv/" + str(c.item) + " level/" + c.target + "\n");
     EXPECT_EQ(inventory(), (std::vector<int>{36, 2}));
     EXPECT_EQ(field("i" + str(c.item) + "_hit"), 1);
+    EXPECT_EQ(part("dropNote").text(), "") << "a drop that takes says nothing";
     const Part t = part(c.target);
     EXPECT_EQ(t.currentFrame(), t.totalFrames());
     EXPECT_FALSE(level->inputLocked());

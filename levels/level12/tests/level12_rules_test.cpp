@@ -193,6 +193,10 @@ std::shared_ptr<platform::SymbolLibrary> copiesLackingParts() {
     auto& screens = symbols["gameMc"]["screens"];  // after the inserts, which may move it
     screens["main3"]["parts"]["zm19_mc"]["symbol"] = "zm19_copy";
     screens["main1"]["parts"]["zm2_mc"]["symbol"] = "zm2_copy";
+    // A copy of its own class is drawn with its name tag, taller than the
+    // spot's own: the spots that name their items give up the width their
+    // cues take, to leave the crowded room space for it.
+    for (const char* spot : {"zoom18", "zoom25", "zoom26"}) screens["main1"]["parts"][spot]["size"] = {84, 40};
   });
 }
 

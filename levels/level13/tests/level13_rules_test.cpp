@@ -236,13 +236,17 @@ TEST_F(Level13, DropsOnlyTakeTheirItemOnTheirTargetAtItsFrame) {
     std::vector<int> items;
     int item;
     const char* target;
+    const char* note;  // what the side panel then says
   };
   const std::vector<Case> cases = {
-      {"the first Key on the Case, whose key is the second", {}, "zoom19", {11, 19}, 11, "zm19_mc"},
-      {"the second Magnet before the Crowbar", {}, "zoom34", {33, 38}, 38, "zm34_mc"},
-      {"a Pumpkin on the Skull", {}, "zoom6", {1, 4}, 1, "zm6_mc"},
-      {"the Key beside the door", {}, "zoom38", {37}, 37, "downbtn"},
-      {"the Rope on the Magnet's window once it has played", {{"i32_hit", 1}}, "iner9", {32}, 32, "in9_mc"},
+      {"the first Key on the Case, whose key is the second", {}, "zoom19", {11, 19}, 11, "zm19_mc",
+       "The Key does nothing here"},
+      {"the second Magnet before the Crowbar", {}, "zoom34", {33, 38}, 38, "zm34_mc",
+       "The Magnet does nothing here yet"},
+      {"a Pumpkin on the Skull", {}, "zoom6", {1, 4}, 1, "zm6_mc", "The Pumpkin does nothing here"},
+      {"the Key beside the door", {}, "zoom38", {37}, 37, "downbtn", "The Key does nothing here"},
+      {"the Rope on the Magnet's window once it has played", {{"i32_hit", 1}}, "iner9", {32}, 32, "in9_mc",
+       "The Rope does nothing here"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,6 +261,7 @@ TEST_F(Level13, DropsOnlyTakeTheirItemOnTheirTargetAtItsFrame) {
          "expect field inputLocked false\n");
     EXPECT_EQ(field(hitFlag), before);
     for (int k = 1; k <= static_cast<int>(c.items.size()); ++k) EXPECT_TRUE(level->placed(k)) << "slot " << k;
+    EXPECT_EQ(gameMc.find("dropNote").text(), c.note);
   }
 }
 
@@ -272,21 +277,34 @@ TEST_F(Level13, SlotFillsPlayOnlyWithTheirLastPiece) {
 }
 
 TEST_F(Level13, ThePlanksTakeTheCrowbarThenTheMagnet) {
+  // The band asks for the item the next stage wants, each in turn.
+  auto band = [&] { return gameMc.find("screenTitle").text(); };
   resume(savedProgress({}, "zoom34", {38, 33}));
-  play(drop(33, "zm34_mc") + frame("zm34_mc", 51) + "expect field inputLocked false\n" + back +
-       "expect frame level/zm34_mc 51\n" + zoom(34) + frame("zm34_mc", 51) + drop(38, "zm34_mc"));
+  EXPECT_EQ(band(), "Use the Crowbar here: drag it from your bag");
+  play(drop(33, "zm34_mc") + frame("zm34_mc", 51) + "expect field inputLocked false\n");
+  EXPECT_EQ(band(), "Use the Magnet here: drag it from your bag");
+  play(back + "expect frame level/zm34_mc 51\n" + zoom(34) + frame("zm34_mc", 51));
+  EXPECT_EQ(band(), "Use the Magnet here: drag it from your bag") << "seen again";
+  play(drop(38, "zm34_mc"));
+  EXPECT_EQ(gameMc.find("dropNote").text(), "");
   const int last = gameMc.find("zm34_mc").totalFrames();
-  play(frame("zm34_mc", last) + take(34, 34) + fieldIs("puzzle34", 1) + back + frame("zm34_mc", last) +
-       "expect hidden level/zoom34\n");
+  play(frame("zm34_mc", last));
+  EXPECT_EQ(band(), "Done here: nothing more to use");
+  play(take(34, 34) + fieldIs("puzzle34", 1) + back + frame("zm34_mc", last) + "expect hidden level/zoom34\n");
   show("zoom34");
   play("expect hidden level/zm34_mc/obj34\n");
-  // The scene's copy shows each stage.
-  for (auto [fields, f] : std::vector<std::pair<std::vector<std::pair<const char*, std::int64_t>>, int>>{
-           {{}, 1}, {{{"i33_hit", 1}}, 51}, {{{"i33_hit", 1}, {"i38_hit", 1}}, last}}) {
+  // The scene's copy shows each stage, and the spot names the item it wants next.
+  struct Stage {
+    std::vector<std::pair<const char*, std::int64_t>> fields;
+    int copyFrame;
+    int spotFrame;
+  };
+  for (const Stage& st : std::vector<Stage>{{{}, 1, 1}, {{{"i33_hit", 1}}, 51, 2}, {{{"i33_hit", 1}, {"i38_hit", 1}}, last, 2}}) {
     Object o = savedProgress({}, "main3");
-    for (auto [k, v] : fields) o[k] = Value(v);
+    for (auto [k, v] : st.fields) o[k] = Value(v);
     resume(o);
-    play(frame("zm34_mc", f) + "expect field inputLocked false\n");
+    play(frame("zm34_mc", st.copyFrame) + "expect field inputLocked false\n");
+    EXPECT_EQ(gameMc.find("zoom34").currentFrame(), st.spotFrame) << "stage frame " << st.copyFrame;
   }
 }
 
