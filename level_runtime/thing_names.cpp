@@ -787,7 +787,7 @@ double wordsPx(const J& part, const J& size) {
 
 // A copy drawn at `scale` leaves out the words on its things that would not
 // read there, and a thing that is no more than a box for them, an item's card
-// or a lamp, is left out with them: its spot names it already. A slot and
+// or a lamp, is not drawn with them: its spot names it already. A slot and
 // what fills it keep their outline, a button or a dial its face.
 J wordsThatRead(J sym, double scale) {
   if (!sym.contains("parts") || !sym["parts"].is_object()) return sym;
@@ -813,13 +813,15 @@ J wordsThatRead(J sym, double scale) {
     part["captions"] = J::array();
     const bool face = isControl(name, part) || part.value("button", false) || part.contains("over") ||
                       filled.count(name) || part.contains("parts");
-    if (!face) part["shape"] = "none";
+    // Not drawn, but still there to tap, as the thing it copies is.
+    if (!face) part["alpha"] = 0;
   }
   return sym;
 }
 
 // Whether a part draws anything of its own.
 bool drawsAnything(const J& part) {
+  if (part.contains("alpha") && part["alpha"].is_number() && part["alpha"].get<double>() <= 0) return false;
   return part.value("shape", std::string("rect")) != "none" || part.contains("parts") || part.contains("picture") ||
          wordsPx(part, part.value("size", J())) > 0;
 }

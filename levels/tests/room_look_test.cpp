@@ -326,7 +326,7 @@ TEST(RoomLook, CopiesSayTapToOpenOnlyWhereNoButtonOpensTheirThing) {
 TEST(RoomLook, CopiesDrawNoBlankBoxWhereAThingLies) {
   eachCopy([](const std::string& where, int, const std::string&, const Screen& s, const DisplayObject* copy) {
     for (const auto& f : s.drawing.fills) {
-      if (f.owner == copy || !inside(f.owner, copy) || !f.owner->symbol()) continue;
+      if (f.owner == copy || !inside(f.owner, copy) || !f.owner->symbol() || (f.colour >> 24) == 0) continue;
       const auto& look = f.owner->symbol()->look;
       const auto* clip = dynamic_cast<const Clip*>(f.owner);
       const size_t frame = clip ? static_cast<size_t>(clip->currentFrame()) : 1;
