@@ -756,6 +756,13 @@ art::LayoutItem layoutItem(const std::string& name, const J& part, const platfor
   return it;
 }
 
+// A clip's dial or button: a part of kind "dial", or one named "q1", "q2",
+// ..., or for a run of them, "q{n}".
+bool isControl(const std::string& name, const J& part) {
+  if (part.is_object() && part.value("kind", std::string()) == "dial") return true;
+  return name.size() > 1 && name[0] == 'q' && (std::isdigit(static_cast<unsigned char>(name[1])) || name[1] == '{');
+}
+
 // The largest mark a clip's dials and buttons carry, or the cue a clip to
 // tap carries, in pixels; 0 if none.
 double largestMark(const J& sym) {
@@ -764,9 +771,7 @@ double largestMark(const J& sym) {
   for (const char* cue : {"clipTag", "clipDone"})
     if (sym["parts"].contains(cue) && sym["parts"][cue].is_object()) px = std::max(px, sym["parts"][cue].value("textSize", 0.0));
   for (const auto& [name, part] : sym["parts"].items()) {
-    if (name.size() < 2 || name[0] != 'q' || !std::isdigit(static_cast<unsigned char>(name[1])) || !part.is_object() ||
-        !part.contains("parts") || !part["parts"].is_object())
-      continue;
+    if (!isControl(name, part) || !part.is_object() || !part.contains("parts") || !part["parts"].is_object()) continue;
     for (const auto& [mark, m] : part["parts"].items())
       if (m.is_object() && m.value("kind", std::string()) == "text") px = std::max(px, m.value("textSize", 0.0));
   }
@@ -781,7 +786,7 @@ bool opensOnATap(const J& sym) {
     for (const auto& l : *labels) a1 = a1 || (l.is_object() && l.value("name", "") == "a1");
   if (!a1 || !sym.contains("parts") || !sym["parts"].is_object()) return a1;
   for (const auto& [name, part] : sym["parts"].items())
-    if (name.size() > 1 && name[0] == 'q' && std::isdigit(static_cast<unsigned char>(name[1]))) return false;
+    if (isControl(name, part)) return false;
   return true;
 }
 
@@ -840,6 +845,59 @@ J unnamed(J sym, const J& symbols) {
   return sym;
 }
 
+// The size a part's own words are set at, as the renderer sets a label and
+// a frame's caption on its box; 0 if it has none.
+double wordsPx(const J& part, const J& size) {
+  const bool label = part.contains("label") && part["label"].is_string() && !part["label"].get<std::string>().empty();
+  const bool captions = part.value("kind", std::string()) == "dial" ||
+                        (part.contains("captions") && (part["captions"].is_string() ||
+                                                       (part["captions"].is_array() && !part["captions"].empty())));
+  if ((!label && !captions) || !isSize(size)) return 0;
+  const double h = size[1].get<double>();
+  return label && captions ? std::min(h * 0.25, 18.0) : std::min(h * 0.4, captions ? 32.0 : 18.0);
+}
+
+// A copy drawn at `scale` leaves out the words on its things that would not
+// read there, and a thing that is no more than a box for them, an item's card
+// or a lamp, is not drawn with them: its spot names it already. A slot and
+// what fills it keep their outline, a button or a dial its face.
+J wordsThatRead(J sym, double scale) {
+  if (!sym.contains("parts") || !sym["parts"].is_object()) return sym;
+  std::set<std::string> filled;  // the parts a slot lies over
+  for (const auto& [name, part] : sym["parts"].items())
+    if (part.is_object() && part.contains("over") && part["over"].is_string()) filled.insert(part["over"].get<std::string>());
+  for (auto& [name, part] : sym["parts"].items()) {
+    if (!part.is_object() || part.value("kind", std::string()) == "text" || part.contains("picture")) continue;
+    // What a part holds is drawn at the copy's scale too.
+    if (part.contains("parts") && part["parts"].is_object() && !part.contains("scale")) part = wordsThatRead(std::move(part), scale);
+    // A slot is set on the box of what it lies over.
+    const std::string over = part.contains("over") && part["over"].is_string() ? part["over"].get<std::string>() : "";
+    const J& parts = sym["parts"];
+    const J size = part.contains("size") ? part["size"]
+                   : !over.empty() && parts.contains(over) && parts[over].is_object() ? parts[over].value("size", J())
+                                                                                      : J();
+    const double px = wordsPx(part, size);
+    if (px <= 0 || px * scale >= kSmallestPx) continue;
+    part.erase("label");
+    // It keeps the frames its captions gave it; a dial sets its numbers unless told none.
+    if (!part.contains("frames") && part.contains("captions") && part["captions"].is_array())
+      part["frames"] = std::max<size_t>(1, part["captions"].size());
+    part["captions"] = J::array();
+    const bool face = isControl(name, part) || part.value("button", false) || part.contains("over") ||
+                      filled.count(name) || part.contains("parts");
+    // Not drawn, but still there to tap, as the thing it copies is.
+    if (!face) part["alpha"] = 0;
+  }
+  return sym;
+}
+
+// Whether a part draws anything of its own.
+bool drawsAnything(const J& part) {
+  if (part.contains("alpha") && part["alpha"].is_number() && part["alpha"].get<double>() <= 0) return false;
+  return part.value("shape", std::string("rect")) != "none" || part.contains("parts") || part.contains("picture") ||
+         wordsPx(part, part.value("size", J())) > 0;
+}
+
 // Its box is drawn only on the frames where something else lies on it at
 // the copy's scale, so no frame shows a bare box under the spot.
 J boxedUnderThings(J sym, double scale) {
@@ -861,7 +919,9 @@ J boxedUnderThings(J sym, double scale) {
     const bool under = boxed || shownOn(box, f);
     bool holds = false;
     for (const auto& [name, part] : parts.items()) {
-      if (name == "clipBox" || name.rfind("obj", 0) == 0 || !part.is_object() || !shownOn(part, f)) continue;
+      if (name == "clipBox" || name.rfind("obj", 0) == 0 || !part.is_object() || !shownOn(part, f) ||
+          !drawsAnything(part))
+        continue;
       holds = holds || part.value("kind", std::string()) != "text" || setsWhole(part, scale);
     }
     drawn[f] = under && holds;
@@ -975,7 +1035,7 @@ void hangCopiesUnderSpots(J& symbols) {
   for (const Card& c : cards) {
     const J& part = screens[c.room]["parts"][c.copy];
     J& own = inSpot[part["symbol"].get<std::string>()];
-    own = boxedUnderThings(std::move(own), part.value("scale", 1.0));
+    own = boxedUnderThings(wordsThatRead(std::move(own), part.value("scale", 1.0)), part.value("scale", 1.0));
   }
   for (auto& [cls, sym] : inSpot.items()) symbols[cls] = std::move(sym);
 }

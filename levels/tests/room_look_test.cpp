@@ -281,6 +281,81 @@ TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
   }
 }
 
+// The parts a part holds, none if it holds none.
+const std::vector<std::shared_ptr<DisplayObject>>& partsOf(const DisplayObject* o) {
+  static const std::vector<std::shared_ptr<DisplayObject>> none;
+  auto* holder = dynamic_cast<const platform::Container*>(o);
+  return holder ? holder->children() : none;
+}
+
+// The copies a room hangs under its spots, with the level and close-up each
+// copies ("zm8_mc" copies "zoom8").
+template <typename Copy>
+void eachCopy(Copy&& copy) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (int sc = 1; sc <= scenesOf(level->data); ++sc) {
+      auto s = screenAt(n, "main" + std::to_string(sc));
+      if (!s) continue;
+      for (const auto& c : s->game->children())
+        if (c->visible && numbered(c->name, "zm", "_mc"))
+          copy("level " + std::to_string(n) + " main" + std::to_string(sc) + " " + c->name, n,
+               "zoom" + c->name.substr(2, c->name.size() - 5), *s, c.get());
+    }
+  }
+}
+
+// A copy says "Tap to open" only where a tap on it is all its close-up
+// asks: a close-up with buttons to press is opened by them, not by a tap.
+TEST(RoomLook, CopiesSayTapToOpenOnlyWhereNoButtonOpensTheirThing) {
+  eachCopy([](const std::string& where, int n, const std::string& view, const Screen& s, const DisplayObject* copy) {
+    const bool cue = std::any_of(s.drawing.texts.begin(), s.drawing.texts.end(), [&](const FrameDrawing::Text& t) {
+      return inside(t.owner, copy) && t.text == "Tap to open";
+    });
+    if (!cue) return;
+    auto closeUp = screenAt(n, view);
+    const DisplayObject* clip = closeUp ? child(*closeUp, copy->name) : nullptr;
+    ASSERT_TRUE(clip) << where << ": no close-up " << view;
+    for (const auto& k : partsOf(clip))
+      EXPECT_FALSE(numbered(k->name, "q")) << where << " says \"Tap to open\", but " << view << " opens with " << k->name;
+  });
+}
+
+// A thing lying in a copy, an item or a lamp, reads there or is not drawn:
+// the copy is drawn too small for most of their words, and its spot names
+// the thing already. Its box alone would be a blank card.
+TEST(RoomLook, CopiesDrawNoBlankBoxWhereAThingLies) {
+  eachCopy([](const std::string& where, int, const std::string&, const Screen& s, const DisplayObject* copy) {
+    for (const auto& f : s.drawing.fills) {
+      if (f.owner == copy || !inside(f.owner, copy) || !f.owner->symbol() || (f.colour >> 24) == 0) continue;
+      const auto& look = f.owner->symbol()->look;
+      const auto* clip = dynamic_cast<const Clip*>(f.owner);
+      const size_t frame = clip ? static_cast<size_t>(clip->currentFrame()) : 1;
+      const bool caption = frame >= 1 && frame <= look.frameCaptions.size() && !look.frameCaptions[frame - 1].empty();
+      if (look.label.empty() && !caption) continue;
+      const bool says = std::any_of(s.drawing.texts.begin(), s.drawing.texts.end(), [&](const FrameDrawing::Text& t) {
+        return t.owner == f.owner && !t.text.empty();
+      });
+      EXPECT_TRUE(says) << where << ": " << f.owner->name << " is drawn as a blank box";
+    }
+  });
+}
+
+// A copy's buttons and dials lie clear of each other, as in their close-up.
+TEST(RoomLook, CopiesKeepTheirButtonsApart) {
+  eachCopy([](const std::string& where, int, const std::string&, const Screen& s, const DisplayObject* copy) {
+    std::vector<std::pair<std::string, Rect>> keys;
+    for (const auto& k : partsOf(copy))
+      if (k->visible && numbered(k->name, "q"))
+        if (auto box = ownFill(s, k.get())) keys.emplace_back(k->name, *box);
+    for (size_t i = 0; i < keys.size(); ++i)
+      for (size_t j = i + 1; j < keys.size(); ++j)
+        EXPECT_FALSE(keys[i].second.intersects(keys[j].second))
+            << where << ": " << keys[i].first << " and " << keys[j].first << " overlap";
+  });
+}
+
 TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
   const Rect room{0, kRoomTop, kRoomW, kRoomBottom - kRoomTop};
   for (int n = 1; n <= 31; ++n) {
