@@ -254,33 +254,6 @@ TEST(RoomLook, EachCopyIsDrawnInItsOwnSpotAndNoPartRepeatsASpotsName) {
   });
 }
 
-// A scene's copy of a close-up, once the things it hands out are taken, is
-// never a bare box: it shows what is left of its thing, or nothing.
-TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
-  for (int n = 1; n <= 31; ++n) {
-    auto level = levels::makeLevel(n);
-    ASSERT_TRUE(level) << n;
-    for (int sc = 1; sc <= scenesOf(level->data); ++sc) {
-      auto s = screenAt(n, "main" + std::to_string(sc));
-      if (!s) continue;
-      for (const auto& c : s->game->children()) {
-        auto* copy = dynamic_cast<Clip*>(c.get());
-        if (!copy || !c->visible || !numbered(c->name, "zm", "_mc")) continue;
-        copy->gotoAndStop(copy->totalFrames());
-        for (const auto& k : copy->children())
-          if (numbered(k->name, "obj")) k->visible = false;
-        redraw(*s);
-        size_t boxes = 0, shown = 0;
-        for (const auto& f : s->drawing.fills)
-          if (inside(f.owner, copy)) (f.owner == copy || f.owner->name.rfind("clipBox", 0) == 0 ? boxes : shown) += 1;
-        for (const auto& t : s->drawing.texts) shown += inside(t.owner, copy) ? 1 : 0;
-        EXPECT_FALSE(boxes && !shown) << "level " << n << " main" << sc << ": " << c->name
-                                      << " is a bare box once its things are taken";
-      }
-    }
-  }
-}
-
 // The parts a part holds, none if it holds none.
 const std::vector<std::shared_ptr<DisplayObject>>& partsOf(const DisplayObject* o) {
   static const std::vector<std::shared_ptr<DisplayObject>> none;
@@ -304,6 +277,24 @@ void eachCopy(Copy&& copy) {
                "zoom" + c->name.substr(2, c->name.size() - 5), *s, c.get());
     }
   }
+}
+
+// A scene's copy of a close-up, once the things it hands out are taken, is
+// never a bare box: it shows what is left of its thing, or nothing.
+TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
+  eachCopy([](const std::string& where, int, const std::string&, Screen& s, DisplayObject* c) {
+    auto* copy = dynamic_cast<Clip*>(c);
+    if (!copy) return;
+    copy->gotoAndStop(copy->totalFrames());
+    for (const auto& k : copy->children())
+      if (numbered(k->name, "obj")) k->visible = false;
+    redraw(s);
+    size_t boxes = 0, shown = 0;
+    for (const auto& f : s.drawing.fills)
+      if (inside(f.owner, copy)) (f.owner == copy || f.owner->name.rfind("clipBox", 0) == 0 ? boxes : shown) += 1;
+    for (const auto& t : s.drawing.texts) shown += inside(t.owner, copy) ? 1 : 0;
+    EXPECT_FALSE(boxes && !shown) << where << " is a bare box once its things are taken";
+  });
 }
 
 // A copy says "Tap to open" only where a tap on it is all its close-up
