@@ -499,9 +499,38 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
   }
   // Each part as the board draws it (its own class), over what the copy
   // drew for it; a moved cell may lie on the exit it reached.
-  if (look.solvedPlaces)
-    for (const auto& [name, at] : look.solvedPlaces(boxes))
+  if (look.solvedPlaces) {
+    const auto places = look.solvedPlaces(boxes);
+    std::vector<platform::Rect> moved;
+    for (const auto& [name, at] : places) {
       solved[name] = {{"symbol", board + "." + name}, {"at", {at.x, at.y}}, {"overlay", true}};
+      auto b = boxes.find(name);
+      if (b != boxes.end() && (b->second.x != at.x || b->second.y != at.y))
+        moved.push_back({at.x, at.y, b->second.width, b->second.height});
+    }
+    // The exit a piece reached, half covered, still reads: drawn over the
+    // piece, not under. One the piece covers whole lies under it.
+    std::vector<std::string> over;
+    for (const auto& [name, at] : places) {
+      auto b = boxes.find(name);
+      const J* captions = fieldOf(name, "captions");
+      const bool reads = captions && captions->is_array() && std::any_of(captions->begin(), captions->end(), [](const J& c) {
+                           return c.is_string() && !c.get<std::string>().empty();
+                         });
+      if (b == boxes.end() || b->second.x != at.x || b->second.y != at.y || !reads) continue;
+      const platform::Rect& e = b->second;
+      auto partly = [&](const platform::Rect& m) {
+        return m.intersects(e) && !(m.contains({e.x, e.y}) && m.contains({e.x + e.width, e.y + e.height}));
+      };
+      if (std::any_of(moved.begin(), moved.end(), partly))
+        over.push_back(name);
+    }
+    for (const std::string& name : over) {
+      J part = solved[name];
+      solved.erase(name);
+      solved[name] = std::move(part);
+    }
+  }
   if (look.solvedCaptions)
     for (const auto& [name, caption] : look.solvedCaptions(boxes)) {
       const auto box = boxes.find(name);

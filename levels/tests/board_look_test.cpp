@@ -357,6 +357,18 @@ TEST(BoardLooks, SlidingHintsShowEveryBlockSolvedAndTheExitFitsTheKey) {
     const platform::Rect exit = boxOf(board, t.exit), key = boxOf(board, t.blockPrefix + std::to_string(t.keyBlock));
     ASSERT_FALSE(exit.empty() || key.empty()) << b->name();
     EXPECT_TRUE(shown[static_cast<size_t>(t.keyBlock - 1)].intersects(exit)) << b->name() << ": the hint's key block is not on the exit";
+    // The exit's word reads over a key block that half covers it.
+    auto order = [&](const std::string& name) {
+      for (size_t i = 0; i < solved->placements.size(); ++i)
+        if (solved->placements[i].name == name) return i;
+      return solved->placements.size();
+    };
+    const platform::Rect& reached = shown[static_cast<size_t>(t.keyBlock - 1)];
+    const bool whole = reached.contains({exit.x, exit.y}) && reached.contains({exit.x + exit.width, exit.y + exit.height});
+    if (!whole) {
+      EXPECT_GT(order(t.exit), order(t.blockPrefix + std::to_string(t.keyBlock)))
+          << b->name() << ": the hint draws the key block over the exit's word";
+    }
 
     // The key block's last slide: its face across that slide fits the exit.
     puzzles::SlidingBlocks::Grid g;
@@ -375,7 +387,8 @@ TEST(BoardLooks, SlidingHintsShowEveryBlockSolvedAndTheExitFitsTheKey) {
 }
 
 // Where a goal is a caption (a zone's number, a shape's name), the hint shows
-// it where nothing drawn later covers it.
+// it where nothing drawn later covers it: on the goal's cell, or on a piece
+// lying on it.
 TEST(BoardLooks, HintCaptionsShowUncovered) {
   for (const Board& b : allBoards()) {
     const auto& look = b.mini->look;
@@ -416,8 +429,8 @@ TEST(BoardLooks, HintCaptionsShowUncovered) {
       };
       const platform::Rect goalBox = boxOf(*solved, g.part);
       std::optional<platform::Point> where = sayer(at);
-      for (size_t i = at + 1; i < solved->placements.size() && !where; ++i)
-        if (boxOf(*solved, solved->placements[i].name).intersects(goalBox) && (where = sayer(i))) at = i;
+      for (size_t i = 0; i < solved->placements.size() && !where; ++i)
+        if (i != at && boxOf(*solved, solved->placements[i].name).intersects(goalBox) && (where = sayer(i))) at = i;
       ASSERT_TRUE(where) << b.name() << ": the hint's " << g.part << " does not say \"" << word << "\"";
       for (size_t j = at + 1; j < solved->placements.size(); ++j) {
         const Symbol* over = solved->resolved[j];

@@ -312,7 +312,6 @@ TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
   EXPECT_GT(seen, 0u) << "no board-help clue found";
 }
 
-
 // A lock whose code comes in shares from two places waits for both: where one
 // share is earned, its texts must not already give the whole code, or the
 // right code on the lock meets "Needs its clue" and nothing else.
