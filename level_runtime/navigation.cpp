@@ -2,6 +2,7 @@
 // rule, and the safe jump to a view.
 #include "level_runtime/navigation.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "level_runtime/vgamecontainer.h"
@@ -173,8 +174,21 @@ void Vgamecontainer::upFun(Event&) {
   const bool moved = !home || s.x() != posXarray[k] || s.y() != posYarray[k];
   if (drop != Drop::Taken && moved && !(bag && bag.hitTestPoint(s.centreOnStage()))) {
     const std::string dropped = itemName(data, s.currentFrame());
-    showDropNote((dropped.empty() ? std::string("It") : "The " + dropped) + " does nothing here" +
-                 (drop == Drop::NotYet ? " yet" : ""));
+    // Items are used in close-ups: one let go on the room's spot that takes
+    // it is told where to go.
+    bool itsSpot = false;
+    if (drop == Drop::Nothing && !dropped.empty() && gameMc.currentLabel().rfind("main", 0) == 0)
+      for (const auto& [n, view] : data.views) {
+        const auto wants = itemsTaken(data, n);
+        if (std::find(wants.begin(), wants.end(), dropped) == wants.end()) continue;
+        const Part spot = gameMc.find("zoom" + std::to_string(n)), copy = gameMc.find("zm" + std::to_string(n) + "_mc");
+        itsSpot = itsSpot || (spot && spot.visible() && s.hitTest(spot)) || (copy && copy.visible() && s.hitTest(copy));
+      }
+    if (itsSpot)
+      showDropNote("Open it first, then drop the " + dropped + " inside");
+    else
+      showDropNote((dropped.empty() ? std::string("It") : "The " + dropped) + " does nothing here" +
+                   (drop == Drop::NotYet ? " yet" : ""));
   }
   if (home) s.setPosition(posXarray[k], posYarray[k]);
 }

@@ -481,7 +481,9 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
       {"zoom16", 28, "zm16_mc", "The Halloween Cake does nothing here"},  // the cake where the eye goes
       {"zoom18", 13, "zm18_mc", "The Eye Ball does nothing here"},
       {"zoom21", 15, "zm21_mc", "The Hook Stick does nothing here"},
-      {"main4", 1, "zm13_mc", "The Pumpkin does nothing here"},  // the scene's copy is no drop target
+      // The scene's copy is no drop target, but its close-up takes the item.
+      {"main4", 1, "zm13_mc", "Open it first, then drop the Pumpkin inside"},
+      {"main4", 21, "zm13_mc", "The Witch Hat does nothing here"},
       {"zoom13", 1, "downbtn", "The Pumpkin does nothing here"},  // the right view, off the target
   };
   for (const Case& c : cases) {
