@@ -60,9 +60,12 @@ J besideCell(const J& cell, double width, double height, J first = J::array()) {
   const double w = cell[0].get<double>() / 2, h = cell[1].get<double>() / 2;
   const double x = w + 1 + width / 2, y = h + 1 + height / 2;
   for (const auto& [dx, dy] : {std::pair{x, 0.0}, {0.0, y}, {-x, 0.0}, {0.0, -y}}) first.push_back(J::array({dx, dy}));
-  // Over the box's very corner, which a round cell leaves empty.
-  const double cx = x - 3, cy = y - 3;
-  for (const auto& [dx, dy] : {std::pair{cx, cy}, {-cx, cy}, {cx, -cy}, {-cx, -cy}}) first.push_back(J::array({dx, dy}));
+  // Over the box's very corner, which a round cell leaves empty, then just
+  // off it, where the lines into a corner leave more room.
+  for (const double in : {3, 0}) {
+    const double cx = x - in, cy = y - in;
+    for (const auto& [dx, dy] : {std::pair{cx, cy}, {-cx, cy}, {cx, -cy}, {-cx, -cy}}) first.push_back(J::array({dx, dy}));
+  }
   return first;
 }
 
