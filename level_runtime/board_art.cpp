@@ -47,15 +47,48 @@ const char* ringColour(int ring) {
 // Where a tag beside a token's cell goes, from the cell's centre: a corner
 // just clear of the token.
 constexpr int kTagX = kToken / 2 + 6, kTagY = kToken / 2 + 2;
+constexpr int kTagHeight = 14;
+
+// The places a tag of `width` x `height` may take beside a cell of `cell`
+// ([w, h]), from the cell's centre: `first` (the board's own choice), then
+// the four sides, then the corners, each at the cell's edge. Every one
+// touches its cell, so on a crowded board the tag still reads as its own
+// cell's (a level that draws its cells smaller leaves a small gap); the
+// art keeps the first clear of the cells, the other tags and, where it
+// can, the lines.
+J besideCell(const J& cell, double width, double height, J first = J::array()) {
+  const double w = cell[0].get<double>() / 2, h = cell[1].get<double>() / 2;
+  const double x = w + 1 + width / 2, y = h + 1 + height / 2;
+  for (const auto& [dx, dy] : {std::pair{x, 0.0}, {0.0, y}, {-x, 0.0}, {0.0, -y}}) first.push_back(J::array({dx, dy}));
+  // Over the box's very corner, which a round cell leaves empty, then just
+  // off it, where the lines into a corner leave more room.
+  for (const double in : {3, 0}) {
+    const double cx = x - in, cy = y - in;
+    for (const auto& [dx, dy] : {std::pair{cx, cy}, {-cx, cy}, {cx, -cy}, {-cx, -cy}}) first.push_back(J::array({dx, dy}));
+  }
+  return first;
+}
 
 // A small tag with a text on it, over `part` at the first of `at` clear of
 // the other cells, so it reads on whatever board it lies on.
 J tagOver(const std::string& part, J at, int width, const char* textName, const std::string& text, const char* colour,
           int textSize) {
-  const J size = {width, 14};
+  const J size = {width, kTagHeight};
   return {{"over", part}, {"at", std::move(at)}, {"size", size}, {"shape", "rect"}, {"fill", kPanel}, {"line", kPanel},
           {"parts", {{textName, {{"kind", "text"}, {"text", text}, {"size", size}, {"textSize", textSize},
                                  {"color", colour}, {"align", "centre"}}}}}};
+}
+
+// A cell's size as the board draws it: its own, or its class's; null where
+// the layout makes it.
+J cellSize(const J& boardParts, const J& symbols, const std::string& part) {
+  auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
+  if (!boardParts.contains(part) || !boardParts[part].is_object()) return nullptr;
+  const J& p = boardParts[part];
+  if (const J size = p.value("size", J()); pair(size)) return size;
+  const std::string cls = p.value("symbol", "");
+  if (!cls.empty() && symbols.contains(cls) && pair(symbols[cls].value("size", J()))) return symbols[cls]["size"];
+  return nullptr;
 }
 
 // A link's lines, named from `name`: one from end to end, or one a leg
@@ -146,9 +179,12 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       // a ring under it where one kind of picture is placed.
       const J at = {look.tagX, look.tagY};
       if (look.captionGoals == CaptionGoal::Tag) {
-        over["want_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"shape", "rect"},
+        // The panel finds its place; the caption lies on it wherever that is.
+        const J cell = cellSize(boardParts, symbols, g.part);
+        const J places = cell.is_null() ? J::array({at}) : besideCell(cell, 34, 16, J::array({at}));
+        over["want_" + g.part] = {{"over", g.part}, {"at", places}, {"size", {34, 16}}, {"shape", "rect"},
                                   {"fill", kPanel}, {"line", kPanelLine}};
-        over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {34, 16}}, {"kind", "text"},
+        over["wantText_" + g.part] = {{"over", "want_" + g.part}, {"size", {34, 16}}, {"kind", "text"},
                                       {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
       } else if (look.captionGoals == CaptionGoal::Corner) {
         // Wide enough for a word ("Moon") at its own size.
@@ -173,12 +209,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
                                               t->mark, kPanelLine, 11);
         continue;
       }
-      // The corners first, then under or over, then the sides and farther
-      // out: on a dense board the first place clear of cells and lines.
-      const double side = kToken / 2.0 + w / 2.0 + 3;
-      const J at = {{kTagX, kTagY},  {-kTagX, kTagY},      {kTagX, -kTagY},     {-kTagX, -kTagY},
-                    {0, kTagY + 8},  {0, -kTagY - 8},      {side, 0},           {-side, 0},
-                    {kTagX + 8, kTagY + 6}, {-kTagX - 8, kTagY + 6}, {kTagX + 8, -kTagY - 6}, {-kTagX - 8, -kTagY - 6}};
+      // The corners the disc leaves free first, then round the cell.
+      const J at = besideCell(J::array({kToken, kToken}), w, kTagHeight,
+                              {{kTagX, kTagY}, {-kTagX, kTagY}, {kTagX, -kTagY}, {-kTagX, -kTagY}});
       tags["boardMark_" + g.part] = tagOver(g.part, at, w, "markText", t->mark, kPanelLine, 11);
     }
   }
@@ -197,7 +230,8 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
     if (frames > 0 && look.tokenCells) {
       // A token fills its cell: the numbers go beside it, on a tag like the
       // goal marks, at a corner the marks leave free.
-      const J at = {{-kTagX, -kTagY}, {kTagX, -kTagY}, {-kTagX, kTagY}, {kTagX, kTagY}};
+      const J at = besideCell(J::array({kToken, kToken}), w, kTagHeight,
+                              {{-kTagX, -kTagY}, {kTagX, -kTagY}, {-kTagX, kTagY}, {kTagX, kTagY}});
       tags["boardRings_" + m.part] = tagOver(m.part, at, w, "ringsText", m.numbers, kLink, 10);
       continue;
     }

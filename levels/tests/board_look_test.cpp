@@ -852,6 +852,48 @@ TEST(BoardLooks, NoShapeDrawnLaterCoversATag) {
   }
 }
 
+// A tag (a goal's mark, a ring's numbers, a wanted caption) hangs at its own
+// cell, touching it or just off it, and clear of every other tag: on a
+// crowded board a player must still tell which tag is whose.
+TEST(BoardLooks, EachTagHangsAtItsOwnCellClearOfTheOthers) {
+  auto boundsOf = [](const Symbol& s, const platform::Placement& p) {
+    const platform::Rect& b = s.kind == Symbol::Kind::Text ? s.text.box : s.look.box;
+    const auto& t = p.transform;
+    return platform::Matrix::fromParts(t.x, t.y, t.scaleX, t.scaleY, t.rotation).applyBounds(b);
+  };
+  auto gap = [](const platform::Rect& a, const platform::Rect& b) {
+    const double dx = std::max({0.0, a.x - (b.x + b.width), b.x - (a.x + a.width)});
+    const double dy = std::max({0.0, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+    return std::hypot(dx, dy);
+  };
+  constexpr double kNear = 6;
+  for (const Board& b : allBoards()) {
+    struct Tag {
+      std::string name;
+      platform::Rect box;
+    };
+    std::vector<Tag> tags;
+    const auto& pl = b.symbol->placements;
+    for (size_t i = 0; i < pl.size(); ++i) {
+      const std::string& n = pl[i].name;
+      std::string cell;
+      for (const char* kind : {"boardMark_", "boardRings_", "wantText_"})
+        if (n.rfind(kind, 0) == 0) cell = n.substr(std::string(kind).size());
+      if (cell.empty() || !b.symbol->resolved[i]) continue;
+      const platform::Rect box = boundsOf(*b.symbol->resolved[i], pl[i]);
+      const Symbol* what = nullptr;
+      const platform::Placement* at = placed(*b.symbol, cell, &what);
+      ASSERT_TRUE(at && what) << b.name() << ": " << n << " hangs on no cell";
+      const platform::Rect own = boundsOf(*what, *at);
+      EXPECT_LE(gap(box, own), kNear) << b.name() << ": " << n << " at [" << box.x << ", " << box.y << ", "
+                                      << box.width << ", " << box.height << "] lies off its cell";
+      for (const Tag& t : tags)
+        EXPECT_FALSE(t.box.intersects(box)) << b.name() << ": " << n << " overlaps " << t.name;
+      tags.push_back({n, box});
+    }
+  }
+}
+
 // The hint's banner says what its picture is: a memory board's is a key of
 // where each face lies, not the board solved.
 TEST(BoardLooks, TheHintsBannerSaysWhatItsPictureIs) {
