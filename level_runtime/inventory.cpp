@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "level_runtime/vgamecontainer.h"
+#include "level_runtime/view_texts.h"
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
 #include "platform/platform.h"
@@ -131,9 +132,7 @@ void Vgamecontainer::hideinventary() {
 }
 
 void Vgamecontainer::mouseOver(const Part& s) {
-  const int f = s.currentFrame();
-  const auto& names = data.strInventoryObject;
-  hud("txtObject").setText(f >= 0 && static_cast<size_t>(f) < names.size() ? names[f] : std::string{});
+  hud("txtObject").setText(itemName(data, s.currentFrame()));
 }
 
 void Vgamecontainer::object_takenfun(Part obj, int item, const std::string& vstr, std::int64_t value) {

@@ -63,6 +63,15 @@ bool usedIn(const LevelData& d, int n) {
   return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.view == view; });
 }
 
+// A view of the level's own whose items all go in only once its clip has
+// moved on from its first frame: a door that a tap opens first.
+bool opensFirst(const LevelData& d, int n) {
+  const std::string view = num("zoom", n);
+  return !d.views.count(n) && usedIn(d, n) &&
+         std::none_of(d.dropRules.begin(), d.dropRules.end(),
+                      [&](const DropRule& r) { return r.view == view && r.requiredFrame <= 1; });
+}
+
 // The hit flags of a staged view's stages, in turn.
 const ViewSpec* stagedIn(const LevelData& d, int n) {
   auto v = d.views.find(n);
@@ -73,7 +82,12 @@ const ViewSpec* stagedIn(const LevelData& d, int n) {
 }  // namespace
 
 std::string itemName(const LevelData& d, int id) {
-  return id >= 1 && id < static_cast<int>(d.strInventoryObject.size()) ? d.strInventoryObject[id] : "";
+  if (id < 1 || id >= static_cast<int>(d.strInventoryObject.size())) return "";
+  // Shown trimmed: a table's stray space (" Key") is no part of the name
+  // a player reads; the tables keep theirs, as drops compare it.
+  const std::string& name = d.strInventoryObject[id];
+  const size_t from = name.find_first_not_of(" \t"), to = name.find_last_not_of(" \t");
+  return from == std::string::npos ? "" : name.substr(from, to - from + 1);
 }
 
 std::string itemsDropped(const LevelData& d, const std::function<bool(const DropRule&)>& take) {
@@ -226,6 +240,8 @@ std::string useAsk(const LevelData& d, int n, const std::function<bool(const std
   const auto names = itemsTaken(d, n, done);
   return names.empty() ? "" : "Use " + theItems(names);
 }
+// What follows a first step: "Use the Liquid" -> ", then use the Liquid".
+std::string thenUse(const std::string& use) { return use.empty() ? "" : ", then u" + use.substr(1); }
 }  // namespace
 
 // A hotspot's second line: what the player does there.
@@ -233,6 +249,7 @@ std::string spotForm(const LevelData& d, int n, const std::function<bool(const s
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
   const std::string use = usedIn(d, n) ? useAsk(d, n, done) : "";
+  if (opensFirst(d, n)) return "Open it" + thenUse(use);
   if (v == d.views.end())
     return d.entries.count(n) || isEntry(d, n) ? "Puzzle" : usedIn(d, n) ? (use.empty() ? "Use an item" : use) : "Look";
   switch (v->second.form) {
@@ -305,6 +322,8 @@ std::string viewTitle(const LevelData& d, int n) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
   const std::string use = useBand(d, n);
+  // The tap first, then what goes in: "Tap it to open it, then use the Liquid".
+  if (opensFirst(d, n)) return kTap.asks + thenUse(useAsk(d, n));
   if (v == d.views.end()) return usedIn(d, n) ? (use.empty() ? kUse.asks : use) : "A closer look";
   if (!use.empty() && (v->second.form == Form::ItemUse || v->second.form == Form::Staged || v->second.form == Form::SlotFill))
     return use;

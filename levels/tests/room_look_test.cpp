@@ -763,4 +763,39 @@ TEST(RoomLook, SpotsAreNotNamedForHowManyDialsOrButtonsTheyHave) {
   });
 }
 
+// A spot whose close-up hands out one thing is named for it ("Clue", or
+// "Shelf clue" where a room holds two): a newcomer looking for the Clue
+// finds it by name, not by guessing which shelf or basket holds it.
+TEST(RoomLook, SpotsToTakeOneThingFromAreNamedForIt) {
+  // Case and spaces aside: "Clue paper" names the "CluePaper".
+  auto squeezed = [](const std::string& s) {
+    std::string out;
+    for (char ch : lower(s))
+      if (ch != ' ') out += ch;
+    return out;
+  };
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    const auto& d = level->data;
+    for (int sc = 1; sc <= scenesOf(d); ++sc) {
+      auto room = screenAt(n, "main" + std::to_string(sc));
+      if (!room) continue;
+      for (const auto& c : room->game->children()) {
+        if (!c->visible || !numbered(c->name, "zoom")) continue;
+        auto v = d.views.find(std::stoi(c->name.substr(4)));
+        if (v == d.views.end() || v->second.form != level_runtime::ViewSpec::Form::PickUp) continue;
+        std::set<std::string> given;
+        for (const auto& it : v->second.items) given.insert(level_runtime::itemName(d, it.item));
+        const auto texts = textsOf(*room, c.get());
+        if (given.size() != 1 || given.begin()->empty() || texts.empty()) continue;
+        const std::string spot = squeezed(texts.front()->text), thing = squeezed(*given.begin());
+        EXPECT_TRUE(spot.find(thing) != std::string::npos || thing.find(spot) != std::string::npos)
+            << "level " << n << " main" << sc << " " << c->name << " is named \"" << texts.front()->text
+            << "\" but gives the " << *given.begin();
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -97,6 +97,14 @@ TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
 TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
   LevelData d = smallLevel();
   d.views[3] = clueView("puzzle3");
+  // A name with stray spaces is shown trimmed; a door of the level's own
+  // takes its Key only once a tap has opened it.
+  d.strInventoryObject[2] = " Coin";
+  d.strInventoryObject.push_back(" Rope ");
+  d.frames.views = 6;
+  d.views[5] = pickUpView(4, "puzzle5");
+  d.backScene["zoom5"] = d.backScene["zoom6"] = "main2";
+  d.dropRules = {onFrame(itemUse("zoom6", 1, "i1_hit", "zm6_mc"), 8)};
   auto lib = compiled(levelArtSource(d));
   ASSERT_TRUE(lib);
   const platform::Symbol* game = lib->find("gameMc");
@@ -124,7 +132,8 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     const char* name;
     const char* form;
   } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock"}, {"main1", "zoom2", "Panel", "Press them"},
-               {"main2", "zoom3", "Note", "Read it"}, {"main2", "zoom4", "Box", "Fill it"}};
+               {"main2", "zoom3", "Note", "Read it"}, {"main2", "zoom4", "Box", "Fill it"},
+               {"main2", "zoom5", "Rope", "Take it"}, {"main2", "zoom6", "Corner", "Open it, then use the Key"}};
   for (const auto& c : cases) {
     const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
     ASSERT_NE(spot, nullptr) << c.hotspot;
@@ -138,6 +147,10 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
   EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Coin");
   EXPECT_TRUE(part(*lib, "main1", "obj2")->look.frameCaptions.empty());
   EXPECT_FALSE(part(*lib, "main1", "obj2")->look.button);
+  // The door's band asks for the tap first.
+  const platform::Symbol* band = part(*lib, "zoom6", "screenTitle");
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->text.text, "Tap it to open it, then use the Key");
 }
 
 // The contract is what the loader checks: art that lost a part the tables
