@@ -258,13 +258,14 @@ class Builder {
 
   J slotSymbol() const {
     J captions = J::array();
-    for (size_t i = 1; i < d_.strInventoryObject.size(); ++i)
-      captions.push_back(d_.strInventoryObject[i].empty() ? "-" : d_.strInventoryObject[i]);
+    for (size_t i = 1; i < d_.strInventoryObject.size(); ++i) {
+      const std::string shown = itemName(d_, static_cast<int>(i));
+      captions.push_back(shown.empty() ? "-" : shown);
+    }
     if (captions.empty()) captions.push_back("-");
     return {{"size", {kSlotW, kSlotH}}, {"frames", captions.size()}, {"captions", captions}, {"shape", "rect"},
             {"fill", "#e9eef7"}, {"line", kFrame}, {"button", true}};
   }
-
 
   // The hint button, one size on every frame. A view's hint picture (its
   // frame 2) lies over the band's title, so the room under it stays free

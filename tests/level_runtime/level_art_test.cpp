@@ -147,6 +147,12 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
   EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Coin");
   EXPECT_TRUE(part(*lib, "main1", "obj2")->look.frameCaptions.empty());
   EXPECT_FALSE(part(*lib, "main1", "obj2")->look.button);
+  // The bag's cards read the names trimmed too.
+  const auto* card = lib->find("slot");
+  ASSERT_TRUE(card);
+  ASSERT_GE(card->look.frameCaptions.size(), 4u);
+  EXPECT_EQ(card->look.frameCaptions[1], "Coin");
+  EXPECT_EQ(card->look.frameCaptions[3], "Rope");
   // The door's band asks for the tap first.
   const platform::Symbol* band = part(*lib, "zoom6", "screenTitle");
   ASSERT_NE(band, nullptr);
