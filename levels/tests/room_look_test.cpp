@@ -439,6 +439,43 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
   }
 }
 
+// A close-up's or a window's frame whose only words are one caption, with
+// nothing drawn under it, sets the caption in the middle of its box, not
+// above the bare row its hidden name tag leaves ("Empty branch").
+TEST(RoomLook, CloseUpsAndWindowsSetALoneCaptionInTheirMiddle) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (const auto& [label, cls] : boxesOf(level->data)) {
+      auto s = screenAt(n, label);
+      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
+      if (!clip) continue;
+      for (int f = 1; f <= clip->totalFrames(); ++f) {
+        clip->gotoAndStop(f);
+        redraw(*s);
+        const auto box = ownFill(*s, clip);
+        const bool things = std::any_of(s->drawing.fills.begin(), s->drawing.fills.end(), [&](const auto& fill) {
+          return fill.owner != clip && inside(fill.owner, clip);
+        });
+        std::vector<const FrameDrawing::Text*> words;
+        for (const auto& t : s->drawing.texts)
+          if (!t.text.empty() && inside(t.owner, clip)) words.push_back(&t);
+        // A caption, not the name tag its box keeps in its bottom row.
+        if (!box || things || words.size() != 1 || words.front()->owner->name.rfind("clipCaption", 0) != 0) continue;
+        const Rect& t = words.front()->box;
+        const std::string at = "level " + std::to_string(n) + " " + label + " frame " + std::to_string(f) + " \"" +
+                               words.front()->text + "\"";
+        const double acrossBy = t.x + t.width / 2 - (box->x + box->width / 2);
+        const double downBy = t.y + t.height / 2 - (box->y + box->height / 2);
+        EXPECT_LE(std::abs(acrossBy), 0.04 * box->width + 4)
+            << at << " lies " << acrossBy << " px off the middle of its " << box->width << " px box";
+        EXPECT_LE(std::abs(downBy), 0.06 * box->height + 4)
+            << at << " lies " << downBy << " px off the middle of its " << box->height << " px box";
+      }
+    }
+  }
+}
+
 // A window's thing, its clip or its paper, lies in the middle of the room,
 // shut and opened, not at the top of it with the lower half left bare.
 TEST(RoomLook, WindowsCentreTheirThingInTheRoom) {
