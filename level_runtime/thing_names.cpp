@@ -272,6 +272,8 @@ std::optional<std::pair<double, double>> sizeOf(const J& symbols, const J& part)
   return box;
 }
 
+bool drawsAnything(const J& part);
+
 // A close-up's or a window's one thing, drawn as large as the room lets it
 // and centred in it, with its check button or progress under it; a
 // close-up with nothing to show shows its spot's thing. A place the level's
@@ -286,6 +288,13 @@ void fitCloseUps(J& symbols, const std::map<std::string, std::string>& spotNames
         !screen["parts"].is_object())
       continue;
     J& parts = screen["parts"];
+    // A paper or clip of the level's own shows what is held: no second
+    // picture of it beside that.
+    if (window && parts.contains("heldItem") &&
+        std::any_of(parts.items().begin(), parts.items().end(), [&](const auto& p) {
+          return p.key() != "heldItem" && !band.count(p.key()) && p.value().is_object() && drawsAnything(p.value());
+        }))
+      parts.erase("heldItem");
     std::vector<std::string> loose;
     bool placed = false;
     for (auto& [name, part] : parts.items()) {
@@ -306,11 +315,7 @@ void fitCloseUps(J& symbols, const std::map<std::string, std::string>& spotNames
     }
     // Its own clip is its thing, whatever else lies beside it.
     const std::string own = (view ? "zm" : "in") + label.substr(4) + "_mc";
-    if (loose.size() > 1 && std::find(loose.begin(), loose.end(), own) != loose.end()) {
-      // The level's own clip shows what is held: no second picture of it.
-      if (window) parts.erase("heldItem");
-      loose = {own};
-    }
+    if (loose.size() > 1 && std::find(loose.begin(), loose.end(), own) != loose.end()) loose = {own};
     // A view clip the level's art places keeps its place; its button goes under it.
     const std::string clip = "zm" + label.substr(4) + "_mc";
     const bool clipPlaced = view && loose.size() != 1 && parts.contains(clip) && parts[clip].is_object() &&

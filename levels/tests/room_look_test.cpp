@@ -476,6 +476,31 @@ TEST(RoomLook, CloseUpsAndWindowsSetALoneCaptionInTheirMiddle) {
   }
 }
 
+// A window draws what is held once: the stand-in for the held item only
+// where nothing of the level's own shows it.
+TEST(RoomLook, WindowsDrawWhatIsHeldOnce) {
+  for (int n = 1; n <= 31; ++n) {
+    auto lib = testing_support::levelLibrary(n);
+    ASSERT_TRUE(lib) << n;
+    auto game = std::dynamic_pointer_cast<Clip>(lib->instantiate("gameMc"));
+    ASSERT_TRUE(game) << n;
+    for (int k = 1; k < 100; ++k) {
+      const std::string label = "iner" + std::to_string(k);
+      if (!game->hasLabel(label)) continue;
+      auto s = screenAt(n, label);
+      ASSERT_TRUE(s) << n << " " << label;
+      const DisplayObject* held = child(*s, "heldItem");
+      if (!held) continue;
+      for (const auto& fill : s->drawing.fills) {
+        const DisplayObject* top = topOf(fill.owner, s->game.get());
+        if (!top || top == held || !inRoom(fill.box) || top->name.rfind("back", 0) == 0 || top->name == "hint_btn")
+          continue;
+        ADD_FAILURE() << "level " << n << " " << label << " draws the held item beside " << top->name;
+      }
+    }
+  }
+}
+
 // A window's thing, its clip or its paper, lies in the middle of the room,
 // shut and opened, not at the top of it with the lower half left bare.
 TEST(RoomLook, WindowsCentreTheirThingInTheRoom) {
