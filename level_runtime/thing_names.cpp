@@ -106,6 +106,48 @@ const std::set<std::string>& mechanisms() {
   return m;
 }
 
+// Whether frame f is among the frames `on` names (a number, [first, last],
+// "first..last"; a label or nothing: every frame).
+bool shownOn(const J& part, int f) {
+  auto on = part.find("on");
+  if (on == part.end()) return true;
+  if (on->is_number_integer()) return on->get<int>() == f;
+  if (on->is_array() && on->size() == 2 && (*on)[0].is_number_integer() && (*on)[1].is_number_integer())
+    return (*on)[0].get<int>() <= f && f <= (*on)[1].get<int>();
+  if (on->is_string()) {
+    const std::string s = on->get<std::string>();
+    const auto dots = s.find("..");
+    if (dots == std::string::npos || s.find_first_not_of("0123456789.") != std::string::npos) return true;
+    const int first = dots == 0 ? 1 : std::atoi(s.c_str()), last = dots + 2 >= s.size() ? 1 << 20 : std::atoi(s.c_str() + dots + 2);
+    return first <= f && f <= last;
+  }
+  return true;
+}
+
+// The height of a line of text per pixel of its size.
+constexpr double kLineH = 1.22;
+
+// The lines s takes set at px in a box `wide` across, a word at a time.
+// The widths are cut to the font's: a line too many would leave it high,
+// one too few only sets it a little smaller.
+int linesAt(const std::string& s, int px, int wide) {
+  int lines = 1;
+  double used = 0;
+  const double space = 0.85 * textWidthAt(" ", px);
+  for (size_t at = 0; at < s.size();) {
+    const size_t end = std::min(s.find(' ', at), s.size());
+    const double word = 0.85 * textWidthAt(s.substr(at, end - at), px);
+    if (used > 0 && used + space + word > wide) {
+      ++lines;
+      used = word;
+    } else {
+      used += (used > 0 ? space : 0) + word;
+    }
+    at = end + 1;
+  }
+  return lines;
+}
+
 // How small each view clip is drawn where a scene copies it, by clip.
 std::map<std::string, double> copyScales(const J& game) {
   std::map<std::string, double> out;
@@ -155,6 +197,7 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
     *size = {w, h};
     J& parts = sym["parts"];
     if (parts.is_null()) parts = J::object();
+    const J things = parts;
     parts["clipTag"] = nameTag(name, w - 16, 8, h - tagH - 2, scale);
     if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
       J list = *caps;
@@ -163,13 +206,32 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
       if (!from) parts.erase("clipTag");
       else if (from > 1 || to < frames) parts["clipTag"]["on"] = J::array({from, to});
       sayNameOnce(list, name, from, to);
+      // Frame i (from 0) where the caption is all the box says and shows.
+      auto alone = [&](size_t i) {
+        const int f = static_cast<int>(i) + 1;
+        if (from && from <= f && f <= to) return false;
+        for (const auto& [n, p] : things.items())
+          if (p.is_object() && shownOn(p, f)) return false;
+        return true;
+      };
+      auto same = [&](size_t a, size_t b) { return list[a] == list[b] && alone(a) == alone(b); };
       for (size_t f = 0; f < list.size(); ++f) {
         const bool said = !list[f].is_string() || list[f].get<std::string>().empty();
-        if (said || (f > 0 && list[f] == list[f - 1])) continue;
+        if (said || (f > 0 && same(f, f - 1))) continue;
         size_t last = f;
-        while (last + 1 < list.size() && list[last + 1] == list[f]) ++last;
-        J text = nameTag(list[f].get<std::string>(), w - 16, 8, 4, scale);
+        while (last + 1 < list.size() && same(last + 1, f)) ++last;
+        const std::string words = list[f].get<std::string>();
+        J text = nameTag(words, w - 16, 8, 4, scale);
         text["size"][1] = h - tagH - 10;
+        if (alone(f)) {
+          // Its one name: in the middle of the box, not above the bare row
+          // the tag leaves. The text sets from its top, so its box is as
+          // tall as its lines.
+          const double lines = std::min(static_cast<double>(linesAt(words, px, w - 20)), std::floor((h - 8) / (kLineH * px)));
+          const double tall = std::max(1.0, lines) * kLineH * px + 4;
+          text["size"][1] = std::ceil(tall);
+          text["at"][1] = std::max(4.0, std::floor((h - tall) / 2));
+        }
         text["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
         parts["clipCaption" + std::to_string(f + 1)] = std::move(text);
       }
@@ -210,6 +272,8 @@ std::optional<std::pair<double, double>> sizeOf(const J& symbols, const J& part)
   return box;
 }
 
+bool drawsAnything(const J& part);
+
 // A close-up's or a window's one thing, drawn as large as the room lets it
 // and centred in it, with its check button or progress under it; a
 // close-up with nothing to show shows its spot's thing. A place the level's
@@ -224,6 +288,13 @@ void fitCloseUps(J& symbols, const std::map<std::string, std::string>& spotNames
         !screen["parts"].is_object())
       continue;
     J& parts = screen["parts"];
+    // A paper or clip of the level's own shows what is held: no second
+    // picture of it beside that.
+    if (window && parts.contains("heldItem") &&
+        std::any_of(parts.items().begin(), parts.items().end(), [&](const auto& p) {
+          return p.key() != "heldItem" && !band.count(p.key()) && p.value().is_object() && drawsAnything(p.value());
+        }))
+      parts.erase("heldItem");
     std::vector<std::string> loose;
     bool placed = false;
     for (auto& [name, part] : parts.items()) {
@@ -244,11 +315,7 @@ void fitCloseUps(J& symbols, const std::map<std::string, std::string>& spotNames
     }
     // Its own clip is its thing, whatever else lies beside it.
     const std::string own = (view ? "zm" : "in") + label.substr(4) + "_mc";
-    if (loose.size() > 1 && std::find(loose.begin(), loose.end(), own) != loose.end()) {
-      // The level's own clip shows what is held: no second picture of it.
-      if (window) parts.erase("heldItem");
-      loose = {own};
-    }
+    if (loose.size() > 1 && std::find(loose.begin(), loose.end(), own) != loose.end()) loose = {own};
     // A view clip the level's art places keeps its place; its button goes under it.
     const std::string clip = "zm" + label.substr(4) + "_mc";
     const bool clipPlaced = view && loose.size() != 1 && parts.contains(clip) && parts[clip].is_object() &&
@@ -303,24 +370,6 @@ void titleNotes(J& symbols) {
       if (c.find(l) != std::string::npos || l.find(c) != std::string::npos) part["label"] = subject;
     }
   }
-}
-
-// Whether frame f is among the frames `on` names (a number, [first, last],
-// "first..last"; a label or nothing: every frame).
-bool shownOn(const J& part, int f) {
-  auto on = part.find("on");
-  if (on == part.end()) return true;
-  if (on->is_number_integer()) return on->get<int>() == f;
-  if (on->is_array() && on->size() == 2 && (*on)[0].is_number_integer() && (*on)[1].is_number_integer())
-    return (*on)[0].get<int>() <= f && f <= (*on)[1].get<int>();
-  if (on->is_string()) {
-    const std::string s = on->get<std::string>();
-    const auto dots = s.find("..");
-    if (dots == std::string::npos || s.find_first_not_of("0123456789.") != std::string::npos) return true;
-    const int first = dots == 0 ? 1 : std::atoi(s.c_str()), last = dots + 2 >= s.size() ? 1 << 20 : std::atoi(s.c_str() + dots + 2);
-    return first <= f && f <= last;
-  }
-  return true;
 }
 
 bool saysWhatToDo(const std::string& t) {
@@ -820,6 +869,11 @@ J unnamed(J sym, const J& symbols) {
     return sym;
   }
   parts.erase("clipTag");
+  // No tag row to keep clear of and no box to be in the middle of: a
+  // caption set in the middle of the clip goes back to its top.
+  for (auto& [name, part] : parts.items())
+    if (name.rfind("clipCaption", 0) == 0 && part.is_object() && part.contains("at") && isSize(part["at"]))
+      part["at"][1] = 4;
   // Its things laid out as the build will, to find how low they reach.
   const int frames = std::max(1, sym.value("frames", 1));
   const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();

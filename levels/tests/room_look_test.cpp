@@ -388,6 +388,23 @@ std::vector<std::pair<std::string, std::string>> boxesOf(const level_runtime::Le
   return shown;
 }
 
+// Each frame of each close-up and window of every level: `frame` is told
+// where it is and is given the screen, its clip and the frame to go to.
+template <typename Frame>
+void eachBoxFrame(Frame&& frame) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    for (const auto& [label, cls] : boxesOf(level->data)) {
+      auto s = screenAt(n, label);
+      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
+      if (!clip) continue;
+      for (int f = 1; f <= clip->totalFrames(); ++f)
+        frame("level " + std::to_string(n) + " " + label + " frame " + std::to_string(f), *s, clip, f);
+    }
+  }
+}
+
 // A close-up's or a window's things lie in the middle of its box, as a
 // person lays them out: what each frame shows, shut and opened, on its own,
 // centred across it, and down it between the words above and below them.
@@ -434,6 +451,58 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
             << at << ": its things lie " << acrossBy << " px off the middle of its " << box->width << " px width";
         EXPECT_LE(std::abs(downBy), 0.06 * (bottom - top) + 4)
             << at << ": its things lie " << downBy << " px off the middle of the " << bottom - top << " px its words leave";
+      }
+    }
+  }
+}
+
+// A close-up's or a window's frame whose only words are one caption, with
+// nothing drawn under it, sets the caption in the middle of its box, not
+// above the bare row its hidden name tag leaves ("Empty branch").
+TEST(RoomLook, CloseUpsAndWindowsSetALoneCaptionInTheirMiddle) {
+  eachBoxFrame([](const std::string& where, Screen& s, Clip* clip, int f) {
+    clip->gotoAndStop(f);
+    redraw(s);
+    const auto box = ownFill(s, clip);
+    const bool things = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(), [&](const auto& fill) {
+      return fill.owner != clip && inside(fill.owner, clip);
+    });
+    std::vector<const FrameDrawing::Text*> words;
+    for (const auto& t : s.drawing.texts)
+      if (!t.text.empty() && inside(t.owner, clip)) words.push_back(&t);
+    // A caption, not the name tag its box keeps in its bottom row.
+    if (!box || things || words.size() != 1 || words.front()->owner->name.rfind("clipCaption", 0) != 0) return;
+    const Rect& t = words.front()->box;
+    const std::string at = where + " \"" + words.front()->text + "\"";
+    const double acrossBy = t.x + t.width / 2 - (box->x + box->width / 2);
+    const double downBy = t.y + t.height / 2 - (box->y + box->height / 2);
+    EXPECT_LE(std::abs(acrossBy), 0.04 * box->width + 4)
+        << at << " lies " << acrossBy << " px off the middle of its " << box->width << " px box";
+    EXPECT_LE(std::abs(downBy), 0.06 * box->height + 4)
+        << at << " lies " << downBy << " px off the middle of its " << box->height << " px box";
+  });
+}
+
+// A window draws what is held once: the stand-in for the held item only
+// where nothing of the level's own shows it.
+TEST(RoomLook, WindowsDrawWhatIsHeldOnce) {
+  for (int n = 1; n <= 31; ++n) {
+    auto lib = testing_support::levelLibrary(n);
+    ASSERT_TRUE(lib) << n;
+    auto game = std::dynamic_pointer_cast<Clip>(lib->instantiate("gameMc"));
+    ASSERT_TRUE(game) << n;
+    for (int k = 1; k < 100; ++k) {
+      const std::string label = "iner" + std::to_string(k);
+      if (!game->hasLabel(label)) continue;
+      auto s = screenAt(n, label);
+      ASSERT_TRUE(s) << n << " " << label;
+      const DisplayObject* held = child(*s, "heldItem");
+      if (!held) continue;
+      for (const auto& fill : s->drawing.fills) {
+        const DisplayObject* top = topOf(fill.owner, s->game.get());
+        if (!top || top == held || !inRoom(fill.box) || top->name.rfind("back", 0) == 0 || top->name == "hint_btn")
+          continue;
+        ADD_FAILURE() << "level " << n << " " << label << " draws the held item beside " << top->name;
       }
     }
   }
@@ -708,37 +777,27 @@ bool namingPart(const DisplayObject* o, const DisplayObject* clip) {
 // has one name, not a tag under a caption that names it again ("Empty
 // branch" over "Branch").
 TEST(RoomLook, CloseUpsAndWindowsSayWhatCameOfItAndNameTheirThingOnce) {
-  for (int n = 1; n <= 31; ++n) {
-    auto level = levels::makeLevel(n);
-    ASSERT_TRUE(level) << n;
-    for (const auto& [label, cls] : boxesOf(level->data)) {
-      auto s = screenAt(n, label);
-      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, cls))) : nullptr;
-      if (!clip) continue;
-      for (int f = 1; f <= clip->totalFrames(); ++f) {
-        const std::string at = "level " + std::to_string(n) + " " + label + " frame " + std::to_string(f);
-        clip->gotoAndStop(f);
-        // What it hands out has been taken.
-        for (const auto& c : clip->children())
-          if (numbered(c->name, "obj")) c->visible = false;
-        redraw(*s);
-        std::vector<std::string> names;
-        for (const auto& t : s->drawing.texts) {
-          if (t.text.empty() || !inside(t.owner, clip)) continue;
-          if (f == clip->totalFrames()) {
-            auto w = levels_test::wordsOf(lower(t.text));
-            EXPECT_FALSE(w.size() == 1 && (w[0] == "done" || w[0] == "opened"))
-                << at << " ends on a bare \"" << t.text << "\": what came of it?";
-          }
-          if (namingPart(t.owner, clip)) names.push_back(t.text);
-        }
-        for (size_t i = 0; i < names.size(); ++i)
-          for (size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_FALSE(namesAgain(names[i], names[j]))
-                << at << " names its thing twice: \"" << names[i] << "\" and \"" << names[j] << "\"";
+  eachBoxFrame([](const std::string& at, Screen& s, Clip* clip, int f) {
+    clip->gotoAndStop(f);
+    // What it hands out has been taken.
+    for (const auto& c : clip->children())
+      if (numbered(c->name, "obj")) c->visible = false;
+    redraw(s);
+    std::vector<std::string> names;
+    for (const auto& t : s.drawing.texts) {
+      if (t.text.empty() || !inside(t.owner, clip)) continue;
+      if (f == clip->totalFrames()) {
+        auto w = levels_test::wordsOf(lower(t.text));
+        EXPECT_FALSE(w.size() == 1 && (w[0] == "done" || w[0] == "opened"))
+            << at << " ends on a bare \"" << t.text << "\": what came of it?";
       }
+      if (namingPart(t.owner, clip)) names.push_back(t.text);
     }
-  }
+    for (size_t i = 0; i < names.size(); ++i)
+      for (size_t j = i + 1; j < names.size(); ++j)
+        EXPECT_FALSE(namesAgain(names[i], names[j]))
+            << at << " names its thing twice: \"" << names[i] << "\" and \"" << names[j] << "\"";
+  });
 }
 
 // A spot named by counting its mechanism ("Six dials", "Twelve buttons")
