@@ -144,16 +144,22 @@ bool promisesAClue(const std::string& text) {
 
 int scenesOf(const level_runtime::LevelData& d) { return std::max(1, d.frames.scenes); }
 
-// Each room of each level as its package draws it, named for the messages.
+// Each room of each level as its package draws it, named for the messages,
+// with the level's tables.
 template <typename Room>
-void eachRoom(Room&& room) {
+void eachRoomOf(Room&& room) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
     for (int sc = 1; sc <= scenesOf(level->data); ++sc)
       if (auto s = screenAt(n, "main" + std::to_string(sc)))
-        room("level " + std::to_string(n) + " main" + std::to_string(sc), *s);
+        room("level " + std::to_string(n) + " main" + std::to_string(sc), level->data, *s);
   }
+}
+
+template <typename Room>
+void eachRoom(Room&& room) {
+  eachRoomOf([&](const std::string& where, const level_runtime::LevelData&, Screen& s) { room(where, s); });
 }
 
 TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
@@ -722,33 +728,25 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
 // mechanism is; and a clue that names a room's lock finds one lock there, so
 // no lock's name is the last word of another's ("Lock" beside "Door lock").
 TEST(RoomLook, SpotsAreNamedAsThingsAndLocksApart) {
-  for (int n = 1; n <= 31; ++n) {
-    auto level = levels::makeLevel(n);
-    ASSERT_TRUE(level) << n;
-    const auto& d = level->data;
-    for (int sc = 1; sc <= scenesOf(d); ++sc) {
-      auto room = screenAt(n, "main" + std::to_string(sc));
-      if (!room) continue;
-      const std::string where = "level " + std::to_string(n) + " main" + std::to_string(sc);
-      std::vector<std::pair<std::string, std::string>> locks;  // name, spot
-      for (const auto& c : room->game->children()) {
-        if (!c->visible || !numbered(c->name, "zoom")) continue;
-        const auto texts = textsOf(*room, c.get());
-        if (texts.empty()) continue;
-        const std::string name = texts.front()->text;
-        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << where << " " << c->name << " is named \"" << name << "\"";
-        EXPECT_FALSE(lower(name) == "lock" || lower(name) == "code lock") << where << " " << c->name << " is named for its mechanism";
-        const int v = std::stoi(c->name.substr(4));
-        if (d.locks.count(v) || d.sequences.count(v)) locks.emplace_back(lower(name), c->name);
-      }
-      for (const auto& [a, spotA] : locks)
-        for (const auto& [b, spotB] : locks) {
-          const bool tail = b.size() > a.size() && b.compare(b.size() - a.size() - 1, a.size() + 1, " " + a) == 0;
-          EXPECT_FALSE(tail) << where << ": a clue for " << spotA << " (\"" << a << "\") may be read as one for " << spotB
-                             << " (\"" << b << "\")";
-        }
+  eachRoomOf([](const std::string& where, const level_runtime::LevelData& d, Screen& room) {
+    std::vector<std::pair<std::string, std::string>> locks;  // name, spot
+    for (const auto& c : room.game->children()) {
+      if (!c->visible || !numbered(c->name, "zoom")) continue;
+      const auto texts = textsOf(room, c.get());
+      if (texts.empty()) continue;
+      const std::string name = texts.front()->text;
+      EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << where << " " << c->name << " is named \"" << name << "\"";
+      EXPECT_FALSE(lower(name) == "lock" || lower(name) == "code lock") << where << " " << c->name << " is named for its mechanism";
+      const int v = std::stoi(c->name.substr(4));
+      if (d.locks.count(v) || d.sequences.count(v)) locks.emplace_back(lower(name), c->name);
     }
-  }
+    for (const auto& [a, spotA] : locks)
+      for (const auto& [b, spotB] : locks) {
+        const bool tail = b.size() > a.size() && b.compare(b.size() - a.size() - 1, a.size() + 1, " " + a) == 0;
+        EXPECT_FALSE(tail) << where << ": a clue for " << spotA << " (\"" << a << "\") may be read as one for " << spotB
+                           << " (\"" << b << "\")";
+      }
+  });
 }
 
 // Whether one text says the other's name again: the words of the shorter
@@ -833,28 +831,20 @@ TEST(RoomLook, SpotsToTakeOneThingFromAreNamedForIt) {
       if (ch != ' ') out += ch;
     return out;
   };
-  for (int n = 1; n <= 31; ++n) {
-    auto level = levels::makeLevel(n);
-    ASSERT_TRUE(level) << n;
-    const auto& d = level->data;
-    for (int sc = 1; sc <= scenesOf(d); ++sc) {
-      auto room = screenAt(n, "main" + std::to_string(sc));
-      if (!room) continue;
-      for (const auto& c : room->game->children()) {
-        if (!c->visible || !numbered(c->name, "zoom")) continue;
-        auto v = d.views.find(std::stoi(c->name.substr(4)));
-        if (v == d.views.end() || v->second.form != level_runtime::ViewSpec::Form::PickUp) continue;
-        std::set<std::string> given;
-        for (const auto& it : v->second.items) given.insert(level_runtime::itemName(d, it.item));
-        const auto texts = textsOf(*room, c.get());
-        if (given.size() != 1 || given.begin()->empty() || texts.empty()) continue;
-        const std::string spot = squeezed(texts.front()->text), thing = squeezed(*given.begin());
-        EXPECT_TRUE(spot.find(thing) != std::string::npos || thing.find(spot) != std::string::npos)
-            << "level " << n << " main" << sc << " " << c->name << " is named \"" << texts.front()->text
-            << "\" but gives the " << *given.begin();
-      }
+  eachRoomOf([&](const std::string& where, const level_runtime::LevelData& d, Screen& room) {
+    for (const auto& c : room.game->children()) {
+      if (!c->visible || !numbered(c->name, "zoom")) continue;
+      auto v = d.views.find(std::stoi(c->name.substr(4)));
+      if (v == d.views.end() || v->second.form != level_runtime::ViewSpec::Form::PickUp) continue;
+      std::set<std::string> given;
+      for (const auto& it : v->second.items) given.insert(level_runtime::itemName(d, it.item));
+      const auto texts = textsOf(room, c.get());
+      if (given.size() != 1 || given.begin()->empty() || texts.empty()) continue;
+      const std::string spot = squeezed(texts.front()->text), thing = squeezed(*given.begin());
+      EXPECT_TRUE(spot.find(thing) != std::string::npos || thing.find(spot) != std::string::npos)
+          << where << " " << c->name << " is named \"" << texts.front()->text << "\" but gives the " << *given.begin();
     }
-  }
+  });
 }
 
 }  // namespace
