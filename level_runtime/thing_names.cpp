@@ -202,7 +202,8 @@ void nameCopies(J& symbols, const std::map<std::string, std::string>& spotNames)
     if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
       J list = *caps;
       const int frames = std::max(sym.value("frames", 1), static_cast<int>(list.size()));
-      const auto [from, to] = nameSpan(name, list, frames);
+      const auto span = nameSpan(name, list, frames);
+      const int from = span.first, to = span.second;
       if (!from) parts.erase("clipTag");
       else if (from > 1 || to < frames) parts["clipTag"]["on"] = J::array({from, to});
       sayNameOnce(list, name, from, to);
