@@ -29,12 +29,12 @@ void Vgamecontainer::sceneTables(int n) {
   if (auto copies = data.sceneCopies.find(n); copies != data.sceneCopies.end())
     for (int v : copies->second) bindSceneCopy(v, gameMc.find("zm" + std::to_string(v) + "_mc"));
   // A spot that takes items in turn names the one its view wants next.
-  for (const auto& [v, spec] : data.views) {
-    if (spec.form != ViewSpec::Form::Staged || spec.stages.empty()) continue;
+  for (const auto& [v, view] : data.views) {
+    if (view.form != ViewSpec::Form::Staged || view.stages.empty()) continue;
     Part spot = gameMc.find("zoom" + std::to_string(v));
     if (!spot || spot.totalFrames() < 2) continue;
     size_t next = 0;
-    while (next + 1 < spec.stages.size() && field(spec.stages[next].second) >= 1) ++next;
+    while (next + 1 < view.stages.size() && field(view.stages[next].second) >= 1) ++next;
     spot.gotoAndStop(static_cast<int>(next) + 1);
   }
   for (const HideRule& r : data.hideRules) {
