@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -127,16 +128,15 @@ bool shownOn(const J& part, int f) {
 // The height of a line of text per pixel of its size.
 constexpr double kLineH = 1.22;
 
-// The lines s takes set at px in a box `wide` across, a word at a time.
-// The widths are cut to the font's: a line too many would leave it high,
-// one too few only sets it a little smaller.
-int linesAt(const std::string& s, int px, int wide) {
+// The lines `text` takes in a box `wide` across, a word at a time, each
+// word `measured` and `space` between two on a line.
+int wrappedLines(const std::string& text, double wide, const std::function<double(const std::string&)>& measured,
+                 double space) {
   int lines = 1;
   double used = 0;
-  const double space = 0.85 * textWidthAt(" ", px);
-  for (size_t at = 0; at < s.size();) {
-    const size_t end = std::min(s.find(' ', at), s.size());
-    const double word = 0.85 * textWidthAt(s.substr(at, end - at), px);
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const double word = measured(text.substr(at, end - at));
     if (used > 0 && used + space + word > wide) {
       ++lines;
       used = word;
@@ -146,6 +146,13 @@ int linesAt(const std::string& s, int px, int wide) {
     at = end + 1;
   }
   return lines;
+}
+
+// The lines s takes set at px in a box `wide` across. The widths are cut
+// to the font's: a line too many would leave it high, one too few only
+// sets it a little smaller.
+int linesAt(const std::string& s, int px, int wide) {
+  return wrappedLines(s, wide, [px](const std::string& w) { return 0.85 * textWidthAt(w, px); }, 0.85 * textWidthAt(" ", px));
 }
 
 // How small each view clip is drawn where a scene copies it, by clip.
@@ -767,19 +774,9 @@ bool setsWhole(const J& text, double scale) {
   const int px = text.value("textSize", 16);
   if (px * scale < kSmallestPx || !text.contains("size") || !isSize(text["size"])) return false;
   const double w = text["size"][0].get<double>(), h = text["size"][1].get<double>();
-  std::string word, words = text.value("text", std::string()) + " ";
-  double line = 0;
-  int lines = 1;
-  for (char ch : words) {
-    if (ch != ' ') {
-      word += ch;
-      continue;
-    }
-    const double wide = textWidthAt(word + " ", px);
-    if (line > 0 && line + wide > w) ++lines, line = 0;
-    line += wide;
-    word.clear();
-  }
+  // Each word with the space after it, as wide as the font sets them.
+  const int lines = wrappedLines(text.value("text", std::string()) + " ", w,
+                                 [px](const std::string& word) { return textWidthAt(word + " ", px); }, 0);
   return lines * px * 1.25 <= h;
 }
 
