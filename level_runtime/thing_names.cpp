@@ -1185,7 +1185,6 @@ void centreWindowThings(J& symbols) {
 // the runs of frames' things keep clear of each other, else all as one block.
 void centreLooseParts(J& symbols) {
   constexpr double kMargin = 8, kGap = 8;
-  centreWindowThings(symbols);
   auto own = [](const std::string& cls) {
     const bool view = cls.rfind("zm", 0) == 0, window = cls.rfind("in", 0) == 0;
     if ((!view && !window) || cls.size() <= 5 || cls.compare(cls.size() - 3, 3, "_mc") != 0) return false;
@@ -1454,6 +1453,7 @@ void nameThings(J& source, const std::map<std::string, std::string>& cameOf) {
   finishWindows(*symbols, cameOf);
   fitCloseUps(*symbols, names);
   hangCopiesUnderSpots(*symbols);
+  centreWindowThings(*symbols);
   centreLooseParts(*symbols);
 }
 
