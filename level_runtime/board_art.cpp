@@ -14,6 +14,16 @@ namespace {
 
 using J = art::SourceDoc;
 
+bool isPair(const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+
+// A part's size: its own, or its class's; null where the layout makes it.
+const J* ownSize(const J& p, const J& symbols) {
+  if (isPair(p.value("size", J()))) return &p.at("size");
+  const std::string cls = p.value("symbol", "");
+  if (!cls.empty() && symbols.contains(cls) && isPair(symbols.at(cls).value("size", J()))) return &symbols.at(cls).at("size");
+  return nullptr;
+}
+
 constexpr const char* kInk = "#1a1a1a";
 constexpr const char* kWell = "#dfe6ee";     // an empty cell
 constexpr const char* kLink = "#f4ecd8";     // lines read on the board's green
@@ -79,16 +89,11 @@ J tagOver(const std::string& part, J at, int width, const char* textName, const 
                                  {"color", colour}, {"align", "centre"}}}}}};
 }
 
-// A cell's size as the board draws it: its own, or its class's; null where
-// the layout makes it.
+// A cell's size as the board draws it; null where the layout makes it.
 J cellSize(const J& boardParts, const J& symbols, const std::string& part) {
-  auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
   if (!boardParts.contains(part) || !boardParts[part].is_object()) return nullptr;
-  const J& p = boardParts[part];
-  if (const J size = p.value("size", J()); pair(size)) return size;
-  const std::string cls = p.value("symbol", "");
-  if (!cls.empty() && symbols.contains(cls) && pair(symbols[cls].value("size", J()))) return symbols[cls]["size"];
-  return nullptr;
+  const J* size = ownSize(boardParts[part], symbols);
+  return size ? *size : J();
 }
 
 // A link's lines, named from `name`: one from end to end, or one a leg
@@ -301,8 +306,6 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
 
 namespace {
 
-bool isPair(const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
-
 // A part placed relative to another, or to the symbol's edge: it follows
 // what it hangs from.
 bool placedRelative(const J& p) {
@@ -505,17 +508,10 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
   for (auto& [name, part] : solved.items())
     if (const J* o = fieldOf(name, "overlay"); o && *o == true) part["overlaps"] = true;
   if (!look.solvedPlaces && !look.solvedCaptions) return;
-  auto pair = [](const J& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); };
-  // A part's size: its own, or its symbol's.
-  auto sizeOf = [&](const J& p) -> const J* {
-    if (pair(p.value("size", J()))) return &p["size"];
-    const std::string cls = p.value("symbol", "");
-    if (!cls.empty() && symbols.contains(cls) && pair(symbols[cls].value("size", J()))) return &symbols[cls]["size"];
-    return nullptr;
-  };
+  auto sizeOf = [&](const J& p) { return ownSize(p, symbols); };
   std::map<std::string, platform::Rect> boxes;
   for (const auto& [name, p] : parts) {
-    if (!pair(p->value("at", J()))) continue;
+    if (!isPair(p->value("at", J()))) continue;
     const double x = (*p)["at"][0].get<double>(), y = (*p)["at"][1].get<double>();
     if (const J* size = sizeOf(*p)) boxes[name] = {x, y, (*size)[0].get<double>(), (*size)[1].get<double>()};
     if (!look.solvedCaptions || !p->contains("parts")) continue;
@@ -527,7 +523,7 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
       continue;
     }
     for (const J& c : inside)
-      if (const J* size = sizeOf(c); size && c.contains("name") && c["name"].is_string() && pair(c.value("at", J())))
+      if (const J* size = sizeOf(c); size && c.contains("name") && c["name"].is_string() && isPair(c.value("at", J())))
         boxes[name + "/" + c["name"].get<std::string>()] = {x + c["at"][0].get<double>(), y + c["at"][1].get<double>(),
                                                              (*size)[0].get<double>(), (*size)[1].get<double>()};
   }
