@@ -9,8 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "level_runtime/level_art.h"
-#include "level_runtime/level_art_parts.h"
+#include "level_runtime/part_names.h"
 #include "level_runtime/view_texts.h"
 
 namespace level_runtime {
@@ -70,7 +69,7 @@ class ContractWalk {
   explicit ContractWalk(const LevelData& d) : d_(d), counts_(screenCounts(d)) {}
 
   art::Contract walk() {
-    clips_ = collectClips(d_, art::SourceDoc::object(), counts_.views);
+    clips_ = collectClips(d_, counts_.views);
     for (int s = 1; s <= counts_.scenes; ++s) scene(s);
     for (int v = 1; v <= counts_.views; ++v) view(v);
     miniGame(61, d_.miniGame61);

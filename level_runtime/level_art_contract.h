@@ -1,13 +1,15 @@
 #pragma once
-// The pieces of a level's art that its contract and its drawing share: how
-// many screens of each kind it has, and which views have anything to show.
+// What a level's code drives, from its tables alone, and the pieces of it
+// that the art's build shares: how many screens of each kind the level
+// has, and which views have anything to show.
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "art/validator.h"
+#include "level_runtime/clip_needs.h"
 #include "level_runtime/level_data.h"
-#include "level_runtime/view_clips.h"
 
 namespace level_runtime {
 
@@ -29,5 +31,10 @@ struct SceneThings {
   std::set<std::string> copies;
 };
 SceneThings sceneThings(const LevelData& d, const std::map<std::string, ClipNeeds>& clips, int s);
+
+// What the level's code drives: the level contract of every package plus
+// the labels and parts the tables name, with the frames dials and progress
+// clips need. Walked from the tables alone, without drawing the art.
+art::Contract levelArtContract(const LevelData& d);
 
 }  // namespace level_runtime

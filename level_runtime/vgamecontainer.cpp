@@ -1,6 +1,6 @@
 #include "level_runtime/vgamecontainer.h"
 
-#include "level_runtime/level_art.h"
+#include "level_runtime/level_art_contract.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,13 +1,11 @@
 #pragma once
-// The words a level's views show, from its tables: a hotspot's name and what
-// the player does there, a close-up's title, its hint and the clues that
-// give its code away. `forms` is the level's forms; its "hints" and "clues"
-// may say a text instead.
+// The texts a view shows that the level's code reads back: an item's name
+// as the bag shows it, and the bands of the views that take items, which
+// change once what they ask is done.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "art/source.h"
 #include "level_runtime/level_data.h"
 
 namespace level_runtime {
@@ -29,32 +27,38 @@ std::string theItems(const std::vector<std::string>& names);
 std::string useBand(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
 // Whether a mini game returns to view n, which makes the view its entry.
 bool isEntry(const LevelData& d, int n);
-
-// A press order in words, "1, 1, then 2 seven times, then 3 six times";
-// `face` says what a button shows, its number by default.
-std::string pressOrder(const std::vector<int>& order, const std::function<std::string(int)>& face = {});
-// Dials from..to-1 of a code and what they show: "dial 2: 7", "dials 1 and 2:
-// 6 2", "dials 1 to 3: 6 2 8"; `face` as for pressOrder.
-std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
-                      const std::function<std::string(int)>& face = {});
-
-std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
-std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);
-// A pieces window's clue dealt out over its pieces, piece 1 first: each
-// piece's dials or presses; "" for a piece with no share.
-std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces);
-// A hotspot's second line, what the player does there; one that takes
-// items in turn names the one the first stage not `done` wants.
-std::string spotForm(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
-// Whether a spot's second line names the items it takes ("Use the Drum
-// stick" under "Drum" says more than the name).
-bool namesItsItems(const std::string& cue);
-std::string spotName(const LevelData& d, int n);
-std::string viewTitle(const LevelData& d, int n);
 // A view's band once what it asks is done there ("Tap a thing to take it"
 // -> "Nothing more to take here"; "Safe: set the dials, 1 to 9, then Check"
 // -> "Safe: open"), keeping what the band adds after its ask; with done
 // false, a done band asks again where it can. The band as it is otherwise.
 std::string bandFor(const std::string& band, bool done);
+// Whether view n takes items: some drop rule names it.
+bool usedIn(const LevelData& d, int n);
+// Names of the items a view takes, "Pumpkin x3" for repeats, in the order
+// its rules list them.
+std::string itemsFor(const LevelData& d, const std::string& view);
+// "Use the Cloth", "Use the Key or the Knife": what a view that takes items
+// wants next; "" where it names none.
+std::string useAsk(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
+
+// What a close-up's band asks of the player, and what it says once done.
+namespace bands {
+struct BandAsk {
+  const char* asks;
+  const char* done;
+};
+inline constexpr BandAsk kTap{"Tap it to open it", "It is open"};
+inline constexpr BandAsk kTake{"Tap a thing to take it", "Nothing more to take here"};
+inline constexpr BandAsk kUse{"Use an item here: drag it from your bag", "Done here: nothing more to use"};
+// A use band that names its item: "Use the Cloth" and this.
+inline constexpr const char* kUseTail = " here: drag it from your bag";
+// A fill band that names its items: this and "Pumpkin x3, Key".
+inline constexpr const char* kFillNamed = "Drag into the slots: ";
+inline constexpr BandAsk kFill{"Drag the missing pieces into the slots", "Every piece is in place"};
+inline constexpr BandAsk kPress{"Press the buttons in the right order", "Solved: the buttons are pressed"};
+inline constexpr BandAsk kWholeBands[] = {kTap, kTake, kUse, kFill, kPress};
+// A named lock's band, "<name>: set the dials, ...": from the ask on.
+inline constexpr BandAsk kNamedBands[] = {{": set the dials", ": open"}, {": press the buttons in the right order", ": solved"}};
+}  // namespace bands
 
 }  // namespace level_runtime

@@ -28,7 +28,7 @@ using BoardParts = std::vector<BoardPart>;
 // cell looks (a token's colour and mark), and what every cell shows when
 // solved. Each mechanic's tables fill it from what they hold (look()); the
 // level hands it to its window with the board's parts
-// (MiniGameSpec::look), and level_runtime/board_art.cpp draws it:
+// (MiniGameSpec::look), and level_art/board_art.cpp draws it:
 //   - each link as a line under the cells, centre to centre, an arrowhead
 //     at `to` when it is one way;
 //   - with `tokens`, the cells' frames as tokens: a disc of the token's

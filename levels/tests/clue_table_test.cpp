@@ -10,15 +10,15 @@
 #include <map>
 #include <set>
 
-#include "level_runtime/clue_texts.h"
-#include "levels/level_package.h"
+#include "level_art/clue_texts.h"
+#include "level_art/package.h"
 #include "levels/registry.h"
 #include "tests/support/level_host.h"
 
 namespace {
 
-using level_runtime::ClueTarget;
-using level_runtime::CluePlace;
+using level_art::ClueTarget;
+using level_art::CluePlace;
 
 std::string joined(const std::vector<std::string>& v) {
   std::string out;
@@ -54,7 +54,7 @@ Built build(int n) {
   std::snprintf(folder, sizeof folder, "assets/level%02d", n);
   Built b{levels::makeLevel(n), {}};
   if (!b.level) return b;
-  auto package = levels::buildLevelPackage(n, testing_support::sourceRoot() / folder);
+  auto package = level_art::buildLevelPackage(n, testing_support::sourceRoot() / folder);
   EXPECT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
   b.source = std::move(package.source);
   return b;
@@ -92,7 +92,7 @@ TEST(ClueTable, SharesAddUpToTheCodeInTheDialsOwnFaces) {
       {{"Dial lock: 4 5", "Dial lock: 1 2"}, {1, 2, 4, 5}, true, &digits},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(level_runtime::textsHold(c.texts, c.code, 0, c.code.size(), *c.symbols), c.holds) << joined(c.texts);
+    EXPECT_EQ(level_art::textsHold(c.texts, c.code, 0, c.code.size(), *c.symbols), c.holds) << joined(c.texts);
 }
 
 TEST(ClueTable, EveryCodeShowsWhereItsFlagIsSet) {
@@ -100,15 +100,15 @@ TEST(ClueTable, EveryCodeShowsWhereItsFlagIsSet) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
-    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+    for (const ClueTarget& t : level_art::clueTargets(d)) {
       std::vector<std::string> texts;
       for (const auto& share : t.shares) {
-        const auto places = level_runtime::placesSetting(d, share.flag);
+        const auto places = level_art::placesSetting(d, share.flag);
         EXPECT_FALSE(places.empty()) << "level " << n << " zoom" << t.view << ": nothing sets " << share.flag;
         for (const CluePlace& p : places)
-          for (const auto& s : level_runtime::placeTexts(b.source, p)) texts.push_back(s);
+          for (const auto& s : level_art::placeTexts(b.source, p)) texts.push_back(s);
       }
-      EXPECT_TRUE(level_runtime::textsHold(texts, t.code, 0, t.code.size(), level_runtime::targetSymbols(b.source, t)))
+      EXPECT_TRUE(level_art::textsHold(texts, t.code, 0, t.code.size(), level_art::targetSymbols(b.source, t)))
           << "level " << n << " zoom" << t.view << " (" << codeOf(t) << ") is shown nowhere before its hint: "
           << joined(texts);
     }
@@ -120,9 +120,9 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
-    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
-      const std::string name = level_runtime::lockName(b.source, d, t.view);
-      const auto symbols = level_runtime::targetSymbols(b.source, t);
+    for (const ClueTarget& t : level_art::clueTargets(d)) {
+      const std::string name = level_art::lockName(b.source, d, t.view);
+      const auto symbols = level_art::targetSymbols(b.source, t);
       // A clue seen away from its lock's room says which room: two rooms may
       // each have a lock of that name.
       const auto scene = d.backScene.find("zoom" + std::to_string(t.view));
@@ -131,12 +131,12 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
                            : std::atoi(scene->second.c_str() + 4);
       const std::string where = "room " + std::to_string(room);
       for (const auto& share : t.shares)
-        for (const CluePlace& p : level_runtime::placesSetting(d, share.flag))
-          for (const auto& s : level_runtime::placeTexts(b.source, p)) {
+        for (const CluePlace& p : level_art::placesSetting(d, share.flag))
+          for (const auto& s : level_art::placeTexts(b.source, p)) {
             // A text that gives any of the code is one of its clues.
             bool some = false;
             for (size_t i = 0; i < t.code.size() && !some; ++i)
-              some = level_runtime::textsHold({s}, t.code, i, i + 1, symbols);
+              some = level_art::textsHold({s}, t.code, i, i + 1, symbols);
             if (!some) continue;
             const std::string band = lower(bandTitle(b.source, p.screen));
             // Pieces too small for the name leave it to the window's band.
@@ -162,8 +162,8 @@ TEST(ClueTable, NoScreenTellsTheSameShareTwice) {
     if (!b.level) continue;
     const auto& d = b.level->data;
     const auto& screens = b.source["symbols"]["gameMc"]["screens"];
-    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
-      const auto symbols = level_runtime::targetSymbols(b.source, t);
+    for (const ClueTarget& t : level_art::clueTargets(d)) {
+      const auto symbols = level_art::targetSymbols(b.source, t);
       // A code of one repeated value reads out of any number.
       if (std::all_of(t.code.begin(), t.code.end(), [&](int v) { return v == t.code.front(); })) continue;
       for (const auto& [label, screen] : screens.items()) {
@@ -173,14 +173,14 @@ TEST(ClueTable, NoScreenTellsTheSameShareTwice) {
         if (label.rfind("zoom", 0) == 0) clip = "zm" + label.substr(4) + "_mc";
         else if (label.rfind("iner", 0) == 0) clip = "in" + label.substr(4) + "_mc";
         else continue;
-        const auto texts = level_runtime::placeTexts(b.source, CluePlace{label, clip, 0});
+        const auto texts = level_art::placeTexts(b.source, CluePlace{label, clip, 0});
         for (const auto& share : t.shares) {
           if (share.to - share.from < 2) continue;
           // The same words on several frames are one text.
           std::vector<std::string> telling;
           for (const auto& s : texts)
             if (std::find(telling.begin(), telling.end(), s) == telling.end() &&
-                level_runtime::textsHold({s}, t.code, share.from, share.to, symbols))
+                level_art::textsHold({s}, t.code, share.from, share.to, symbols))
               telling.push_back(s);
           EXPECT_LE(telling.size(), 1u) << "level " << n << " " << label << " tells zoom" << t.view << "'s code ("
                                         << codeOf(t) << ") more than once: " << joined(telling);
@@ -196,7 +196,7 @@ TEST(ClueTable, LockViewsCarryTheirSpotsName) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
-    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+    for (const ClueTarget& t : level_art::clueTargets(d)) {
       char clip[24];
       std::snprintf(clip, sizeof clip, "zm%d_mc", t.view);
       const auto& symbols = b.source["symbols"];
@@ -209,7 +209,7 @@ TEST(ClueTable, LockViewsCarryTheirSpotsName) {
         label = c["parts"]["clipTag"].value("text", label);
       if (label.empty()) continue;
       // "Chest lock" is the Chest's; "Two buttons" names no spot.
-      const std::string name = lower(level_runtime::lockName(b.source, d, t.view)), shown = lower(label);
+      const std::string name = lower(level_art::lockName(b.source, d, t.view)), shown = lower(label);
       const bool same = shown.rfind(name, 0) == 0 && (shown.size() == name.size() || shown[name.size()] == ' ');
       EXPECT_TRUE(same) << "level " << n << " zoom" << t.view << ": the close-up says \"" << label << "\", its spot \""
                         << name << "\"";
@@ -241,14 +241,14 @@ TEST(ClueTable, EachPlaceGivesItsShareOnce) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
-    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
-      const auto symbols = level_runtime::targetSymbols(b.source, t);
+    for (const ClueTarget& t : level_art::clueTargets(d)) {
+      const auto symbols = level_art::targetSymbols(b.source, t);
       for (const auto& share : t.shares)
-        for (const CluePlace& p : level_runtime::placesSetting(d, share.flag)) {
+        for (const CluePlace& p : level_art::placesSetting(d, share.flag)) {
           // A clip that goes on showing one line over its last frames shows it once.
           std::set<std::string> whole;
-          for (const auto& s : level_runtime::placeTexts(b.source, p))
-            if (givesWhole(s, share.to - share.from) && level_runtime::textsHold({s}, t.code, share.from, share.to, symbols))
+          for (const auto& s : level_art::placeTexts(b.source, p))
+            if (givesWhole(s, share.to - share.from) && level_art::textsHold({s}, t.code, share.from, share.to, symbols))
               whole.insert(s);
           EXPECT_LE(whole.size(), 1u) << "level " << n << " " << p.screen << " gives the code of zoom" << t.view
                                       << " twice: " << joined({whole.begin(), whole.end()});
@@ -263,7 +263,7 @@ TEST(ClueTable, DialRangesDoNotSpellTheCode) {
   for (int n = 1; n <= 31; ++n) {
     const Built b = build(n);
     if (!b.level) continue;
-    for (const ClueTarget& t : level_runtime::clueTargets(b.level->data)) {
+    for (const ClueTarget& t : level_art::clueTargets(b.level->data)) {
       if (t.presses || t.code.size() < 2) continue;
       const auto& symbols = b.source["symbols"];
       const std::string cls = std::string("zm").append(std::to_string(t.view)).append("_mc");
@@ -293,11 +293,11 @@ TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
     const auto& d = b.level->data;
     for (const auto* m : {&d.miniGame61, &d.miniGame62}) {
       if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
-      const std::string name = level_runtime::lockName(b.source, d, std::atoi(m->returnView.c_str() + 4));
-      for (const CluePlace& p : level_runtime::placesSetting(d, m->gate)) {
+      const std::string name = level_art::lockName(b.source, d, std::atoi(m->returnView.c_str() + 4));
+      for (const CluePlace& p : level_art::placesSetting(d, m->gate)) {
         // Said once: a second line about the help, in other words, reads as another board's.
         std::vector<std::string> help;
-        for (const auto& s : level_runtime::placeTexts(b.source, p)) {
+        for (const auto& s : level_art::placeTexts(b.source, p)) {
           if (lower(s).find("skip") != std::string::npos) help.push_back(s);
           if (lower(s).find("hint, skip and reset") == std::string::npos) continue;
           ++seen;
@@ -320,14 +320,14 @@ TEST(ClueTable, NoShareAloneGivesAJointCode) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
-    for (const ClueTarget& t : level_runtime::clueTargets(d)) {
+    for (const ClueTarget& t : level_art::clueTargets(d)) {
       if (t.shares.size() < 2) continue;
-      const auto symbols = level_runtime::targetSymbols(b.source, t);
+      const auto symbols = level_art::targetSymbols(b.source, t);
       for (const auto& share : t.shares) {
         std::vector<std::string> texts;
-        for (const CluePlace& p : level_runtime::placesSetting(d, share.flag))
-          for (const auto& s : level_runtime::placeTexts(b.source, p)) texts.push_back(s);
-        EXPECT_FALSE(level_runtime::textsHold(texts, t.code, 0, t.code.size(), symbols))
+        for (const CluePlace& p : level_art::placesSetting(d, share.flag))
+          for (const auto& s : level_art::placeTexts(b.source, p)) texts.push_back(s);
+        EXPECT_FALSE(level_art::textsHold(texts, t.code, 0, t.code.size(), symbols))
             << "level " << n << " zoom" << t.view << " (" << codeOf(t) << ") is given whole where " << share.flag
             << " alone is set: " << joined(texts);
       }

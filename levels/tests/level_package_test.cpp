@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "levels/level_package.h"
+#include "level_art/package.h"
 #include "levels/registry.h"
 #include "tests/support/level_art.h"
 
@@ -34,7 +34,7 @@ class LevelPackageTest : public ::testing::Test {
 
 TEST_F(LevelPackageTest, BuildsFromTheTablesAndTheLevelsOwnSource) {
   write(R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {"door": {"size": [40, 60]}}}}}}})");
-  auto built = levels::buildLevelPackage(1, dir);
+  auto built = level_art::buildLevelPackage(1, dir);
   ASSERT_TRUE(built.contents) << built.errors.front();
   EXPECT_TRUE(built.source["symbols"]["gameMc"]["screens"]["main1"]["parts"].contains("door"));
   EXPECT_TRUE(built.source["symbols"]["gameMc"]["screens"]["main1"]["parts"].contains("zoom1"));
@@ -80,7 +80,7 @@ TEST_F(LevelPackageTest, BadSourcesAreErrors) {
        }) {
     fs::remove(dir / "level.json");
     if (c.source) write(c.source);
-    auto built = levels::buildLevelPackage(c.level, dir);
+    auto built = level_art::buildLevelPackage(c.level, dir);
     EXPECT_FALSE(built.contents) << c.error;
     ASSERT_FALSE(built.errors.empty()) << c.error;
     EXPECT_NE(built.errors.front().find(c.error), std::string::npos) << built.errors.front();

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "art/loader.h"
-#include "levels/level_package.h"
+#include "level_art/package.h"
 #include "tests/support/level_host.h"
 
 namespace testing_support {
@@ -21,7 +21,7 @@ inline std::shared_ptr<platform::SymbolLibrary> buildLevelLibrary(
     int n, const std::function<void(art::SourceDoc&)>& edit = {}) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "assets/level%02d", n);
-  auto package = levels::buildLevelPackage(n, sourceRoot() / folder);
+  auto package = level_art::buildLevelPackage(n, sourceRoot() / folder);
   EXPECT_TRUE(package.contents) << (package.errors.empty() ? "" : package.errors.front());
   if (package.contents && edit) {
     art::SourceDoc doc = package.source;

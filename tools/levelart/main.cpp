@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "levels/level_package.h"
+#include "level_art/package.h"
 #include "tools/common/package_out.h"
 
 namespace {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   if (ec != std::errc() || end != number.data() + number.size() || n < 1 || n > 31) return usage();
   const std::filesystem::path dir = argv[2], outFile = argv[3];
 
-  levels::LevelPackage built = levels::buildLevelPackage(n, dir);
+  level_art::LevelPackage built = level_art::buildLevelPackage(n, dir);
   for (const auto& w : built.warnings) std::cerr << "bf-levelart: warning: " << w << "\n";
   if (!built.contents) {
     for (const auto& e : built.errors) std::cerr << "bf-levelart: " << dir.string() << ": " << e << "\n";

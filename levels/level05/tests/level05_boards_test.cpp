@@ -5,9 +5,10 @@
 #include "art/loader.h"
 #include "art/package.h"
 #include "art/validator.h"
-#include "level_runtime/level_art.h"
+#include "level_art/level_art.h"
+#include "level_runtime/level_art_contract.h"
 #include "levels/level05/tests/level05_fixture.h"
-#include "levels/level_package.h"
+#include "level_art/package.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(Level5, RingWonByPlayOrSkippedReturnsToViewThirtyFiveWithInputOn) {
 
 // Level 5's package with "txtCoins1" taken out of both mini-game windows.
 std::shared_ptr<platform::SymbolLibrary> withoutWindowCoins() {
-  auto pkg = levels::buildLevelPackage(5, testing_support::sourceRoot() / "assets/level05");
+  auto pkg = level_art::buildLevelPackage(5, testing_support::sourceRoot() / "assets/level05");
   EXPECT_TRUE(pkg.contents);
   art::SourceDoc doc = pkg.source;
   for (const char* w : {"zoom61", "zoom62"}) doc["symbols"]["gameMc"]["screens"][w]["parts"].erase("txtCoins1");

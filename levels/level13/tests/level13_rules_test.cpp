@@ -4,7 +4,7 @@
 
 #include "art/loader.h"
 #include "levels/level13/tests/level13_fixture.h"
-#include "levels/level_package.h"
+#include "level_art/package.h"
 #include "platform/display/stage.h"
 
 namespace {
@@ -514,7 +514,7 @@ TEST_F(Level13, EachSceneCopyHandsOutItsOwnItem) {
 
 // Level 13's package with main3's copy of zoom2's clip lacking the Symbol.
 std::shared_ptr<platform::SymbolLibrary> copyWithoutSymbol() {
-  auto pkg = levels::buildLevelPackage(13, testing_support::sourceRoot() / "assets/level13");
+  auto pkg = level_art::buildLevelPackage(13, testing_support::sourceRoot() / "assets/level13");
   EXPECT_TRUE(pkg.contents);
   art::SourceDoc doc = pkg.source;
   doc["symbols"]["zm2_copy"] = doc["symbols"]["zm2_mc"];

@@ -10,7 +10,7 @@
 #include "art/source.h"
 #include "puzzles/board.h"
 
-namespace level_runtime {
+namespace level_art {
 
 // The band's line for a board: its rule, or the common one for a board
 // that states none.
@@ -52,4 +52,4 @@ void centreBoardInWindow(const std::string& window, const std::string& board, ar
 // board's own look.
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, art::SourceDoc& symbols);
 
-}  // namespace level_runtime
+}  // namespace level_art

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "art/loader.h"
-#include "level_runtime/board_art.h"
-#include "level_runtime/level_art.h"
-#include "level_runtime/thing_names.h"
+#include "level_art/board_art.h"
+#include "level_art/level_art.h"
+#include "level_art/thing_names.h"
+#include "level_runtime/level_art_contract.h"
 #include "tests/support/contract_text.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace level_runtime;
+using namespace level_art;
 using Form = ViewSpec::Form;
 
 LevelData smallLevel() {

@@ -11,10 +11,10 @@
 
 #include "art/source.h"
 
-namespace level_runtime {
+namespace level_art {
 
 // `cameOf` says, by clip, what a window leaves the player with once it has
 // played through (outcomes()); its last line says so where nothing else shows.
 void nameThings(art::SourceDoc& source, const std::map<std::string, std::string>& cameOf = {});
 
-}  // namespace level_runtime
+}  // namespace level_art

@@ -1,12 +1,15 @@
-#include "levels/level_package.h"
+#include "level_art/package.h"
 
-#include "level_runtime/board_art.h"
-#include "level_runtime/clue_texts.h"
-#include "level_runtime/level_art.h"
-#include "level_runtime/thing_names.h"
+#include "level_art/board_art.h"
+#include "level_art/clue_texts.h"
+#include "level_art/level_art.h"
+#include "level_art/thing_names.h"
+#include "level_runtime/level_art_contract.h"
 #include "levels/registry.h"
 
-namespace levels {
+namespace level_art {
+
+using namespace level_runtime;
 
 namespace {
 
@@ -40,7 +43,7 @@ void addFifthScene(art::SourceDoc& source) {
 
 LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   LevelPackage out;
-  auto level = makeLevel(n);
+  auto level = levels::makeLevel(n);
   if (!level) {
     out.errors.push_back("there is no level " + std::to_string(n) + " (levels/level" + (n < 10 ? "0" : "") +
                          std::to_string(n) + "/)");
@@ -53,7 +56,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   // "forms" tunes the derived art, "contract" names what the level's own
   // handlers drive beyond the forms; the rest lies over the derived source.
   const art::SourceDoc forms = own->value("forms", art::SourceDoc::object());
-  out.contract = level_runtime::levelArtContract(level->data);
+  out.contract = levelArtContract(level->data);
   if (auto extra = own->find("contract"); extra != own->end()) {
     std::string why;
     auto c = art::parseContract(extra->dump(), &why);
@@ -66,14 +69,14 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("forms");
   own->erase("contract");
 
-  out.source = level_runtime::levelArtSource(level->data, forms);
+  out.source = levelArtSource(level->data, forms);
   addFifthScene(out.source);
   out.source.merge_patch(*own);
   for (const auto* m : {&level->data.miniGame61, &level->data.miniGame62}) {
     const std::string board = !m->clip.empty() ? m->clip : m == &level->data.miniGame61 ? "puzz61" : "puzz62";
-    level_runtime::centreBoard(m->board, board, out.source["symbols"]);
-    level_runtime::centreBoardInWindow(m == &level->data.miniGame61 ? "zoom61" : "zoom62", board, out.source["symbols"]);
-    level_runtime::placeSolvedCells(m->look, board, out.source["symbols"]);
+    centreBoard(m->board, board, out.source["symbols"]);
+    centreBoardInWindow(m == &level->data.miniGame61 ? "zoom61" : "zoom62", board, out.source["symbols"]);
+    placeSolvedCells(m->look, board, out.source["symbols"]);
   }
   // A clip the level names ("label") says so in its tag band, where the
   // derived tag would be, rather than across its dials and items; one with
@@ -90,8 +93,8 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
     (*parts)["clipTag"]["text"] = *label;
     *label = "";
   }
-  level_runtime::nameClues(out.source, level->data);
-  level_runtime::nameThings(out.source, level_runtime::outcomes(out.source, level->data));
+  nameClues(out.source, level->data);
+  nameThings(out.source, outcomes(out.source, level->data));
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());
@@ -99,4 +102,4 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   return out;
 }
 
-}  // namespace levels
+}  // namespace level_art

@@ -11,7 +11,7 @@
 #include "art/source.h"
 #include "art/validator.h"
 
-namespace levels {
+namespace level_art {
 
 inline constexpr std::string_view kLevelSourceFile = "level.json";
 
@@ -26,4 +26,4 @@ struct LevelPackage {
 // Level n's package from the folder of its art source.
 LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir);
 
-}  // namespace levels
+}  // namespace level_art

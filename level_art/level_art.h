@@ -11,7 +11,9 @@
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
 
-namespace level_runtime {
+namespace level_art {
+
+using level_runtime::LevelData;
 
 // The art source: symbols "gamecontainer", "gameMc" (labels, HUD, one
 // screen per label) and one symbol per view clip, window clip and board.
@@ -19,13 +21,8 @@ namespace level_runtime {
 // the defaults.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
 
-// What the level's code drives: the level contract of every package plus
-// the labels and parts the tables name, with the frames dials and progress
-// clips need. Walked from the tables alone, without drawing the art.
-art::Contract levelArtContract(const LevelData& d);
-
 // The same contract as the whole art build gathers it, for checking the
 // walk against.
 art::Contract builtArtContract(const LevelData& d);
 
-}  // namespace level_runtime
+}  // namespace level_art

@@ -1,47 +1,42 @@
 #pragma once
-// The view clips and window clips a level's tables imply: which exist, what
-// each must hold, and how each is drawn. The tag of a thing to take is here
-// too, since the clips hand them out as scenes and views do.
+// How the view clips and window clips a level's tables imply are drawn. The
+// tag of a thing to take is here too, since the clips hand them out as
+// scenes and views do.
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "art/source.h"
+#include "level_runtime/clip_needs.h"
 #include "level_runtime/level_data.h"
 
-namespace level_runtime {
+namespace level_art {
 
-// What one view clip (or window clip) must hold.
-struct ClipNeeds {
+using level_runtime::LevelData;
+
+// A clip as it is drawn: what it must hold, and the frames, marks and
+// words its forms give it.
+struct DrawnClip : level_runtime::ClipNeeds {
   int frames = 0;           // 0: the form's default
-  int minFrames = 0;        // what the code needs of it (a staged clip's last rest and one more)
-  bool a1 = false;          // plays from "a1" when it opens
-  bool entry = false;       // a mini-game entry: waits on frame 3, plays on from 4
-  int dials = 0, dialFrames = 0;
-  std::vector<int> answers;  // per dial, dial 1 first: it needs a frame past its own
-  int buttons = 0;
   int markPx = 14, keySide = 32;  // a dial's or button's mark and side: it reads at 10 px on a scene's copy
-  std::vector<std::string> fills;  // sub-clips showing placed items
   std::map<std::string, std::string> shares;  // a pieces window's piece -> its share of the clue
-  std::vector<std::pair<std::string, int>> items;  // part, item id: on the last frame
   bool nameRow = false;     // its only frame holds its things: its name gets a row of its own
-  std::string form;         // "lock", "sequence", "tap", "use", "fill", "entry", "window", "plain"
 };
 
 // A window clip's item and what it reveals once opened, by clip.
 using WindowLooks = std::map<std::string, std::pair<std::string, std::string>>;
 
-// Which view and window clips exist, and what each must hold, by clip;
-// `viewCount` is how many zoom views the level has. `forms` is the level's forms.
-std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const art::SourceDoc& forms, int viewCount);
+// The clips `clips` as the level's forms draw them, by clip.
+std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::SourceDoc& forms,
+                                            const std::map<std::string, level_runtime::ClipNeeds>& clips);
 
 // A clip's symbol; `looks` draws a window clip as the item held.
-art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const std::string& cls, const ClipNeeds& c,
+art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
                           const WindowLooks& looks);
 
 // A clip's width and height before any scale.
-std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const ClipNeeds& c);
+std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const DrawnClip& c);
 
 // A thing to take: a tag with its name under "Take".
 art::SourceDoc item(const LevelData& d, int id);
@@ -58,4 +53,4 @@ art::SourceDoc nameTag(const std::string& text, int w, int x, int y, double copy
 int nameTagPx(double copyScale);
 int nameTagHeight(double copyScale);
 
-}  // namespace level_runtime
+}  // namespace level_art

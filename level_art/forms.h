@@ -1,20 +1,17 @@
 #pragma once
-// What the pieces of a level's art share: the names its labels and clips go
-// by, and the settings of its forms (docs/adding-a-level.md).
-#include <algorithm>
+// What the pieces of a level's art share: the runtime's names for its
+// tables and labels, and the settings of its forms (docs/adding-a-level.md).
 #include <string>
-#include <vector>
 
 #include "art/source.h"
+#include "level_runtime/level_data.h"
+#include "level_runtime/part_names.h"
 
-namespace level_runtime {
+namespace level_art {
 
-inline std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
-inline std::string clipOf(int n) { return num("zm", n) + "_mc"; }
-
-inline void addOnce(std::vector<std::string>& v, const std::string& s) {
-  if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
-}
+using level_runtime::addOnce;
+using level_runtime::clipOf;
+using level_runtime::num;
 
 // A form's setting from "forms", or its default.
 inline art::SourceDoc form(const art::SourceDoc& forms, const char* kind, const char* key, art::SourceDoc dflt) {
@@ -28,4 +25,4 @@ inline int formInt(const art::SourceDoc& forms, const char* kind, const char* ke
   return v.is_number_integer() ? v.get<int>() : dflt;
 }
 
-}  // namespace level_runtime
+}  // namespace level_art

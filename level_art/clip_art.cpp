@@ -1,14 +1,16 @@
 // What the view and window clips hold, and how each is drawn.
-#include "level_runtime/view_clips.h"
+#include "level_art/clip_art.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-#include "level_runtime/level_art_parts.h"
-#include "level_runtime/view_texts.h"
+#include "level_art/forms.h"
+#include "level_art/view_words.h"
 
-namespace level_runtime {
+namespace level_art {
+
+using namespace level_runtime;
 
 namespace {
 
@@ -41,7 +43,7 @@ std::pair<double, double> itemSize(const LevelData& d, int id) { return {takeWid
 
 // What each thing a clip hands out is called on its card: two of one thing
 // side by side are told apart by number, so no two cards to tap say the same.
-std::vector<std::string> itemCaptions(const LevelData& d, const ClipNeeds& c) {
+std::vector<std::string> itemCaptions(const LevelData& d, const DrawnClip& c) {
   std::map<std::string, int> alike, counted;
   for (const auto& [part, id] : c.items) ++alike[takeName(d, id)];
   std::vector<std::string> out;
@@ -55,7 +57,7 @@ std::vector<std::string> itemCaptions(const LevelData& d, const ClipNeeds& c) {
 // How large a scene draws its copies of the close-ups.
 double copyScale(const J& forms) { return std::max(0.1, form(forms, "copies", "scale", 0.4).get<double>()); }
 
-int clipFrames(const J& forms, const ClipNeeds& c) {
+int clipFrames(const J& forms, const DrawnClip& c) {
   if (c.frames) return c.frames;
   if (c.form == "lock") return formInt(forms, "lock", "frames", 5);
   if (c.form == "sequence") return formInt(forms, "sequence", "frames", 5);
@@ -87,133 +89,36 @@ std::string dropPhrase(const LevelData& d, const std::string& cls) {
 
 }  // namespace
 
-// Which view and window clips exist, and what each must hold.
-std::map<std::string, ClipNeeds> collectClips(const LevelData& d, const J& forms, int viewCount) {
-  std::map<std::string, ClipNeeds> clips;
-  using Form = ViewSpec::Form;
-  for (const auto& [view, v] : d.views) {
-    const int n = view;  // lambdas may not capture a structured binding (clang 14)
-    ClipNeeds* c = nullptr;
-    auto clip = [&]() -> ClipNeeds& { return clips[clipOf(n)]; };
-    switch (v.form) {
-      case Form::Lock: {
-        c = &clip();
-        c->form = "lock";
-        c->a1 = true;
-        if (auto l = d.locks.find(n); l != d.locks.end()) {
-          c->dials = static_cast<int>(l->second.answers.size());
-          int most = 1;
-          for (int a : l->second.answers) most = std::max(most, a);
-          c->dialFrames = most + 1;
-          c->answers = l->second.answers;
-        }
-        break;
-      }
-      case Form::Sequence:
-        c = &clip();
-        c->form = "sequence";
-        if (auto s = d.sequences.find(n); s != d.sequences.end()) c->buttons = s->second.buttons;
-        break;
-      case Form::Tap:
-        c = &clip();
-        c->form = "tap";
-        c->a1 = true;
-        break;
-      case Form::ItemUse:
-        c = &clip();
-        c->form = "use";
-        break;
-      case Form::SlotFill:
-        c = &clip();
-        c->form = "fill";
-        for (const auto& [part, flag] : v.fillParts) addOnce(c->fills, part);
-        break;
-      case Form::Staged: {
-        c = &clip();
-        c->form = "staged";
-        int last = 1;
-        for (const auto& [frame, flag] : v.stages) last = std::max(last, frame);
-        c->minFrames = last + 1;
-        c->frames = std::max(c->minFrames, formInt(forms, "staged", "frames", last + 4));
-        break;
-      }
-      default:
-        break;
-    }
-    for (const ItemInside& it : v.items) {
-      auto slash = it.part.find('/');
-      if (slash != std::string::npos) {
-        ClipNeeds& holder = clips[it.part.substr(0, slash)];
-        if (holder.form.empty()) holder.form = "plain";
-        holder.items.emplace_back(it.part.substr(slash + 1), it.item);
-      } else if (c) {
-        c->items.emplace_back(it.part, it.item);
-      }
-    }
+std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
+                                            const std::map<std::string, level_runtime::ClipNeeds>& clips) {
+  std::map<std::string, DrawnClip> drawn;
+  for (const auto& [cls, needs] : clips) {
+    DrawnClip& c = drawn[cls];
+    static_cast<level_runtime::ClipNeeds&>(c) = needs;
+    if (c.lastStage) c.frames = std::max(c.minFrames, formInt(forms, "staged", "frames", c.lastStage + 4));
+    if (c.entry) c.frames = formInt(forms, "entry", "frames", 6);
   }
-  for (const DropRule& r : d.dropRules) {
-    if (r.target.empty() || r.target.find('/') != std::string::npos) continue;
-    ClipNeeds& c = clips[r.target];
-    if (c.form.empty()) c.form = r.kind == DropRule::Kind::Fill ? "fill" : "use";
-    if (r.kind == DropRule::Kind::Fill) addOnce(c.fills, r.subClip);
+  // A pieces window's pieces each show their share of the clue; one that
+  // carries none of the clue's numbers still shows what it is.
+  for (const auto& [k, w] : d.piecesWindows) {
+    if (w.onFrame) continue;
+    DrawnClip& c = drawn[num("in", k) + "_mc"];
+    const auto shares = clueShares(d, w.flag, w.pieces.size());
+    for (size_t i = 0; i < w.pieces.size(); ++i) c.shares[w.pieces[i].first] = shares[i].empty() ? "Piece" : shares[i];
   }
-  for (const auto& [scene, views] : d.sceneCopies)
-    for (int v : views)
-      if (clips[clipOf(v)].form.empty()) clips[clipOf(v)].form = "plain";
   // A scene's copy shrinks a key's mark by the copy's scale, and nothing
   // under 10 px is drawn: the mark is set large, its key just big enough.
   const double copy = copyScale(forms);
-  for (auto& [cls, c] : clips)
+  for (auto& [cls, c] : drawn)
     if (c.dials || c.buttons) {
       c.markPx = std::max(14, static_cast<int>(std::ceil(10.2 / copy)));
       c.keySide = std::max(32, static_cast<int>(std::ceil(c.markPx * 1.3)) + 4);
     }
-  for (const auto& [k, f] : d.innerWindows)
-    if (f == InnerForm::Wiring) {
-      ClipNeeds& c = clips[num("in", k) + "_mc"];
-      c.form = "window";
-      c.a1 = true;
-      if (auto w = d.windowItems.find(k); w != d.windowItems.end()) c.items.emplace_back(w->second.part, w->second.item);
-      if (auto st = d.windowStages.find(k); st != d.windowStages.end() && !st->second.empty()) {
-        int last = 1;
-        for (const auto& [frame, flag] : st->second) last = std::max(last, frame);
-        c.minFrames = last + 1;
-        c.frames = std::max(c.minFrames, formInt(forms, "staged", "frames", last + 4));
-      }
-    }
-  for (const auto& [k, w] : d.piecesWindows) {
-    if (w.onFrame) continue;  // its pieces are the window's own parts
-    ClipNeeds& c = clips[num("in", k) + "_mc"];
-    if (c.form.empty()) c.form = "plain";
-    const auto shares = clueShares(d, w.flag, w.pieces.size());
-    for (size_t i = 0; i < w.pieces.size(); ++i) {
-      addOnce(c.fills, w.pieces[i].first);
-      // A piece that carries none of the clue's numbers still shows what it is.
-      c.shares[w.pieces[i].first] = shares[i].empty() ? "Piece" : shares[i];
-    }
-  }
-  for (const auto& [k, w] : d.combineWindows) {
-    ClipNeeds& c = clips[num("in", k) + "_mc"];
-    if (c.form.empty()) c.form = "use";
-    if (w.item.item) c.items.emplace_back(w.item.part, w.item.item);
-    if (!w.stages.empty()) {
-      int last = 1;
-      for (const auto& [frame, flag] : w.stages) last = std::max(last, frame);
-      c.minFrames = last + 1;
-      c.frames = std::max(c.minFrames, formInt(forms, "staged", "frames", last + 4));
-    }
-  }
-  for (int n = 1; n <= viewCount; ++n)
-    if (isEntry(d, n)) {
-      ClipNeeds& c = clips[clipOf(n)];
-      c.entry = true;
-      c.frames = formInt(forms, "entry", "frames", 6);
-    }
   // A view clip whose things lie on its only frame would show no name on a
   // scene's copy: it gets a row for one above them.
-  for (auto& [cls, c] : clips)
+  for (auto& [cls, c] : drawn)
     c.nameRow = cls.rfind("zm", 0) == 0 && !c.items.empty() && clipFrames(forms, c) == 1;
-  return clips;
+  return drawn;
 }
 
 J item(const LevelData& d, int id) {
@@ -242,7 +147,7 @@ J thing(const LevelData& d, int id) {
           {"line", "#7a4b12"}, {"label", takeName(d, id)}};
 }
 
-J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const ClipNeeds& c,
+J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const DrawnClip& c,
              const WindowLooks& looks) {
   const int frames = clipFrames(forms, c);
   J parts = J::object();
@@ -347,7 +252,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const C
 // Rows of dials or buttons, then of 40 px places for the sub-clips; the
 // things it hands out lie in its bottom row, four to a row, on its last
 // frame, where the tag is not.
-std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const ClipNeeds& c) {
+std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const DrawnClip& c) {
   // Named fills (the item placed there) take a wide place; a plain piece a small one.
   int named = 0, fillW = kFillW;
   for (const auto& f : c.fills) {
@@ -370,4 +275,4 @@ std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const C
           24 + (c.nameRow ? 40 : 0) + keyRows * keyPlace + rows * 40 + fillRows * 40 + itemRows * 48};
 }
 
-}  // namespace level_runtime
+}  // namespace level_art

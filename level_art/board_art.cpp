@@ -1,4 +1,4 @@
-#include "level_runtime/board_art.h"
+#include "level_art/board_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace level_runtime {
+namespace level_art {
 
 namespace {
 
@@ -573,4 +573,4 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
     }
 }
 
-}  // namespace level_runtime
+}  // namespace level_art

@@ -12,7 +12,9 @@
 #include "art/source.h"
 #include "level_runtime/level_data.h"
 
-namespace level_runtime {
+namespace level_art {
+
+using level_runtime::LevelData;
 
 // A lock (dials) or a sequence (buttons) and the flags that show its code:
 // its prerequisite, or each flag of its joint clue with that share of it.
@@ -67,4 +69,4 @@ std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const 
 // frame, a view played on after its game).
 void nameClues(art::SourceDoc& source, const LevelData& d);
 
-}  // namespace level_runtime
+}  // namespace level_art

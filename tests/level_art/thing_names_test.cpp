@@ -2,14 +2,16 @@
 // its clue on each piece, a close-up's tag naming its thing.
 #include <gtest/gtest.h>
 
-#include "level_runtime/clue_texts.h"
-#include "level_runtime/thing_names.h"
-#include "level_runtime/view_clips.h"
+#include "level_art/clue_texts.h"
+#include "level_art/thing_names.h"
+#include "level_art/view_words.h"
+#include "level_art/clip_art.h"
 #include "level_runtime/view_texts.h"
 
 namespace {
 
 using namespace level_runtime;
+using namespace level_art;
 
 TEST(ClueShares, EachPieceShowsItsShareOfWhatItsClueServes) {
   LevelData d;

@@ -1,16 +1,18 @@
 // Clues named for their locks, and codes drawn where their flags are set.
-#include "level_runtime/clue_texts.h"
+#include "level_art/clue_texts.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
 
-#include "level_runtime/level_art_parts.h"
-#include "level_runtime/view_clips.h"
-#include "level_runtime/view_texts.h"
+#include "level_art/forms.h"
+#include "level_art/clip_art.h"
+#include "level_art/view_words.h"
 
-namespace level_runtime {
+namespace level_art {
+
+using namespace level_runtime;
 
 namespace {
 
@@ -72,11 +74,6 @@ void placeEach(Doc& source, const CluePlace& place, F&& f) {
   if (!place.clip.empty())
     if (auto c = symbols->find(place.clip); c != symbols->end() && seen.insert(place.clip).second)
       eachText(*symbols, *c, f, seen);
-}
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
 }
 
 int countWord(const std::string& w) {
@@ -864,4 +861,4 @@ void nameClues(J& source, const LevelData& d) {
   }
 }
 
-}  // namespace level_runtime
+}  // namespace level_art

@@ -2,28 +2,29 @@
 // the room (scenes, views, windows, boards) on the left above the inventory
 // bar, the HUD in the strip on the right. Each label is one screen whose
 // parts the layout places inside the room, clear of each other.
-#include "level_runtime/level_art.h"
+#include "level_art/level_art.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
-#include "level_runtime/board_art.h"
+#include "level_art/board_art.h"
+#include "level_art/clip_art.h"
+#include "level_art/forms.h"
+#include "level_art/room.h"
+#include "level_art/view_words.h"
 #include "level_runtime/level_art_contract.h"
-#include "level_runtime/level_art_parts.h"
-#include "level_runtime/view_clips.h"
-#include "level_runtime/view_texts.h"
 
-namespace level_runtime {
+namespace level_art {
+
+using namespace level_runtime;
 
 namespace {
 
 using J = art::SourceDoc;
 using K = art::PartRequirement::Kind;
 
-// The room, below the band of navigation buttons, and the band itself.
-constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96;
 const J kRoomArea = J::array({0, kBand, kRoomW, kRoomH - kBand});
 
 // The placeholder look: a room is a wall over a floor under a dark band of
@@ -54,7 +55,8 @@ class Builder {
     labels_.push_back("cong");
     play_ = "game.." + labels_[labels_.size() - 2];
 
-    clips_ = collectClips(d_, forms_, views_);
+    clips_ = collectClips(d_, views_);
+    drawn_ = drawnClips(d_, forms_, clips_);
     J game = J::object();
     game["labels"] = labels_;
     game["size"] = {800, 480};
@@ -78,7 +80,7 @@ class Builder {
                           {"parts", {{"mc", {{"size", {14, 14}}, {"at", {0, 0}}, {"shape", "ellipse"}, {"fill", kFrame},
                                              {"line", "#7a4b12"}}}}}};
     roomSymbols();
-    for (auto& [cls, c] : clips_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_);
+    for (auto& [cls, c] : drawn_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_);
 
     contract_.labels.push_back({"gameMc", labels_});
     J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
@@ -97,6 +99,7 @@ class Builder {
   J symbols_ = J::object();
   J* screens_ = nullptr;
   std::map<std::string, ClipNeeds> clips_;
+  std::map<std::string, DrawnClip> drawn_;
   // A window clip's item and what it reveals once opened.
   WindowLooks windowLooks_;
   art::Contract contract_ = art::levelContract();
@@ -640,4 +643,4 @@ art::Contract builtArtContract(const LevelData& d) {
   return b.contract();
 }
 
-}  // namespace level_runtime
+}  // namespace level_art

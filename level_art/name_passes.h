@@ -1,0 +1,38 @@
+#pragma once
+// The stages nameThings runs over a level's art once its own art lies over
+// the derived one, each in the file named for it, and the words they share.
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "art/source.h"
+
+namespace level_art {
+
+using SpotNames = std::map<std::string, std::string>;  // "zm7_mc" -> its spot's name
+
+// copy_names.cpp: what a scene's copy of a close-up says.
+bool repeats(const std::string& label, const std::string& caption);
+std::pair<int, int> nameSpan(const std::string& name, const art::SourceDoc& caps, int frames);
+void sayNameOnce(art::SourceDoc& caps, const std::string& name, int from, int to);
+const std::set<std::string>& mechanisms();
+void nameCopies(art::SourceDoc& symbols, const SpotNames& spotNames);
+void keepOffMissingSpots(art::SourceDoc& symbols);
+void nameEmptiedCopies(art::SourceDoc& symbols);
+
+// window_words.cpp: a window's title, its rows of words and its outcome.
+void titleNotes(art::SourceDoc& symbols);
+void finishWindows(art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf);
+
+// close_ups.cpp
+void fitCloseUps(art::SourceDoc& symbols, const SpotNames& spotNames);
+
+// room_copies.cpp
+void hangCopiesUnderSpots(art::SourceDoc& symbols);
+
+// centring.cpp
+void centreWindowThings(art::SourceDoc& symbols);
+void centreLooseParts(art::SourceDoc& symbols);
+
+}  // namespace level_art

@@ -1,0 +1,379 @@
+#include "level_art/name_passes.h"
+
+#include "level_art/clip_art.h"
+#include "level_art/view_words.h"
+#include "level_art/room.h"
+#include "level_art/thing_parts.h"
+
+#include "art/layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace level_art {
+
+using namespace level_runtime;
+using J = art::SourceDoc;
+
+namespace {
+
+// The rooms whose parts do not all find room, laid out as the build lays
+// out the game's frames: its own fixed parts first, then each room in turn,
+// each copy hung below its spot taking room with it. The layout tries the
+// edges of everything placed before, on any frame, so every room counts.
+std::set<std::string> roomsWithoutSpace(const J& symbols, const J& more, const J& game) {
+  std::vector<art::LayoutItem> items;
+  std::vector<std::string> roomOf;  // the room of each item; "" for the game's own
+  auto add = [&](const std::string& name, const J& part, int frame, const std::string& room) {
+    if (!part.is_object() || part.value("overlay", false) || part.contains("over") || part.contains("under") ||
+        !hangsFrom(part).empty())
+      return;
+    const auto box = layoutBox(symbols, part, &more);
+    if (!box) return;
+    art::LayoutItem it;
+    it.name = name;
+    it.extent = *box;
+    it.first = it.last = frame;
+    if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
+      it.fixed = true;
+      it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
+    } else if (room.empty()) {
+      return;
+    }
+    it.box = boxOf(part.value("within", J()));
+    items.push_back(std::move(it));
+    roomOf.push_back(room);
+  };
+  // The game's own parts lie outside the rooms or on other frames: they
+  // only give the layout edges to try, on a frame of their own.
+  if (auto own = game.find("parts"); own != game.end() && own->is_object())
+    for (const auto& [name, part] : own->items()) add(name, part, 0, "");
+  // So do the fixed parts of the other screens: the layout takes them
+  // before anything it places.
+  for (const auto& [label, screen] : game["screens"].items())
+    if (label.rfind("main", 0) != 0 && screen.is_object() && screen.contains("parts") && screen["parts"].is_object())
+      for (const auto& [name, part] : screen["parts"].items()) add(name, part, 0, "");
+  int frame = 0;
+  for (const auto& [label, screen] : game["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
+      continue;
+    const auto area = boxOf(screen.value("area", J()));
+    const J& parts = screen["parts"];
+    const size_t from = items.size();
+    ++frame;
+    for (const auto& [name, part] : parts.items()) add(name, part, frame, label);
+    for (size_t k = from; k < items.size(); ++k)
+      if (!items[k].box && !items[k].fixed) items[k].box = area;
+    for (const auto& [name, part] : parts.items()) {
+      bool beside = false;
+      const std::string spot = hangsFrom(part, &beside);
+      const auto box = spot.empty() ? std::nullopt : layoutBox(symbols, part, &more);
+      for (size_t k = from; box && k < items.size(); ++k)
+        if (items[k].name == spot) items[k].extent = withHung(items[k].extent, *box, beside);
+    }
+  }
+  std::set<std::string> full;
+  for (const std::string& name : art::layoutParts(items, {0, 0, 800, 480}))
+    for (size_t k = 0; k < items.size(); ++k)
+      if (items[k].name == name && !roomOf[k].empty()) full.insert(roomOf[k]);
+  return full;
+}
+
+
+// The room's spots in the order the layout takes them: the tallest cards
+// first, so the plain spots fill in round them. What lies under a spot
+// stays listed just before it, so it is still drawn under it.
+void layTallestFirst(J& parts, const J& symbols, const J& more) {
+  std::map<std::string, double> tall;  // a spot laid out by the layout -> its card's height
+  for (const auto& [name, part] : parts.items())
+    if (name.rfind("zoom", 0) == 0 && part.is_object() && !part.contains("at") && part.contains("size") &&
+        isSize(part["size"]))
+      tall[name] = part["size"][1].get<double>();
+  for (const auto& [name, part] : parts.items()) {
+    bool beside = false;
+    const std::string spot = hangsFrom(part, &beside);
+    if (!tall.count(spot)) continue;
+    if (const auto box = layoutBox(symbols, part, &more))
+      tall[spot] = beside ? std::max(tall[spot], box->height) : tall[spot] + box->height;
+  }
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::string>> under;  // a spot -> the parts listed before it over it
+  std::set<std::string> moved;
+  for (const auto& [name, part] : parts.items()) {
+    if (tall.count(name)) order.push_back(name);
+    if (part.is_object() && part.contains("over") && part["over"].is_string() && tall.count(part["over"].get<std::string>()) &&
+        std::find(order.begin(), order.end(), part["over"].get<std::string>()) == order.end()) {
+      under[part["over"].get<std::string>()].push_back(name);
+      moved.insert(name);
+    }
+  }
+  if (order.size() < 2) return;
+  std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) { return tall[a] > tall[b]; });
+  J laid = J::object();
+  bool spotsDone = false;
+  for (auto& [name, part] : parts.items()) {
+    if (moved.count(name)) continue;
+    if (!tall.count(name)) {
+      laid[name] = part;
+      continue;
+    }
+    if (spotsDone) continue;
+    spotsDone = true;
+    for (const std::string& spot : order) {
+      for (const std::string& u : under[spot]) laid[u] = parts[u];
+      laid[spot] = parts[spot];
+    }
+  }
+  parts = std::move(laid);
+}
+
+
+// A copy in its spot's card: the clip without its name tag, which the spot
+// says, and without the rows that tag took: as high as its things need.
+J unnamed(J sym, const J& symbols) {
+  if (sym.contains("label")) sym["label"] = "";
+  if (!sym.contains("parts") || !sym["parts"].is_object() || sym.contains("picture") || sym.contains("captions") ||
+      !sym.contains("size") || !isSize(sym["size"]) || sym.contains("layoutOf"))
+    return sym;
+  J& parts = sym["parts"];
+  if (opensOnATap(sym) && parts.contains("clipTag") && parts["clipTag"].is_object()) {
+    // The copy itself is the thing to tap: its tag says what a tap does
+    // there, then that it is done, where its name was.
+    J& tag = parts["clipTag"];
+    const auto [first, last] = spanOf(tag, std::max(1, sym.value("frames", 1)));
+    tag["text"] = "Tap to open";
+    // As wide as the cue at its size, as the tag was for the name.
+    if (tag.contains("size") && isSize(tag["size"]) && tag.contains("textSize") && tag["textSize"].is_number()) {
+      const double wide = textWidthAt("Tap to open", tag["textSize"].get<int>()) + 8;
+      tag["size"][0] = std::max(tag["size"][0].get<double>(), wide);
+      sym["size"][0] = std::max(sym["size"][0].get<double>(), wide + 16);
+    }
+    if (first == 1 && last > 1) {
+      J done = tag;
+      done["text"] = "Opened";
+      done["on"] = J::array({2, last});
+      tag["on"] = 1;
+      parts["clipDone"] = std::move(done);
+    }
+    return sym;
+  }
+  parts.erase("clipTag");
+  // No tag row to keep clear of and no box to be in the middle of: a
+  // caption set in the middle of the clip goes back to its top.
+  for (auto& [name, part] : parts.items())
+    if (name.rfind("clipCaption", 0) == 0 && part.is_object() && part.contains("at") && isSize(part["at"]))
+      part["at"][1] = 4;
+  // Its things laid out as the build will, to find how low they reach.
+  const int frames = std::max(1, sym.value("frames", 1));
+  const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
+  std::vector<art::LayoutItem> items;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || name == "clipBox" || part.contains("over")) continue;
+    if (part.value("overlay", false) || part.contains("under") || part.contains("below"))
+      return sym;  // placed by rules of its own: left as the level has it
+    const auto box = layoutBox(symbols, part);
+    const auto [first, last] = spanOf(part, frames);
+    if (!box) return sym;
+    if (!first) continue;
+    items.push_back(layoutItem(name, part, *box, first, last));
+  }
+  if (items.empty() || !art::layoutParts(items, {0, 0, w, h}).empty()) return sym;
+  double low = 0;
+  for (const auto& it : items) low = std::max(low, art::placedBox(it).y + art::placedBox(it).height);
+  const double trimmed = std::min(h, std::ceil(low + 8));
+  sym["size"][1] = trimmed;
+  if (parts.contains("clipBox") && parts["clipBox"].is_object() && parts["clipBox"].contains("size") &&
+      isSize(parts["clipBox"]["size"]))
+    parts["clipBox"]["size"][1] = std::min(parts["clipBox"]["size"][1].get<double>(), trimmed);
+  return sym;
+}
+
+
+// A copy drawn at `scale` leaves out the words on its things that would not
+// read there, and a thing that is no more than a box for them, an item's card
+// or a lamp, is not drawn with them: its spot names it already. A slot and
+// what fills it keep their outline, a button or a dial its face.
+J wordsThatRead(J sym, double scale) {
+  if (!sym.contains("parts") || !sym["parts"].is_object()) return sym;
+  std::set<std::string> filled;  // the parts a slot lies over
+  for (const auto& [name, part] : sym["parts"].items())
+    if (part.is_object() && part.contains("over") && part["over"].is_string()) filled.insert(part["over"].get<std::string>());
+  for (auto& [name, part] : sym["parts"].items()) {
+    if (!part.is_object() || part.value("kind", std::string()) == "text" || part.contains("picture")) continue;
+    // What a part holds is drawn at the copy's scale too.
+    if (part.contains("parts") && part["parts"].is_object() && !part.contains("scale")) part = wordsThatRead(std::move(part), scale);
+    // A slot is set on the box of what it lies over.
+    const std::string over = part.contains("over") && part["over"].is_string() ? part["over"].get<std::string>() : "";
+    const J& parts = sym["parts"];
+    const J size = part.contains("size") ? part["size"]
+                   : !over.empty() && parts.contains(over) && parts[over].is_object() ? parts[over].value("size", J())
+                                                                                      : J();
+    const double px = wordsPx(part, size);
+    if (px <= 0 || px * scale >= kSmallestPx) continue;
+    part.erase("label");
+    // It keeps the frames its captions gave it; a dial sets its numbers unless told none.
+    if (!part.contains("frames") && part.contains("captions") && part["captions"].is_array())
+      part["frames"] = std::max<size_t>(1, part["captions"].size());
+    part["captions"] = J::array();
+    const bool face = isControl(name, part) || part.value("button", false) || part.contains("over") ||
+                      filled.count(name) || part.contains("parts");
+    // Not drawn, but still there to tap, as the thing it copies is.
+    if (!face) part["alpha"] = 0;
+  }
+  return sym;
+}
+
+
+// Its box is drawn only on the frames where something else lies on it at
+// the copy's scale, so no frame shows a bare box under the spot.
+J boxedUnderThings(J sym, double scale) {
+  if (!sym.contains("parts") || !sym["parts"].is_object() || sym.contains("picture") || sym.contains("captions") ||
+      !sym.contains("size") || !isSize(sym["size"]) || sym["parts"].contains("clipTag"))
+    return sym;
+  J& parts = sym["parts"];
+  const int frames = std::max(1, sym.value("frames", 1));
+  J box = parts.contains("clipBox") && parts["clipBox"].is_object() ? parts["clipBox"] : J();
+  const bool boxed = sym.value("shape", std::string("none")) == "rect";
+  if (box.is_null() && !boxed) return sym;
+  if (box.is_null()) {
+    box = {{"at", {0, 0}}, {"size", sym["size"]}, {"shape", "rect"}, {"overlay", true}};
+    for (const char* key : {"fill", "line"})
+      if (sym.contains(key)) box[key] = sym[key];
+  }
+  std::vector<bool> drawn(frames + 1, false);
+  for (int f = 1; f <= frames; ++f) {
+    const bool under = boxed || shownOn(box, f);
+    bool holds = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (name == "clipBox" || name.rfind("obj", 0) == 0 || !part.is_object() || !shownOn(part, f) ||
+          !drawsAnything(part))
+        continue;
+      holds = holds || part.value("kind", std::string()) != "text" || setsWhole(part, scale);
+    }
+    drawn[f] = under && holds;
+  }
+  if (boxed && std::all_of(drawn.begin() + 1, drawn.end(), [](bool d) { return d; })) return sym;
+  // The box as parts of its own, one for each run of frames it is drawn on.
+  J laid = J::object();
+  for (int f = 1, run = 0; f <= frames; ++f) {
+    if (!drawn[f] || (f > 1 && drawn[f - 1])) continue;
+    int last = f;
+    while (last < frames && drawn[last + 1]) ++last;
+    J b = box;
+    b["on"] = J::array({f, last});
+    laid[++run == 1 ? std::string("clipBox") : "clipBox" + std::to_string(run)] = std::move(b);
+  }
+  for (auto& [name, part] : parts.items())
+    if (name != "clipBox") laid[name] = std::move(part);
+  parts = std::move(laid);
+  sym["shape"] = "none";
+  return sym;
+}
+
+}  // namespace
+
+// A copy hung below its spot shows the thing the spot names, not its name
+// again: in the room it is drawn from a class of its own without its name
+// tag. The spot is as wide as its copy, so the two read as one card; where
+// the room has no space for every card, the copies are drawn smaller.
+void hangCopiesUnderSpots(J& symbols) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  J inSpot = J::object();
+  struct Card {
+    std::string room, copy, spot;
+    double width;  // the spot's own, before its copy widens it
+    J scale;       // the copy's, before the room makes it smaller
+  };
+  std::vector<Card> cards;
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
+      continue;
+    J& parts = screen["parts"];
+    for (auto& [name, part] : parts.items()) {
+      if (!part.is_object() || !part.contains("below") || !part["below"].is_string() || !part.contains("symbol") ||
+          !part["symbol"].is_string())
+        continue;
+      const std::string spot = part["below"].get<std::string>(), cls = part["symbol"].get<std::string>();
+      auto sym = symbols.find(cls);
+      if (!parts.contains(spot) || !parts[spot].is_object() || !parts[spot].contains("size") ||
+          !isSize(parts[spot]["size"]) || sym == symbols.end() || !sym->is_object())
+        continue;
+      // Added once the rooms are done: a new symbol moves the others.
+      const std::string own = cls + "InSpot";
+      if (!symbols.contains(own) && !inSpot.contains(own)) inSpot[own] = unnamed(*sym, symbols);
+      part["symbol"] = own;
+      cards.push_back({label, name, spot, parts[spot]["size"][0].get<double>(), part.value("scale", J(1.0))});
+    }
+  }
+  if (cards.empty()) return;
+  J& screens = (*game)["screens"];
+  auto widen = [&](const Card& c) {
+    J& parts = screens[c.room]["parts"];
+    const auto box = layoutBox(symbols, parts[c.copy], &inSpot);
+    const double w = parts[c.copy].contains("beside") ? c.width : std::max(c.width, std::ceil(box ? box->width : 0));
+    parts[c.spot]["size"][0] = w;
+    // The spot's hint marker keeps to its top right corner.
+    const std::string marker = "h" + c.spot;
+    if (parts.contains(marker) && parts[marker].is_object() && parts[marker].contains("at") && isSize(parts[marker]["at"]))
+      parts[marker]["at"][0] = w / 2 - 6;
+  };
+  for (const Card& c : cards) widen(c);
+  std::set<std::string> rooms;
+  for (const Card& c : cards) rooms.insert(c.room);
+  for (const std::string& room : rooms) layTallestFirst(screens[room]["parts"], symbols, inSpot);
+  // A room short of space draws its copies smaller, then, where that is
+  // not enough, beside their spots, which leaves the room's height to them;
+  // a room short even so draws them smaller than their marks can be read.
+  bool sideways = false, unread = false;
+  for (int tries = 0; tries < 60; ++tries) {
+    const auto full = roomsWithoutSpace(symbols, inSpot, *game);
+    if (full.empty()) break;
+    bool shrunk = false;
+    for (const Card& c : cards) {
+      J& part = screens[c.room]["parts"][c.copy];
+      if (!full.count(c.room) || !part.contains("scale") || !part["scale"].is_number()) continue;
+      // Never so small that a dial's or a button's mark goes unread.
+      const double was = part["scale"].get<double>();
+      const double mark = unread ? 0 : largestMark(inSpot[part["symbol"].get<std::string>()]);
+      const double least = std::min(was, mark > 0 ? kSmallestPx / mark : 0.1);
+      const double now = std::max(least, was * 0.92);
+      if (now >= was) continue;
+      part["scale"] = now;
+      shrunk = true;
+      widen(c);
+    }
+    if (shrunk) continue;
+    if (sideways) {
+      if (unread) break;
+      unread = true;
+      continue;
+    }
+    sideways = true;
+    for (const Card& c : cards) {
+      J& part = screens[c.room]["parts"][c.copy];
+      if (!full.count(c.room)) continue;
+      part.erase("below");
+      part["beside"] = c.spot;
+      part["scale"] = c.scale;
+      widen(c);
+    }
+    for (const std::string& room : full) layTallestFirst(screens[room]["parts"], symbols, inSpot);
+  }
+  for (const Card& c : cards) {
+    const J& part = screens[c.room]["parts"][c.copy];
+    J& own = inSpot[part["symbol"].get<std::string>()];
+    own = boxedUnderThings(wordsThatRead(std::move(own), part.value("scale", 1.0)), part.value("scale", 1.0));
+  }
+  for (auto& [cls, sym] : inSpot.items()) symbols[cls] = std::move(sym);
+}
+
+}  // namespace level_art

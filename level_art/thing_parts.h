@@ -1,0 +1,44 @@
+#pragma once
+// Reading the parts of a drawn art document: which frames a part shows on,
+// the box the layout gives it, how its words wrap and at what size. The
+// naming stages share these; each says in thing_parts.cpp what it answers.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "art/layout.h"
+#include "art/source.h"
+#include "platform/display/geometry.h"
+
+namespace level_art {
+
+// The height of a line of text per pixel of its size.
+constexpr double kLineH = 1.22;
+// The smallest text the renderer sets; a miniature leaves smaller out.
+constexpr double kSmallestPx = 10;
+
+bool shownOn(const art::SourceDoc& part, int f);
+int wrappedLines(const std::string& text, double wide, const std::function<double(const std::string&)>& measured,
+                 double space);
+int linesAt(const std::string& s, int px, int wide);
+std::map<std::string, double> copyScales(const art::SourceDoc& game);
+bool isSize(const art::SourceDoc& v);
+std::optional<std::pair<double, double>> sizeOf(const art::SourceDoc& symbols, const art::SourceDoc& part);
+std::optional<platform::Rect> layoutBox(const art::SourceDoc& symbols, const art::SourceDoc& part,
+                                        const art::SourceDoc* more = nullptr);
+std::optional<platform::Rect> boxOf(const art::SourceDoc& v);
+std::string hangsFrom(const art::SourceDoc& part, bool* beside = nullptr);
+platform::Rect withHung(const platform::Rect& e, const platform::Rect& hung, bool beside);
+bool setsWhole(const art::SourceDoc& text, double scale);
+std::pair<int, int> spanOf(const art::SourceDoc& part, int frames);
+art::LayoutItem layoutItem(const std::string& name, const art::SourceDoc& part, const platform::Rect& box, int first,
+                           int last);
+bool isControl(const std::string& name, const art::SourceDoc& part);
+double largestMark(const art::SourceDoc& sym);
+bool opensOnATap(const art::SourceDoc& sym);
+double wordsPx(const art::SourceDoc& part, const art::SourceDoc& size);
+bool drawsAnything(const art::SourceDoc& part);
+
+}  // namespace level_art

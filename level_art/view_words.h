@@ -1,0 +1,47 @@
+#pragma once
+// The words a level's views show, from its tables: a hotspot's name and what
+// the player does there, a close-up's band, its hint and the clues that
+// give its code away. `forms` is the level's forms; its "hints" and "clues"
+// may say a text instead.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art/source.h"
+#include "level_runtime/level_data.h"
+#include "level_runtime/view_texts.h"
+
+namespace level_art {
+
+using level_runtime::LevelData;
+
+inline std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// A press order in words, "1, 1, then 2 seven times, then 3 six times";
+// `face` says what a button shows, its number by default.
+std::string pressOrder(const std::vector<int>& order, const std::function<std::string(int)>& face = {});
+// Dials from..to-1 of a code and what they show: "dial 2: 7", "dials 1 and 2:
+// 6 2", "dials 1 to 3: 6 2 8"; `face` as for pressOrder.
+std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
+                      const std::function<std::string(int)>& face = {});
+
+std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
+std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);
+// A pieces window's clue dealt out over its pieces, piece 1 first: each
+// piece's dials or presses; "" for a piece with no share.
+std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces);
+// A hotspot's second line, what the player does there; one that takes
+// items in turn names the one the first stage not `done` wants.
+std::string spotForm(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
+// Whether a spot's second line names the items it takes ("Use the Drum
+// stick" under "Drum" says more than the name).
+bool namesItsItems(const std::string& cue);
+std::string spotName(const LevelData& d, int n);
+std::string viewTitle(const LevelData& d, int n);
+
+}  // namespace level_art

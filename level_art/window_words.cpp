@@ -1,0 +1,208 @@
+#include "level_art/name_passes.h"
+
+#include "level_art/clip_art.h"
+#include "level_art/view_words.h"
+#include "level_art/room.h"
+#include "level_art/thing_parts.h"
+
+#include "art/layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace level_art {
+
+using namespace level_runtime;
+using J = art::SourceDoc;
+
+// A note whose title is its code would print the code twice: its title
+// becomes what the window looks at, the code stays under it.
+void titleNotes(J& symbols) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  auto trim = [](std::string t) {
+    t.erase(0, t.find_first_not_of(" "));
+    t.erase(t.find_last_not_of(" ") + 1);
+    return lower(t);
+  };
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("main", 0) == 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    std::string subject = "A note";
+    if (auto title = screen["parts"].find("screenTitle"); title != screen["parts"].end() && title->contains("text")) {
+      const std::string t = (*title)["text"].is_string() ? (*title)["text"].get<std::string>() : "";
+      const std::string lead = "A closer look: ";
+      if (t.rfind(lead, 0) == 0 && t.size() > lead.size()) subject = t.substr(lead.size());
+    }
+    for (auto& [name, part] : screen["parts"].items()) {
+      if (!part.is_object() || !part.contains("label") || !part["label"].is_string() || !part.contains("captions") ||
+          !part["captions"].is_array() || part["captions"].size() != 1 || !part["captions"][0].is_string())
+        continue;
+      const std::string l = trim(part["label"].get<std::string>()), c = trim(part["captions"][0].get<std::string>());
+      if (l.empty() || c.empty() || l == lower(subject)) continue;
+      if (c.find(l) != std::string::npos || l.find(c) != std::string::npos) part["label"] = subject;
+    }
+  }
+}
+
+namespace {
+
+bool saysWhatToDo(const std::string& t) {
+  const std::string l = lower(t);
+  for (const char* w : {"tap", "drop", "drag", "find", "use"})
+    if (l.find(w) != std::string::npos) return true;
+  return false;
+}
+
+
+// A clip with things of its own would draw its title and captions across
+// them: each gets a row of its own, the title above its things, the
+// captions below them.
+void rowWords(J& s) {
+  if (!s.contains("parts") || !s["parts"].is_object() || s["parts"].empty() || !s.contains("size") || !isSize(s["size"]))
+    return;
+  const std::string title = s.value("label", std::string());
+  int frames = s.value("frames", 1);
+  if (auto c = s.find("captions"); c != s.end() && c->is_array()) frames = std::max(frames, static_cast<int>(c->size()));
+  const auto [from, to] = nameSpan(title, s.value("captions", J::array()), frames);
+  if (s.contains("captions")) sayNameOnce(s["captions"], title, from, to);
+  std::vector<std::string> caps;
+  if (auto c = s.find("captions"); c != s.end() && c->is_array())
+    for (const auto& t : *c) caps.push_back(t.is_string() ? t.get<std::string>() : "");
+  const bool anyCaption = std::any_of(caps.begin(), caps.end(), [](const std::string& t) { return !t.empty(); });
+  if (title.empty() && !anyCaption) return;
+  double w = s["size"][0].get<double>(), h = s["size"][1].get<double>();
+  for (const std::string& t : caps) w = std::max(w, textWidthAt(t, 14) + 24.0);
+  w = std::max(w, textWidthAt(title, 14) + 24.0);
+  J& parts = s["parts"];
+  auto row = [&](const std::string& t, double y) {
+    return J{{"kind", "text"}, {"text", t}, {"size", {w - 16, 24}}, {"textSize", 14}, {"color", "#2a1c08"},
+             {"align", "centre"}, {"at", {8, y}}};
+  };
+  if (!title.empty() && from) {
+    for (auto& [name, part] : parts.items())
+      if (part.is_object() && part.contains("at") && part["at"].is_array() && part["at"].size() == 2 &&
+          part["at"][1].is_number())
+        part["at"][1] = part["at"][1].get<double>() + 28;
+    h += 28;
+    parts["titleLine"] = row(title, 4);
+    if (from > 1 || to < frames) parts["titleLine"]["on"] = J::array({from, to});
+  }
+  if (anyCaption) {
+    for (size_t f = 0; f < caps.size(); ++f) {
+      if (caps[f].empty() || (f > 0 && caps[f] == caps[f - 1])) continue;
+      size_t last = f;
+      while (last + 1 < caps.size() && caps[last + 1] == caps[f]) ++last;
+      J line = row(caps[f], h);
+      line["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
+      parts["captionLine" + std::to_string(f + 1)] = std::move(line);
+    }
+    h += 28;
+  }
+  s["size"] = {w, h};
+  s.erase("captions");
+  s["label"] = "";
+}
+
+}  // namespace
+
+// A window the player opens says so on its first frame, and once open says
+// what came of it, so it is never an empty box when its things are taken.
+// Words a window's screen gives a clip it places are the clip's own.
+void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("iner", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    const std::string cls = "in" + label.substr(4) + "_mc";
+    auto placed = screen["parts"].find(cls);
+    auto sym = symbols.find(cls);
+    if (placed == screen["parts"].end() || !placed->is_object() || sym == symbols.end() || !sym->is_object()) continue;
+    if (placed->contains("symbol"))
+      for (const char* key : {"label", "captions", "size"})
+        if (auto given = placed->find(key); given != placed->end()) {
+          (*sym)[key] = *given;
+          placed->erase(key);
+        }
+    J& s = *sym;
+    const int frames = s.value("frames", 1);
+    if (!s.contains("captions") || !s["captions"].is_array()) s["captions"] = J::array();
+    J& caps = s["captions"];
+    while (static_cast<int>(caps.size()) < frames) caps.push_back("");
+    auto caption = [&](int f) { return caps[f - 1].is_string() ? caps[f - 1].get<std::string>() : std::string(); };
+    const std::string title = s.value("label", std::string());
+    bool tapped = false;
+    if (auto labels = s.find("labels"); labels != s.end() && labels->is_array())
+      for (const auto& l : *labels) tapped = tapped || (l.is_object() && l.value("name", "") == "a1");
+    J& parts = s["parts"];
+    if (parts.is_null()) parts = J::object();
+    // The drop cue: gone where the level's own tag says what to do, else a
+    // row of its own under the window's things.
+    if (parts.contains("dropCue") && parts.contains("clipTag") && parts["clipTag"].is_object() &&
+        !parts["clipTag"].contains("kind")) {
+      // A tag the level's art only places and names is drawn as the cue is.
+      J tag = parts["dropCue"];
+      tag.erase("on");
+      tag.merge_patch(parts["clipTag"]);
+      parts["clipTag"] = std::move(tag);
+    }
+    if (parts.contains("dropCue") && s.contains("size") && isSize(s["size"])) {
+      // A first caption that says what to drop says it already.
+      if (auto tag = parts.find("clipTag"); lower(caption(1)).find("drop") != std::string::npos ||
+                                            (tag != parts.end() && saysWhatToDo(tag->value("text", std::string())))) {
+        parts.erase("dropCue");
+      } else {
+        const double w = std::max(s["size"][0].get<double>(), textWidthAt(parts["dropCue"].value("text", ""), 14) + 24.0);
+        const double h = s["size"][1].get<double>();
+        parts["dropCue"]["size"] = {w - 16, 24};
+        parts["dropCue"]["textSize"] = 14;
+        parts["dropCue"]["at"] = {8, h};
+        s["size"] = {w, h + 28};
+      }
+    }
+    auto shows = [&](int f) {
+      if (!caption(f).empty()) return true;
+      for (auto& [name, part] : parts.items())
+        if (name.rfind("obj", 0) != 0 && part.is_object() && shownOn(part, f) &&
+            (!part.value("label", std::string()).empty() || !part.value("text", std::string()).empty()))
+          return true;
+      return false;
+    };
+    // A window that moves on without a drop moves on with a tap, unless
+    // its own words on its first frame say what moves it on ("Find all
+    // five Skulls"): a tap there does nothing.
+    tapped = tapped || (frames > 1 && !parts.contains("dropCue"));
+    bool told = false;
+    for (auto& [name, part] : parts.items())
+      told = told || (part.is_object() && shownOn(part, 1) && saysWhatToDo(part.value("text", std::string())));
+    if (tapped && frames > 1 && !told && !saysWhatToDo(caption(1)) && !saysWhatToDo(title)) {
+      const std::string reveals = caption(frames);
+      const bool clue = std::any_of(reveals.begin(), reveals.end(), [](unsigned char ch) { return std::isdigit(ch); });
+      const std::string cue = clue ? "Tap it to read it" : "Tap it to open it";
+      caps[0] = caption(1).empty() ? cue : caption(1) + ": " + lower(cue.substr(0, 1)) + cue.substr(1);
+    }
+    // A bare "Opened" says nothing of what came of it: the line below does.
+    for (int f = 2; f <= frames; ++f)
+      if (caption(f) == "Opened") caps[f - 1] = "";
+    if (frames > 1 && !shows(frames) && s.contains("size") && isSize(s["size"])) {
+      auto said = cameOf.find(cls);
+      const std::string done = said != cameOf.end() ? said->second : "Nothing more to do here";
+      const double w = std::max(s["size"][0].get<double>(), textWidthAt(done, 16) + 24.0), h = s["size"][1].get<double>();
+      parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 28}}, {"textSize", 16},
+                           {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, h}}, {"on", frames}};
+      s["size"] = {w, h + 32};
+    }
+    // One with no things of its own draws its title on every frame.
+    if (!parts.empty()) rowWords(s);
+    else sayNameOnce(caps, title, 1, frames);
+  }
+}
+
+}  // namespace level_art
