@@ -508,10 +508,11 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
     if (auto c = d.combineWindows.find(k); c != d.combineWindows.end()) items.push_back(c->second.item.item);
     if (auto w = d.windowItems.find(k); w != d.windowItems.end()) items.push_back(w->second.item);
     const std::string cls = num("in", k) + "_mc";
+    // An item dropped there may make the thing or only open what holds it.
     const bool dropped = d.combineWindows.count(k) ||
                          std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.view == num("iner", k); });
     if (const auto names = given(cls, items); !names.empty()) {
-      out[cls] = bagged(dropped ? "You made " : "You found ", names);
+      out[cls] = bagged(dropped ? "You got " : "You found ", names);
     } else if (const std::string lock = lockReady(source, d, windowSets(d, k)); !lock.empty()) {
       out[cls] = lock;
     } else {

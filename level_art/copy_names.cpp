@@ -90,6 +90,10 @@ void sayNameOnce(J& caps, const std::string& name, int from, int to) {
                                        (at + n.size() < l.size() && std::isalpha(static_cast<unsigned char>(l[at + n.size()])))))
       at = l.find(n, at + 1);
     if (at == std::string::npos) continue;
+    // Cut from inside a phrase ("A folded clue: tap it"), the name would
+    // leave the words before it saying nothing.
+    const size_t before = c.find_last_not_of(' ', at == 0 ? std::string::npos : at - 1);
+    if (at > 0 && before != std::string::npos && std::isalpha(static_cast<unsigned char>(c[before]))) continue;
     c.erase(at, n.size());
     const char* edge = " :,;-()";
     const size_t first = c.find_first_not_of(edge), last = c.find_last_not_of(edge);

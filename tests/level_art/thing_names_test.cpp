@@ -134,7 +134,7 @@ TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
     const char* clip;
     std::string want;
   } cases[] = {
-      {"in1_mc", "You made a Cutter: it goes in your bag"},
+      {"in1_mc", "You got a Cutter: it goes in your bag"},
       {"in2_mc", "You found an Egg: it goes in your bag"},
       {"in3_mc", "The Safe in Room 2 can open now"},
       {"in4_mc", "One step nearer to opening the Levers in Room 1"},
@@ -152,20 +152,25 @@ TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
 
 // A close-up's name gives way to a caption that names its thing in more
 // words at either end of its frames; between them the caption keeps only
-// its own words, and a code keeps the name of its lock.
+// its own words unless it stands inside a phrase, and a code keeps the name
+// of its lock.
 TEST(ThingNames, ACloseUpNamesItsThingOncePerFrame) {
   art::SourceDoc doc = art::SourceDoc::parse(R"json({"symbols": {
     "gameMc": {"screens": {"main1": {"parts": {"zm8_mc": {"symbol": "zm8_mc", "scale": 0.5}}}}},
-    "zm8_mc": {"frames": 5, "size": [160, 100], "label": "Door",
-               "captions": ["Old door", "Door", "Door (open)", "Door: 4 5 3", "Way out"]}}})json");
+    "zm8_mc": {"frames": 6, "size": [160, 100], "label": "Door",
+               "captions": ["Old door", "Door", "Door (open)", "Door: 4 5 3", "A locked door: tap it", "Way out"]}}})json");
   nameThings(doc);
   const auto& parts = doc["symbols"]["zm8_mc"]["parts"];
-  EXPECT_EQ(parts["clipTag"]["on"], art::SourceDoc::array({2, 5}));
+  EXPECT_EQ(parts["clipTag"]["on"], art::SourceDoc::array({2, 6}));
   struct {
     const char* part;
     const char* want;
-  } cases[] = {{"clipCaption1", "Old door"}, {"clipCaption3", "Open"}, {"clipCaption4", "Door: 4 5 3"},
-               {"clipCaption5", "Way out"}};
+  } cases[] = {{"clipCaption1", "Old door"},
+               {"clipCaption3", "Open"},
+               {"clipCaption4", "Door: 4 5 3"},
+               // Cut from inside its phrase, the name would leave "A locked : tap it".
+               {"clipCaption5", "A locked door: tap it"},
+               {"clipCaption6", "Way out"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(parts.contains(c.part)) << c.part;
     EXPECT_EQ(parts[c.part]["text"], c.want) << c.part;
