@@ -87,7 +87,6 @@ std::set<std::string> roomsWithoutSpace(const J& symbols, const J& more, const J
   return full;
 }
 
-
 // The room's spots in the order the layout takes them: the tallest cards
 // first, so the plain spots fill in round them. What lies under a spot
 // stays listed just before it, so it is still drawn under it.
@@ -134,7 +133,6 @@ void layTallestFirst(J& parts, const J& symbols, const J& more) {
   }
   parts = std::move(laid);
 }
-
 
 // A copy in its spot's card: the clip without its name tag, which the spot
 // says, and without the rows that tag took: as high as its things need.
@@ -196,7 +194,6 @@ J unnamed(J sym, const J& symbols) {
   return sym;
 }
 
-
 // A copy drawn at `scale` leaves out the words on its things that would not
 // read there, and a thing that is no more than a box for them, an item's card
 // or a lamp, is not drawn with them: its spot names it already. A slot and
@@ -230,7 +227,6 @@ J wordsThatRead(J sym, double scale) {
   }
   return sym;
 }
-
 
 // Its box is drawn only on the frames where something else lies on it at
 // the copy's scale, so no frame shows a bare box under the spot.

@@ -61,7 +61,6 @@ bool saysWhatToDo(const std::string& t) {
   return false;
 }
 
-
 // A clip with things of its own would draw its title and captions across
 // them: each gets a row of its own, the title above its things, the
 // captions below them.
