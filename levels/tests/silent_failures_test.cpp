@@ -28,12 +28,13 @@ class SilentFailure : public testing_support::LevelHostFixture<typename T::Class
  protected:
   SilentFailure()
       : testing_support::LevelHostFixture<typename T::Class>(testing_support::levelLibrary(T::number), T::number) {}
-  std::vector<std::string> texts() { return levels_test::screenTexts(*this->p.display().root().ref()); }
+  std::vector<std::string> texts() { return levels_test::screenTexts(*this->p.display().root().raw()); }
 };
 
 TYPED_TEST_SUITE(SilentFailure, AllLevels, LevelName);
 
-// The first close-up item use, and an item that no rule of that view takes.
+// The first close-up item use, and an item that no rule of that view takes
+// (and that opens no window of its own when pressed).
 struct WrongDrop {
   const DropRule* rule = nullptr;
   int item = 0;
@@ -43,6 +44,7 @@ WrongDrop wrongDrop(const LevelData& d) {
     if (r.kind != DropRule::Kind::Use || r.view.rfind("zoom", 0) != 0 || r.target.find('/') != std::string::npos)
       continue;
     for (int item = 1; item < static_cast<int>(d.strInventoryObject.size()); ++item) {
+      if (d.inspect.count(item)) continue;
       const bool taken = std::any_of(d.dropRules.begin(), d.dropRules.end(),
                                      [&](const DropRule& o) { return o.view == r.view && o.item == item; });
       if (!taken) return {&r, item};
@@ -63,7 +65,7 @@ int gatedLock(const LevelData& d) {
 TYPED_TEST(SilentFailure, ARefusedStepLeavesEveryTextAsItWas) {
   auto& t = *this;
   t.enter();
-  const LevelData& d = t.level->data;
+  const LevelData d = t.level->data;  // a copy: each resume makes the level anew
 
   const WrongDrop w = wrongDrop(d);
   ASSERT_TRUE(w.rule) << "no close-up takes an item";
@@ -79,7 +81,7 @@ TYPED_TEST(SilentFailure, ARefusedStepLeavesEveryTextAsItWas) {
 
   const int n = gatedLock(d);
   if (n == 0) GTEST_SKIP() << "no dial lock waits for a clue";
-  const level_runtime::LockSpec& lock = d.locks.at(n);
+  const level_runtime::LockSpec lock = d.locks.at(n);
   std::vector<int> wrong = lock.answers;
   wrong.back() = wrong.back() == 1 ? 2 : 1;
   struct Press {

@@ -881,12 +881,12 @@ TEST_F(Rules, ALinkThatCannotOpenSaysNothing) {
   for (const char* button : {"level/vhelp/backbtn", "level/helpbtn"}) {
     SCOPED_TRACE(button);
     runner.settle();
-    const auto before = levels_test::screenTexts(*p.display().root().ref());
-    const size_t opened = p.recordingLinks().opened().size();
+    const auto before = levels_test::screenTexts(*p.display().root().raw());
+    const size_t refused = p.recordingLinks().refused().size();
     pressWithAFrame(button);
     runner.settle();
-    EXPECT_EQ(p.recordingLinks().opened().size(), opened + 1);
-    EXPECT_EQ(levels_test::screenTexts(*p.display().root().ref()), before);
+    EXPECT_EQ(p.recordingLinks().refused().size(), refused + 1) << "handed over, and not taken";
+    EXPECT_EQ(levels_test::screenTexts(*p.display().root().raw()), before);
   }
 }
 

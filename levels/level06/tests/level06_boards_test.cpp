@@ -119,10 +119,9 @@ TEST_F(Level6, AnEmptiedPickTappedAgainDropsAfterATenth) {
   tapNow("puzz61/i30");
   EXPECT_TRUE(level->inputLocked());
   EXPECT_FALSE(lit(gameMc.find("puzz61/i30"))) << "the glow goes at the tap";
-  wait(90);
-  EXPECT_TRUE(level->inputLocked());
-  wait(10);
-  EXPECT_FALSE(level->inputLocked());
+  const std::int64_t took = waitUntil([&] { return !level->inputLocked(); });
+  EXPECT_GE(took, 100);
+  EXPECT_LT(took, 200) << "a tenth and a frame at most, not a move's 0.3 s";
   EXPECT_EQ(level->totals().selected(), 0);
   EXPECT_EQ(frameOf("puzz61/i30"), 2);
   EXPECT_EQ(frameOf("puzz61/i1"), 1);

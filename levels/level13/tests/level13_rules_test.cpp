@@ -254,12 +254,12 @@ TEST_F(Level13, DropsOnlyTakeTheirItemOnTheirTargetAtItsFrame) {
     if (window) show(c.at);
     const std::string hitFlag = std::string("i").append(std::to_string(c.item)) + "_hit";
     const std::int64_t before = field(hitFlag);
-    const auto texts = levels_test::screenTexts(*p.display().root().ref());
+    const auto texts = levels_test::screenTexts(*p.display().root().raw());
     play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\n" +
          "expect field inputLocked false\n");
     EXPECT_EQ(field(hitFlag), before);
     for (int k = 1; k <= static_cast<int>(c.items.size()); ++k) EXPECT_TRUE(level->placed(k)) << "slot " << k;
-    EXPECT_EQ(levels_test::screenTexts(*p.display().root().ref()), texts) << "nothing is said";
+    EXPECT_EQ(levels_test::screenTexts(*p.display().root().raw()), texts) << "nothing is said";
   }
 }
 
