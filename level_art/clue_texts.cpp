@@ -270,14 +270,12 @@ void dialsAlike(J& symbols, const LevelData& d) {
   }
 }
 
-// A lock view says whose lock it is and how far its dials turn; a lock or
-// sequence whose clue is not found yet has a line that says so, which the
-// view shows while it is not (its presses count for nothing until then).
+// A lock view says whose lock it is and how far its dials turn.
 void nameLockViews(J& source, const LevelData& d) {
   if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
   J& symbols = source["symbols"];
   J& screens = symbols["gameMc"]["screens"];
-  auto each = [&](int n, size_t dials, bool gated) {
+  auto each = [&](int n, size_t dials) {
     const std::string label = num("zoom", n);
     if (!screens.contains(label) || !screens[label].contains("parts")) return;
     J& parts = screens[label]["parts"];
@@ -287,33 +285,11 @@ void nameLockViews(J& source, const LevelData& d) {
       parts["screenTitle"]["text"] = dials ? name + ": set the dials" + (range.empty() ? "" : ", " + range) + ", then Check"
                                            : name + ": press the buttons in the right order";
     }
-    if (!gated) return;
-    const char* under = dials ? "lock1" : "loadMc1";
-    J line = {{"kind", "text"}, {"text", "Needs its clue"}, {"size", {150, 24}}, {"textSize", 14},
-              {"color", "#f2c94c"}, {"align", "left"}};
-    if (parts.contains(under) && parts[under].contains("at") && parts[under]["at"].is_array()) {
-      const J& at = parts[under]["at"];
-      double x = at[0].get<double>() + (dials ? 90 : 170);
-      const double y = at[1].get<double>() + (dials ? 8 : 2);
-      // Beside the check button or the count, clear of a close-up drawn large.
-      if (parts.contains(clipOf(n)) && symbols.contains(clipOf(n))) {
-        const J& placed = parts[clipOf(n)];
-        const J size = symbols[clipOf(n)].value("size", J());
-        const double scale = placed.value("scale", 1.0);
-        if (placed.contains("at") && placed["at"].is_array() && size.is_array() && size.size() == 2) {
-          const double left = placed["at"][0].get<double>(), top = placed["at"][1].get<double>();
-          const double right = left + size[0].get<double>() * scale, bottom = top + size[1].get<double>() * scale;
-          if (x < right && x + 150 > left && y < bottom && y + 24 > top) x = right + 6;
-        }
-      }
-      line["at"] = {x, y};
-    }
-    parts["needsClue"] = std::move(line);
   };
   for (const auto& [n, l] : d.locks)
-    if (d.views.count(n) && d.views.at(n).form == Form::Lock) each(n, l.answers.size(), !l.prerequisite.empty());
+    if (d.views.count(n) && d.views.at(n).form == Form::Lock) each(n, l.answers.size());
   for (const auto& [n, s] : d.sequences)
-    if (d.views.count(n) && d.views.at(n).form == Form::Sequence) each(n, 0, !s.prerequisite.empty());
+    if (d.views.count(n) && d.views.at(n).form == Form::Sequence) each(n, 0);
 }
 
 // Whether a part's box holds the text at the smallest size, wrapped. A

@@ -224,20 +224,12 @@ class Builder {
     p["Wyrle"]["at"] = {722, 156};
     p["helpbtn"] = {{"kind", "language"}, {"texts", {{"english", "Help"}}}, {"size", {74, 26}}, {"shape", "rect"},
                     {"fill", kButton}, {"button", true}, {"on", play_}, {"at", {722, 96}}};
-    // Said when a link finds no browser to open it.
-    p["linkFailed"] = {{"shape", "rect"}, {"size", {152, 34}}, {"fill", kBandFill}, {"line", kFrame},
-                       {"label", "Could not open the link"}, {"on", play_}, {"at", {644, 186}}, {"visible", false}};
     // A close-up's own line where the room's says to tap a framed spot.
     if (views_ >= 1) {
       p["viewInfo"] = {{"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill}, {"line", kBandFill},
                        {"label", "Tap things here, or drag an item from your bag onto them"},
                        {"on", "zoom1.." + num("zoom", views_)}, {"at", {644, 300}}};
     }
-    // What a drop that took nothing says, in the hint line's place; empty
-    // until then.
-    p["dropNote"] = text("", {644, 300}, {152, 36}, 12, kLight, "centre");
-    p["dropNote"]["on"] = play_;
-    p["dropNote"]["overlay"] = true;
     p["infrm_btn"] = {{"frames", 2}, {"shape", "rect"}, {"size", {74, 26}}, {"fill", kButton}, {"button", true},
                       {"captions", {"Info", "Close info"}}, {"on", play_}, {"at", {722, 126}},
                       {"parts", {{"inform1", {{"kind", "language"}, {"shape", "rect"}, {"fill", "#f4ecd8"},

@@ -127,8 +127,6 @@ void Vgamecontainer::hideinventary() {
     posYarray.push_back(s.y());
   }
   gameMc.on(EventType::Release, "upFun", [this](Event& e) { upFun(e); });
-  // The next tap or drag ends what a drop said.
-  gameMc.on(EventType::Press, "clearDropNote", [this](Event&) { clearDropNote(); });
 }
 
 void Vgamecontainer::mouseOver(const Part& s) {

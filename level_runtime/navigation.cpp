@@ -2,11 +2,9 @@
 // rule, and the safe jump to a view.
 #include "level_runtime/navigation.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "level_runtime/vgamecontainer.h"
-#include "level_runtime/view_texts.h"
 #include "platform/display/stage.h"
 #include "platform/platform.h"
 
@@ -166,66 +164,21 @@ void Vgamecontainer::upFun(Event&) {
   Part s = globalMc;
   stage().stopDrag();
   clicked = false;
-  const Drop drop = dropTests(s);
+  dropTests(s);
   const int k = slotNumber(s);
-  const bool home = k >= 1 && static_cast<size_t>(k) < posXarray.size();
-  // Let go over the bag, or where it lay, the item was only pressed.
-  const Part bag = gameMc.find("inventoryBar");
-  const bool moved = !home || s.x() != posXarray[k] || s.y() != posYarray[k];
-  if (drop != Drop::Taken && moved && !(bag && bag.hitTestPoint(s.centreOnStage()))) {
-    const std::string dropped = itemName(data, s.currentFrame());
-    // Items are used in close-ups: one let go on the room's spot that takes
-    // it is told where to go.
-    bool itsSpot = false;
-    if (drop == Drop::Nothing && !dropped.empty() && gameMc.currentLabel().rfind("main", 0) == 0)
-      for (const auto& [n, view] : data.views) {
-        const auto wants = itemsTaken(data, n);
-        if (std::find(wants.begin(), wants.end(), dropped) == wants.end()) continue;
-        const Part spot = gameMc.find("zoom" + std::to_string(n)), copy = gameMc.find("zm" + std::to_string(n) + "_mc");
-        itsSpot = itsSpot || (spot && spot.visible() && s.hitTest(spot)) || (copy && copy.visible() && s.hitTest(copy));
-      }
-    if (itsSpot)
-      showDropNote("Open it first, then drop the " + dropped + " inside");
-    else
-      showDropNote((dropped.empty() ? std::string("It") : "The " + dropped) + " does nothing here" +
-                   (drop == Drop::NotYet ? " yet" : ""));
-  }
-  if (home) s.setPosition(posXarray[k], posYarray[k]);
+  // A drop that no rule takes only goes back to its slot: nothing is said.
+  if (k >= 1 && static_cast<size_t>(k) < posXarray.size()) s.setPosition(posXarray[k], posYarray[k]);
 }
 
-void Vgamecontainer::showDropNote(const std::string& text) {
-  Part note = gameMc.find("dropNote");
-  if (!note) return;
-  note.setText(text);
-  gameMc.find("viewInfo").setVisible(false);
-  if (Part hint = hud("mcNewGameInfotxt"); hint.visible()) {
-    hint.setVisible(false);
-    noteHidRoomHint_ = true;
-  }
-}
-
-void Vgamecontainer::clearDropNote() {
-  Part note = gameMc.find("dropNote");
-  if (!note || note.text().empty()) return;
-  note.setText("");
-  gameMc.find("viewInfo").setVisible(true);
-  if (noteHidRoomHint_) hud("mcNewGameInfotxt").setVisible(true);
-  noteHidRoomHint_ = false;
-}
-
-Vgamecontainer::Drop Vgamecontainer::dropTests(const Part& s) {
+void Vgamecontainer::dropTests(const Part& s) {
   const std::string label = gameMc.currentLabel();
   const std::string strName = s.prop("strName").asText();
   const int k = slotNumber(s);
-  Drop found = Drop::Nothing;
   for (const DropRule& r : data.dropRules) {
     if (r.view != label || strName != LevelData::itemName(r.item) || field(r.hitFlag) != 0) continue;
     Part target = gameMc.find(r.target);
-    if (!target || !s.hitTest(target)) continue;
-    if (target.currentFrame() != r.requiredFrame || !holds(r.extra)) {
-      found = Drop::NotYet;
-      continue;
-    }
+    // The hit test last: it is the dear one, and most rules fail before it.
+    if (!target || target.currentFrame() != r.requiredFrame || !holds(r.extra) || !s.hitTest(target)) continue;
     s.setVisible(false);
     if (r.kind == DropRule::Kind::Use) {
       if (!r.keepSlot) placed_[k] = false;
@@ -238,7 +191,7 @@ Vgamecontainer::Drop Vgamecontainer::dropTests(const Part& s) {
       }
       if (!r.keepSlot) rearrange();
       showViewBand();  // a view that takes items in turn asks for the next
-      return Drop::Taken;
+      return;
     }
     placed_[k] = false;
     setField(r.hitFlag, 1);
@@ -246,20 +199,19 @@ Vgamecontainer::Drop Vgamecontainer::dropTests(const Part& s) {
     for (const auto& [part, frame] : r.marks) target.find(part).gotoAndStop(frame);
     rearrange();
     for (const std::string& f : r.fillSet)
-      if (field(f) < 1) return Drop::Taken;
+      if (field(f) < 1) return;
     setField(r.fillFlag, 1);
-    if (r.outcome == DropRule::Outcome::FlagOnly) return Drop::Taken;
+    if (r.outcome == DropRule::Outcome::FlagOnly) return;
     enablefalse();
     if (r.outcome == DropRule::Outcome::StopAt) {
       target.gotoAndStop(r.stopFrame);
-      return Drop::Taken;
+      return;
     }
     std::weak_ptr<platform::DisplayObject> t = target.ref();
     // Owned by the target: a target that is gone plays nothing.
     clock().after(10, [t, from = r.playFrom] { Part(t).gotoAndPlay(from); }, target);
-    return Drop::Taken;
+    return;
   }
-  return found;
 }
 
 }  // namespace level_runtime

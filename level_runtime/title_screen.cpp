@@ -100,17 +100,8 @@ void Vgamecontainer::Homeclickfun() {
 }
 
 void Vgamecontainer::openLink(const std::string& address) {
+  // A page that no browser takes is not reported.
   shell_->platform().links().open(address);
-  // An opener that finds no browser gives up a moment after it starts.
-  auto check = [this] {
-    if (shell_->platform().links().takeFailed().empty()) return;
-    Part told = gameMc.find("linkFailed");
-    told.setVisible(true);
-    levelAfter()(4000, [this] { gameMc.find("linkFailed").setVisible(false); });
-  };
-  check();
-  levelAfter()(800, check);
-  levelAfter()(3000, check);
 }
 
 void Vgamecontainer::gameHandler() {

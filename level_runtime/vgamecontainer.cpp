@@ -123,7 +123,6 @@ void Vgamecontainer::renewViewToken() {
 
 void Vgamecontainer::runLabel(const std::string& label) {
   renewViewToken();
-  clearDropNote();  // what a drop said was said of the screen left
   if (label == "add") return addHandler();
   if (label == "start") return startHandler();
   if (label == "inst") return instHandler();
@@ -236,7 +235,6 @@ void Vgamecontainer::removel() {
   hud("btnMute").off(platform::EventType::Click, "soundActions");
   hud("pausebut").off(platform::EventType::Press, "pauseGame");
   gameMc.off(platform::EventType::Release, "upFun");
-  gameMc.off(platform::EventType::Press, "clearDropNote");
   gameMc.off(platform::EventType::Click, "zoomFun");
   pressWatch_.cancel();
 }

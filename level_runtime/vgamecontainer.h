@@ -211,7 +211,7 @@ class Vgamecontainer : public LevelObject {
   platform::Part hud(const std::string& partName) const;  // a part published on the art clip
 
  protected:
-  // Opens an outside page; where it cannot open, the play screen says so.
+  // Hands an outside page to the phone.
   void openLink(const std::string& address);
   // ---- Hooks: the frames a level fills. The base has already made the
   // label record (and for scenes 1..4 the markers and the scene hint; for
@@ -262,14 +262,7 @@ class Vgamecontainer : public LevelObject {
   void startFlight(int item, const std::string& vstr, std::int64_t value, platform::Point from);
   void landFlight(int k, int item, const std::string& vstr, std::int64_t value);
   void mouseOver(const platform::Part& s);
-  // What a drop came to: taken by a rule, on the place that takes the item
-  // but before it is ready to, or nothing.
-  enum class Drop { Taken, NotYet, Nothing };
-  Drop dropTests(const platform::Part& s);
-  // The side panel's line after a drop that took nothing, until the next
-  // press or screen; the hint lines it stands in for are hidden meanwhile.
-  void showDropNote(const std::string& text);
-  void clearDropNote();
+  void dropTests(const platform::Part& s);
   void closeInnerWindow(bool withSound);
   bool wonThisShowing(int w) const;
   bool claimWin(int w);
@@ -291,7 +284,6 @@ class Vgamecontainer : public LevelObject {
   platform::Part indication_;
   bool placed_[kSlots + 1] = {};
   bool inputLocked_ = false;
-  bool noteHidRoomHint_ = false;  // the drop note hid the room's hint line
   bool addRan_ = false;
   bool levelEnded_ = false;  // in this play
   // Mini-game windows 61 and 62: showings so far, and the one won in.

@@ -14,22 +14,6 @@ using Form = ViewSpec::Form;
 namespace {
 std::string clipOf(int n) { return "zm" + std::to_string(n) + "_mc"; }
 
-// A lock or sequence view whose clue is not found yet shows its "needsClue"
-// line; its presses still turn, and count for nothing until then.
-void showNeedsClue(Vgamecontainer& g, int n, std::int64_t solved) {
-  const LevelData& data = g.data;
-  Part line = g.gameMc.find("needsClue");
-  if (!line) return;
-  std::string prerequisite;
-  Condition also;
-  if (auto l = data.locks.find(n); l != data.locks.end()) prerequisite = l->second.prerequisite;
-  if (auto s = data.sequences.find(n); s != data.sequences.end()) prerequisite = s->second.prerequisite, also = s->second.alsoNeeds;
-  bool ready = solved >= 1 || prerequisite.empty() || g.field(prerequisite) >= 1;
-  // A joint clue forms as the view's clip starts: it is found once its parts are.
-  if (auto j = data.jointClues.find(n); !ready && j != data.jointClues.end() && j->second.flag == prerequisite)
-    ready = g.holds(j->second.needs);
-  line.setVisible(!ready || (solved < 1 && !g.holds(also)));
-}
 // A view's band asks only for what is left there: shut, emptied, open,
 // used or filled, it says so. Only on the view's own frame: a scene's copy
 // changing leaves the scene's band alone.
@@ -94,7 +78,6 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
       // A view without a puzzle hint leaves the button alone (its art has none).
       if (!params.hintPrerequisite.empty()) armPuzzleHint(field(params.hintPrerequisite) >= 1);
       gameMc.find("lock1").gotoAndStop(v >= 1 && data.openLockShowsOpen ? 2 : 1);
-      showNeedsClue(*this, n, v);
       break;
     case Form::Sequence: {
       auto s = data.sequences.find(n);
@@ -102,7 +85,6 @@ void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {
         armPuzzleHint(field(params.hintPrerequisite) >= 1 && (s == data.sequences.end() || holds(s->second.alsoNeeds)));
       Part load = gameMc.find("loadMc1");
       load.gotoAndStop(v >= 1 ? load.totalFrames() : 1);
-      showNeedsClue(*this, n, v);
       break;
     }
     case Form::Tap:

@@ -178,6 +178,7 @@ void LevelSelectScreen::initLevel(std::shared_ptr<level_runtime::LevelObject> le
   Temp_gamearr_.push_back(gameMc);
   shell_.setCurrentGameMc(gameMc);
   shell_.setCurrentGameMc1(n);
+  // Every sound is made from the shell's library, so the clip needs no copy of it.
   shell_.setSndAD(library);
   gameMc.setProp("classInstance", Value(platform::PartRef(level)));
   game1_.addChild(std::move(clip));

@@ -258,7 +258,7 @@ void SwapBoard::inputOn() const {
   if (hooks_.inputOn) hooks_.inputOn();
 }
 
-void SwapBoard::lay(const std::vector<int>& start, std::function<void(int)> onClick) {
+void SwapBoard::lay(const std::vector<int>& start, std::function<void(int)> onClick, bool keepGlows) {
   onClick_ = std::move(onClick);
   halves_ = 0;
   stage_ = 0;
@@ -271,7 +271,7 @@ void SwapBoard::lay(const std::vector<int>& start, std::function<void(int)> onCl
     Part c = cell(n);
     c.gotoAndStop(start[n]);
     c.setButtonMode(true);
-    c.clearFilters();
+    if (!keepGlows) c.clearFilters();
     home_[n] = {c.x(), c.y()};
     c.on(EventType::Click, clickKey_, [weak](Event& e) {
       auto self = weak.lock();

@@ -247,10 +247,11 @@ class SwapBoard : public std::enable_shared_from_this<SwapBoard> {
   void inputOff() const;
   void inputOn() const;
 
-  // Cells to their start frames, unlit, places noted; a click on cell n calls
-  // onClick(n) (one listener per cell however often this runs). Ends a move
-  // under way: its tweens, if they still end, move nothing.
-  void lay(const std::vector<int>& start, std::function<void(int)> onClick);
+  // Cells to their start frames, unlit unless keepGlows, places noted; a
+  // click on cell n calls onClick(n) (one listener per cell however often
+  // this runs). Ends a move under way: its tweens, if they still end, move
+  // nothing.
+  void lay(const std::vector<int>& start, std::function<void(int)> onClick, bool keepGlows = false);
   // Input off, a tweens to b's place and b to a's; with settleMs, both then
   // settle to full size for that long. When all is done: back home, frames
   // traded, then settled(), input on, and (unless the mechanic rests first

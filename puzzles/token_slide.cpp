@@ -129,7 +129,7 @@ struct TokenSlide::State {
   std::function<void(State&)> restThen;  // what the running rest ends with
 
   void unglow() {
-    if (t.pressLights)
+    if (t.pressLights || t.resetKeepsGlows)
       for (int k = 1; k <= t.nodes(); ++k) nodes->cell(k).clearFilters();
     for (const Part& p : {temp, second})
       if (p) p.clearFilters();
@@ -177,12 +177,12 @@ void TokenSlide::deal(Part board, BoardHooks hooks) {
   }
   s_->after = hooks.after;
   s_->nodes->deal(board, std::move(hooks));
-  restart(again && s_->t.resetKeepsPick);
+  restart(again && s_->t.resetKeepsPick, again && s_->t.resetKeepsGlows);
 }
 
-void TokenSlide::reset() { restart(s_->t.resetKeepsPick); }
+void TokenSlide::reset() { restart(s_->t.resetKeepsPick, s_->t.resetKeepsGlows); }
 
-void TokenSlide::restart(bool keepPick) {
+void TokenSlide::restart(bool keepPick, bool keepGlows) {
   State& s = *s_;
   if (!s.valid || !s.nodes->dealt()) return;
   // A rest still running belongs to the board being replaced.
@@ -193,7 +193,7 @@ void TokenSlide::restart(bool keepPick) {
   // unlights every node; a kept selection is lit again).
   const Part kept = keepPick && !s.second ? s.temp : Part();
   s.temp = s.second = Part();
-  s.nodes->lay(s.t.start, [this](int n) { click(n); });
+  s.nodes->lay(s.t.start, [this](int n) { click(n); }, keepGlows);
   if (kept) {
     s.temp = kept;
     kept.setGlow(s.glow());

@@ -63,6 +63,9 @@ struct TokenSlideTables {
   // A reset keeps a selected token selected, glow and all (on the same
   // board clip: a deal on a new showing of the board drops it).
   bool resetKeepsPick = false;
+  // A reset of the same board clip leaves every glow lit, a dropped
+  // selection's too; the next cancel, refusal or move then unlights all nodes.
+  bool resetKeepsGlows = false;
   // With it: the kept selection, emptied by the reset, pressed again drops
   // at once with input on (false: a move of nothing, dropped after the
   // move's time).
@@ -123,7 +126,7 @@ class TokenSlide {
 
  private:
   struct State;
-  void restart(bool keepPick);
+  void restart(bool keepPick, bool keepGlows);
   void cancel();
   void rest(std::function<void(State&)> then, std::int64_t ms);
   std::shared_ptr<State> s_;

@@ -203,7 +203,10 @@ puzzles::TokenSlideTables Vgamecontainer6::totalsTables() {
   t.emptyFrame = 2;
   t.anyEmpty = true;
   t.useLaterForm();
+  // A reset keeps the pick; pressed again once emptied by it, it drops after
+  // a tenth with input off.
   t.resetKeepsPick = true;
+  t.emptiedPickMs = 100;
   return t;
 }
 

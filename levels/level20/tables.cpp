@@ -232,6 +232,8 @@ puzzles::TokenSlideTables Vgamecontainer20::tokenTables() {
   // drops after a tenth with input off.
   t.resetKeepsPick = true;
   t.emptiedPickMs = 100;
+  // The set-up leaves every glow lit, a stray one on an empty node's too.
+  t.resetKeepsGlows = true;
   return t;
 }
 

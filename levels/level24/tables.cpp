@@ -148,7 +148,7 @@ LevelData Vgamecontainer24::tables() {
       {3, {{"puzzle5", 1}}, {"zoom4"}},
       {3, {{"puzzle5", 2}}, {"zoom5"}},
       {3, {{"puzzle9", 1}}, {"zoom7"}},
-      {3, {{"puzzle8", 1}}, {"zoom8"}},
+      {3, {{"puzzle8", 1}}, {"zoom8", "zm8_mc/obj4"}},  // the CluePaper on the scene's copy of the clip
       {3, {{"puzzle12", 1}}, {"zoom11"}},
       {3, {{"puzzle13", 1}}, {"zoom13"}},
       {3, {{"puzzle18", 1}}, {"zoom18", "obj12"}},

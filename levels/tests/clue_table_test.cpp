@@ -314,7 +314,7 @@ TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
 
 // A lock whose code comes in shares from two places waits for both: where one
 // share is earned, its texts must not already give the whole code, or the
-// right code on the lock meets "Needs its clue" and nothing else.
+// right code on the lock does nothing and nothing says why.
 TEST(ClueTable, NoShareAloneGivesAJointCode) {
   for (int n = 1; n <= 31; ++n) {
     const Built b = build(n);

@@ -153,8 +153,8 @@ class LevelHostFixture : public ::testing::Test {
   int lastFrameOf(const std::string& path) const { return gameMc.find(path).totalFrames(); }
   bool shown(const std::string& path) const { return gameMc.find(path).visible(); }
   // A lock view that opens only with its clue seen and its whole answer:
-  // shut without the clue (its hint button hidden, its line saying it needs
-  // its clue), shut on a wrong last dial, open with both, the lock on frame 2.
+  // shut without the clue (its hint button hidden), shut on a wrong last
+  // dial, open with both, the lock on frame 2.
   void expectLockNeedsClueAndAnswer(int view, const std::vector<int>& answer, const std::string& clue) {
     const std::string v = "zoom" + std::to_string(view), flag = "puzzle" + std::to_string(view);
     SCOPED_TRACE(v);
@@ -162,10 +162,8 @@ class LevelHostFixture : public ::testing::Test {
     play(level_moves::openLock(view, answer));
     EXPECT_EQ(field(flag), 0) << "shut without its clue";
     EXPECT_FALSE(shown("hint_btn"));
-    EXPECT_TRUE(shown("needsClue"));
     resume(v, {{clue, 1}});
     EXPECT_TRUE(shown("hint_btn"));
-    EXPECT_FALSE(shown("needsClue"));
     std::vector<int> wrong = answer;
     wrong.back() = wrong.back() == 1 ? 2 : 1;
     play(level_moves::openLock(view, wrong));

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "levels/level01/tests/level01_fixture.h"
+#include "levels/tests/screen_texts.h"
 
 namespace {
 
@@ -471,20 +472,19 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
     const char* view;
     int item;
     const char* target;
-    const char* note;  // the side panel's line after the drop
   };
   const Case cases[] = {
-      {"zoom42", 10, "zm42_mc", "The Puzzle Piece does nothing here"},  // a piece of zoom25's set
-      {"zoom25", 31, "zm25_mc", "The Puzzle Piece does nothing here"},  // a piece of zoom42's set
-      {"zoom39", 21, "zm39_mc", "The Witch Hat does nothing here"},     // a hat where brooms go
-      {"zoom34", 33, "zm34_mc", "The Broom Stick does nothing here"},   // a broom where hats go
-      {"zoom16", 28, "zm16_mc", "The Halloween Cake does nothing here"},  // the cake where the eye goes
-      {"zoom18", 13, "zm18_mc", "The Eye Ball does nothing here"},
-      {"zoom21", 15, "zm21_mc", "The Hook Stick does nothing here"},
-      // The scene's copy is no drop target, but its close-up takes the item.
-      {"main4", 1, "zm13_mc", "Open it first, then drop the Pumpkin inside"},
-      {"main4", 21, "zm13_mc", "The Witch Hat does nothing here"},
-      {"zoom13", 1, "downbtn", "The Pumpkin does nothing here"},  // the right view, off the target
+      {"zoom42", 10, "zm42_mc"},  // a piece of zoom25's set
+      {"zoom25", 31, "zm25_mc"},  // a piece of zoom42's set
+      {"zoom39", 21, "zm39_mc"},  // a hat where brooms go
+      {"zoom34", 33, "zm34_mc"},  // a broom where hats go
+      {"zoom16", 28, "zm16_mc"},  // the cake where the eye goes
+      {"zoom18", 13, "zm18_mc"},
+      {"zoom21", 15, "zm21_mc"},
+      // The scene's copy is no drop target, though its close-up takes the item.
+      {"main4", 1, "zm13_mc"},
+      {"main4", 21, "zm13_mc"},
+      {"zoom13", 1, "downbtn"},  // the right view, off the target
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " item " + str(c.item));
@@ -499,15 +499,9 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
     EXPECT_EQ(field(std::string("i").append(str(c.item)) + "_hit"), 0);
     EXPECT_EQ(part(c.target).currentFrame(), 1);
     EXPECT_FALSE(level->inputLocked());
-    // The line stands in the hint line's place until the next press.
+    // Nothing is said: the side panel's hint line stays as it was.
     const bool room = std::string(c.view).rfind("main", 0) == 0;
-    const Part hint = room ? level->hud("mcNewGameInfotxt") : part("viewInfo");
-    EXPECT_EQ(part("dropNote").text(), c.note);
-    EXPECT_TRUE(part("dropNote").visible());
-    EXPECT_FALSE(hint.visible());
-    play("press inv/36\nrelease inv/36\n");
-    EXPECT_EQ(part("dropNote").text(), "") << "a press ends it";
-    EXPECT_TRUE(hint.visible());
+    EXPECT_TRUE((room ? level->hud("mcNewGameInfotxt") : part("viewInfo")).visible());
   }
 }
 
@@ -515,7 +509,6 @@ TEST_F(Rules, AnItemDroppedWhereNoRuleTakesItGoesHomeAndStays) {
 TEST_F(Rules, AnItemLetGoOverTheBagSaysNothing) {
   resume("zoom16", {}, {36, 28, 2});
   play("press inv/28\nrelease inv/28\ndrag inv/28 inv/2\n");
-  EXPECT_EQ(part("dropNote").text(), "");
   EXPECT_TRUE(part("viewInfo").visible());
   EXPECT_EQ(inventory(), (std::vector<int>{36, 28, 2}));
 }
@@ -539,7 +532,6 @@ TEST_F(Rules, AnItemUseTakesTheItemAndPlaysTheTarget) {
     play("drag inv/" + str(c.item) + " level/" + c.target + "\n");
     EXPECT_EQ(inventory(), (std::vector<int>{36, 2}));
     EXPECT_EQ(field("i" + str(c.item) + "_hit"), 1);
-    EXPECT_EQ(part("dropNote").text(), "") << "a drop that takes says nothing";
     const Part t = part(c.target);
     EXPECT_EQ(t.currentFrame(), t.totalFrames());
     EXPECT_FALSE(level->inputLocked());
@@ -880,26 +872,21 @@ TEST_F(Rules, TheVideoHelpPanelOpensTheWalkthroughAndClosesForGood) {
   EXPECT_FALSE(part("vhelp").visible());
 }
 
-// Watch on the video-help panel and Help both go through the one opener:
-// an address no browser takes says so on the play screen, and goes quiet.
-TEST_F(Rules, ALinkThatCannotOpenSaysSoOnTheScreen) {
+// Watch on the video-help panel and Help both go through the one opener: an
+// address no browser takes is handed over all the same, and nothing is said.
+TEST_F(Rules, ALinkThatCannotOpenSaysNothing) {
   startNewGame();
-  ASSERT_TRUE(part("linkFailed"));
-  const std::string walkthrough = level->data.WalkThrough_url, help = level->links.helpPage;
+  level->data.WalkThrough_url = "ftp://example.org/walkthrough";
+  level->links.helpPage = "ftp://example.org/help";
   for (const char* button : {"level/vhelp/backbtn", "level/helpbtn"}) {
     SCOPED_TRACE(button);
-    level->data.WalkThrough_url = walkthrough;
-    level->links.helpPage = help;
-    EXPECT_FALSE(part("linkFailed").visible());
+    runner.settle();
+    const auto before = levels_test::screenTexts(*p.display().root().raw());
+    const size_t refused = p.recordingLinks().refused().size();
     pressWithAFrame(button);
     runner.settle();
-    EXPECT_FALSE(part("linkFailed").visible()) << "a page that opens says nothing";
-    level->data.WalkThrough_url = "ftp://example.org/walkthrough";
-    level->links.helpPage = "ftp://example.org/help";
-    pressWithAFrame(button);
-    EXPECT_TRUE(part("linkFailed").visible());
-    runner.settle();
-    EXPECT_FALSE(part("linkFailed").visible()) << "the line goes once read";
+    EXPECT_EQ(p.recordingLinks().refused().size(), refused + 1) << "handed over, and not taken";
+    EXPECT_EQ(levels_test::screenTexts(*p.display().root().raw()), before);
   }
 }
 

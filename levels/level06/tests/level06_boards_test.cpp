@@ -110,6 +110,23 @@ TEST_F(Level6, APickStaysThroughAResetAndGoesWithTheWindow) {
   play(totalsMoves({{5, 40}}) + "expect frame level/puzz61/i40 1\n");
 }
 
+// The kept pick emptied by the reset, tapped again: input off for a tenth,
+// then the pick is gone and nothing has moved.
+TEST_F(Level6, AnEmptiedPickTappedAgainDropsAfterATenth) {
+  resume("zoom61", kBoxFilled);
+  play(totalsMoves({{1, 30}}) + "tap level/puzz61/i30\ntap level/reset_btn\n");
+  ASSERT_EQ(level->totals().selected(), 30);
+  tapNow("puzz61/i30");
+  EXPECT_TRUE(level->inputLocked());
+  EXPECT_FALSE(lit(gameMc.find("puzz61/i30"))) << "the glow goes at the tap";
+  const std::int64_t took = waitUntil([&] { return !level->inputLocked(); });
+  EXPECT_GE(took, 100);
+  EXPECT_LT(took, 200) << "a tenth and a frame at most, not a move's 0.3 s";
+  EXPECT_EQ(level->totals().selected(), 0);
+  EXPECT_EQ(frameOf("puzz61/i30"), 2);
+  EXPECT_EQ(frameOf("puzz61/i1"), 1);
+}
+
 // A bat goes to any empty cell: no cell is too far.
 TEST_F(Level6, ABatGoesToAnyEmptyCellAndABatTappedOnlyDropsThePick) {
   resume("zoom61", kBoxFilled);

@@ -5,6 +5,7 @@
 #include "art/loader.h"
 #include "levels/level13/tests/level13_fixture.h"
 #include "level_art/package.h"
+#include "levels/tests/screen_texts.h"
 #include "platform/display/stage.h"
 
 namespace {
@@ -236,17 +237,13 @@ TEST_F(Level13, DropsOnlyTakeTheirItemOnTheirTargetAtItsFrame) {
     std::vector<int> items;
     int item;
     const char* target;
-    const char* note;  // what the side panel then says
   };
   const std::vector<Case> cases = {
-      {"the first Key on the Case, whose key is the second", {}, "zoom19", {11, 19}, 11, "zm19_mc",
-       "The Key does nothing here"},
-      {"the second Magnet before the Crowbar", {}, "zoom34", {33, 38}, 38, "zm34_mc",
-       "The Magnet does nothing here yet"},
-      {"a Pumpkin on the Skull", {}, "zoom6", {1, 4}, 1, "zm6_mc", "The Pumpkin does nothing here"},
-      {"the Key beside the door", {}, "zoom38", {37}, 37, "downbtn", "The Key does nothing here"},
-      {"the Rope on the Magnet's window once it has played", {{"i32_hit", 1}}, "iner9", {32}, 32, "in9_mc",
-       "The Rope does nothing here"},
+      {"the first Key on the Case, whose key is the second", {}, "zoom19", {11, 19}, 11, "zm19_mc"},
+      {"the second Magnet before the Crowbar", {}, "zoom34", {33, 38}, 38, "zm34_mc"},
+      {"a Pumpkin on the Skull", {}, "zoom6", {1, 4}, 1, "zm6_mc"},
+      {"the Key beside the door", {}, "zoom38", {37}, 37, "downbtn"},
+      {"the Rope on the Magnet's window once it has played", {{"i32_hit", 1}}, "iner9", {32}, 32, "in9_mc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,11 +254,12 @@ TEST_F(Level13, DropsOnlyTakeTheirItemOnTheirTargetAtItsFrame) {
     if (window) show(c.at);
     const std::string hitFlag = std::string("i").append(std::to_string(c.item)) + "_hit";
     const std::int64_t before = field(hitFlag);
+    const auto texts = levels_test::screenTexts(*p.display().root().raw());
     play(drop(c.item, c.target) + "expect visible inv/" + std::to_string(c.item) + "\n" +
          "expect field inputLocked false\n");
     EXPECT_EQ(field(hitFlag), before);
     for (int k = 1; k <= static_cast<int>(c.items.size()); ++k) EXPECT_TRUE(level->placed(k)) << "slot " << k;
-    EXPECT_EQ(gameMc.find("dropNote").text(), c.note);
+    EXPECT_EQ(levels_test::screenTexts(*p.display().root().raw()), texts) << "nothing is said";
   }
 }
 
@@ -286,7 +284,6 @@ TEST_F(Level13, ThePlanksTakeTheCrowbarThenTheMagnet) {
   play(back + "expect frame level/zm34_mc 51\n" + zoom(34) + frame("zm34_mc", 51));
   EXPECT_EQ(band(), "Use the Magnet here: drag it from your bag") << "seen again";
   play(drop(38, "zm34_mc"));
-  EXPECT_EQ(gameMc.find("dropNote").text(), "");
   const int last = gameMc.find("zm34_mc").totalFrames();
   play(frame("zm34_mc", last));
   EXPECT_EQ(band(), "Done here: nothing more to use");

@@ -129,7 +129,7 @@ TEST_F(Tokens, EveryClickLightsItsNodeWithASevenPixelGlowUntilTheNextUnlighting)
   auto lit = [&](int n) { return gameMc.find("puzz62/i" + std::to_string(n)).filterCount() == 1; };
   struct Case {
     const char* what;
-    std::vector<int> clicks;
+    std::vector<int> clicks;  // node numbers; 0 for the reset button
     std::vector<int> litAfter, darkAfter;
   };
   const std::vector<Case> cases = {
@@ -137,11 +137,14 @@ TEST_F(Tokens, EveryClickLightsItsNodeWithASevenPixelGlowUntilTheNextUnlighting)
       {"an empty node with nothing selected stays lit", {1}, {1}, {3, 5}},
       {"a stray light goes with the next cancel", {1, 3, 5}, {}, {1, 3, 5}},
       {"the selected token again drops it", {3, 3}, {}, {3}},
+      {"a stray light stays through a reset", {1, 0}, {1}, {3, 5}},
+      {"a reset leaves the selection and a stray light lit", {1, 3, 0}, {1, 3}, {2, 4, 5}},
+      {"the cancel after a reset unlights both", {1, 3, 0, 5}, {}, {1, 3, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     resumeWith(kAtTokens, "zoom62");
-    for (int n : c.clicks) tapNow("puzz62/i" + std::to_string(n));
+    for (int n : c.clicks) tapNow(n ? "puzz62/i" + std::to_string(n) : std::string("reset_btn"));
     for (int n : c.litAfter) EXPECT_TRUE(lit(n)) << n;
     for (int n : c.darkAfter) EXPECT_FALSE(lit(n)) << n;
   }

@@ -92,6 +92,8 @@ TEST_F(Level24Saved, ScenesHideWhatIsDone) {
       {"a new game hides nothing", {}, 1, {}, {"zoom1", "obj35", "zoom23", "zoom24", "zoom29", "zoom34"}},
       {"zoom23 and zoom24 go with the lock of zoom25", {{"puzzle25", 1}}, 1, {"zoom23", "zoom24"}, {"zoom21"}},
       {"zoom7 goes once zoom9's lock opens", {{"puzzle9", 1}}, 3, {"zoom7"}, {"zoom8", "zoom25"}},
+      {"main3 shows the CluePaper in its copy of zoom8's clip", {}, 3, {}, {"zoom8", "zm8_mc", "zm8_mc/obj4"}},
+      {"the CluePaper on main3 goes with zoom8", {{"puzzle8", 1}}, 3, {"zoom8", "zm8_mc/obj4"}, {"zm8_mc"}},
       {"zoom9 stays until the Crowbar is taken", {{"puzzle9", 1}}, 2, {}, {"zoom9"}},
       {"zoom36 with two of its three", {{"puzzle36", 2}, {"puzzle51", 1}}, 2, {}, {"zoom36"}},
       {"zoom36 with all three", {{"puzzle36", 2}, {"puzzle51", 1}, {"puzzle52", 1}}, 2, {"zoom36"}, {"zoom19"}},
