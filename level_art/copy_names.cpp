@@ -91,10 +91,16 @@ void sayNameOnce(J& caps, const std::string& name, int from, int to) {
       at = l.find(n, at + 1);
     if (at == std::string::npos) continue;
     // Cut from inside a phrase ("A folded clue: tap it"), the name would
-    // leave the words before it saying nothing.
+    // leave the words before it saying nothing ("A folded : tap it"): the
+    // whole phrase goes, or where nothing follows it, the caption stays.
     const size_t before = c.find_last_not_of(' ', at == 0 ? std::string::npos : at - 1);
-    if (at > 0 && before != std::string::npos && std::isalpha(static_cast<unsigned char>(c[before]))) continue;
-    c.erase(at, n.size());
+    if (at > 0 && before != std::string::npos && std::isalpha(static_cast<unsigned char>(c[before]))) {
+      const size_t colon = c.find(':', at);
+      if (colon == std::string::npos) continue;
+      c.erase(0, colon + 1);
+    } else {
+      c.erase(at, n.size());
+    }
     const char* edge = " :,;-()";
     const size_t first = c.find_first_not_of(edge), last = c.find_last_not_of(edge);
     c = first == std::string::npos ? "" : c.substr(first, last - first + 1);

@@ -152,8 +152,8 @@ TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
 
 // A close-up's name gives way to a caption that names its thing in more
 // words at either end of its frames; between them the caption keeps only
-// its own words unless it stands inside a phrase, and a code keeps the name
-// of its lock.
+// its own words (the whole phrase the name stands in), and a code keeps the
+// name of its lock.
 TEST(ThingNames, ACloseUpNamesItsThingOncePerFrame) {
   art::SourceDoc doc = art::SourceDoc::parse(R"json({"symbols": {
     "gameMc": {"screens": {"main1": {"parts": {"zm8_mc": {"symbol": "zm8_mc", "scale": 0.5}}}}},
@@ -168,8 +168,8 @@ TEST(ThingNames, ACloseUpNamesItsThingOncePerFrame) {
   } cases[] = {{"clipCaption1", "Old door"},
                {"clipCaption3", "Open"},
                {"clipCaption4", "Door: 4 5 3"},
-               // Cut from inside its phrase, the name would leave "A locked : tap it".
-               {"clipCaption5", "A locked door: tap it"},
+               // Not "A locked : tap it": the phrase the name stands in goes whole.
+               {"clipCaption5", "Tap it"},
                {"clipCaption6", "Way out"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(parts.contains(c.part)) << c.part;
