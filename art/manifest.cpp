@@ -445,9 +445,11 @@ simdjson::error_code walkAll(simdjson::ondemand::value v, const char*& bad) {
     for (auto member : members) {
       simdjson::ondemand::field field;
       SIMDJSON_TRY(std::move(member).get(field));
+      // Taken first: reading the key gives it up. It points past the quote.
+      const char* keyAt = field.key().raw() - 1;
       std::string_view key;
       if (auto error = field.unescaped_key().get(key)) {
-        bad = field.key().raw() - 1;  // past its opening quote
+        bad = keyAt;
         return error;
       }
       SIMDJSON_TRY(walkAll(field.value(), bad));

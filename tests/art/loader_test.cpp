@@ -359,6 +359,7 @@ TEST(Loader, AManifestRefusedSaysWhyAndWhere) {
       {"blanks only", "  \n@@", "Empty: no JSON found"},
       {"a lone second half of a pair", withSymbols(R"({"class": "a", "kind": @@"\udc00"})"),
        "Problem while parsing a string"},
+      {"a bad escape in a key", withSymbols(R"({"class": "a", @@"k\ind": "clip"})"), "Problem while parsing a string"},
       {"bytes that are not UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"@@\xff\"}"), utf8},
       {"a surrogate written as UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xed@@\xa0\x80\"}"), utf8},
       {"an overlong form", withSymbols("{\"class\": \"a\", \"kind\": \"@@\xc0\xaf\"}"), utf8},
