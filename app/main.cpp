@@ -86,7 +86,8 @@ int runHeadless(const app::Options& options) {
     } else {
       std::printf("script passed\n");
     }
-    if (!opt.screenshot.empty()) screenshot(p.display(), opt);
+    // A picture asked for and not written is a run that did not do its job.
+    if (!opt.screenshot.empty() && screenshot(p.display(), opt) != 0) rc = 1;
     return rc;
   }
 

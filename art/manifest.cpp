@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -244,6 +245,8 @@ class ManifestReader {
     if (!it || it->is_null()) return std::nullopt;
     bool ok = it->type() == kind || (kind == Kind::number_float && it->is_number()) ||
               (kind == Kind::number_integer && it->is_number_integer());
+    if (!ok && kind == Kind::number_integer && it->is_number())
+      fail(kBadManifest, where + ": " + std::string(key) + " " + it->dump() + " is not a whole number");
     if (!ok) fail(kBadManifest, where + "." + std::string(key) + ": expected " + kindName(kind));
     return it;
   }
@@ -417,6 +420,141 @@ class ManifestReader {
   }
 };
 
+// --- why the text is refused ------------------------------------------------
+
+// Reads every value on demand, so the parser stops where the text goes wrong.
+// A key or value that cannot be read sets `bad` to where it starts: the
+// parser itself has moved past it by then.
+simdjson::error_code walkAll(simdjson::ondemand::value v, const char*& bad) {
+  using simdjson::ondemand::json_type;
+  json_type type;
+  SIMDJSON_TRY(v.type().get(type));
+  if (type == json_type::array) {
+    simdjson::ondemand::array items;
+    SIMDJSON_TRY(v.get_array().get(items));
+    for (auto item : items) {
+      simdjson::ondemand::value x;
+      SIMDJSON_TRY(item.get(x));
+      SIMDJSON_TRY(walkAll(x, bad));
+    }
+    return simdjson::SUCCESS;
+  }
+  if (type == json_type::object) {
+    simdjson::ondemand::object members;
+    SIMDJSON_TRY(v.get_object().get(members));
+    for (auto member : members) {
+      simdjson::ondemand::field field;
+      SIMDJSON_TRY(std::move(member).get(field));
+      // Taken first: reading the key gives it up. It points past the quote.
+      const char* keyAt = field.key().raw() - 1;
+      std::string_view key;
+      if (auto error = field.unescaped_key().get(key)) {
+        bad = keyAt;
+        return error;
+      }
+      SIMDJSON_TRY(walkAll(field.value(), bad));
+    }
+    return simdjson::SUCCESS;
+  }
+  const char* start = nullptr;
+  SIMDJSON_TRY(v.current_location().get(start));
+  simdjson::error_code error = simdjson::SUCCESS;
+  if (type == json_type::number) {
+    simdjson::ondemand::number n;
+    error = v.get_number().get(n);
+  } else if (type == json_type::string) {
+    std::string_view text;
+    error = v.get_string().get(text);
+  } else if (type == json_type::boolean) {
+    bool b;
+    error = v.get_bool().get(b);
+  } else {
+    bool null = false;
+    error = v.is_null().get(null);
+    if (!error && !null) error = simdjson::INCORRECT_TYPE;
+  }
+  if (error) bad = start;
+  return error;
+}
+
+// Stops at the first fault; its place is where the reader stood.
+struct FirstFault : json::json_sax_t {
+  std::optional<std::size_t> at;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    at = position;
+    return false;
+  }
+};
+
+// Where in the text the fault the DOM parser found stands. That parser does
+// not say; the same library's on-demand parser, walked over every value,
+// stops there. What its first pass over the bytes refuses (bad UTF-8, a raw
+// control byte, a string never closed) it cannot place, and the JSON
+// library's reader, which reads byte by byte, places that.
+std::optional<std::size_t> faultOffset(std::string_view text, int depth) {
+  simdjson::ondemand::parser parser;
+  const simdjson::padded_string padded(text);
+  simdjson::ondemand::document doc;
+  if (parser.allocate(padded.size(), static_cast<std::size_t>(std::max(1, depth)) + 1) == simdjson::SUCCESS &&
+      parser.iterate(padded).get(doc) == simdjson::SUCCESS) {
+    simdjson::ondemand::value root;
+    const char* bad = nullptr;
+    if (doc.get_value().get(root) == simdjson::SUCCESS) (void)walkAll(root, bad);
+    // Else where it stopped: at the fault, or at what follows a whole value.
+    const char* at = bad;
+    if (at || doc.current_location().get(at) == simdjson::SUCCESS)
+      return std::min(static_cast<std::size_t>(at - padded.data()), text.size());
+  }
+  FirstFault first;
+  json::sax_parse(text.begin(), text.end(), &first);
+  // It counts the byte it stopped on as read.
+  if (first.at && *first.at > 0) return std::min(*first.at - 1, text.size());
+  return std::nullopt;
+}
+
+// The parser says "Problem while parsing a number" of 01 and of 1e400
+// alike; a number written as JSON allows it is refused for its size alone.
+// Read by hand: a regular expression recurses on each digit of a long one.
+bool writtenAsJsonAllows(std::string_view text, std::size_t at) {
+  std::size_t i = at;
+  auto is = [&](std::string_view any) { return i < text.size() && any.find(text[i]) != std::string_view::npos; };
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (is("0123456789")) ++i;
+    return i > from;
+  };
+  if (is("-")) ++i;
+  if (is("0")) ++i;
+  else if (!digits()) return false;
+  if (is(".") && (++i, !digits())) return false;
+  if (is("eE")) {
+    ++i;
+    if (is("+-")) ++i;
+    if (!digits()) return false;
+  }
+  return !is("0123456789+-.eE");
+}
+
+std::string refusal(std::string_view text, std::size_t skipped, simdjson::error_code error, int depth) {
+  const std::optional<std::size_t> at = faultOffset(text, depth);
+  std::string why = simdjson::error_message(error);
+  if (error == simdjson::NUMBER_ERROR && at && writtenAsJsonAllows(text, *at)) why = "a number too large";
+  if (!at) return "manifest.json is not valid JSON: " + why;
+  return "manifest.json is not valid JSON at byte " + std::to_string(*at + skipped) + ": " + why;
+}
+
 const char* shapeName(platform::ShapeKind k) {
   switch (k) {
     case platform::ShapeKind::Rect: return "rect";
@@ -433,7 +571,13 @@ std::optional<LoadError> parseManifest(std::string_view text, const Limits& limi
   try {
     if (text.size() > limits.manifestBytes) return LoadError{kTooBig, "manifest.json is larger than the limit"};
     // A byte order mark before the text is taken, as the text's own.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::size_t skipped = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+      text.remove_prefix(3);
+      skipped = 3;
+    }
+    // Not handed on: an empty entry's bytes may be no pointer at all.
+    if (text.empty()) return LoadError{kBadManifest, "manifest.json is empty"};
     simdjson::dom::parser parser;
     simdjson::dom::element root;
     auto error = parser.allocate(text.size(), static_cast<std::size_t>(std::max(1, limits.jsonDepth)));
@@ -445,7 +589,7 @@ std::optional<LoadError> parseManifest(std::string_view text, const Limits& limi
     if (error != simdjson::SUCCESS || nests) {
       if (jsonNesting(text, limits.jsonDepth) > limits.jsonDepth)
         return LoadError{kBadManifest, "manifest.json is nested deeper than " + std::to_string(limits.jsonDepth)};
-      return LoadError{kBadManifest, "manifest.json is not valid JSON"};
+      return LoadError{kBadManifest, refusal(text, skipped, error, limits.jsonDepth)};
     }
     ManifestReader(limits).read(Node(root), out);
     return std::nullopt;

@@ -32,10 +32,12 @@ void surviveFileSizeLimits() { ::signal(SIGXFSZ, SIG_IGN); }
 }  // namespace
 
 FileStorage::FileStorage(const DataFolderLock& lock, FileStorageOptions options)
-    : dir_(lock.dir()), options_(options), locked_(true) {
+    : dir_(lock.dir()), options_(options), lock_(&lock) {
   surviveFileSizeLimits();
   // Its own descriptor of the same open folder, the lock's included: no
   // look-up by path, and the folder stays locked while this storage lives.
+  // With none free (EMFILE) each use tries again, so the game's saves start
+  // as soon as one is.
   fd_ = ::fcntl(lock.folderFd(), F_DUPFD_CLOEXEC, 0);
   if (fd_ < 0) logLine("storage: " + systemError("cannot keep the data folder open", errno));
 }
@@ -50,10 +52,16 @@ FileStorage::~FileStorage() {
 
 int FileStorage::folder(bool make, std::string& problem) {
   if (fd_ >= 0) return fd_;
-  if (locked_) {
-    problem = "the data folder is not open";
-    errno = EBADF;
-    return -1;
+  if (lock_) {
+    fd_ = ::fcntl(lock_->folderFd(), F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) {
+      const int err = errno;
+      problem = systemError("cannot keep the data folder open", err);
+      errno = err;
+      return -1;
+    }
+    logLine("storage: the data folder is kept open now");
+    return fd_;
   }
   if (make) {
     std::error_code ec;

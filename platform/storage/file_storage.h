@@ -29,9 +29,9 @@ struct FileStorageOptions {
 
 class FileStorage final : public Storage {
  public:
-  // The folder a game locked (DataFolderLock): a game's storage. From here
-  // on SIGXFSZ is ignored, so a write past a file-size limit fails and is
-  // logged.
+  // The folder a game locked (DataFolderLock): a game's storage, which the
+  // lock outlives. From here on SIGXFSZ is ignored, so a write past a
+  // file-size limit fails and is logged.
   explicit FileStorage(const DataFolderLock& lock, FileStorageOptions options = FileStorageOptions());
   // A folder by its path, with no lock (tests, tools). It is opened at the
   // first use that finds it, and made at the first write, not here.
@@ -54,7 +54,9 @@ class FileStorage final : public Storage {
   std::filesystem::path dir_;
   FileStorageOptions options_;
   int fd_ = -1;
-  bool locked_ = false;  // the folder came with its lock: never looked up by path
+  // The folder came with its lock: never looked up by path, and its
+  // descriptor is taken from the lock again while none could be had.
+  const DataFolderLock* lock_ = nullptr;
 };
 
 // Removes the temporary files that interrupted writes left in the locked

@@ -293,7 +293,6 @@ INSTANTIATE_TEST_SUITE_P(Table, LoaderFaults, ::testing::ValuesIn(kFaults), [](c
 // The manifest's text is strict JSON, a byte order mark before it aside, and
 // the tree read from it keeps every value it was given.
 TEST(Loader, ManifestTextIsReadAsStrictJson) {
-  const std::string notJson = "manifest.json is not valid JSON";
   const std::string tooDeep = "manifest.json is nested deeper than 32";
   auto nested = [](int n, bool closed) {
     std::string text = R"({"format": 1, "x": )";
@@ -316,22 +315,10 @@ TEST(Loader, ManifestTextIsReadAsStrictJson) {
       {"nested to the limit", nested(31, true), "", 1, ""},
       {"nested past the limit", nested(32, true), "", 1, tooDeep},
       {"nested past the limit and cut short", nested(40, false), "", 1, tooDeep},
-      {"a lone second half of a pair", withSymbols(R"({"class": "a", "kind": "\udc00"})"), "", 1, notJson},
-      {"bytes that are not UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xff\"}"), "", 1, notJson},
-      {"a surrogate written as UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xed\xa0\x80\"}"), "", 1, notJson},
-      {"an overlong form", withSymbols("{\"class\": \"a\", \"kind\": \"\xc0\xaf\"}"), "", 1, notJson},
-      {"a number past double", withSymbols(R"({"class": "a", "frames": 1e400})"), "", 1, notJson},
-      {"an integer past 64 bits", withSymbols(R"({"class": "a", "frames": 100000000000000000000})"), "", 1, notJson},
-      {"a zero byte after the value", withSymbols(R"({"class": "a"})") + std::string(1, '\0'), "", 1, notJson},
       {"a repeated key in a nested object: the last counts",
        withSymbols(R"({"class": "a", "frames": 2, "look": {"shape": "oval", "shape": "rect"}})"), "a", 2, ""},
       {"large unsigned and negative numbers in range",
        withSymbols(R"({"class": "a", "frames": 4, "look": {"fill": 4294967295, "box": [-5, -0.5, 0, 1e2]}})"), "a", 4, ""},
-      {"text after the value", withSymbols(R"({"class": "a"})") + " x", "", 1, notJson},
-      {"a second value", withSymbols(R"({"class": "a"})") + " {}", "", 1, notJson},
-      {"a comment", withSymbols(R"({"class": "a"} /* b */)"), "", 1, notJson},
-      {"a trailing comma", withSymbols(R"({"class": "a",})"), "", 1, notJson},
-      {"a control byte in text", withSymbols("{\"class\": \"a\tb\"}"), "", 1, notJson},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -347,6 +334,70 @@ TEST(Loader, ManifestTextIsReadAsStrictJson) {
       ASSERT_FALSE(r.ok());
       EXPECT_EQ(r.error->message, c.message);
     }
+  }
+}
+
+// A manifest refused as it is read says why, and where: the byte at which
+// the fault starts, counted from the file's first, a byte order mark's
+// included. An empty one is refused before anything reads it.
+TEST(Loader, AManifestRefusedSaysWhyAndWhere) {
+  const std::string structure =
+      "The JSON document has an improper structure: missing or superfluous commas, braces, missing keys, etc.";
+  const std::string utf8 = "The input is not valid UTF-8";
+  const std::string tooLarge = "a number too large";
+  const std::string badNumber = "Problem while parsing a number";
+  const std::string bom = "\xEF\xBB\xBF";
+  // "@@" marks where the line says the fault starts, and is taken out of
+  // the text; without it, the line is `why` itself.
+  struct Case {
+    const char* label;
+    std::string manifest;
+    std::string why;
+  } cases[] = {
+      {"empty", "", "manifest.json is empty"},
+      {"a byte order mark alone", bom, "manifest.json is empty"},
+      {"blanks only", "  \n@@", "Empty: no JSON found"},
+      {"a lone second half of a pair", withSymbols(R"({"class": "a", "kind": @@"\udc00"})"),
+       "Problem while parsing a string"},
+      {"a bad escape in a key", withSymbols(R"({"class": "a", @@"k\ind": "clip"})"), "Problem while parsing a string"},
+      {"bytes that are not UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"@@\xff\"}"), utf8},
+      {"a surrogate written as UTF-8", withSymbols("{\"class\": \"a\", \"kind\": \"\xed@@\xa0\x80\"}"), utf8},
+      {"an overlong form", withSymbols("{\"class\": \"a\", \"kind\": \"@@\xc0\xaf\"}"), utf8},
+      {"a number past double", withSymbols(R"({"class": "a", "frames": @@1e400})"), tooLarge},
+      {"a negative number past double", withSymbols(R"({"class": "a", "frames": @@-1.5e999})"), tooLarge},
+      {"an integer past 64 bits", withSymbols(R"({"class": "a", "frames": @@100000000000000000000})"), tooLarge},
+      {"a leading zero", withSymbols(R"({"class": "a", "frames": @@01})"), badNumber},
+      {"a minus alone", withSymbols(R"({"class": "a", "frames": @@-})"), badNumber},
+      {"a zero byte after the value", withSymbols(R"({"class": "a"})") + "@@" + std::string(1, '\0'), structure},
+      {"text after the value", withSymbols(R"({"class": "a"})") + " @@x", structure},
+      {"a second value", withSymbols(R"({"class": "a"})") + " @@{}", structure},
+      {"a comment", withSymbols(R"({"class": "a"} @@/* b */)"), structure},
+      {"a trailing comma", withSymbols(R"({"class": "a",@@})"), structure},
+      {"a trailing comma after a byte order mark", bom + withSymbols(R"({"class": "a",@@})"), structure},
+      {"a control byte in text", withSymbols("{\"class\": \"a@@\tb\"}"),
+       "Within strings, some characters must be escaped, we found unescaped characters"},
+      {"a string never closed", R"({"format": 1, "name": "t@@)", "A string is opened, but never closed."},
+      // Numbers read whole, then refused for what they are.
+      {"format written with a point", R"({"format": 1.0, "symbols": []})", "manifest: format 1.0 is not a whole number"},
+      {"frames with a fraction", withSymbols(R"({"class": "a", "frames": 2.5})"),
+       "symbol a: frames 2.5 is not a whole number"},
+      {"a label's frame with a fraction",
+       withSymbols(R"({"class": "a", "frames": 3, "labels": [{"name": "x", "frame": 1.5}]})"),
+       "symbol a.labels[0]: frame 1.5 is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string manifest = c.manifest;
+    std::string message = c.why;
+    if (const std::size_t at = manifest.find("@@"); at != std::string::npos) {
+      manifest.erase(at, 2);
+      message = "manifest.json is not valid JSON at byte " + std::to_string(at) + ": " + c.why;
+    }
+    auto bytes = packageOf(manifest);
+    auto r = art::loadPackage(std::span<const std::uint8_t>(bytes));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error->number, art::kBadManifest);
+    EXPECT_EQ(r.error->message, message);
   }
 }
 

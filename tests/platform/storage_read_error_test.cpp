@@ -1,5 +1,7 @@
 // A read that fails for the system's own reasons (EIO, EMFILE, EACCES) never
 // costs a save: the file stays as it is and is not written over this run.
+// No descriptor left when the storage opens costs nothing either: the folder
+// is kept at its next use.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,6 +16,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/file_storage.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/memory_storage.h"
 #include "platform/storage/object_codec.h"
 
@@ -91,6 +94,56 @@ TEST(FileStorage, NoDescriptorLeftKeepsAGoodSave) {
   std::ifstream in(dir / kName, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good);
   EXPECT_FALSE(fs::exists(dir / unreadableCopyName(kName)));
+  fs::remove_all(dir);
+}
+
+// A game's storage opened with every descriptor in use (EMFILE) cannot keep
+// the locked folder yet. Writes fail while none is free, and what is on file
+// stays whole; once one is, the next use keeps the folder, reads the save,
+// and a write stores the whole object.
+TEST(FileStorage, OpenedWithNoDescriptorLeftKeepsTheFolderAtItsNextUse) {
+  const Object old{{"tcoin", Value(std::int64_t{4200})}, {"isTwitterAvaiable", Value(false)}};
+  const Object next{{"tcoin", Value(std::int64_t{4250})}, {"isTwitterAvaiable", Value(false)},
+                    {"gCount1", Value(std::int64_t{3})}};
+  std::string tmpl = (fs::temp_directory_path() / "bf-no-descriptor-XXXXXX").string();
+  const fs::path dir = ::mkdtemp(tmpl.data());
+  const std::string kName = "Morrowbeck_0_0.conf";
+  std::ofstream(dir / kName, std::ios::binary) << *encodeObject(old);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    auto taken = DataFolderLock::take(dir);
+    if (!taken.lock) ::_exit(10);
+    {
+      // See above: UBSan's first look at storage's calls needs a descriptor.
+      FileStorage warm(dir);
+      (void)static_cast<Storage&>(warm).refuses(kName);
+    }
+    rlimit lim{};
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    const rlim_t was = lim.rlim_cur;
+    lim.rlim_cur = 64;
+    if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) ::_exit(11);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);  // up to the limit
+    LogCapture log;
+    FileStorage storage(*taken.lock);
+    if (log.count("Too many open files") != 1) ::_exit(12);
+    if (storage.write(kName, next)) ::_exit(13);  // nothing free to write with
+    for (int fd : held) ::close(fd);
+    lim.rlim_cur = was;
+    ::setrlimit(RLIMIT_NOFILE, &lim);
+    if (storage.read(kName) != old) ::_exit(14);
+    if (!storage.write(kName, next)) ::_exit(15);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  // 12: the open did not say why; 13: a write went through with no
+  // descriptor; 14: the save was not read back; 15: the write was lost.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream in(dir / kName, std::ios::binary);
+  EXPECT_EQ(decodeObject(std::string(std::istreambuf_iterator<char>(in), {})), next);
   fs::remove_all(dir);
 }
 
