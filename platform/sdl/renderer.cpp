@@ -32,8 +32,13 @@ struct Ctx {
 double axisX(const Matrix& m) { return std::hypot(m.a, m.b); }
 double axisY(const Matrix& m) { return std::hypot(m.c, m.d); }
 
-// The smallest text, in output pixels, for a view from stage to output.
-int smallestPx(const Matrix& view) { return std::max(1, static_cast<int>(std::lround(kSmallestText * axisY(view)))); }
+// The smallest text, in output pixels, for a view from stage to output. A
+// window of another shape than the stage stretches one axis less: a text
+// that fits its box at the smallest size must still fit on that axis.
+int smallestPx(const Matrix& view) {
+  const double scale = std::min(axisX(view), axisY(view));
+  return std::max(1, static_cast<int>(std::floor(kSmallestText * scale + 1e-9)));
+}
 
 SDL_Color colour(std::uint32_t argb, double alpha) {
   double a = ((argb >> 24) & 0xff) * std::clamp(alpha, 0.0, 1.0);
