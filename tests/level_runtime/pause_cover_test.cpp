@@ -115,7 +115,7 @@ TEST_F(PausedBoard, TapsOnTheBoardChangeNothingUntilContinue) {
   EXPECT_TRUE(popup.visible());
   EXPECT_TRUE(runner_.resolve("level").prop("pausevar").asBool()) << "the clock stays stopped";
 
-  // Continue gives the board back: the same move now moves it.
+  // Continue gives the board back: the play-through's first move now moves it.
   touch(popup.find("continu"));
   EXPECT_FALSE(popup.visible());
   play("tap level/puzz61/i5");
