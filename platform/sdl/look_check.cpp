@@ -205,6 +205,21 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
                        pathOf(*b.owner) + " (\"" + trimmed(b.text) + "\")");
     }
   }
+  // A window of another shape stretches the stage more on one axis than
+  // the other: a text that fits at 800x480 may be cut there.
+  if (rules.text)
+    for (const auto& [w, h] : kOtherWindows) {
+      const FrameDrawing other = describeTree(root, stage.width(), stage.height(), w, h, fonts);
+      for (const auto& t : other.texts) {
+        if (!t.outside || hiddenBy(t.box, t.order, other.covers)) continue;
+        const bool cutAnyway = std::any_of(seen.begin(), seen.end(), [&](const FrameDrawing::Text* a) {
+          return a->owner == t.owner && a->text == t.text && a->outside;
+        });
+        if (!cutAnyway)
+          faults.push_back("a text cut at " + std::to_string(w) + "x" + std::to_string(h) + ": " + pathOf(*t.owner) +
+                           " says \"" + trimmed(t.text) + "\"");
+      }
+    }
   if (rules.text) {
     readingFaults(drawn, seen, faults);
     coveredTextFaults(drawn, seen, faults);

@@ -24,6 +24,8 @@
 //    800x480: one set below the smallest size (kSmallestText), one whose
 //    letters leave its box or its ellipse, and one broken inside a word
 //    (two of its lines not parted by a space or a newline of the text).
+//  - with the text rules on, a text that fits at 800x480 but is cut in a
+//    window of another shape (kOtherWindows);
 //  - with the text rules on, a caption that reads as an action on a part
 //    that takes no tap, and a text too faint on what lies behind it
 //    (platform/sdl/look_rules.h);
@@ -35,12 +37,17 @@
 //    rules on, a text cut by a shape or a line (platform/sdl/look_rules.h).
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/stage.h"
 #include "platform/sdl/font_cache.h"
 
 namespace platform {
+
+// Windows a player may stretch the stage to: taller (4:3, 16:10) and
+// wider (16:9) than the stage.
+inline constexpr std::pair<int, int> kOtherWindows[] = {{1024, 640}, {1024, 768}, {1280, 720}};
 
 struct LookRules {
   bool text = true;  // the text rules above

@@ -32,8 +32,18 @@ struct Ctx {
 double axisX(const Matrix& m) { return std::hypot(m.a, m.b); }
 double axisY(const Matrix& m) { return std::hypot(m.c, m.d); }
 
-// The smallest text, in output pixels, for a view from stage to output.
-int smallestPx(const Matrix& view) { return std::max(1, static_cast<int>(std::lround(kSmallestText * axisY(view)))); }
+// The smallest text, in output pixels, for a view from stage to output. A
+// window of another shape than the stage stretches one axis less: a text
+// that fits its box at the smallest size must still fit on that axis.
+int smallestPx(const Matrix& view) {
+  const double scale = std::min(axisX(view), axisY(view));
+  return std::max(1, static_cast<int>(std::floor(kSmallestText * scale + 1e-9)));
+}
+// The smallest text by the window's height: where shrinking stops first,
+// going on to smallestPx only for a text still cut there.
+int smallestByHeightPx(const Matrix& view) {
+  return std::max(1, static_cast<int>(std::lround(kSmallestText * axisY(view))));
+}
 
 SDL_Color colour(std::uint32_t argb, double alpha) {
   double a = ((argb >> 24) & 0xff) * std::clamp(alpha, 0.0, 1.0);
@@ -234,12 +244,13 @@ bool outsideShape(const Rect& letters, const Rect& box, const std::optional<Rect
 }
 
 // Lays the text out at the size it has on screen, in output pixels (the font
-// size from the scale down), never below `floorPx`. A text that does not fit its box gets
+// size from the scale down), never below `floorPx` (and below `firstFloorPx`
+// only when it does not fit there). A text that does not fit its box gets
 // lines broken at spaces, then smaller, until it fits or reaches the floor;
 // there it stays and what does not fit is cut at the box (the look check
 // reports it).
 std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullText, const Rect& box, const Units& unit,
-                                    const TextLayout& layout, int floorPx) {
+                                    const TextLayout& layout, int floorPx, int firstFloorPx) {
   if (fullText.empty() || box.empty() || unit.across <= 0 || unit.down <= 0) return std::nullopt;
   PlacedText out;
   out.text = cutText(fullText);
@@ -254,6 +265,7 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   }
   const int align = alignCode(layout.align);
   const int floor = std::clamp(floorPx, 1, 400);
+  const int firstFloor = std::clamp(firstFloorPx, floor, 400);
   const int start = std::clamp(static_cast<int>(std::lround(layout.size * unit.down)), floor, 400);
 
   // The room across, in local units, for a block of height h: the box, and
@@ -309,7 +321,7 @@ std::optional<PlacedText> placeText(FontCache& fonts, const std::string& fullTex
   int px = start;
   Try t = attempt(px);
   while (!t.fits && px > floor) {
-    px = std::max(floor, std::min(px - 1, static_cast<int>(px * 0.88)));
+    px = std::max(px > firstFloor ? firstFloor : floor, std::min(px - 1, static_cast<int>(px * 0.88)));
     t = attempt(px);
   }
   if (t.size.w <= 0 || t.size.h <= 0) return std::nullopt;
@@ -480,10 +492,10 @@ std::vector<TextRun> textRuns(const DisplayObject& obj, bool withLabel) {
 std::optional<PlacedText> placeRun(FontCache& fonts, const TextRun& run, const Matrix& m, const Matrix& view) {
   const Units unit{axisX(m), axisY(m)};
   const double shrink = unit.down / std::max(1e-9, axisY(view));
-  const int floor = smallestPx(view);
+  const int floor = smallestPx(view), firstFloor = smallestByHeightPx(view);
   const bool miniature = shrink < 0.999;
-  if (miniature && run.layout.size * unit.down < floor) return std::nullopt;
-  auto placed = placeText(fonts, run.text, run.box, unit, run.layout, floor);
+  if (miniature && run.layout.size * unit.down < firstFloor) return std::nullopt;
+  auto placed = placeText(fonts, run.text, run.box, unit, run.layout, floor, firstFloor);
   if (miniature && placed && placed->outside) return std::nullopt;
   return placed;
 }
