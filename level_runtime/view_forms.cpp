@@ -31,10 +31,16 @@ void showBand(Vgamecontainer& g, int n) {
     const bool done = params.form == Form::Staged
                           ? std::all_of(params.stages.begin(), params.stages.end(), [&](const auto& s) { return used(s.second); })
                           : !params.stateVar.empty() && used(params.stateVar);
+    // Used, it may hand out what it held: until that is taken the band asks
+    // for the take, not "nothing more" beside a card to tap.
+    const bool leftToTake = std::any_of(params.items.begin(), params.items.end(), [&](const ItemInside& it) {
+      return g.field(it.stateVar) < it.doneValue;
+    });
     // Only the art's own ask: a band the level's art words is left alone.
-    const bool ours = text == ask || text == bandFor(ask, true) || (params.form == Form::Staged && text.rfind("Use ", 0) == 0);
+    const bool ours = text == ask || text == bandFor(ask, true) || (!params.items.empty() && text == bands::kTake.asks) ||
+                      (params.form == Form::Staged && text.rfind("Use ", 0) == 0);
     if (!ask.empty() && ours) {
-      const std::string shown = done ? bandFor(ask, true) : ask;
+      const std::string shown = !done ? ask : leftToTake ? std::string(bands::kTake.asks) : bandFor(ask, true);
       if (shown != text) band.setText(shown);
       return;
     }

@@ -57,6 +57,17 @@ TEST_F(Level2, SequenceButtonsIgnorePressesBeforeTheirClue) {
        "expect frame level/loadMc1 1\n");
 }
 
+// Used, a close-up that hands out what it held asks for the take until it is
+// taken, not "nothing more" beside the card.
+TEST_F(Level2, AUsedCloseUpAsksForTheTakeUntilItsThingIsTaken) {
+  auto band = [&] { return gameMc.find("screenTitle").text(); };
+  resume("zoom5", {}, {3});
+  play(drop(3, "zm5_mc") + "expect field inputLocked false\n" + fieldIs("i3_hit", 1));
+  EXPECT_EQ(band(), "Tap a thing to take it");
+  play(take(5, 4) + "expect field inputLocked false\n" + fieldIs("puzzle5", 1));
+  EXPECT_EQ(band(), "Done here: nothing more to use");
+}
+
 TEST_F(Level2, TheSolvedSequenceGivesTheChisel) {
   resume("zoom23", {{"puzzle22", 1}});
   play(pressAll(23, {1, 4, 3, 2, 3, 4, 1}) + fieldIs("puzzle23", 1) + take(23, 34) + fieldIs("puzzle23", 2) +

@@ -286,8 +286,10 @@ TEST_F(Level13, ThePlanksTakeTheCrowbarThenTheMagnet) {
   play(drop(38, "zm34_mc"));
   const int last = gameMc.find("zm34_mc").totalFrames();
   play(frame("zm34_mc", last));
+  EXPECT_EQ(band(), "Tap a thing to take it") << "what the planks hid is still to take";
+  play(take(34, 34) + fieldIs("puzzle34", 1));
   EXPECT_EQ(band(), "Done here: nothing more to use");
-  play(take(34, 34) + fieldIs("puzzle34", 1) + back + frame("zm34_mc", last) + "expect hidden level/zoom34\n");
+  play(back + frame("zm34_mc", last) + "expect hidden level/zoom34\n");
   show("zoom34");
   play("expect hidden level/zm34_mc/obj34\n");
   // The scene's copy shows each stage, and the spot names the item it wants next.
