@@ -250,6 +250,10 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   for (auto& [name, part] : tags.items()) all[name] = part;
   for (auto& [name, part] : lines.items()) all[name] = part;
   for (auto& [name, part] : boardParts.items()) all[name] = part;
+  // A one-way line's head once more over the cells: between cells a few
+  // pixels apart, the cell it leaves would hide most of it.
+  for (auto& [name, part] : lines.items())
+    if (part.value("arrow", false)) all["boardHead" + name.substr(std::string("boardLink").size())] = part;
   for (auto& [name, part] : over.items()) all[name] = part;
   boardParts = std::move(all);
 
