@@ -192,10 +192,11 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
         over["wantText_" + g.part] = {{"over", "want_" + g.part}, {"size", {34, 16}}, {"kind", "text"},
                                       {"text", g.caption}, {"textSize", 11}, {"color", kPanelLine}, {"align", "centre"}};
       } else if (look.captionGoals == CaptionGoal::Corner) {
-        // Wide enough for a word ("Moon") at its own size.
+        // Wide enough for a word ("Moon") at its own size; a deep brown that
+        // reads on a coloured tile as on a pale one.
         const int w = std::max(12, 6 * lettersIn(g.caption) + 4);
         over["wantText_" + g.part] = {{"over", g.part}, {"at", at}, {"size", {w, 14}}, {"kind", "text"},
-                                      {"text", g.caption}, {"textSize", 10}, {"color", "#8a5a10"}, {"align", "centre"}};
+                                      {"text", g.caption}, {"textSize", 10}, {"color", "#4a2e06"}, {"align", "centre"}};
       } else if (look.captionGoals == CaptionGoal::Ring) {
         under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 5}, {"shape", "ellipse"}, {"size", {40, 40}},
                                         {"fill", faint(kPanelLine, "c0")}, {"line", kPanelLine}};
@@ -249,6 +250,10 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   for (auto& [name, part] : tags.items()) all[name] = part;
   for (auto& [name, part] : lines.items()) all[name] = part;
   for (auto& [name, part] : boardParts.items()) all[name] = part;
+  // A one-way line's head once more over the cells: between cells a few
+  // pixels apart, the cell it leaves would hide most of it.
+  for (auto& [name, part] : lines.items())
+    if (part.value("arrow", false)) all["boardHead" + name.substr(std::string("boardLink").size())] = part;
   for (auto& [name, part] : over.items()) all[name] = part;
   boardParts = std::move(all);
 

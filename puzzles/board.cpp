@@ -60,10 +60,15 @@ std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks, bool
   // A token named for a colour is drawn in it, as a newcomer names it: the
   // palette's vermilion reads orange and its blue leans to cyan, so "Red"
   // and "Blue" take plain ones, each dark enough for a light mark.
+  // Every other named token keeps one colour on every board, whatever its
+  // place in the board's list: a Sun learnt orange stays orange.
   static const std::pair<const char*, const char*> named[] = {
       {"Red", "#c62828"}, {"Blue", "#1565c0"}, {"Green", "#009e73"}, {"Yellow", "#f0e442"},
       {"Orange", "#e69f00"}, {"Purple", "#cc79a7"}, {"White", "#f4f4f4"}, {"Black", "#333333"},
-      {"Gold", "#d4a017"}};
+      {"Gold", "#d4a017"},
+      {"Sun", "#e69f00"}, {"Moon", "#56b4e9"}, {"Sky", "#56b4e9"}, {"Star", "#009e73"}, {"Leaf", "#f0e442"},
+      {"Wave", "#0072b2"}, {"Eye", "#cc79a7"}, {"Stone", "#999999"}, {"Bell", "#a6761d"},
+      {"Bat", "#e69f00"}, {"Cat", "#56b4e9"}, {"Owl", "#009e73"}, {"Rat", "#f0e442"}, {"Block", "#e69f00"}};
   std::vector<BoardToken> out;
   for (int k = 0; k < kinds; ++k) {
     std::string mark = static_cast<size_t>(k) < marks.size() ? marks[static_cast<size_t>(k)]
@@ -89,9 +94,8 @@ BoardHooks winOnce(BoardHooks hooks, std::function<void()> stopBoth) {
 }
 
 BoardLook eachNumberToItsMark(BoardLook look) {
-  static const std::string inOrder = "put the numbers in order, as the hint shows";
-  if (auto at = look.rule.find(inOrder); at != std::string::npos)
-    look.rule.replace(at, inOrder.size(), "each number to its mark");
+  for (const std::string hinted : {"put the numbers in order, as the hint shows", "put the numbers where the hint shows them"})
+    if (auto at = look.rule.find(hinted); at != std::string::npos) look.rule.replace(at, hinted.size(), "each number to its mark");
   // A tag over each cell: a corner inside it would crowd a two-digit number.
   look.captionGoals = CaptionGoal::Tag;
   look.tagX = 0;

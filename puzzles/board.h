@@ -30,7 +30,8 @@ using BoardParts = std::vector<BoardPart>;
 // level hands it to its window with the board's parts
 // (MiniGameSpec::look), and level_art/board_art.cpp draws it:
 //   - each link as a line under the cells, centre to centre, an arrowhead
-//     at `to` when it is one way;
+//     at `to` when it is one way (drawn again over the cells, so a cell
+//     close by hides none of it);
 //   - with `tokens`, the cells' frames as tokens: a disc of the token's
 //     colour with its mark (a letter, so colours are told apart without
 //     colour), the last token entry with an empty mark meaning "empty";
@@ -144,9 +145,9 @@ std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>
 // empty), then the empty cell when withEmpty.
 std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks = {}, bool withEmpty = true);
 
-// A look whose numbers are wanted where the board does not read them in
-// order: each cell's wanted number is on a tag over it, and the rule
-// says so instead of "in order".
+// A look whose wanted numbers are drawn on the board, not left to the
+// hint: each cell's wanted number is on a tag over it, and the rule says
+// "each number to its mark" instead of pointing at the hint.
 BoardLook eachNumberToItsMark(BoardLook look);
 
 // prefix1..prefixN with `frames` frames each.

@@ -1,5 +1,6 @@
 #include "puzzles/sliding_blocks.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -66,6 +67,15 @@ std::map<std::string, platform::Point> SlidingBlocksTables::solvedPlaces(const s
     const bool last = i + 1 == moves->size();
     Rect& r = g.blocks[static_cast<size_t>(b)];
     r = SlidingBlocks::slideRest(g, b, d, stepPx, nullptr, last && winEndsSlide);
+    if (last && winEndsSlide) {
+      // Play stops the key as it touches the exit; pictured there, it reads
+      // as left beside it. The picture takes it on, half into the exit.
+      const Rect far = SlidingBlocks::slideRest(g, b, d, stepPx);
+      const bool across = d == SlidingBlocks::Left || d == SlidingBlocks::Right;
+      const double half = (across ? g.exit.width : g.exit.height) / 2;
+      r.x += std::clamp(far.x - r.x, -half, half);
+      r.y += std::clamp(far.y - r.y, -half, half);
+    }
     out[blockPrefix + std::to_string(b)] = {r.x, r.y};
   }
   return out;

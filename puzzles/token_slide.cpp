@@ -44,13 +44,11 @@ BoardLook TokenSlideTables::look() const {
     l.tokens.push_back(f == emptyFrame ? BoardToken{} : kinds[static_cast<size_t>(k++)]);
   if (byTotals()) {
     l.rule = "Tap a token, then any empty circle: give each row and column as many tokens as its number says";
-    // Many layouts meet the totals: the hint shows the one nearest the start.
-    if (auto moves = TokenSlide::solve(*this)) {
-      std::vector<int> solved = start;
-      for (const auto& [from, to] : *moves)
-        std::swap(solved[static_cast<size_t>(from)], solved[static_cast<size_t>(to)]);
-      for (size_t n = 1; n < solved.size(); ++n) l.example.push_back({nodePrefix + std::to_string(n), solved[n], ""});
-    }
+    // Many layouts meet the totals: the hint shows the tables' own, where it
+    // is one (a layout that misses them would teach a wrong board).
+    if (hintLayout.size() == start.size() && meetsTotals(hintLayout) && samePieces(start, hintLayout))
+      for (size_t n = 1; n < hintLayout.size(); ++n)
+        l.example.push_back({nodePrefix + std::to_string(n), hintLayout[n], ""});
     return l;
   }
   if (!anyEmpty) l.links = linksOf(nodePrefix, neighbours);

@@ -60,6 +60,10 @@ struct TokenSlideTables {
   // (entry 0 unused, frames past the end count 0), and every row and every
   // column must add up to its total.
   std::vector<int> counts, rowTotals, columnTotals;
+  // With totals, many layouts win: the one the hint pictures (a frame per
+  // node, entry 0 unused), kept in the tables so no level searches for it
+  // each time it is entered. Empty: the hint shows no layout.
+  std::vector<int> hintLayout;
   // A reset keeps a selected token selected, glow and all (on the same
   // board clip: a deal on a new showing of the board drops it).
   bool resetKeepsPick = false;

@@ -161,7 +161,11 @@ LevelData Vgamecontainer1::tables() {
   d.miniGame61.board = puzz61Tables().artParts();
   d.miniGame61.look = puzz61Tables().look();
   d.miniGame62.board = puzz62Tables().artParts();
-  d.miniGame62.look = puzz62Tables().look();
+  d.miniGame62.look = puzzles::eachNumberToItsMark(puzz62Tables().look());  // the board shows each tile its place
+  // Small in each cell's corner: a tag beside the outer cells would leave the board.
+  d.miniGame62.look.captionGoals = puzzles::CaptionGoal::Corner;
+  d.miniGame62.look.tagX = 10;
+  d.miniGame62.look.tagY = -10;
   return d;
 }
 

@@ -180,7 +180,11 @@ LevelData Vgamecontainer3::tables() {
   d.miniGame61 = level_runtime::miniGame("main1", "zoom20");
   d.miniGame62 = level_runtime::miniGame("main2", "zoom37");
   d.miniGame61.board = freeSwapTables().artParts();
-  d.miniGame61.look = freeSwapTables().look();
+  // Each tile's number small in its corner, the board's own number large.
+  d.miniGame61.look = puzzles::eachNumberToItsMark(freeSwapTables().look());
+  d.miniGame61.look.captionGoals = puzzles::CaptionGoal::Corner;
+  d.miniGame61.look.tagX = 24;
+  d.miniGame61.look.tagY = -24;
   d.miniGame62.board = gapSlideTables().artParts();
   d.miniGame62.look = puzzles::eachNumberToItsMark(gapSlideTables().look());  // its numbers do not read in order
   // Beside each tile, over the gap to its right: above a tile its tag would

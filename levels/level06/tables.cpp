@@ -200,6 +200,14 @@ puzzles::TokenSlideTables Vgamecontainer6::totalsTables() {
   t.marks = {"Bat"};
   t.rowTotals = {2, 3, 4, 5, 3, 7};
   t.columnTotals = {2, 4, 3, 2, 3, 3, 4, 3};
+  // The hint's layout: the one TokenSlide::solve reaches from the start in
+  // the fewest moves (15), found once.
+  t.hintLayout = {0, 2, 1, 2, 2, 2, 2, 1, 2,
+                  1, 2, 2, 2, 2, 2, 1, 1,
+                  2, 1, 1, 2, 1, 2, 2, 1,
+                  2, 1, 1, 1, 1, 1, 2, 2,
+                  2, 2, 2, 2, 1, 1, 1, 2,
+                  1, 1, 1, 1, 2, 1, 1, 1};
   t.emptyFrame = 2;
   t.anyEmpty = true;
   t.useLaterForm();

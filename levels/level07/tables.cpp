@@ -185,7 +185,7 @@ LevelData Vgamecontainer7::tables() {
   d.miniGame61 = miniGame("main4", "zoom17", "puzzle41");
   d.miniGame62 = miniGame("main1", "zoom33");
   d.miniGame61.board = freeSwapTables().artParts();
-  d.miniGame61.look = freeSwapTables().look();
+  d.miniGame61.look = puzzles::eachNumberToItsMark(freeSwapTables().look());  // the board shows each tile its place
   d.miniGame62.board = ringTables().artParts();
   d.miniGame62.look = ringTables().look();
   return d;

@@ -201,7 +201,7 @@ LevelData Vgamecontainer12::tables() {
   d.miniGame61.board = tokenSlideTables().artParts();
   d.miniGame61.look = tokenSlideTables().look();
   d.miniGame62.board = adjacentSwapTables().artParts();
-  d.miniGame62.look = adjacentSwapTables().look();
+  d.miniGame62.look = puzzles::eachNumberToItsMark(adjacentSwapTables().look());  // the board shows each tile its place
   return d;
 }
 

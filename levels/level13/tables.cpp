@@ -187,7 +187,7 @@ LevelData Vgamecontainer13::tables() {
   d.miniGame61 = level_runtime::miniGame("main1", "zoom21");
   d.miniGame62 = level_runtime::miniGame("main1", "zoom37");
   d.miniGame61.board = gapSlideTables().artParts();
-  d.miniGame61.look = gapSlideTables().look();
+  d.miniGame61.look = puzzles::eachNumberToItsMark(gapSlideTables().look());  // the board shows each tile its place
   d.miniGame62.board = hubSortTables().artParts();
   d.miniGame62.look = hubSortTables().look();
   return d;

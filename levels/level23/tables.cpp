@@ -164,6 +164,9 @@ LevelData Vgamecontainer23::tables() {
   d.miniGame62 = level_runtime::miniGame("main3", "zoom29", "puzzle35");
   d.miniGame61.board = freeSwapTables().artParts();
   d.miniGame61.look = freeSwapTables().look();
+  // 36 small tiles leave no room for a goal mark on each; they count up row
+  // by row, so the rule line says so instead of pointing at the hint.
+  d.miniGame61.look.rule = "Tap two tiles to swap them; put the numbers in order, 1 to 36 row by row from the top left";
   d.miniGame62.board = matchTables().artParts();
   d.miniGame62.look = matchTables().look();
   return d;

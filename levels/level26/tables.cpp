@@ -179,6 +179,9 @@ LevelData Vgamecontainer26::tables() {
   d.miniGame62 = miniGame("main4", "zoom40", "i33_hit");
   d.miniGame61.board = gridTables().artParts();
   d.miniGame61.look = gridTables().look();
+  // Rows 44 px apart leave a tag under a cell in the next row's rings; the
+  // row names ("Bats" .. "Rats") already say each row's token.
+  d.miniGame61.look.markTags = false;
   d.miniGame62.board = rowTables().artParts();
   d.miniGame62.look = rowTables().look();
   return d;

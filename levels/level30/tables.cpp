@@ -224,7 +224,10 @@ puzzles::ArrowMoveTables Vgamecontainer30::arrowTables() {
   t.glow = {0xFF0000, 1, 6, 6, 2, false};
   // Cells 2 and 11, and 22 and 30, join past a goal cell between them: their
   // lines go round it, along the gap beside it, and say that Up and Down take them.
-  t.routes = {{"n2", "n11", {{110, 19}, {110, 87}}, "", "\u2195"}, {"n22", "n30", {{200, 189}, {200, 257}}, "", "\u2195"}};
+  t.routes = {{"n2", "n11", {{110, 19}, {110, 87}}, "", "\u2195"}, {"n22", "n30", {{200, 189}, {200, 257}}, "", "\u2195"},
+              // Two cells 4 px apart: the one-way line is little more than its
+              // head, which lies over the pale cell it leaves, so it is ink.
+              {"n19", "n16", {}, "#1a1a1a", ""}};
   return t;
 }
 

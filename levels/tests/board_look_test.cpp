@@ -20,6 +20,7 @@
 #include "levels/level20/vgamecontainer20.h"
 #include "levels/level21/vgamecontainer21.h"
 #include "levels/level28/vgamecontainer28.h"
+#include "level_runtime/board_art.h"
 #include "levels/registry.h"
 #include "platform/display/display_object.h"
 #include "platform/sdl/board_look_check.h"
@@ -1078,3 +1079,66 @@ TEST(BoardLooks, EachRingWearsTheColourOfTheKindItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words of a text, lower case, without their punctuation.
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::string w;
+  for (char c : text + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80)) {
+      w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!w.empty()) {
+      out.push_back(w);
+      w.clear();
+    }
+  }
+  return out;
+}
+
+// Every text a board draws of its own, its parts' texts too.
+void textsIn(const Symbol& s, std::vector<std::string>& out) {
+  if (s.kind == Symbol::Kind::Text && !s.text.text.empty()) out.push_back(s.text.text);
+  for (const Symbol* part : s.resolved)
+    if (part) textsIn(*part, out);
+}
+
+}  // namespace
+
+// What a newcomer must read off the board is on the board: its rule line
+// never sends the player to the hint for the goal, and no text the board
+// draws says the rule line again (a header and a side note that repeat
+// each other are read twice for nothing).
+TEST(BoardLooks, TheGoalIsOnTheBoardAndTheRuleIsSaidOnce) {
+  constexpr double kRepeats = 0.75;  // of a text's words that are the rule's own
+  for (const Board& b : allBoards()) {
+    const std::string rule = level_runtime::boardRule(b.mini->look);
+    EXPECT_EQ(rule.find("hint shows"), std::string::npos) << b.name() << ": \"" << rule << "\"";
+    const auto ruleWords = wordsOf(rule);
+    const std::set<std::string> said(ruleWords.begin(), ruleWords.end());
+    std::vector<std::string> texts;
+    textsIn(*b.symbol, texts);
+    for (const std::string& text : texts) {
+      const auto words = wordsOf(text);
+      if (words.size() < 4) continue;  // a caption, not a sentence
+      const auto again = std::count_if(words.begin(), words.end(), [&](const std::string& w) { return said.count(w); });
+      EXPECT_LT(static_cast<double>(again) / words.size(), kRepeats)
+          << b.name() << ": \"" << text << "\" says the rule line again";
+    }
+  }
+}
+
+// A token's name wears one colour on every board of every level: a player
+// who learnt the Sun orange finds it orange again.
+TEST(BoardLooks, EachTokenNameHasOneColourOnEveryBoard) {
+  std::map<std::string, std::pair<std::string, std::string>> first;  // name -> colour, board
+  for (const Board& b : allBoards())
+    for (const auto& t : b.mini->look.tokens) {
+      if (t.mark.empty() || t.colour.empty()) continue;
+      const auto [at, fresh] = first.emplace(t.mark, std::make_pair(t.colour, b.name()));
+      EXPECT_TRUE(fresh || at->second.first == t.colour)
+          << "\"" << t.mark << "\" is " << t.colour << " on " << b.name() << ", " << at->second.first << " on "
+          << at->second.second;
+    }
+}

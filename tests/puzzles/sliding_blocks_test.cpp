@@ -144,8 +144,10 @@ TEST_F(BlocksBoard, TheWinningSlideEndsAtItsWallOrAtTheExit) {
 }
 
 // The hint's solved arrangement, from the boxes the art gives, is where
-// playing the solver's moves on the board leaves every block, the winning
-// slide stopped as the board stops it; a board lacking a part has none.
+// playing the solver's moves on the board leaves every block; a board whose
+// winning slide stops at the exit pictures its key block on, half into
+// the exit (play stops it touching the exit, which reads as beside it); a
+// board lacking a part has none.
 TEST_F(BlocksBoard, TheSolvedPlacesAreWherePlayLeavesTheBlocks) {
   for (bool ends : {false, true}) {
     build(kLayout, true);
@@ -165,6 +167,14 @@ TEST_F(BlocksBoard, TheSolvedPlacesAreWherePlayLeavesTheBlocks) {
     ASSERT_EQ(wins, 1) << ends;
     for (int k = 1; k <= t.blocks; ++k) {
       const platform::Point want = at(k), got = places.at("i" + std::to_string(k));
+      if (ends && k == t.keyBlock) {
+        const platform::Rect& exit = boxes["f1"];
+        const platform::Rect& key = boxes["i" + std::to_string(k)];
+        // The winning slide of this layout runs right, along y.
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_NEAR(got.x + key.width, exit.x + exit.width / 2, 5.0) << "half into the exit";
+        continue;
+      }
       EXPECT_EQ(got.x, want.x) << ends << " block " << k;
       EXPECT_EQ(got.y, want.y) << ends << " block " << k;
     }

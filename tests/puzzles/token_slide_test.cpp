@@ -788,16 +788,33 @@ TEST(TokenSlideLook, LinksTokensAndGoalsFromTheTables) {
 }
 
 // A board won on totals marks no goal on its cells (many layouts win); its
-// hint shows one layout that meets every row and column.
-TEST(TokenSlideLook, TotalsShowOneWinningLayoutInTheHint) {
-  const TokenSlideTables t = totalsForm();
-  const puzzles::BoardLook l = t.look();
-  EXPECT_TRUE(l.goals.empty());
-  ASSERT_EQ(l.example.size(), 12u);
-  std::vector<int> frames(13, 0);
-  for (const auto& g : l.example) frames[static_cast<size_t>(puzzles::cellNumber(g.part, t.nodePrefix))] = g.frame;
-  EXPECT_TRUE(t.meetsTotals(frames));
-  EXPECT_TRUE(puzzles::samePieces(t.start, frames));
+// hint shows the layout its tables keep, only where that layout wins: one
+// that misses a total, or holds other tokens, would teach a wrong board.
+TEST(TokenSlideLook, TotalsShowTheTablesWinningLayoutInTheHint) {
+  const std::vector<int> wins = {0, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 1, 1};
+  const std::vector<int> missesAColumn = {0, 2, 1, 2, 2, 1, 2, 2, 1, 2, 1, 1, 1};
+  const std::vector<int> oneTokenMore = {0, 1, 2, 2, 2, 1, 2, 2, 1, 1, 1, 1, 1};
+  const struct {
+    const char* what;
+    std::vector<int> layout;
+    bool shown;
+  } cases[] = {{"a winning layout", wins, true},
+               {"a layout off by a column", missesAColumn, false},
+               {"a layout with a token more", oneTokenMore, false},
+               {"no layout", {}, false}};
+  for (const auto& c : cases) {
+    TokenSlideTables t = totalsForm();
+    t.hintLayout = c.layout;
+    const puzzles::BoardLook l = t.look();
+    EXPECT_TRUE(l.goals.empty()) << c.what;
+    if (!c.shown) {
+      EXPECT_TRUE(l.example.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(l.example.size(), 12u) << c.what;
+    for (const auto& g : l.example)
+      EXPECT_EQ(g.frame, c.layout[static_cast<size_t>(puzzles::cellNumber(g.part, t.nodePrefix))]) << g.part;
+  }
 }
 
 }  // namespace

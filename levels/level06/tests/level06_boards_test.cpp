@@ -42,6 +42,21 @@ TEST_F(Level6, TheFewestMovesAreFifteen) {
   EXPECT_EQ(moves->size(), 15u) << "rows 1 to 3 keep 9 of their 24 bats";
 }
 
+// The hint pictures the tables' layout, which wins and is where the fewest
+// moves lead: the one nearest the start, with no search when the level is made.
+TEST_F(Level6, TheHintsLayoutIsTheNearestWinningOne) {
+  const auto t = Vgamecontainer6::totalsTables();
+  EXPECT_TRUE(t.meetsTotals(t.hintLayout));
+  const auto moves = puzzles::TokenSlide::solve(t);
+  ASSERT_TRUE(moves);
+  std::vector<int> reached = t.start;
+  for (const auto& [from, to] : *moves) std::swap(reached[static_cast<size_t>(from)], reached[static_cast<size_t>(to)]);
+  EXPECT_EQ(t.hintLayout, reached);
+  const auto look = t.look();
+  ASSERT_EQ(look.example.size(), reached.size() - 1);
+  for (size_t n = 1; n < reached.size(); ++n) EXPECT_EQ(look.example[n - 1].frame, reached[n]) << "node " << n;
+}
+
 // Any arrangement meeting the fourteen totals wins; the return to the
 // puzzle box comes half a second later, with input off until the box has
 // played on and offers its Bat.
