@@ -20,7 +20,7 @@
 #include "levels/level20/vgamecontainer20.h"
 #include "levels/level21/vgamecontainer21.h"
 #include "levels/level28/vgamecontainer28.h"
-#include "level_runtime/board_art.h"
+#include "level_art/board_art.h"
 #include "levels/registry.h"
 #include "platform/display/display_object.h"
 #include "platform/sdl/board_look_check.h"
@@ -1113,7 +1113,7 @@ void textsIn(const Symbol& s, std::vector<std::string>& out) {
 TEST(BoardLooks, TheGoalIsOnTheBoardAndTheRuleIsSaidOnce) {
   constexpr double kRepeats = 0.75;  // of a text's words that are the rule's own
   for (const Board& b : allBoards()) {
-    const std::string rule = level_runtime::boardRule(b.mini->look);
+    const std::string rule = level_art::boardRule(b.mini->look);
     EXPECT_EQ(rule.find("hint shows"), std::string::npos) << b.name() << ": \"" << rule << "\"";
     const auto ruleWords = wordsOf(rule);
     const std::set<std::string> said(ruleWords.begin(), ruleWords.end());
