@@ -104,6 +104,7 @@ void Vgamecontainer::Click_Movefun(Part clip, const std::string& vstr, const std
     c.setButtonMode(false);
     c.off(EventType::Click, "Tapclip_clk_fun");
     c.gotoAndPlay(curLabel);
+    showViewBand(true);  // opened, it asks for what goes in
   });
 }
 

@@ -222,8 +222,9 @@ class Vgamecontainer : public LevelObject {
   virtual void bindSceneCopy(int n, platform::Part clip) { bindViewClip(n, clip); }
   // Default: the view's data form (data.views), if any.
   virtual void viewHandler(int n);
-  // The shown view's band, brought up to what is left to do there.
-  void showViewBand();
+  // The shown view's band, brought up to what is left to do there;
+  // `opened`: a view opened with a tap has just been opened.
+  void showViewBand(bool opened = false);
   // Default: the window's plain form (data.innerWindows).
   virtual void innerHandler(int k);
   virtual void startin(int k);

@@ -14,13 +14,31 @@ using Form = ViewSpec::Form;
 namespace {
 std::string clipOf(int n) { return "zm" + std::to_string(n) + "_mc"; }
 
+// A view the level runs itself, opened with a tap before things go in: once
+// open ("Tap it to open it, then use the Liquid"), its band asks only for
+// what goes in next, and once all is in says it is done.
+void showOpenedBand(Vgamecontainer& g, int n, Part& band, bool opened) {
+  const std::string text = band.text(), tapFirst = std::string(bands::kTap.asks) + ", then ";
+  const bool asksTapFirst = text.rfind(tapFirst, 0) == 0;
+  const bool asksUse = text.rfind("Use ", 0) == 0 && text.find(bands::kUseTail) != std::string::npos;
+  Part clip = g.gameMc.find(clipOf(n));
+  if ((!asksTapFirst && !asksUse) || !clip || (!opened && clip.currentFrame() <= 1)) return;
+  const std::string use = useBand(g.data, n, [&](const std::string& flag) { return g.field(flag) >= 1; });
+  const std::string shown = !use.empty() ? use : asksUse ? bandFor(text, true) : text;
+  if (shown != text) band.setText(shown);
+}
+
 // A view's band asks only for what is left there: shut, emptied, open,
 // used or filled, it says so. Only on the view's own frame: a scene's copy
 // changing leaves the scene's band alone.
-void showBand(Vgamecontainer& g, int n) {
+void showBand(Vgamecontainer& g, int n, bool opened = false) {
   auto v = g.data.views.find(n);
   Part band = g.gameMc.find("screenTitle");
-  if (v == g.data.views.end() || !band || g.gameMc.currentLabel() != "zoom" + std::to_string(n)) return;
+  if (!band || g.gameMc.currentLabel() != "zoom" + std::to_string(n)) return;
+  if (v == g.data.views.end()) {
+    showOpenedBand(g, n, band, opened);
+    return;
+  }
   const ViewSpec& params = v->second;
   const std::string text = band.text();
   // A view that takes items names the one it wants next, and once it has
@@ -64,9 +82,9 @@ void Vgamecontainer::viewHandler(int n) {
   showBand(*this, n);
 }
 
-void Vgamecontainer::showViewBand() {
+void Vgamecontainer::showViewBand(bool opened) {
   const std::string label = gameMc.currentLabel();
-  if (label.rfind("zoom", 0) == 0) showBand(*this, std::atoi(label.c_str() + 4));
+  if (label.rfind("zoom", 0) == 0) showBand(*this, std::atoi(label.c_str() + 4), opened);
 }
 
 void Vgamecontainer::runViewForm(int n, const ViewSpec& params) {

@@ -30,9 +30,10 @@ void Vgamecontainer5::bindDoor(Part door, bool inView) {
   door.bindFrame(1, [this, ref] {
     Part d(ref);
     d.stop();
-    if (field("puzzle41") >= 1)
+    if (field("puzzle41") >= 1) {
       d.gotoAndStop(kDoorOpen);
-    else
+      showViewBand(true);  // open already: the band asks for the Liquid
+    } else
       Click_Movefun(d, "puzzle41", "a1", "slide", field("puzzle41"));
   });
   auto rest = [this, ref](const char* stage, bool toEnd) {

@@ -442,6 +442,17 @@ TEST_F(Level5, UsedItemsGoAtTheStartAndOnLeavingAViewOrAWindow) {
 
 // ---- The door
 
+// The door's band asks for the tap first; once open, only for the Liquid.
+TEST_F(Level5, TheDoorsBandAsksForTheLiquidOnceTheDoorIsOpen) {
+  auto band = [&] { return gameMc.find("screenTitle").text(); };
+  resume("zoom41");
+  EXPECT_EQ(band(), "Tap it to open it, then use the Liquid");
+  play("tap level/zm41_mc\nexpect field inputLocked false\n" + fieldIs("puzzle41", 1));
+  EXPECT_EQ(band(), "Use the Liquid here: drag it from your bag");
+  resume("zoom41", {{"puzzle41", 1}});
+  EXPECT_EQ(band(), "Use the Liquid here: drag it from your bag") << "seen again";
+}
+
 TEST_F(Level5, TheDoorAndItsCopyShowTheStageReached) {
   struct Case {
     Fields fields;
