@@ -50,6 +50,12 @@ struct MakerServer::Impl {
     MHD_Connection* mhd = nullptr;
     std::thread::id worker;  // the thread that serves it, from its accept on
     int side = 0;            // 0 on the main port, 1 on the plain one
+    // The request target as sent, before MHD decodes it in place: where it
+    // begins, how far it reads as C text, and whether a control byte shows
+    // in that part. Written and read on the connection's own thread.
+    const char* target = nullptr;
+    std::size_t targetText = 0;
+    bool targetControl = false;
     bool owing = false;      // in owingHeads, at `place`
     std::list<Conn*>::iterator place;
   };
@@ -147,6 +153,7 @@ struct MakerServer::Impl {
   void log(std::string line);
   std::int64_t now() const;
   static void onMhdLog(void* cls, const char* format, va_list args);
+  static void* onTarget(void* cls, const char* uri, MHD_Connection* c);
 
   // --- crowd control and deadlines (crowd.cpp) ------------------------------
   bool nearFull() const { return (live[0] + live[1]) * 4 >= cap * 3; }
@@ -179,7 +186,7 @@ struct MakerServer::Impl {
   };
   static Answer text(unsigned status, const std::string& body);
   MHD_Result send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a);
-  static MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+  static MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char* version,
                               const char*, std::size_t* uploadSize, void** reqCls);
   std::optional<Answer> refusal(MHD_Connection* c, std::string_view method, const HeaderCount& h);
   Answer route(MHD_Connection* c, std::string_view path, std::string_view method);
@@ -190,7 +197,8 @@ struct MakerServer::Impl {
   Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
   std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file);
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
-  void refuseMalformedLength();
+  // In MHD's place, once: see onMhdLog.
+  void refuseForMhd(unsigned status);
 
   // --- ports and their TLS (ports.cpp) --------------------------------------
   bool open(Port& p, bool tls, const SelfSigned* own, const std::string& tag, int wanted);

@@ -24,6 +24,11 @@
 //                          number, a header name with whitespace or a
 //                          control byte in it, or a value with a control
 //                          byte other than HTAB: a bare CR, a NUL).
+//   a control byte in the  400 with Connection: close (a NUL would end the
+//   request target         path early); what follows is never answered.
+//   what the HTTP library  its status (413 for a Content-Length too large,
+//   refuses itself         505 for a version it does not speak), one answer,
+//                          then the connection closes.
 // Over TLS: 1.2 and 1.3 only, AEAD suites only, and sessions resume by
 // tickets for 300 s under keys that change as often.
 // File answers take a Range header of at most Limits::maxRanges ranges: 206

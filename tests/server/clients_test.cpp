@@ -298,7 +298,9 @@ TEST_F(ClientsTest, UnknownPathsAreNotKept) {
   EXPECT_LT(after, before + 16 * 1024 * 1024) << "the heap grew from " << before << " to " << after;
 }
 
-TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnection) {
+// Every refusal, the HTTP library's own among them, is one answer and the
+// connection's end: what follows it is never taken for a request.
+TEST_F(ClientsTest, RefusalsAndUnreadBodiesAreOneAnswerThenTheConnectionCloses) {
   struct Case {
     std::string request;
     int status;
@@ -337,6 +339,22 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
            smuggled,
        400},
       {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: -1\r\n\r\n" + smuggled, 400},
+      // Past what the library can hold: once sent with its head twice over.
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 18446744073709551616\r\n\r\n" + smuggled, 413},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 99999999999999999999999999\r\n\r\n" + smuggled, 413},
+      // The library's other refusals.
+      {"GET /games/GetDate1.php HTTP/2.0\r\n\r\n" + smuggled, 505},
+      {"GET /games/GetDate1.php HTTP/0.9\r\n\r\n" + smuggled, 505},
+      {"GET /games/GetDate1.php HTTPX\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nNoColonHere\r\n\r\n" + smuggled, 400},
+      // A control byte in the target: a NUL once routed the part before it.
+      {"GET /games/GetDate1.php" + std::string(1, '\0') + "x HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/velmora/velmora31.bfart" + std::string(1, '\0') + ".bak HTTP/1.1\r\n\r\n", 400},
+      {"GET /games/GetDate1.php" + std::string(1, '\0') + " HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php?id=1\x01 HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/Get\x1b[2JDate1.php HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php\t HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php\x7f HTTP/1.1\r\n\r\n" + smuggled, 400},
       // A control byte in a value: a front end that ends lines at a bare CR
       // sees a second header, and a NUL hides the rest of the line.
       {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: b\rContent-Length: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
@@ -356,22 +374,24 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
       {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length\x01: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
       {"GET /games/GetDate1.php HTTP/1.1\r\nX-\x7fPad: a\r\n\r\n", 400},
   };
-  start();
-  for (const Case& k : cases) {
-    const std::string what = k.request.substr(0, k.request.find("\r\n\r\n"));
-    RawClient c;
-    ASSERT_TRUE(open(c, true));
-    ASSERT_TRUE(c.send(k.request));
-    const RawClient::Reply r = c.read(10s);
-    EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
-    EXPECT_TRUE(r.closed) << what;
-    EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
-    EXPECT_EQ(RawClient::wholeAnswers(r.bytes), 1) << what << "\n" << r.bytes;
-    EXPECT_EQ(r.bytes.find(kSecret), std::string::npos) << what;
-    EXPECT_EQ(r.bytes.find(std::string(package31.begin(), package31.end())), std::string::npos)
-        << what << ": the body was run as a request";
-    if (k.status == 405) {
-      EXPECT_NE(r.bytes.find("Allow: GET, HEAD\r\n"), std::string::npos) << what;
+  start(both());
+  for (const Port& port : kPorts) {
+    for (const Case& k : cases) {
+      const std::string what = std::string(port.name) + ": " + k.request.substr(0, k.request.find("\r\n\r\n"));
+      RawClient c;
+      ASSERT_TRUE(open(c, port.tls));
+      ASSERT_TRUE(c.send(k.request));
+      const RawClient::Reply r = c.read(10s);
+      EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
+      EXPECT_TRUE(r.closed) << what;
+      EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
+      EXPECT_EQ(RawClient::wholeAnswers(r.bytes), 1) << what << "\n" << r.bytes;
+      EXPECT_EQ(r.bytes.find(kSecret), std::string::npos) << what;
+      EXPECT_EQ(r.bytes.find(std::string(package31.begin(), package31.end())), std::string::npos)
+          << what << ": the body was run as a request";
+      if (k.status == 405) {
+        EXPECT_NE(r.bytes.find("Allow: GET, HEAD\r\n"), std::string::npos) << what;
+      }
     }
   }
 }
