@@ -117,6 +117,9 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
     req = std::make_unique<Request>().release();  // taken back when the request completes
     req->port = &port;
     *reqCls = req;
+    // Until the answer ends its stall is judged by what the client takes
+    // (cutStalledAnswers), not by MHD's timeout.
+    MHD_set_connection_option(c, MHD_CONNECTION_OPTION_TIMEOUT, 0u);
     if (Conn* conn = connOf(c)) {
       std::lock_guard lock(im.connMutex);
       conn->answering = true;

@@ -5,6 +5,7 @@
 #include <microhttpd.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -42,7 +43,10 @@ struct MakerServer::Impl {
     int fd = -1;
     std::string address;               // the peer's address bytes, without the port
     SteadyClock::time_point waiting;   // since when it owes us a head
-    std::atomic<SteadyClock::rep> moved{0};  // an answer's last block taken, as steady ticks
+    // When an answer last moved (a block taken, a byte acknowledged), as
+    // steady ticks; and the bytes acknowledged then. 0 = no answer.
+    std::atomic<SteadyClock::rep> moved{0};
+    std::uint64_t acked = 0;
     bool answering = false;
     bool cut = false;
     int served = 0;
@@ -89,8 +93,10 @@ struct MakerServer::Impl {
 
   struct Port {
     Impl* im = nullptr;
-    MHD_Daemon* daemon = nullptr;
-    int listenFd = -1;
+    // A daemon of one thread for each worker, each on a listening socket
+    // of its own; sockets not yet handed to a daemon are in listenFds.
+    std::vector<MHD_Daemon*> daemons;
+    std::vector<int> listenFds;
     int port = 0;
     std::string tag;  // in log lines
     std::string certPem, keyPem;
@@ -156,6 +162,10 @@ struct MakerServer::Impl {
   static void* onTarget(void* cls, const char* uri, MHD_Connection* c);
 
   // --- crowd control and deadlines (crowd.cpp) ------------------------------
+  // MHD's timeout, for connections that owe a head.
+  unsigned idleSeconds() const {
+    return static_cast<unsigned>(std::max<std::int64_t>(1, config.limits.idleTime.count()));
+  }
   bool nearFull() const { return (live[0] + live[1]) * 4 >= cap * 3; }
   // What MHD takes on each port, and how many of them a newcomer finds
   // held before it takes the place of the one that owes its head longest.
@@ -173,10 +183,11 @@ struct MakerServer::Impl {
   void runTimer();
   void cutLateHeads(SteadyClock::time_point now);
   void cutLateHeadsLocked(SteadyClock::time_point now, std::vector<int>& shut);
+  int cutStalledAnswers(SteadyClock::time_point now, int room, std::vector<int>& shut);
   void shedForNewcomer(const Conn& newcomer);
   static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code);
   static Conn* connOf(MHD_Connection* c);
-  static void onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode);
+  static void onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode code);
 
   // --- answers (answers.cpp) ------------------------------------------------
   struct Answer {

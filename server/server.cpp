@@ -122,10 +122,11 @@ bool MakerServer::Impl::startAll() {
     }
   }
   if (config.log) logQueue = std::make_unique<LogQueue>(config.log);
-  // Each port's workers keep an epoll and a wake-up descriptor each.
+  // Each port's workers keep a listening socket, an epoll and a wake-up
+  // descriptor each.
   const std::size_t ports = config.plainPort ? 2 : 1;
   const auto workers = static_cast<std::size_t>(std::max(1, config.limits.workers));
-  cap = connectionsThatFit(config.limits.maxConnections, ports * (2 * workers + 2));
+  cap = connectionsThatFit(config.limits.maxConnections, ports * 3 * workers);
   {
     std::lock_guard lock(timerMutex);
     stopping = false;
