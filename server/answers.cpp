@@ -267,8 +267,13 @@ void MakerServer::Impl::restoreTruncate() {
 // that leads out of the folder. Empty when there is no such file here.
 fs::path MakerServer::Impl::folderFile(const std::string& name) const {
   if (root.empty()) return {};
+  fs::path named = root / name;
+  // A plain file here is its own real path: only a link is resolved, which
+  // takes a look at every folder on the way.
+  struct stat st {};
+  if (::lstat(named.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return named;
   std::error_code ec;
-  fs::path real = fs::canonical(root / name, ec);
+  fs::path real = fs::canonical(named, ec);
   if (ec || real.parent_path() != root) return {};
   return real;
 }
@@ -276,14 +281,10 @@ fs::path MakerServer::Impl::folderFile(const std::string& name) const {
 // No response when there is no such file.
 MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const fs::path& file, bool truncate) {
   if (file.empty()) return {};
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return {};
   auto body = std::make_unique<Body>();
-  body->file = openShared(file);
+  std::uint64_t size = 0;
+  body->file = openShared(file, size);
   if (!body->file) return {};
-  struct stat st {};
-  if (::fstat(body->file->fd, &st) != 0) return {};
-  const auto size = static_cast<std::uint64_t>(st.st_size);
 
   const std::string type = contentTypeOf(file);
   // If-Range names a version this server never gave out: send it whole.
@@ -325,14 +326,17 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
   return a;
 }
 
-// The version of `file` its path names now: the one already open when it
-// is still that one, else opened anew.
-std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file) {
+// The version of `file` its path names now, a regular file, and its size:
+// the one already open when it is still that one, else opened anew.
+std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file, std::uint64_t& size) {
   struct stat named {};
   if (::stat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
   std::lock_guard lock(filesMutex);
   std::weak_ptr<OpenFile>& slot = openFiles[file.string()];
-  if (auto held = slot.lock(); held && held->device == named.st_dev && held->inode == named.st_ino) return held;
+  if (auto held = slot.lock(); held && held->device == named.st_dev && held->inode == named.st_ino) {
+    size = static_cast<std::uint64_t>(named.st_size);
+    return held;
+  }
   auto opened = std::make_shared<OpenFile>();
   opened->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
@@ -340,6 +344,7 @@ std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const
   opened->device = st.st_dev;
   opened->inode = st.st_ino;
   slot = opened;
+  size = static_cast<std::uint64_t>(st.st_size);
   return opened;
 }
 

@@ -206,7 +206,7 @@ struct MakerServer::Impl {
   void restoreTruncate();
   std::filesystem::path folderFile(const std::string& name) const;
   Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
-  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file);
+  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file, std::uint64_t& size);
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
   // In MHD's place, once: see onMhdLog.
   void refuseForMhd(unsigned status);
