@@ -66,6 +66,8 @@ std::vector<int> openListeners(const std::string& host, int port, int backlog, i
     // Sockets that share a port take any other that asks to share it too,
     // another server of the same user's among them: one that may not share
     // it first makes sure the port is free, and finds it when port is 0.
+    // Only a second server started in the same instant could slip in
+    // between the two.
     const int probe = listenOn(*a, false, 0);
     if (probe < 0) {
       why = errno;
