@@ -7,7 +7,8 @@
 // lets it go). p50_ms and p99_ms are the normal client's fetches;
 // rss_*_mb the server's resident memory before the attack, at its peak
 // during it, and a few seconds after its clients have gone.
-// Arg 0 = brackenfold-server, 1 = nginx (skipped when it is not installed).
+// Arg 0 = brackenfold-server (or the one BF_SERVER names), 1 = nginx
+// (skipped when it is not installed).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -101,7 +103,9 @@ class Target {
     port_ = freePort();
     std::vector<std::string> args;
     if (kind == Ours) {
-      args = {BF_SERVER_BINARY, "--root", folder_.path.string(), "--port", std::to_string(port_),
+      // BF_SERVER picks another build of it, to set two side by side.
+      const char* binary = std::getenv("BF_SERVER");
+      args = {binary && *binary ? binary : BF_SERVER_BINARY, "--root", folder_.path.string(), "--port", std::to_string(port_),
               "--cert", caFile_, "--key", key};
     } else {
       if (::access(kNginx, X_OK) != 0) {
@@ -122,10 +126,11 @@ class Target {
                           << " }\n}\n";
       args = {kNginx, "-c", conf.string(), "-e", (folder_.path / "error.log").string()};
     }
+    log_ = folder_.path / "server.log";
     pid_ = ::fork();
     if (pid_ == 0) {
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, 1);
+      const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, 1);
       std::vector<char*> argv;
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -150,10 +155,19 @@ class Target {
   int port() const { return port_; }
   const std::string& caFile() const { return caFile_; }
   double residentMb() const { return pid_ > 0 ? static_cast<double>(residentKb(pid_)) / 1024 : 0; }
+  // Lines of our server's log that say it closed connections of its own
+  // accord (nginx logs none at its level).
+  int cutLines() const {
+    std::ifstream in(log_);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.find(") closed") != std::string::npos ? 1 : 0;
+    return n;
+  }
 
  private:
   Kind kind_;
   bench::Folder folder_;
+  fs::path log_;
   std::string caFile_;
   int port_ = 0;
   pid_t pid_ = -1;
@@ -363,6 +377,88 @@ void BM_FreshConnectionsPerSecond(benchmark::State& state) {
   }
 }
 
+// After 1,100 clients that never read have held the server for 60 s (and go
+// on meanwhile), 500 clients download the 5 MB package at once: whole_bodies
+// of them arrive whole. Meant for a loaded
+// machine (scripts/server_load.sh runs it beside busy processes), where a
+// server that takes its own slowness for its clients' cuts them short.
+// Arg 1 = the attack's seconds before the downloads.
+void BM_DownloadsAfterNonReaders(benchmark::State& state) {
+  const Target target(static_cast<Target::Kind>(state.range(0)), state);
+  if (state.error_occurred()) return;
+  constexpr int kDownloads = 500;
+  constexpr int kReaders = 4;
+  constexpr std::size_t kPiece = 16 * 1024;  // what a reader takes of one download in its turn
+  const std::string request = "GET /games/velmora/velmora5.bfart HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  auto attacker = std::make_unique<Attacker>(target, Attack::NeverReading, 1'100);
+  std::this_thread::sleep_for(std::chrono::seconds(state.range(1)));
+  for (auto _ : state) {
+    // A few threads read them all, a piece of each in turn, as a client
+    // busy with many downloads does: each waits its turn, and on a loaded
+    // machine a turn can take seconds.
+    std::vector<std::unique_ptr<tests::RawClient>> clients;
+    for (int i = 0; i < kDownloads; ++i) {
+      clients.push_back(std::make_unique<tests::RawClient>());
+      if (!clients.back()->connect(target.port(), target.caFile(), {tests::otherLoopback(1'100 + i)}) ||
+          !clients.back()->send(request)) {
+        clients.back()->close();
+      }
+    }
+    std::vector<std::size_t> bodies(kDownloads, 0);
+    const auto began = Clock::now();
+    std::atomic<std::int64_t> slowest{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < kReaders; ++t) {
+      readers.emplace_back([&, t] {
+        std::vector<int> mine;
+        std::vector<std::string> heads(kDownloads);
+        std::vector<bool> headIn(kDownloads, false);
+        for (int i = t; i < kDownloads; i += kReaders) {
+          if (clients[static_cast<std::size_t>(i)]->fd() >= 0) mine.push_back(i);
+        }
+        const auto until = Clock::now() + 180s;
+        while (!mine.empty() && Clock::now() < until) {
+          std::vector<pollfd> ready;
+          for (const int i : mine) ready.push_back({clients[static_cast<std::size_t>(i)]->fd(), POLLIN, 0});
+          ::poll(ready.data(), ready.size(), 100);
+          std::vector<int> next;
+          for (std::size_t at = 0; at < mine.size(); ++at) {
+            const int i = mine[at];
+            const auto k = static_cast<std::size_t>(i);
+            if (ready[at].revents == 0 && !clients[k]->pending()) {
+              next.push_back(i);
+              continue;
+            }
+            const tests::RawClient::Reply r = clients[k]->read(10ms, kPiece);
+            if (headIn[k]) {
+              bodies[k] += r.bytes.size();
+            } else if (const std::size_t end = (heads[k] += r.bytes).find("\r\n\r\n"); end != std::string::npos) {
+              headIn[k] = true;
+              bodies[k] = heads[k].size() - end - 4;
+            }
+            if (r.closed || bodies[k] >= bench::kBig) {
+              const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
+              for (auto seen = slowest.load(); took > seen && !slowest.compare_exchange_weak(seen, took);) {
+              }
+              clients[k]->close();
+              continue;
+            }
+            next.push_back(i);
+          }
+          mine.swap(next);
+        }
+      });
+    }
+    for (std::thread& t : readers) t.join();
+    state.counters["whole_bodies"] = static_cast<double>(std::count(bodies.begin(), bodies.end(), bench::kBig));
+    state.counters["shortest_kb"] = static_cast<double>(*std::min_element(bodies.begin(), bodies.end())) / 1024;
+    state.counters["last_done_s"] = static_cast<double>(slowest.load()) / 1000;
+  }
+  state.counters["reopened"] = attacker->reopened();
+  attacker.reset();
+  state.counters["cut_lines"] = target.cutLines();
+}
+
 }  // namespace
 
 // One set-up each: the attack is opened once and the fetches run for its
@@ -372,4 +468,7 @@ BENCHMARK(BM_FetchUnder3000StalledHandshakes)->Arg(0)->Arg(1)->Iterations(1)->Un
 BENCHMARK(BM_FetchUnder1100NonReaders)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreshConnectionsPerSecond)
     ->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadsAfterNonReaders)
+    ->Args({0, 60})->Args({1, 60})
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -35,6 +35,7 @@ struct HeaderCount {
   bool transferEncoding = false;
   bool badName = false;
   bool badValue = false;
+  bool badTarget = false;
   std::size_t bytes = 0;  // of the header lines, as "name: value\r\n"
   // The head as MHD keeps it, its line ends overwritten with NULs, and the
   // end of the last value seen in it.
@@ -67,7 +68,7 @@ MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, std::size_t ke
     n.badValue = true;
   } else if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
     ++n.contentLength;
-    // A length that is not a number never gets here: see onMhdLog.
+    // A length that is not a number, or too large, never gets here: see onMhdLog.
     if (v.find_first_not_of('0') != std::string_view::npos) n.body = true;
   } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
     n.transferEncoding = true;
@@ -106,8 +107,8 @@ MHD_Result MakerServer::Impl::send(MHD_Connection* c, Request& req, const char* 
 // MHD calls this at a request's head, then again once the request is in
 // whole. An answer at the head makes MHD drop what is left and close, so
 // refusals go out then and a fetch at the second call.
-MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
-                                         const char*, std::size_t* uploadSize, void** reqCls) {
+MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char* url, const char* method,
+                                         const char* version, const char*, std::size_t* uploadSize, void** reqCls) {
   auto& port = *static_cast<Port*>(cls);
   Impl& im = *port.im;
   auto* req = static_cast<Request*>(*reqCls);
@@ -116,6 +117,9 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
     req = std::make_unique<Request>().release();  // taken back when the request completes
     req->port = &port;
     *reqCls = req;
+    // Until the answer ends its stall is judged by what the client takes
+    // (cutStalledAnswers), not by MHD's timeout.
+    MHD_set_connection_option(c, MHD_CONNECTION_OPTION_TIMEOUT, 0u);
     if (Conn* conn = connOf(c)) {
       std::lock_guard lock(im.connMutex);
       conn->answering = true;
@@ -128,6 +132,12 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
       ++im.totalHits;
     }
     HeaderCount h;
+    if (Conn* conn = connOf(c)) {
+      // MHD ends the target at the space before the version and reads it as
+      // C text: a NUL in it would route it as the part before.
+      h.badTarget = conn->target && (conn->targetControl || version != conn->target + conn->targetText + 1);
+      conn->target = nullptr;
+    }
     // The method is where MHD's copy of the head begins.
     if (const MHD_ConnectionInfo* size = MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) {
       h.headStart = method;
@@ -161,6 +171,19 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
   return im.send(c, *req, method, url, im.route(c, path, method));
 }
 
+// Called with the target as sent, before MHD decodes it in place.
+void* MakerServer::Impl::onTarget(void*, const char* uri, MHD_Connection* c) {
+  if (Conn* conn = connOf(c)) {
+    conn->target = uri;
+    conn->targetText = std::strlen(uri);
+    conn->targetControl = std::any_of(uri, uri + conn->targetText, [](char ch) {
+      const auto u = static_cast<unsigned char>(ch);
+      return u < 0x20 || u == 0x7f;
+    });
+  }
+  return nullptr;  // no request state yet: onRequest makes it
+}
+
 // What the head alone decides; nothing for a fetch.
 std::optional<MakerServer::Impl::Answer> MakerServer::Impl::refusal(MHD_Connection* c, std::string_view method, const HeaderCount& h) {
   const MHD_ConnectionInfo* size = MHD_get_connection_info(c, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
@@ -169,6 +192,11 @@ std::optional<MakerServer::Impl::Answer> MakerServer::Impl::refusal(MHD_Connecti
     const bool lineAlone = size->header_size - std::min(h.bytes, size->header_size) > config.limits.maxHead;
     Answer a = lineAlone ? text(MHD_HTTP_URI_TOO_LONG, "request line too long")
                          : text(MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "request head too large");
+    a.close = true;
+    return a;
+  }
+  if (h.badTarget) {
+    Answer a = text(MHD_HTTP_BAD_REQUEST, "malformed request target");
     a.close = true;
     return a;
   }
@@ -239,8 +267,13 @@ void MakerServer::Impl::restoreTruncate() {
 // that leads out of the folder. Empty when there is no such file here.
 fs::path MakerServer::Impl::folderFile(const std::string& name) const {
   if (root.empty()) return {};
+  fs::path named = root / name;
+  // A plain file here is its own real path: only a link is resolved, which
+  // takes a look at every folder on the way.
+  struct stat st {};
+  if (::lstat(named.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return named;
   std::error_code ec;
-  fs::path real = fs::canonical(root / name, ec);
+  fs::path real = fs::canonical(named, ec);
   if (ec || real.parent_path() != root) return {};
   return real;
 }
@@ -248,14 +281,10 @@ fs::path MakerServer::Impl::folderFile(const std::string& name) const {
 // No response when there is no such file.
 MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const fs::path& file, bool truncate) {
   if (file.empty()) return {};
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return {};
   auto body = std::make_unique<Body>();
-  body->file = openShared(file);
+  std::uint64_t size = 0;
+  body->file = openShared(file, size);
   if (!body->file) return {};
-  struct stat st {};
-  if (::fstat(body->file->fd, &st) != 0) return {};
-  const auto size = static_cast<std::uint64_t>(st.st_size);
 
   const std::string type = contentTypeOf(file);
   // If-Range names a version this server never gave out: send it whole.
@@ -297,14 +326,17 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
   return a;
 }
 
-// The version of `file` its path names now: the one already open when it
-// is still that one, else opened anew.
-std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file) {
+// The version of `file` its path names now, a regular file, and its size:
+// the one already open when it is still that one, else opened anew.
+std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file, std::uint64_t& size) {
   struct stat named {};
   if (::stat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
   std::lock_guard lock(filesMutex);
   std::weak_ptr<OpenFile>& slot = openFiles[file.string()];
-  if (auto held = slot.lock(); held && held->device == named.st_dev && held->inode == named.st_ino) return held;
+  if (auto held = slot.lock(); held && held->device == named.st_dev && held->inode == named.st_ino) {
+    size = static_cast<std::uint64_t>(named.st_size);
+    return held;
+  }
   auto opened = std::make_shared<OpenFile>();
   opened->fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
@@ -312,6 +344,7 @@ std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const
   opened->device = st.st_dev;
   opened->inode = st.st_ino;
   slot = opened;
+  size = static_cast<std::uint64_t>(st.st_size);
   return opened;
 }
 
@@ -355,24 +388,28 @@ ssize_t MakerServer::Impl::readBody(void* cls, std::uint64_t offset, char* buf, 
 }
 
 // Called on the worker thread that is parsing the head, from MHD's log line
-// about it: of that thread's connections, the one with a whole head and no
-// answer begun is the one. Nothing of MHD's answer is out yet.
-void MakerServer::Impl::refuseMalformedLength() {
-  static const std::string kRefusal =
-      "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\n"
-      "malformed length\n";
+// about the answer it is about to make: of that thread's connections, the
+// one with a whole head and no answer begun is the one. Nothing of MHD's
+// answer is out yet.
+void MakerServer::Impl::refuseForMhd(unsigned status) {
+  const char* reason = MHD_get_reason_phrase_for(status);
+  const std::string phrase = reason && *reason ? reason : "Refused";
+  const std::string body = phrase + "\n";
+  const std::string refusal = "HTTP/1.1 " + std::to_string(status) + " " + phrase +
+                              "\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: " +
+                              std::to_string(body.size()) + "\r\n\r\n" + body;
   const auto self = std::this_thread::get_id();
   std::lock_guard lock(connMutex);
   for (Conn* conn : conns) {
     if (conn->worker != self || conn->answering || conn->cut) continue;
     if (!MHD_get_connection_info(conn->mhd, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE)) continue;
     if (conn->tls) {
-      gnutls_record_send(static_cast<gnutls_session_t>(conn->tls), kRefusal.data(), kRefusal.size());
+      gnutls_record_send(static_cast<gnutls_session_t>(conn->tls), refusal.data(), refusal.size());
     } else {
-      ::send(conn->fd, kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL);
+      ::send(conn->fd, refusal.data(), refusal.size(), MSG_NOSIGNAL);
     }
-    log(peerText(peerAddress(conn->mhd)) + " (a malformed Content-Length) 400");
-    cut(*conn, "after a malformed Content-Length");
+    log(peerText(peerAddress(conn->mhd)) + " (refused by the parser) " + std::to_string(status));
+    cut(*conn, "after the parser's refusal");
     return;
   }
 }

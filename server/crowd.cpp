@@ -103,6 +103,8 @@ void MakerServer::Impl::giveMemoryBack(SteadyClock::time_point at) {
 bool MakerServer::Impl::suspendFor(MHD_Connection* c, std::chrono::milliseconds d) {
   std::lock_guard lock(timerMutex);
   if (stopping) return false;
+  // A pause of ours is no stall of the client's.
+  if (Conn* conn = connOf(c)) conn->moved = (SteadyClock::now() + d).time_since_epoch().count();
   MHD_suspend_connection(c);
   resumes.emplace(SteadyClock::now() + d, c);
   timerWake.notify_one();
@@ -173,24 +175,46 @@ void MakerServer::Impl::cutLateHeadsLocked(SteadyClock::time_point now, std::vec
       ++heads;
     }
   }
-  if (pressed && ++sweeps % kAnswersEvery == 0) {
-    for (Conn* c : conns) {
-      if (heads + answers >= kMostPerSweep) break;
-      if (!c->cut && c->answering && c->moved.load() != 0 &&
-          SteadyClock::time_point(SteadyClock::duration(c->moved.load())) + l.pressedTime <= now) {
-        if (markCut(*c)) shut.push_back(c->fd);
-        ++answers;
-      }
-    }
-  }
+  if (++sweeps % kAnswersEvery == 0) answers = cutStalledAnswers(now, kMostPerSweep - heads, shut);
   if (heads > 0) {
     log(std::string("(").append(std::to_string(heads))
             .append(pressed ? " heads or idle connections near the cap" : " heads took too long")
             .append(") closed"));
   }
   if (answers > 0) {
-    log(std::string("(").append(std::to_string(answers)).append(" answers nobody reads near the cap) closed"));
+    log(std::string("(").append(std::to_string(answers))
+            .append(pressed ? " answers nobody reads near the cap" : " answers nobody took a byte of")
+            .append(") closed"));
   }
+}
+
+// MHD's own timeout counts from its last write, and the kernel lets it
+// write again only once a third or so of the socket has drained: a client
+// that reads a little at a time moves its answer on for many seconds
+// between two writes. So during an answer MHD's timeout is off and the
+// bytes the client acknowledges tell whether it moves.
+int MakerServer::Impl::cutStalledAnswers(SteadyClock::time_point now, int room, std::vector<int>& shut) {
+  const Limits& l = config.limits;
+  const SteadyClock::duration limit =
+      nearFull() ? std::min<SteadyClock::duration>(l.sendTime, l.pressedTime) : SteadyClock::duration(l.sendTime);
+  int answers = 0;
+  for (Conn* c : conns) {
+    if (answers >= room) break;
+    if (c->cut || !c->answering || c->moved.load() == 0) continue;
+    const SteadyClock::time_point moved{SteadyClock::duration(c->moved.load())};
+    if (moved + limit / 2 > now) continue;  // moved lately: not worth asking the kernel
+    if (const std::optional<std::uint64_t> acked = bytesAcked(c->fd); acked && *acked != c->acked) {
+      c->acked = *acked;
+      c->moved = now.time_since_epoch().count();
+      continue;
+    }
+    if (moved + limit > now) continue;
+    // What it holds unsent would otherwise stay queued long after the close.
+    dropUnsentAtClose(c->fd);
+    if (markCut(*c)) shut.push_back(c->fd);
+    ++answers;
+  }
+  return answers;
 }
 
 // Near the cap an address past its share gives up its oldest idle
@@ -270,10 +294,17 @@ MakerServer::Impl::Conn* MakerServer::Impl::connOf(MHD_Connection* c) {
   return info ? static_cast<Conn*>(info->socket_context) : nullptr;
 }
 
-void MakerServer::Impl::onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode) {
+void MakerServer::Impl::onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode code) {
   auto& im = *static_cast<Impl*>(cls);
   std::unique_ptr<Request>{static_cast<Request*>(*reqCls)}.reset();
   *reqCls = nullptr;
+  // The connection goes on to its next head, idle until it comes: MHD's
+  // timeout again, counted from here.
+  if (code == MHD_REQUEST_TERMINATED_COMPLETED_OK) {
+    MHD_set_connection_option(c, MHD_CONNECTION_OPTION_TIMEOUT, im.idleSeconds());
+  } else if (code == MHD_REQUEST_TERMINATED_TIMEOUT_REACHED) {
+    im.log(peerText(peerAddress(c)) + " (a request past MHD's timeout) closed");
+  }
   if (Conn* conn = connOf(c)) {
     std::lock_guard lock(im.connMutex);
     conn->answering = false;

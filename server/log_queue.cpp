@@ -63,9 +63,14 @@ LogQueue::~LogQueue() {
 }
 
 void LogQueue::push(std::string line) {
+  bool wasEmpty = false;
   {
     std::lock_guard lock(state_->mutex);
     auto& entries = state_->entries;
+    // The writer waits only once it has written all: while lines wait it
+    // is busy with them, and waking it for each would cost every request
+    // a system call under load.
+    wasEmpty = entries.empty();
     if (entries.size() >= state_->room) {
       // One mark per run of lost lines, just past the room.
       if (!entries.empty() && entries.back().dropped > 0) {
@@ -78,7 +83,7 @@ void LogQueue::push(std::string line) {
     }
     entries.push_back({std::move(line), 0});
   }
-  state_->wake.notify_one();
+  if (wasEmpty) state_->wake.notify_one();
 }
 
 std::size_t LogQueue::dropped() const {

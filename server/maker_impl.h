@@ -5,6 +5,7 @@
 #include <microhttpd.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -42,7 +43,10 @@ struct MakerServer::Impl {
     int fd = -1;
     std::string address;               // the peer's address bytes, without the port
     SteadyClock::time_point waiting;   // since when it owes us a head
-    std::atomic<SteadyClock::rep> moved{0};  // an answer's last block taken, as steady ticks
+    // When an answer last moved (a block taken, a byte acknowledged), as
+    // steady ticks; and the bytes acknowledged then. 0 = no answer.
+    std::atomic<SteadyClock::rep> moved{0};
+    std::uint64_t acked = 0;
     bool answering = false;
     bool cut = false;
     int served = 0;
@@ -50,6 +54,12 @@ struct MakerServer::Impl {
     MHD_Connection* mhd = nullptr;
     std::thread::id worker;  // the thread that serves it, from its accept on
     int side = 0;            // 0 on the main port, 1 on the plain one
+    // The request target as sent, before MHD decodes it in place: where it
+    // begins, how far it reads as C text, and whether a control byte shows
+    // in that part. Written and read on the connection's own thread.
+    const char* target = nullptr;
+    std::size_t targetText = 0;
+    bool targetControl = false;
     bool owing = false;      // in owingHeads, at `place`
     std::list<Conn*>::iterator place;
   };
@@ -83,8 +93,10 @@ struct MakerServer::Impl {
 
   struct Port {
     Impl* im = nullptr;
-    MHD_Daemon* daemon = nullptr;
-    int listenFd = -1;
+    // A daemon of one thread for each worker, each on a listening socket
+    // of its own; sockets not yet handed to a daemon are in listenFds.
+    std::vector<MHD_Daemon*> daemons;
+    std::vector<int> listenFds;
     int port = 0;
     std::string tag;  // in log lines
     std::string certPem, keyPem;
@@ -147,8 +159,13 @@ struct MakerServer::Impl {
   void log(std::string line);
   std::int64_t now() const;
   static void onMhdLog(void* cls, const char* format, va_list args);
+  static void* onTarget(void* cls, const char* uri, MHD_Connection* c);
 
   // --- crowd control and deadlines (crowd.cpp) ------------------------------
+  // MHD's timeout, for connections that owe a head.
+  unsigned idleSeconds() const {
+    return static_cast<unsigned>(std::max<std::int64_t>(1, config.limits.idleTime.count()));
+  }
   bool nearFull() const { return (live[0] + live[1]) * 4 >= cap * 3; }
   // What MHD takes on each port, and how many of them a newcomer finds
   // held before it takes the place of the one that owes its head longest.
@@ -166,10 +183,11 @@ struct MakerServer::Impl {
   void runTimer();
   void cutLateHeads(SteadyClock::time_point now);
   void cutLateHeadsLocked(SteadyClock::time_point now, std::vector<int>& shut);
+  int cutStalledAnswers(SteadyClock::time_point now, int room, std::vector<int>& shut);
   void shedForNewcomer(const Conn& newcomer);
   static void onConnection(void* cls, MHD_Connection* c, void** socketContext, MHD_ConnectionNotificationCode code);
   static Conn* connOf(MHD_Connection* c);
-  static void onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode);
+  static void onCompleted(void* cls, MHD_Connection* c, void** reqCls, MHD_RequestTerminationCode code);
 
   // --- answers (answers.cpp) ------------------------------------------------
   struct Answer {
@@ -179,7 +197,7 @@ struct MakerServer::Impl {
   };
   static Answer text(unsigned status, const std::string& body);
   MHD_Result send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a);
-  static MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+  static MHD_Result onRequest(void* cls, MHD_Connection* c, const char* url, const char* method, const char* version,
                               const char*, std::size_t* uploadSize, void** reqCls);
   std::optional<Answer> refusal(MHD_Connection* c, std::string_view method, const HeaderCount& h);
   Answer route(MHD_Connection* c, std::string_view path, std::string_view method);
@@ -188,9 +206,10 @@ struct MakerServer::Impl {
   void restoreTruncate();
   std::filesystem::path folderFile(const std::string& name) const;
   Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
-  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file);
+  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file, std::uint64_t& size);
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
-  void refuseMalformedLength();
+  // In MHD's place, once: see onMhdLog.
+  void refuseForMhd(unsigned status);
 
   // --- ports and their TLS (ports.cpp) --------------------------------------
   bool open(Port& p, bool tls, const SelfSigned* own, const std::string& tag, int wanted);

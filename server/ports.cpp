@@ -72,44 +72,58 @@ bool MakerServer::Impl::open(Port& p, bool tls, const SelfSigned* own, const std
     }
   }
   const Limits& limits = config.limits;
-  p.listenFd = openListener(config.bindAddress, wanted, limits.backlog, p.port, error);
-  if (p.listenFd < 0) return false;
+  const int workers = std::max(1, limits.workers);
+  p.listenFds = openListeners(config.bindAddress, wanted, limits.backlog, workers, p.port, error);
+  if (p.listenFds.empty()) return false;
 
+  // Each worker a daemon of its own on its own socket: on one socket shared
+  // by a pool, every worker woke for each new connection and all but one
+  // found nothing to accept.
   unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
   if (tls) flags |= MHD_USE_TLS;
-  const auto idle = static_cast<unsigned>(std::max<std::int64_t>(1, limits.idleTime.count()));
-  std::vector<MHD_OptionItem> options = {
-      {MHD_OPTION_LISTEN_SOCKET, p.listenFd, nullptr},
-      {MHD_OPTION_THREAD_POOL_SIZE, std::max(1, limits.workers), nullptr},
-      {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(portCap()), nullptr},
-      {MHD_OPTION_CONNECTION_TIMEOUT, idle, nullptr},
-      {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(std::max(limits.maxHead + kConnectionRoom, kMappedMemory)), nullptr},
-      {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Impl::onConnection), &p},
-      {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Impl::onCompleted), this},
-      {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&unescape), nullptr},
-      {MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, nullptr},
-  };
-  if (tls) {
-    options.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kPriorities)});
-    options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(p.certPem.c_str())});
-    options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(p.keyPem.c_str())});
+  const std::size_t room = portCap();
+  const auto shares = static_cast<std::size_t>(workers);
+  for (int i = 0; i < workers; ++i) {
+    // The port's room split as a pool would split it.
+    const std::size_t limit = std::max<std::size_t>(1, room / shares + (static_cast<std::size_t>(i) < room % shares ? 1 : 0));
+    std::vector<MHD_OptionItem> options = {
+        {MHD_OPTION_LISTEN_SOCKET, p.listenFds[static_cast<std::size_t>(i)], nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(limit), nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds(), nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(std::max(limits.maxHead + kConnectionRoom, kMappedMemory)), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Impl::onConnection), &p},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Impl::onCompleted), this},
+        {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&unescape), nullptr},
+        {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&Impl::onTarget), nullptr},
+        {MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, nullptr},
+    };
+    if (tls) {
+      options.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kPriorities)});
+      options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(p.certPem.c_str())});
+      options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(p.keyPem.c_str())});
+    }
+    options.push_back({MHD_OPTION_END, 0, nullptr});
+    MHD_Daemon* d = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::onRequest, &p, MHD_OPTION_EXTERNAL_LOGGER,
+                                     &Impl::onMhdLog, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+    // MHD's from here on: it closes it when it stops, or fails to start.
+    p.listenFds[static_cast<std::size_t>(i)] = -1;
+    if (!d) {
+      error = tls ? "TLS set-up failed (certificate or key unusable)" : "server set-up failed";
+      return false;
+    }
+    p.daemons.push_back(d);
   }
-  options.push_back({MHD_OPTION_END, 0, nullptr});
-  p.daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::onRequest, &p, MHD_OPTION_EXTERNAL_LOGGER,
-                              &Impl::onMhdLog, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
-  p.listenFd = -1;  // MHD's from here on: it closes it when it stops, or fails to start
-  if (!p.daemon) {
-    error = tls ? "TLS set-up failed (certificate or key unusable)" : "server set-up failed";
-    return false;
-  }
+  p.listenFds.clear();
   return true;
 }
 
 void MakerServer::Impl::halt(Port& p) {
-  if (p.daemon) MHD_stop_daemon(p.daemon);
-  p.daemon = nullptr;
-  if (p.listenFd >= 0) ::close(p.listenFd);  // never handed to MHD
-  p.listenFd = -1;
+  for (MHD_Daemon* d : p.daemons) MHD_stop_daemon(d);
+  p.daemons.clear();
+  for (const int fd : p.listenFds) {
+    if (fd >= 0) ::close(fd);  // never handed to MHD
+  }
+  p.listenFds.clear();
   p.port = 0;
   p.certPem.clear();
   p.keyPem.clear();

@@ -43,12 +43,15 @@ std::int64_t MakerServer::Impl::now() const {
 void MakerServer::Impl::onMhdLog(void* cls, const char* format, va_list args) {
   auto& im = *static_cast<Impl*>(cls);
   std::array<char, 512> text;
-  std::vsnprintf(text.data(), text.size(), format, args);
-  // MHD answers a length it cannot parse with its head twice over: ours
-  // goes first, and the socket is shut before MHD's can follow.
-  if (std::strstr(text.data(), "Failed to parse") && std::strstr(text.data(), "Content-Length")) {
-    im.refuseMalformedLength();
-  }
+  va_list copy;
+  va_copy(copy, args);
+  std::vsnprintf(text.data(), text.size(), format, copy);
+  va_end(copy);
+  // Every answer MHD makes of its own is logged with this line first. Some
+  // go out with their head twice over (a Content-Length it cannot parse or
+  // that is too large), so ours goes out instead, once, and the socket is
+  // shut before MHD's can follow.
+  if (std::strstr(format, "HTTP response code is %u")) im.refuseForMhd(va_arg(args, unsigned));
   if (!im.logQueue) return;
   std::string line = text.data();
   while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
@@ -119,10 +122,11 @@ bool MakerServer::Impl::startAll() {
     }
   }
   if (config.log) logQueue = std::make_unique<LogQueue>(config.log);
-  // Each port's workers keep an epoll and a wake-up descriptor each.
+  // Each port's workers keep a listening socket, an epoll and a wake-up
+  // descriptor each.
   const std::size_t ports = config.plainPort ? 2 : 1;
   const auto workers = static_cast<std::size_t>(std::max(1, config.limits.workers));
-  cap = connectionsThatFit(config.limits.maxConnections, ports * (2 * workers + 2));
+  cap = connectionsThatFit(config.limits.maxConnections, ports * 3 * workers);
   {
     std::lock_guard lock(timerMutex);
     stopping = false;

@@ -24,6 +24,11 @@
 //                          number, a header name with whitespace or a
 //                          control byte in it, or a value with a control
 //                          byte other than HTAB: a bare CR, a NUL).
+//   a control byte in the  400 with Connection: close (a NUL would end the
+//   request target         path early); what follows is never answered.
+//   what the HTTP library  its status (413 for a Content-Length too large,
+//   refuses itself         505 for a version it does not speak), one answer,
+//                          then the connection closes.
 // Over TLS: 1.2 and 1.3 only, AEAD suites only, and sessions resume by
 // tickets for 300 s under keys that change as often.
 // File answers take a Range header of at most Limits::maxRanges ranges: 206
@@ -51,7 +56,9 @@ std::int64_t systemSeconds();
 // What one client can hold of the server. Connections are served by an
 // event loop on each of `workers` threads that never blocks on a client: a
 // client that reads nothing, or sends its head a byte at a time, holds only
-// its own connection and its memory.
+// its own connection and its memory. Each thread listens on a socket of its
+// own on the port, and the kernel spreads new connections over them; a
+// port that anyone else listens on already still fails the start.
 struct Limits {
   // Request line and headers; past it 431 (414 for a line alone). Each
   // connection's memory is bounded from it, which is what bounds a head
@@ -60,10 +67,14 @@ struct Limits {
   // From a connection's start (over TLS the handshake counts) or its last
   // answer to the end of the next head, else the connection is closed.
   std::chrono::milliseconds headTime{10'000};
-  // A connection on which no byte moves either way this long is closed: an
-  // idle one, a stalled head, an answer nobody reads. Any progress restarts
-  // it, so a slow but steady reader keeps its answer. Whole seconds.
+  // A connection on which no byte moves either way this long is closed
+  // while it owes a head: an idle one, a stalled head. Whole seconds.
   std::chrono::seconds idleTime{5};
+  // An answer of which the client takes no byte this long is closed, as
+  // nginx's send timeout. A byte the client acknowledges restarts it, so a
+  // phone on a slow network keeps its download however long the kernel
+  // holds the socket too full for the server to write. Whole seconds.
+  std::chrono::seconds sendTime{60};
   std::size_t maxRanges = 4;  // more ranges in one request are refused (416)
   int workers = 16;
   int backlog = 1024;
@@ -76,8 +87,8 @@ struct Limits {
   // need; a file being answered is open once however many read it.
   std::size_t maxConnections = 0;
   // Near the cap (three quarters of it) the slowest go first: a head or an
-  // idle connection gets only this long, an answer that moves nothing this
-  // long is closed, and an address past its share of maxPerClient loses
+  // idle connection gets only this long, an answer the client takes nothing
+  // of this long is closed, and an address past its share of maxPerClient loses
   // its oldest idle connection to each new one. Players behind one NAT
   // share an address, so below that point an address is never limited.
   std::chrono::milliseconds pressedTime{1'000};

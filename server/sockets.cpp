@@ -3,11 +3,12 @@
 #include <gnutls/gnutls.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <linux/tcp.h>  // the kernel's tcp_info, with the bytes acknowledged
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <unordered_map>
 
@@ -56,6 +57,19 @@ std::size_t connectionsThatFit(std::size_t wanted, std::size_t held) {
   const rlim_t kept = kKept + held;
   const std::size_t fit = open > 2 * kept ? static_cast<std::size_t>(open - kept) : 16;
   return wanted == 0 ? fit : std::min(wanted, fit);
+}
+
+std::optional<std::uint64_t> bytesAcked(int fd) {
+  tcp_info info{};
+  socklen_t len = sizeof info;
+  if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0) return std::nullopt;
+  if (len < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked) return std::nullopt;
+  return info.tcpi_bytes_acked;
+}
+
+void dropUnsentAtClose(int fd) {
+  const linger now{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
 }
 
 void ackFinishedAtOnce(void* tlsSession, int fd) {

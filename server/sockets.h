@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -17,6 +19,17 @@ void ignoreSigpipe();
 // kept for the files answered and the rest of the process; no more than
 // `wanted` unless that is 0.
 std::size_t connectionsThatFit(std::size_t wanted, std::size_t held);
+
+// How many bytes of what was sent on `fd` the peer has acknowledged; none
+// when the kernel does not say. A client that reads, however slowly, opens
+// its window and so moves this on, even while the socket stays too full to
+// take more from the server.
+std::optional<std::uint64_t> bytesAcked(int fd);
+
+// Closing `fd` resets the connection and frees what it still holds unsent.
+// Without it, a cut answer nobody reads stays queued in the kernel for
+// minutes after its close, trying a window that never opens.
+void dropUnsentAtClose(int fd);
 
 // A TLS 1.3 client's request goes out right behind its handshake Finished.
 // One that leaves Nagle on holds the request until that Finished is

@@ -95,26 +95,33 @@ TEST_F(ClientsTest, AfterClientsThatNeverReadLargeAnswersStayWhole) {
   }
 }
 
-// The idle rule is "nothing moves", not "the socket was not writable for a
-// while": a reader that keeps taking bytes, however slowly, keeps its
-// answer; one that stops is cut at the idle time. The kernel lets the
-// server write again only once a good part of what it holds has drained,
-// so the steady reader has an idle time with room for a loaded machine.
-TEST_F(ClientsTest, ASteadySlowReaderIsNotCutButAStoppedOneIs) {
+// An answer is cut only once its client takes nothing of it: a reader that
+// keeps taking bytes, however slowly, keeps its answer, also one that pauses
+// past the idle time between reads. The kernel lets the server write again
+// only once a good part of what the socket holds has drained, so such a
+// reader can go many idle times without the server writing a byte. One that
+// stops is cut at the send time, and the cut is logged.
+TEST_F(ClientsTest, ASlowReaderKeepsItsAnswerAndAStoppedOneIsCut) {
   struct Case {
     const char* what;
-    std::chrono::seconds idle;
-    std::size_t perTenth;  // bytes read every 100 ms; 0 = none
+    std::chrono::seconds send;
+    std::size_t bytes;  // read at a time; 0 = none
+    std::chrono::milliseconds every;
+    std::chrono::milliseconds span;  // how long it reads
     bool cut;
   };
   const Case cases[] = {
-      {"40 KB/s", 3s, 4 * 1024, false},
-      {"stopped", 1s, 0, true},
+      {"40 KB/s", 60s, 4 * 1024, 100ms, 3s, false},
+      {"4 KB each pause past the idle time", 60s, 4 * 1024, 1500ms, 7500ms, false},
+      {"stopped", 1s, 0, 0ms, 0ms, true},
   };
   writeBig();
   for (const Case& k : cases) {
+    LogLines out;
     server::Config c = both();
-    c.limits.idleTime = k.idle;
+    c.limits.idleTime = 1s;
+    c.limits.sendTime = k.send;
+    c.log = out.sink();
     maker.stop();
     start(c);
     for (const Port& port : kPorts) {
@@ -130,18 +137,27 @@ TEST_F(ClientsTest, ASteadySlowReaderIsNotCutButAStoppedOneIs) {
         const RawClient::Reply rest = reader.read(30s);
         EXPECT_TRUE(rest.closed);
         EXPECT_LT(rest.bytes.size(), kBigSize) << "a stalled answer is cut short";
+        EXPECT_TRUE(out.waitFor([](const std::vector<std::string>& lines, int) {
+          return std::any_of(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("answers nobody took a byte of") != std::string::npos; });
+        })) << "the cut is logged";
         continue;
       }
-      std::size_t got = 0;
-      bool closed = false;
-      for (const auto end = Clock::now() + 2 * k.idle; Clock::now() < end && !closed;) {
-        const RawClient::Reply r = reader.read(100ms, k.perTenth);
-        got += r.bytes.size();
-        closed = r.closed;
-        std::this_thread::sleep_for(100ms);
+      ASSERT_TRUE(answerBegun(reader));
+      std::string got;
+      for (const auto end = Clock::now() + k.span; Clock::now() < end;) {
+        std::this_thread::sleep_for(k.every);
+        got += reader.read(100ms, k.bytes).bytes;
       }
-      EXPECT_FALSE(closed) << "cut after " << got << " bytes";
-      EXPECT_GT(got, 50'000u);
+      // What the server wrote before a close still arrives, so a cut shows
+      // on its side at once and on the client's only at the end.
+      EXPECT_EQ(maker.openConnections(), 1u) << "cut after " << got.size() << " bytes read";
+      while (RawClient::wholeAnswers(got) == 0) {
+        const RawClient::Reply rest = reader.read(20s, 1024 * 1024);
+        got += rest.bytes;
+        if (rest.closed || rest.bytes.empty()) break;
+      }
+      EXPECT_EQ(RawClient::wholeAnswers(got), 1) << "the answer ended after " << got.size() << " bytes";
     }
   }
 }
@@ -298,7 +314,9 @@ TEST_F(ClientsTest, UnknownPathsAreNotKept) {
   EXPECT_LT(after, before + 16 * 1024 * 1024) << "the heap grew from " << before << " to " << after;
 }
 
-TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnection) {
+// Every refusal, the HTTP library's own among them, is one answer and the
+// connection's end: what follows it is never taken for a request.
+TEST_F(ClientsTest, RefusalsAndUnreadBodiesAreOneAnswerThenTheConnectionCloses) {
   struct Case {
     std::string request;
     int status;
@@ -337,6 +355,22 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
            smuggled,
        400},
       {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: -1\r\n\r\n" + smuggled, 400},
+      // Past what the library can hold: once sent with its head twice over.
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 18446744073709551616\r\n\r\n" + smuggled, 413},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length: 99999999999999999999999999\r\n\r\n" + smuggled, 413},
+      // The library's other refusals.
+      {"GET /games/GetDate1.php HTTP/2.0\r\n\r\n" + smuggled, 505},
+      {"GET /games/GetDate1.php HTTP/0.9\r\n\r\n" + smuggled, 505},
+      {"GET /games/GetDate1.php HTTPX\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php HTTP/1.1\r\nNoColonHere\r\n\r\n" + smuggled, 400},
+      // A control byte in the target: a NUL once routed the part before it.
+      {"GET /games/GetDate1.php" + std::string(1, '\0') + "x HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/velmora/velmora31.bfart" + std::string(1, '\0') + ".bak HTTP/1.1\r\n\r\n", 400},
+      {"GET /games/GetDate1.php" + std::string(1, '\0') + " HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php?id=1\x01 HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/Get\x1b[2JDate1.php HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php\t HTTP/1.1\r\n\r\n" + smuggled, 400},
+      {"GET /games/GetDate1.php\x7f HTTP/1.1\r\n\r\n" + smuggled, 400},
       // A control byte in a value: a front end that ends lines at a bare CR
       // sees a second header, and a NUL hides the rest of the line.
       {"GET /games/GetDate1.php HTTP/1.1\r\nX-A: b\rContent-Length: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
@@ -356,22 +390,24 @@ TEST_F(ClientsTest, OtherMethodsConflictingFramingAndUnreadBodiesCloseTheConnect
       {"GET /games/GetDate1.php HTTP/1.1\r\nContent-Length\x01: " + smuggledLength + "\r\n\r\n" + smuggled, 400},
       {"GET /games/GetDate1.php HTTP/1.1\r\nX-\x7fPad: a\r\n\r\n", 400},
   };
-  start();
-  for (const Case& k : cases) {
-    const std::string what = k.request.substr(0, k.request.find("\r\n\r\n"));
-    RawClient c;
-    ASSERT_TRUE(open(c, true));
-    ASSERT_TRUE(c.send(k.request));
-    const RawClient::Reply r = c.read(10s);
-    EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
-    EXPECT_TRUE(r.closed) << what;
-    EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
-    EXPECT_EQ(RawClient::wholeAnswers(r.bytes), 1) << what << "\n" << r.bytes;
-    EXPECT_EQ(r.bytes.find(kSecret), std::string::npos) << what;
-    EXPECT_EQ(r.bytes.find(std::string(package31.begin(), package31.end())), std::string::npos)
-        << what << ": the body was run as a request";
-    if (k.status == 405) {
-      EXPECT_NE(r.bytes.find("Allow: GET, HEAD\r\n"), std::string::npos) << what;
+  start(both());
+  for (const Port& port : kPorts) {
+    for (const Case& k : cases) {
+      const std::string what = std::string(port.name) + ": " + k.request.substr(0, k.request.find("\r\n\r\n"));
+      RawClient c;
+      ASSERT_TRUE(open(c, port.tls));
+      ASSERT_TRUE(c.send(k.request));
+      const RawClient::Reply r = c.read(10s);
+      EXPECT_EQ(RawClient::status(r.bytes), k.status) << what << "\n" << r.bytes;
+      EXPECT_TRUE(r.closed) << what;
+      EXPECT_EQ(r.bytes.find("HTTP/1.1", 1), std::string::npos) << what << ": answered twice";
+      EXPECT_EQ(RawClient::wholeAnswers(r.bytes), 1) << what << "\n" << r.bytes;
+      EXPECT_EQ(r.bytes.find(kSecret), std::string::npos) << what;
+      EXPECT_EQ(r.bytes.find(std::string(package31.begin(), package31.end())), std::string::npos)
+          << what << ": the body was run as a request";
+      if (k.status == 405) {
+        EXPECT_NE(r.bytes.find("Allow: GET, HEAD\r\n"), std::string::npos) << what;
+      }
     }
   }
 }
@@ -496,41 +532,68 @@ TEST_F(ClientsTest, TheServersSideOfAConnectionSendsWithoutDelay) {
 }
 
 // A burst of connections waits in the listen queue while the server is busy
-// (here: not accepting at all), instead of being dropped past the fifth.
+// (here: not accepting at all), instead of being dropped past the fifth,
+// also when each worker has a socket of its own on the port.
 TEST(Listener, ABurstOfConnectionsQueuesInTheBacklog) {
   constexpr int kBurst = 100;
-  int port = 0;
-  std::string error;
-  const int listening = server::openListener("127.0.0.1", 0, server::Limits{}.backlog, port, error);
-  ASSERT_GE(listening, 0) << error;
-  std::vector<int> fds;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<std::uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  for (int i = 0; i < kBurst; ++i) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    ASSERT_GE(fd, 0);
-    fds.push_back(fd);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  for (const int sockets : {1, 4}) {
+    SCOPED_TRACE(std::to_string(sockets) + " sockets");
+    int port = 0;
+    std::string error;
+    const std::vector<int> listening = server::openListeners("127.0.0.1", 0, server::Limits{}.backlog, sockets, port, error);
+    ASSERT_EQ(listening.size(), static_cast<std::size_t>(sockets)) << error;
+    std::vector<int> fds;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < kBurst; ++i) {
+      const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      ASSERT_GE(fd, 0);
+      fds.push_back(fd);
+      ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    // A dropped attempt is retried only after a second: wait less than that.
+    std::vector<pollfd> waits;
+    for (int fd : fds) waits.push_back({fd, POLLOUT, 0});
+    const auto deadline = Clock::now() + 500ms;
+    int connected = 0;
+    while (connected < kBurst && Clock::now() < deadline) {
+      ::poll(waits.data(), waits.size(), 50);
+      connected = 0;
+      for (const pollfd& p : waits) {
+        int err = -1;
+        socklen_t len = sizeof err;
+        if ((p.revents & POLLOUT) && ::getsockopt(p.fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0) ++connected;
+      }
+    }
+    for (int fd : fds) ::close(fd);
+    for (int fd : listening) ::close(fd);
+    EXPECT_EQ(connected, kBurst);
   }
-  // A dropped attempt is retried only after a second: wait less than that.
-  std::vector<pollfd> waits;
-  for (int fd : fds) waits.push_back({fd, POLLOUT, 0});
-  const auto deadline = Clock::now() + 500ms;
-  int connected = 0;
-  while (connected < kBurst && Clock::now() < deadline) {
-    ::poll(waits.data(), waits.size(), 50);
-    connected = 0;
-    for (const pollfd& p : waits) {
-      int err = -1;
-      socklen_t len = sizeof err;
-      if ((p.revents & POLLOUT) && ::getsockopt(p.fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0) ++connected;
+}
+
+// Sockets that share a port take any other socket that asks to share it:
+// a second server on a busy port must still fail, however many sockets
+// either opens, and leave the first one's port as it was.
+TEST(Listener, ASecondListenerOnABusyPortFails) {
+  for (const int first : {1, 4}) {
+    for (const int second : {1, 4}) {
+      SCOPED_TRACE(std::to_string(first) + " sockets, then " + std::to_string(second));
+      int port = 0;
+      std::string error;
+      const std::vector<int> held = server::openListeners("127.0.0.1", 0, 16, first, port, error);
+      ASSERT_EQ(held.size(), static_cast<std::size_t>(first)) << error;
+      int again = 0;
+      const std::vector<int> more = server::openListeners("127.0.0.1", port, 16, second, again, error);
+      EXPECT_TRUE(more.empty());
+      EXPECT_NE(error.find(std::to_string(port)), std::string::npos) << error;
+      for (int fd : more) ::close(fd);
+      RawClient c;
+      EXPECT_TRUE(c.connectTcp(port)) << "the first still listens";
+      for (int fd : held) ::close(fd);
     }
   }
-  for (int fd : fds) ::close(fd);
-  ::close(listening);
-  EXPECT_EQ(connected, kBurst);
 }
 
 }  // namespace

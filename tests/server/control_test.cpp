@@ -143,13 +143,22 @@ TEST_F(ControlTest, BadSettingsFailToStartWithAReason) {
   }
 }
 
+// Each worker listens on a socket of its own, and such sockets would take
+// a second server's in beside them: it must fail on either port, and the
+// first goes on answering.
 TEST_F(ControlTest, PortInUseFailsToStart) {
-  start();
-  server::MakerServer second;
-  server::Config c = config();
-  c.port = maker.port();
-  EXPECT_FALSE(second.start(c));
-  EXPECT_NE(second.lastError().find(std::to_string(maker.port())), std::string::npos) << second.lastError();
+  server::Config first = config();
+  first.plainPort = 0;
+  start(first);
+  for (const int busy : {maker.port(), maker.plainPort()}) {
+    server::MakerServer second;
+    server::Config c = config();
+    c.port = busy;
+    EXPECT_FALSE(second.start(c)) << busy;
+    EXPECT_NE(second.lastError().find(std::to_string(busy)), std::string::npos) << second.lastError();
+  }
+  const Result r = getText(url(server::kClockPath));
+  EXPECT_EQ(r.body, std::to_string(kStartClock)) << r.message;
 }
 
 TEST_F(ControlTest, PlainModeServesWithoutCertificate) {

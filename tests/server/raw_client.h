@@ -166,6 +166,9 @@ class RawClient {
   }
 
   int fd() const { return fd_; }
+  // Whether TLS holds bytes already read from the socket: a poll of it
+  // would not show them.
+  bool pending() const { return ssl_ && SSL_pending(ssl_.get()) > 0; }
 
   void close() {
     ssl_.reset();
