@@ -110,6 +110,78 @@ void rowWords(J& s) {
   s["label"] = "";
 }
 
+// What a window looks at, as its band names it ("A closer look: Box, for
+// the Drums in Room 4" looks at the Box).
+std::string heldIn(const J& screen) {
+  auto title = screen["parts"].find("screenTitle");
+  if (title == screen["parts"].end() || !title->is_object() || !(*title)["text"].is_string()) return "";
+  const std::string t = (*title)["text"].get<std::string>(), lead = "A closer look: ";
+  if (t.rfind(lead, 0) != 0) return "";
+  const std::string held = t.substr(lead.size());
+  return held.substr(0, held.find(", for "));
+}
+
+// A frame where the window draws nothing but words would show a bare box
+// with a caption ("Drop the Key on it"): the thing it looks at is drawn
+// there, named. Not where the box is the thing (its own name on it, and no
+// things of its own that would set the name as a row of words), nor on
+// a last frame that hands things out, where they lie and, once taken, the
+// outcome line says what came of it.
+void drawHeld(J& s, const std::string& held) {
+  if (held.empty() || !s.contains("size") || !isSize(s["size"]) || !s["parts"].is_object() || s["parts"].empty()) return;
+  // A title that names it would be a row of words over the thing that names it.
+  const std::string title = s.value("label", std::string());
+  if (!title.empty() && lower(title) != lower(held)) return;
+  J& parts = s["parts"];
+  const int frames = std::max(1, s.value("frames", 1));
+  bool handsOut = false;
+  for (const auto& [name, part] : parts.items()) handsOut = handsOut || name.rfind("obj", 0) == 0;
+  auto bare = [&](int f) {
+    for (const auto& [name, part] : parts.items())
+      if (part.is_object() && part.value("kind", std::string()) != "text" && shownOn(part, f) && drawsAnything(part))
+        return false;
+    return true;
+  };
+  int first = 0, last = 0;
+  for (int f = 1; f <= frames - (handsOut ? 1 : 0); ++f) {
+    if (!bare(f)) {
+      if (first) break;
+      continue;
+    }
+    if (!first) first = f;
+    last = f;
+  }
+  if (!first) return;
+  J thing = {{"size", {std::max(textBoxWidth(held), 96), 48}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+             {"line", "#7a4b12"}, {"label", held}};
+  if (first > 1 || last < frames) thing["on"] = J::array({first, last});
+  parts["heldThing"] = std::move(thing);
+  if (!title.empty() && first == 1 && last >= frames - (handsOut ? 1 : 0)) s["label"] = "";
+  // Its name is on it: a caption that leads with the name says the rest.
+  const std::string lead = lower(held) + ": ";
+  if (auto caps = s.find("captions"); caps != s.end() && caps->is_array())
+    for (auto& c : *caps)
+      if (c.is_string() && lower(c.get<std::string>()).rfind(lead, 0) == 0 && c.get<std::string>().size() > lead.size()) {
+        std::string rest = c.get<std::string>().substr(lead.size());
+        rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+        c = rest;
+      }
+}
+
+// The rows of words span the window's width, so each reads centred under
+// its things however wide a later row made the window.
+void fillRows(J& s) {
+  if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
+  const double w = s["size"][0].get<double>();
+  for (auto& [name, part] : s["parts"].items()) {
+    const bool row = name == "dropCue" || name == "doneLine" || name == "titleLine" || name.rfind("captionLine", 0) == 0;
+    if (!row || !part.is_object() || part.value("align", std::string()) != "centre" || !part.contains("size") ||
+        !isSize(part["size"]) || !part.contains("at") || !isSize(part["at"]) || part["at"][0].get<double>() != 8)
+      continue;
+    part["size"][0] = w - 16;
+  }
+}
+
 }  // namespace
 
 // A window the player opens says so on its first frame, and once open says
@@ -198,9 +270,11 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
                            {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, h}}, {"on", frames}};
       s["size"] = {w, h + 32};
     }
+    drawHeld(s, heldIn(screen));
     // One with no things of its own draws its title on every frame.
     if (!parts.empty()) rowWords(s);
     else sayNameOnce(caps, title, 1, frames);
+    fillRows(s);
   }
 }
 
