@@ -94,16 +94,28 @@ void rowWords(J& s) {
     parts["titleLine"] = row(title, 4);
     if (from > 1 || to < frames) parts["titleLine"]["on"] = J::array({from, to});
   }
+  // Captions gone by the last frame share the row of the outcome line there.
+  double rowY = h;
+  bool shared = false;
+  if (auto done = parts.find("doneLine"); done != parts.end() && done->contains("at") && isSize((*done)["at"]) &&
+                                          (caps.size() < static_cast<size_t>(frames) || caps[frames - 1].empty())) {
+    const double y = (*done)["at"][1].get<double>();
+    bool taken = false;
+    for (const auto& [name, part] : parts.items())
+      taken = taken || (name != "doneLine" && part.is_object() && part.contains("at") && isSize(part["at"]) &&
+                        std::abs(part["at"][1].get<double>() - y) < 0.5);
+    if (y + 32 >= h - 0.5 && !taken) rowY = y, shared = true;
+  }
   if (anyCaption) {
     for (size_t f = 0; f < caps.size(); ++f) {
       if (caps[f].empty() || (f > 0 && caps[f] == caps[f - 1])) continue;
       size_t last = f;
       while (last + 1 < caps.size() && caps[last + 1] == caps[f]) ++last;
-      J line = row(caps[f], h);
+      J line = row(caps[f], rowY);
       line["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
       parts["captionLine" + std::to_string(f + 1)] = std::move(line);
     }
-    h += 28;
+    if (!shared) h += 28;
   }
   s["size"] = {w, h};
   s.erase("captions");
@@ -152,20 +164,45 @@ void drawHeld(J& s, const std::string& held) {
     last = f;
   }
   if (!first) return;
-  J thing = {{"size", {std::max(textBoxWidth(held), 96), 48}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
-             {"line", "#7a4b12"}, {"label", held}};
-  if (first > 1 || last < frames) thing["on"] = J::array({first, last});
-  parts["heldThing"] = std::move(thing);
   if (!title.empty() && first == 1 && last >= frames - (handsOut ? 1 : 0)) s["label"] = "";
-  // Its name is on it: a caption that leads with the name says the rest.
+  // Its name is on it: a caption that only names it goes, one that leads
+  // with the name says the rest.
   const std::string lead = lower(held) + ": ";
   if (auto caps = s.find("captions"); caps != s.end() && caps->is_array())
-    for (auto& c : *caps)
-      if (c.is_string() && lower(c.get<std::string>()).rfind(lead, 0) == 0 && c.get<std::string>().size() > lead.size()) {
-        std::string rest = c.get<std::string>().substr(lead.size());
+    for (auto& c : *caps) {
+      if (!c.is_string()) continue;
+      const std::string t = c.get<std::string>();
+      if (lower(t) == lower(held)) {
+        c = "";
+      } else if (lower(t).rfind(lead, 0) == 0 && t.size() > lead.size()) {
+        std::string rest = t.substr(lead.size());
         rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
         c = rest;
       }
+    }
+  // One stand-in for each run of frames with the same words, so each lies
+  // in the middle of the room its words leave on those frames.
+  auto words = [&](int f) {
+    std::string said;
+    if (auto caps = s.find("captions"); caps != s.end() && caps->is_array() && f <= static_cast<int>(caps->size()) &&
+                                        (*caps)[f - 1].is_string() && !(*caps)[f - 1].get<std::string>().empty())
+      said = "caption;";
+    for (const auto& [name, part] : parts.items())
+      if (part.is_object() && part.value("kind", std::string()) == "text" && shownOn(part, f)) said += name + ";";
+    return said;
+  };
+  int runs = 0;
+  for (int from = first; from <= last;) {
+    int to = from;
+    while (to < last && words(to + 1) == words(from)) ++to;
+    J thing = {{"size", {std::max(textBoxWidth(held), 96), 48}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+               {"line", "#7a4b12"}, {"label", held}};
+    if (from > 1 || to < frames) thing["on"] = J::array({from, to});
+    // Named apart without a number, which would read as one of a row of parts.
+    parts[++runs == 1 ? std::string("heldThing") : "heldThing" + std::string(1, static_cast<char>('A' + runs - 2))] =
+        std::move(thing);
+    from = to + 1;
+  }
 }
 
 // The rows of words span the window's width, so each reads centred under
@@ -265,10 +302,15 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
     if (frames > 1 && !shows(frames) && s.contains("size") && isSize(s["size"])) {
       auto said = cameOf.find(cls);
       const std::string done = said != cameOf.end() ? said->second : "Nothing more to do here";
-      const double w = std::max(s["size"][0].get<double>(), textWidthAt(done, 16) + 24.0), h = s["size"][1].get<double>();
+      const double w = std::max(s["size"][0].get<double>(), textWidthAt(done, 16) + 24.0);
+      double h = s["size"][1].get<double>(), y = h;
+      // It takes the row of the drop cue, which is gone by then.
+      if (auto cue = parts.find("dropCue"); cue != parts.end() && !shownOn(*cue, frames) && cue->contains("at") &&
+                                            isSize((*cue)["at"]) && (*cue)["at"][1].get<double>() + 32 >= h - 28)
+        y = (*cue)["at"][1].get<double>();
       parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 28}}, {"textSize", 16},
-                           {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, h}}, {"on", frames}};
-      s["size"] = {w, h + 32};
+                           {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, y}}, {"on", frames}};
+      s["size"] = {w, std::max(h, y + 32)};
     }
     drawHeld(s, heldIn(screen));
     // One with no things of its own draws its title on every frame.
