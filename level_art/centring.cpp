@@ -308,9 +308,11 @@ void centreLooseParts(J& symbols) {
         at = tried;
         break;
       }
-    // A short last row of a run's things lies centred under the rows above
-    // it, not against the box's left edge.
+    // A window's short last row of things (clue pieces) lies centred under
+    // the rows above it, not against the box's left edge; a close-up's
+    // keys keep their columns.
     for (const auto& g : byRun) {
+      if (cls.rfind("in", 0) != 0) break;
       std::map<double, std::vector<size_t>> rows;
       for (size_t k : g) rows[at[k].y].push_back(k);
       if (rows.size() < 2) continue;
