@@ -308,6 +308,28 @@ void centreLooseParts(J& symbols) {
         at = tried;
         break;
       }
+    // A window's short last row of things (clue pieces) lies centred under
+    // the rows above it, not against the box's left edge; a close-up's
+    // keys keep their columns.
+    for (const auto& g : byRun) {
+      if (cls.rfind("in", 0) != 0) break;
+      std::map<double, std::vector<size_t>> rows;
+      for (size_t k : g) rows[at[k].y].push_back(k);
+      if (rows.size() < 2) continue;
+      for (const auto& [y, row] : rows) {
+        double left = at[row.front()].x, right = left;
+        for (size_t k : row) {
+          art::LayoutItem it = items[k];
+          it.at = at[k];
+          const platform::Rect r = art::placedBox(it);
+          left = std::min(left, r.x), right = std::max(right, r.x + r.width);
+        }
+        const double dx = std::round(w / 2 - (left + right) / 2);
+        std::vector<platform::Point> tried = at;
+        for (size_t k : row) tried[k].x += dx;
+        if (dx != 0 && clear(tried)) at = tried;
+      }
+    }
     for (size_t k : all) parts[items[k].name]["at"] = {at[k].x, at[k].y};
   }
 }

@@ -94,20 +94,129 @@ void rowWords(J& s) {
     parts["titleLine"] = row(title, 4);
     if (from > 1 || to < frames) parts["titleLine"]["on"] = J::array({from, to});
   }
+  // Captions gone by the last frame share the row of the outcome line there.
+  double rowY = h;
+  bool shared = false;
+  if (auto done = parts.find("doneLine"); done != parts.end() && done->contains("at") && isSize((*done)["at"]) &&
+                                          (caps.size() < static_cast<size_t>(frames) || caps[frames - 1].empty())) {
+    const double y = (*done)["at"][1].get<double>();
+    bool taken = false;
+    for (const auto& [name, part] : parts.items())
+      taken = taken || (name != "doneLine" && part.is_object() && part.contains("at") && isSize(part["at"]) &&
+                        std::abs(part["at"][1].get<double>() - y) < 0.5);
+    if (y + 32 >= h - 0.5 && !taken) rowY = y, shared = true;
+  }
   if (anyCaption) {
     for (size_t f = 0; f < caps.size(); ++f) {
       if (caps[f].empty() || (f > 0 && caps[f] == caps[f - 1])) continue;
       size_t last = f;
       while (last + 1 < caps.size() && caps[last + 1] == caps[f]) ++last;
-      J line = row(caps[f], h);
+      J line = row(caps[f], rowY);
       line["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
       parts["captionLine" + std::to_string(f + 1)] = std::move(line);
     }
-    h += 28;
+    if (!shared) h += 28;
   }
   s["size"] = {w, h};
   s.erase("captions");
   s["label"] = "";
+}
+
+// What a window looks at, as its band names it ("A closer look: Box, for
+// the Drums in Room 4" looks at the Box).
+std::string heldIn(const J& screen) {
+  auto title = screen["parts"].find("screenTitle");
+  if (title == screen["parts"].end() || !title->is_object() || !(*title)["text"].is_string()) return "";
+  const std::string t = (*title)["text"].get<std::string>(), lead = "A closer look: ";
+  if (t.rfind(lead, 0) != 0) return "";
+  const std::string held = t.substr(lead.size());
+  return held.substr(0, held.find(", for "));
+}
+
+// A frame where the window draws nothing but words would show a bare box
+// with a caption ("Drop the Key on it"): the thing it looks at is drawn
+// there, named. Not where the box is the thing (its own name on it, and no
+// things of its own that would set the name as a row of words), nor on
+// a last frame that hands things out, where they lie and, once taken, the
+// outcome line says what came of it.
+void drawHeld(J& s, const std::string& held) {
+  if (held.empty() || !s.contains("size") || !isSize(s["size"]) || !s["parts"].is_object() || s["parts"].empty()) return;
+  // A title that names it would be a row of words over the thing that names it.
+  const std::string title = s.value("label", std::string());
+  if (!title.empty() && lower(title) != lower(held)) return;
+  J& parts = s["parts"];
+  const int frames = std::max(1, s.value("frames", 1));
+  bool handsOut = false;
+  for (const auto& [name, part] : parts.items()) handsOut = handsOut || name.rfind("obj", 0) == 0;
+  auto bare = [&](int f) {
+    for (const auto& [name, part] : parts.items())
+      if (part.is_object() && part.value("kind", std::string()) != "text" && shownOn(part, f) && drawsAnything(part))
+        return false;
+    return true;
+  };
+  int first = 0, last = 0;
+  for (int f = 1; f <= frames - (handsOut ? 1 : 0); ++f) {
+    if (!bare(f)) {
+      if (first) break;
+      continue;
+    }
+    if (!first) first = f;
+    last = f;
+  }
+  if (!first) return;
+  if (!title.empty() && first == 1 && last >= frames - (handsOut ? 1 : 0)) s["label"] = "";
+  // Its name is on it: a caption that only names it goes, one that leads
+  // with the name says the rest.
+  const std::string lead = lower(held) + ": ";
+  if (auto caps = s.find("captions"); caps != s.end() && caps->is_array())
+    for (auto& c : *caps) {
+      if (!c.is_string()) continue;
+      const std::string t = c.get<std::string>();
+      if (lower(t) == lower(held)) {
+        c = "";
+      } else if (lower(t).rfind(lead, 0) == 0 && t.size() > lead.size()) {
+        std::string rest = t.substr(lead.size());
+        rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+        c = rest;
+      }
+    }
+  // One stand-in for each run of frames with the same words, so each lies
+  // in the middle of the room its words leave on those frames.
+  auto words = [&](int f) {
+    std::string said;
+    if (auto caps = s.find("captions"); caps != s.end() && caps->is_array() && f <= static_cast<int>(caps->size()) &&
+                                        (*caps)[f - 1].is_string() && !(*caps)[f - 1].get<std::string>().empty())
+      said = "caption;";
+    for (const auto& [name, part] : parts.items())
+      if (part.is_object() && part.value("kind", std::string()) == "text" && shownOn(part, f)) said += name + ";";
+    return said;
+  };
+  int runs = 0;
+  for (int from = first; from <= last;) {
+    int to = from;
+    while (to < last && words(to + 1) == words(from)) ++to;
+    J thing = {{"size", {std::max(textBoxWidth(held), 96), 48}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+               {"line", "#7a4b12"}, {"label", held}};
+    if (from > 1 || to < frames) thing["on"] = J::array({from, to});
+    // Named apart without a number, which would read as one of a row of parts.
+    parts[++runs == 1 ? std::string("heldThing") : "heldThing" + std::string(1, static_cast<char>('A' + runs - 2))] =
+        std::move(thing);
+    from = to + 1;
+  }
+}
+
+// The rows of words span the window's width, so each reads centred under
+// its things however wide a later row made the window.
+void fillRows(J& s) {
+  if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
+  const double w = s["size"][0].get<double>();
+  for (auto& [name, part] : s["parts"].items()) {
+    const bool row = name == "dropCue" || name == "doneLine" || name == "titleLine" || name.rfind("captionLine", 0) == 0;
+    if (!row || !part.is_object() || part.value("align", std::string()) != "centre" || !part.contains("size") ||
+        !isSize(part["size"]) || !part.contains("at") || !isSize(part["at"]) || part["at"][0].get<double>() != 8)
+      continue;
+    part["size"][0] = w - 16;
+  }
 }
 
 }  // namespace
@@ -193,14 +302,21 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
     if (frames > 1 && !shows(frames) && s.contains("size") && isSize(s["size"])) {
       auto said = cameOf.find(cls);
       const std::string done = said != cameOf.end() ? said->second : "Nothing more to do here";
-      const double w = std::max(s["size"][0].get<double>(), textWidthAt(done, 16) + 24.0), h = s["size"][1].get<double>();
+      const double w = std::max(s["size"][0].get<double>(), textWidthAt(done, 16) + 24.0);
+      double h = s["size"][1].get<double>(), y = h;
+      // It takes the row of the drop cue, which is gone by then.
+      if (auto cue = parts.find("dropCue"); cue != parts.end() && !shownOn(*cue, frames) && cue->contains("at") &&
+                                            isSize((*cue)["at"]) && (*cue)["at"][1].get<double>() + 32 >= h - 28)
+        y = (*cue)["at"][1].get<double>();
       parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 28}}, {"textSize", 16},
-                           {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, h}}, {"on", frames}};
-      s["size"] = {w, h + 32};
+                           {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, y}}, {"on", frames}};
+      s["size"] = {w, std::max(h, y + 32)};
     }
+    drawHeld(s, heldIn(screen));
     // One with no things of its own draws its title on every frame.
     if (!parts.empty()) rowWords(s);
     else sayNameOnce(caps, title, 1, frames);
+    fillRows(s);
   }
 }
 

@@ -411,15 +411,16 @@ void eachBoxFrame(Frame&& frame) {
   }
 }
 
+// Boxes whose things the level's own art places (a grid, set spots), or
+// whose own light leaves no room to move the rest.
+const std::set<std::pair<int, std::string>> placedByTheLevel = {
+    {2, "iner3"}, {2, "iner5"}, {2, "iner6"}, {3, "zoom26"}, {4, "iner1"}, {6, "zoom8"}, {12, "iner8"},
+    {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {26, "iner2"}, {30, "zoom11"}};
+
 // A close-up's or a window's things lie in the middle of its box, as a
 // person lays them out: what each frame shows, shut and opened, on its own,
 // centred across it, and down it between the words above and below them.
 TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
-  // Boxes whose things the level's own art places (a grid, set spots), or
-  // whose own light leaves no room to move the rest.
-  static const std::set<std::pair<int, std::string>> placedByTheLevel = {
-      {2, "iner3"}, {2, "iner5"}, {2, "iner6"}, {3, "zoom26"}, {4, "iner1"}, {6, "zoom8"}, {12, "iner8"},
-      {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {26, "iner2"}, {30, "zoom11"}};
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
@@ -721,6 +722,93 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
       }
     }
   }
+}
+
+// Each window's frames at rest, shut and opened with what it hands out
+// still there: `frame` is told where it is and given the screen and clip.
+template <typename Frame>
+void eachWindowRest(Frame&& frame, bool placedToo = true) {
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level) << n;
+    std::set<int> windows;
+    for (const auto& [item, k] : level->data.inspect) windows.insert(k);
+    for (int k : windows) {
+      const std::string label = "iner" + std::to_string(k);
+      if (!placedToo && placedByTheLevel.count({n, label})) continue;
+      auto s = screenAt(n, label);
+      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, "in" + std::to_string(k) + "_mc"))) : nullptr;
+      if (!clip) continue;
+      std::vector<int> rests{1};
+      if (clip->totalFrames() > 1) rests.push_back(clip->totalFrames());
+      for (int f : rests) {
+        clip->gotoAndStop(f);
+        redraw(*s);
+        frame("level " + std::to_string(n) + " " + label + " frame " + std::to_string(f), *s, clip);
+      }
+    }
+  }
+}
+
+// A window's box shows the thing it is about: a thing drawn in it, or its
+// own name on the box, never only a caption ("Drop the Key on it") in a
+// bare box.
+TEST(RoomLook, WindowsShowTheirThingNotOnlyACaption) {
+  eachWindowRest([](const std::string& at, Screen& s, Clip* clip) {
+    const auto box = ownFill(s, clip);
+    if (!box) return;
+    const bool drawn = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(), [&](const auto& fill) {
+      return fill.owner != clip && inside(fill.owner, clip);
+    });
+    std::vector<std::string> words;
+    bool named = false;
+    for (const auto& t : s.drawing.texts) {
+      if (t.text.empty() || !inside(t.owner, clip)) continue;
+      words.push_back(t.text);
+      named = named || t.owner == clip;
+    }
+    EXPECT_TRUE(drawn || named || words.empty())
+        << at << " shows only \"" << (words.empty() ? "" : words.front()) << "\" in a bare box";
+  });
+}
+
+// A row of words a window sets centred lies in the middle of its box, not
+// in a row narrower than the box that a later line widened.
+TEST(RoomLook, WindowsCentreTheirRowsOfWords) {
+  eachWindowRest([](const std::string& at, Screen& s, Clip* clip) {
+    const auto box = ownFill(s, clip);
+    if (!box) return;
+    for (const auto& t : s.drawing.texts) {
+      if (t.text.empty() || !inside(t.owner, clip) || t.owner == clip || ownFill(s, t.owner)) continue;
+      const std::string& name = t.owner->name;
+      const bool row = name == "dropCue" || name == "doneLine" || name == "titleLine" || name.rfind("captionLine", 0) == 0;
+      if (!row) continue;
+      const double acrossBy = t.box.x + t.box.width / 2 - (box->x + box->width / 2);
+      EXPECT_LE(std::abs(acrossBy), 0.04 * box->width + 4)
+          << at << ": \"" << t.text << "\" lies " << acrossBy << " px off the middle of its " << box->width << " px box";
+    }
+  });
+}
+
+// A window's things, each row of them, lie centred across its box: a short
+// last row of clue pieces is not left against the box's left edge.
+TEST(RoomLook, WindowsCentreEachRowOfTheirThings) {
+  eachWindowRest([](const std::string& at, Screen& s, Clip* clip) {
+    const auto box = ownFill(s, clip);
+    if (!box) return;
+    std::map<int, Rect> rows;
+    for (const auto& fill : s.drawing.fills) {
+      if (fill.owner == clip || !inside(fill.owner, clip) || fill.owner->parent() != clip) continue;
+      const int y = static_cast<int>(std::lround(fill.box.y));
+      rows[y] = rows.count(y) ? rows[y].united(fill.box) : fill.box;
+    }
+    if (rows.size() < 2) return;
+    for (const auto& [y, r] : rows) {
+      const double acrossBy = r.x + r.width / 2 - (box->x + box->width / 2);
+      EXPECT_LE(std::abs(acrossBy), 0.04 * box->width + 4)
+          << at << ": its row of things at y " << y << " lies " << acrossBy << " px off the middle of its box";
+    }
+  }, false);
 }
 
 // A spot's name reads as a thing's name, as every card writes it: a capital
