@@ -140,12 +140,19 @@ void drawPlaceMarks(J& source, const LevelData& d) {
         continue;
       const std::string name = itemName(d, id);
       card["captions"][id - 1] = "";
-      const int px = textWidthAt(name, 12) <= 76 ? 12 : 10;
       J& parts = card["parts"];
-      parts[num("cardName", id)] = text(name, 2, 1, 80, 20, px, "centre");
-      parts[num("cardBadge", id)] = badge(m, 3, 22);
-      parts[num("cardPlace", id)] = text(fitted(whereText(symbols, d, m, marks), 60), 21, 22, 61, 17, 10, "left");
-      for (const char* p : {"cardName", "cardBadge", "cardPlace"}) parts[num(p, id)]["on"] = id;
+      if (textWidthAt(name, 10) <= 76) {
+        parts[num("cardName", id)] = text(name, 2, 1, 80, 20, textWidthAt(name, 12) <= 76 ? 12 : 10, "centre");
+        parts[num("cardBadge", id)] = badge(m, 3, 22);
+        parts[num("cardPlace", id)] = text(fitted(whereText(symbols, d, m, marks), 72), 20, 22, 63, 17, 10, "left");
+        parts[num("cardPlace", id)]["on"] = id;
+      } else {
+        // A name too long for one row takes two beside the badge, and the
+        // badge alone says where it goes.
+        parts[num("cardName", id)] = text(name, 20, 1, 63, 38, 10, "centre");
+        parts[num("cardBadge", id)] = badge(m, 3, 12);
+      }
+      for (const char* p : {"cardName", "cardBadge"}) parts[num(p, id)]["on"] = id;
     }
   }
   // The places: a slot's edge and badge; a clip an item is dropped on, its badge.
@@ -168,6 +175,9 @@ void drawPlaceMarks(J& source, const LevelData& d) {
     // On its top right corner, clear of the captions and tags across the clip.
     const int w = sym.contains("size") && sym["size"].is_array() && sym["size"][0].is_number() ? sym["size"][0].get<int>() : 40;
     parts["placeMark"] = badge(m, w - 6, -6);
+    // Only while it still takes the item: its last frame is what came of it.
+    const int frames = sym.value("frames", 1);
+    if (frames > 1) parts["placeMark"]["on"] = J::array({1, frames - 1});
   }
 }
 
