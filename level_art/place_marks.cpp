@@ -76,10 +76,6 @@ std::string whereText(const J& symbols, const LevelData& d, const PlaceMark& m, 
   return "";
 }
 
-std::string fitted(std::string s, int wide) {
-  while (textWidthAt(s, 10) > wide && s.find(' ') != std::string::npos) s = s.substr(0, s.rfind(' '));
-  return s;
-}
 
 }  // namespace
 
@@ -144,8 +140,13 @@ void drawPlaceMarks(J& source, const LevelData& d) {
       if (textWidthAt(name, 10) <= 76) {
         parts[num("cardName", id)] = text(name, 2, 1, 80, 20, textWidthAt(name, 12) <= 76 ? 12 : 10, "centre");
         parts[num("cardBadge", id)] = badge(m, 3, 22);
-        parts[num("cardPlace", id)] = text(fitted(whereText(symbols, d, m, marks), 72), 20, 22, 63, 17, 10, "left");
-        parts[num("cardPlace", id)]["on"] = id;
+        // A place's name cut short would name another: one too long for
+        // the row is left to the badge.
+        const std::string where = whereText(symbols, d, m, marks);
+        if (!where.empty() && textWidthAt(where, 10) <= 62) {
+          parts[num("cardPlace", id)] = text(where, 20, 22, 63, 17, 10, "left");
+          parts[num("cardPlace", id)]["on"] = id;
+        }
       } else {
         // A name too long for one row takes two beside the badge, and the
         // badge alone says where it goes.
@@ -172,12 +173,20 @@ void drawPlaceMarks(J& source, const LevelData& d) {
       continue;
     }
     if (!done.insert(m.clip).second) continue;
-    // On its top right corner, clear of the captions and tags across the clip.
+    // The clip's edge in the mark's colour and its letter before the words
+    // that name it, so the room's centring of its things stays as it was.
+    sym["line"] = m.colour;
+    bool lettered = false;
+    for (const char* t : {"clipTag", "dropCue"}) {
+      if (!parts.contains(t) || !parts[t].is_object() || !parts[t].contains("text") || !parts[t]["text"].is_string())
+        continue;
+      const std::string said = parts[t]["text"].get<std::string>();
+      if (said.rfind(m.letter + " \u00b7 ", 0) != 0) parts[t]["text"] = m.letter + " \u00b7 " + said;
+      lettered = true;
+    }
+    if (lettered) continue;
     const int w = sym.contains("size") && sym["size"].is_array() && sym["size"][0].is_number() ? sym["size"][0].get<int>() : 40;
-    parts["placeMark"] = badge(m, w - 6, -6);
-    // Only while it still takes the item: its last frame is what came of it.
-    const int frames = sym.value("frames", 1);
-    if (frames > 1) parts["placeMark"]["on"] = J::array({1, frames - 1});
+    parts["placeMark"] = badge(m, std::max(2, w - 20), 4);
   }
 }
 

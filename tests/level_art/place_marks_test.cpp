@@ -89,8 +89,14 @@ TEST(PlaceMarks, AlikeCardsThatGoToDifferentPlacesDifferAndThePlaceCarriesTheMar
         EXPECT_EQ(slot.value("label", std::string()).substr(0, m.letter.size() + 1), m.letter + " ");
         EXPECT_EQ(slot.value("line", std::string()), m.colour);
       } else {
-        ASSERT_TRUE(parts.contains("placeMark"));
-        EXPECT_EQ(letterOn(parts["placeMark"]), m.letter);
+        // The clip's edge, and its letter before the words that name it or
+        // on a badge of its own.
+        const J& clip = symbols[m.clip];
+        EXPECT_EQ(clip.value("line", std::string()), m.colour);
+        bool carried = parts.contains("placeMark") && letterOn(parts["placeMark"]) == m.letter;
+        for (const char* t : {"clipTag", "dropCue"})
+          carried = carried || (parts.contains(t) && parts[t].value("text", std::string()).rfind(m.letter + " ", 0) == 0);
+        EXPECT_TRUE(carried) << m.clip;
       }
     }
   }
