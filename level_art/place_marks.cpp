@@ -137,8 +137,8 @@ void drawPlaceMarks(J& source, const LevelData& d) {
       const std::string name = itemName(d, id);
       card["captions"][id - 1] = "";
       J& parts = card["parts"];
-      if (textWidthAt(name, 10) <= 76) {
-        parts[num("cardName", id)] = text(name, 2, 1, 80, 20, textWidthAt(name, 12) <= 76 ? 12 : 10, "centre");
+      if (textWidthAt(name, 10) <= 80) {
+        parts[num("cardName", id)] = text(name, 1, 1, 82, 20, textWidthAt(name, 12) <= 78 ? 12 : 10, "centre");
         parts[num("cardBadge", id)] = badge(m, 3, 22);
         // A place's name cut short would name another: one too long for
         // the row is left to the badge.
@@ -175,7 +175,8 @@ void drawPlaceMarks(J& source, const LevelData& d) {
     if (!done.insert(m.clip).second) continue;
     // The clip's edge in the mark's colour and its letter before the words
     // that name it, so the room's centring of its things stays as it was.
-    sym["line"] = m.colour;
+    // A window's light paper would hide a light edge: it keeps its own.
+    if (m.clip.rfind("zm", 0) == 0) sym["line"] = m.colour;
     bool lettered = false;
     for (const char* t : {"clipTag", "dropCue"}) {
       if (!parts.contains(t) || !parts[t].is_object() || !parts[t].contains("text") || !parts[t]["text"].is_string())
@@ -187,6 +188,8 @@ void drawPlaceMarks(J& source, const LevelData& d) {
     if (lettered) continue;
     const int w = sym.contains("size") && sym["size"].is_array() && sym["size"][0].is_number() ? sym["size"][0].get<int>() : 40;
     parts["placeMark"] = badge(m, std::max(2, w - 20), 4);
+    // Only while it still takes the item: its last frame is what came of it.
+    if (sym.value("frames", 1) > 1) parts["placeMark"]["on"] = J::array({1, sym.value("frames", 1) - 1});
   }
 }
 
