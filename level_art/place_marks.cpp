@@ -58,7 +58,8 @@ std::string spotLabel(const J& symbols, int v) {
 }
 
 // Where the card says the item goes, as short as fits beside its badge.
-std::string whereText(const J& symbols, const LevelData& d, const PlaceMark& m, const std::map<int, PlaceMark>& marks) {
+std::string whereText(const J& symbols, const LevelData& d, int item, const PlaceMark& m,
+                      const std::map<int, PlaceMark>& marks) {
   if (m.clip.empty()) return "tap it";
   if (m.clip.rfind("zm", 0) == 0) {
     const int v = std::atoi(m.clip.c_str() + 2);
@@ -67,11 +68,14 @@ std::string whereText(const J& symbols, const LevelData& d, const PlaceMark& m, 
   }
   if (m.clip.rfind("in", 0) == 0) {
     const int k = std::atoi(m.clip.c_str() + 2);
-    // The window of a marked card is named by that card's letter.
-    for (const auto& [id, o] : marks)
-      if (o.clip.empty() && o.window == k) return "into " + o.letter;
-    for (const auto& [id, w] : d.inspect)
-      if (w == k && !itemName(d, id).empty()) return "into " + itemName(d, id);
+    // The window of the item held: "into Box", or, when that one has this
+    // one's name (two Cutter pieces), by its card's letter.
+    for (const auto& [id, w] : d.inspect) {
+      if (w != k || itemName(d, id).empty()) continue;
+      auto held = marks.find(id);
+      return itemName(d, id) == itemName(d, item) && held != marks.end() ? "into " + held->second.letter
+                                                                          : "into " + itemName(d, id);
+    }
   }
   return "";
 }
@@ -142,7 +146,7 @@ void drawPlaceMarks(J& source, const LevelData& d) {
         parts[num("cardBadge", id)] = badge(m, 3, 22);
         // A place's name cut short would name another: one too long for
         // the row is left to the badge.
-        const std::string where = whereText(symbols, d, m, marks);
+        const std::string where = whereText(symbols, d, id, m, marks);
         if (!where.empty() && textWidthAt(where, 10) <= 62) {
           parts[num("cardPlace", id)] = text(where, 20, 22, 63, 17, 10, "left");
           parts[num("cardPlace", id)]["on"] = id;
