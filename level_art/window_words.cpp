@@ -61,32 +61,6 @@ bool saysWhatToDo(const std::string& t) {
   return false;
 }
 
-// Whether `words` name every item a drop cue lists ("Drop on it: Sickle,
-// Rope", "Drop the Key on it"): "Stick: the Sickle first, then the Rope"
-// gives the order already, and the cue would say it twice.
-bool namesEveryDrop(const std::string& words, const std::string& cue) {
-  std::string list = cue;
-  for (const char* head : {"Drop on it: ", "Drop the other ", "Drop the "})
-    if (list.rfind(head, 0) == 0) {
-      list = list.substr(std::string_view(head).size());
-      break;
-    }
-  if (const size_t tail = list.rfind(" on it"); tail != std::string::npos && tail + 6 == list.size()) list.resize(tail);
-  const std::string w = lower(words);
-  bool any = false;
-  for (size_t at = 0; at <= list.size();) {
-    const size_t end = std::min(list.find(", ", at), list.size());
-    std::string item = list.substr(at, end - at);
-    if (const size_t times = item.rfind(" x"); times != std::string::npos) item.resize(times);
-    if (!item.empty()) {
-      if (w.find(lower(item)) == std::string::npos) return false;
-      any = true;
-    }
-    at = end + 2;
-  }
-  return any;
-}
-
 // A clip with things of its own would draw its title and captions across
 // them: each gets a row of its own, the title above its things, the
 // captions below them.
@@ -287,14 +261,10 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
       tag.merge_patch(parts["clipTag"]);
       parts["clipTag"] = std::move(tag);
     }
-    const bool takesDrops = parts.contains("dropCue");
     if (parts.contains("dropCue") && s.contains("size") && isSize(s["size"])) {
       // A first caption that says what to drop says it already.
-      const std::string cue = parts["dropCue"].value("text", std::string());
-      if (auto tag = parts.find("clipTag");
-          lower(caption(1)).find("drop") != std::string::npos ||
-          (tag != parts.end() && (saysWhatToDo(tag->value("text", std::string())) ||
-                                  namesEveryDrop(tag->value("text", std::string()), cue)))) {
+      if (auto tag = parts.find("clipTag"); lower(caption(1)).find("drop") != std::string::npos ||
+                                            (tag != parts.end() && saysWhatToDo(tag->value("text", std::string())))) {
         parts.erase("dropCue");
       } else {
         const double w = std::max(s["size"][0].get<double>(), textWidthAt(parts["dropCue"].value("text", ""), 14) + 24.0);
@@ -316,7 +286,7 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
     // A window that moves on without a drop moves on with a tap, unless
     // its own words on its first frame say what moves it on ("Find all
     // five Skulls"): a tap there does nothing.
-    tapped = tapped || (frames > 1 && !takesDrops);
+    tapped = tapped || (frames > 1 && !parts.contains("dropCue"));
     bool told = false;
     for (auto& [name, part] : parts.items())
       told = told || (part.is_object() && shownOn(part, 1) && saysWhatToDo(part.value("text", std::string())));

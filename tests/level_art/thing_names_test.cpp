@@ -179,29 +179,4 @@ TEST(ThingNames, ACloseUpNamesItsThingOncePerFrame) {
   EXPECT_FALSE(parts.contains("clipCaption2"));
 }
 
-// A window whose own words already name what to drop, in order, does not
-// list the drops again under them, nor ask for a tap it does not take.
-TEST(ThingNames, AWindowThatNamesItsDropsSaysThemOnce) {
-  struct {
-    const char* tag;
-    bool cueKept;
-  } cases[] = {{"Stick: the Sickle first, then the Rope", false},
-               {"Stick: the Sickle goes on it", true},  // the Rope is not named
-               {"Stick", true}};
-  for (const auto& c : cases) {
-    art::SourceDoc doc = art::SourceDoc::parse(R"json({"symbols": {
-      "gameMc": {"screens": {"iner4": {"parts": {"in4_mc": {"symbol": "in4_mc", "at": [100, 60]}}}}},
-      "in4_mc": {"frames": 3, "size": [260, 100], "parts": {
-        "clipTag": {"kind": "text", "text": "", "size": [244, 24], "textSize": 26, "at": [8, 40], "on": [1, 2]},
-        "dropCue": {"kind": "text", "text": "Drop on it: Sickle, Rope", "size": [244, 24], "textSize": 14,
-                    "at": [8, 70], "on": [1, 2]}}}}})json");
-    doc["symbols"]["in4_mc"]["parts"]["clipTag"]["text"] = c.tag;
-    nameThings(doc);
-    const auto& parts = doc["symbols"]["in4_mc"]["parts"];
-    EXPECT_EQ(parts.contains("dropCue"), c.cueKept) << c.tag;
-    for (const auto& [name, part] : parts.items())
-      EXPECT_NE(part.value("text", std::string()), "Tap it to open it") << c.tag << ": " << name;
-  }
-}
-
 }  // namespace
