@@ -516,9 +516,12 @@ TEST(RoomLook, WindowsDrawWhatIsHeldOnce) {
   }
 }
 
-// A window's thing, its clip or its paper, lies in the middle of the room,
-// shut and opened, not at the top of it with the lower half left bare.
-TEST(RoomLook, WindowsCentreTheirThingInTheRoom) {
+// Each window's frames at rest, shut and opened with what it hands out
+// still there: `frame` is told where it is and given the screen and clip (a
+// window with no clip of its own, only a paper, is given none, once, where
+// `clipless` asks for it).
+template <typename Frame>
+void eachWindowRest(Frame&& frame, bool placedToo = true, bool clipless = false) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_TRUE(level) << n;
@@ -526,33 +529,41 @@ TEST(RoomLook, WindowsCentreTheirThingInTheRoom) {
     for (const auto& [item, k] : level->data.inspect) windows.insert(k);
     for (int k : windows) {
       const std::string label = "iner" + std::to_string(k);
+      if (!placedToo && placedByTheLevel.count({n, label})) continue;
       auto s = screenAt(n, label);
-      if (!s) continue;
-      auto* clip = dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, "in" + std::to_string(k) + "_mc")));
+      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, "in" + std::to_string(k) + "_mc"))) : nullptr;
+      if (!s || (!clip && !clipless)) continue;
       std::vector<int> rests{1};
       if (clip && clip->totalFrames() > 1) rests.push_back(clip->totalFrames());
       for (int f : rests) {
-        const std::string at = "level " + std::to_string(n) + " " + label + " frame " + std::to_string(f);
         if (clip) {
           clip->gotoAndStop(f);
           redraw(*s);
         }
-        std::optional<Rect> thing;
-        for (const auto& fill : s->drawing.fills) {
-          const DisplayObject* top = topOf(fill.owner, s->game.get());
-          if (!top || !inRoom(fill.box) || top->name.rfind("back", 0) == 0 || top->name == "hint_btn") continue;
-          thing = thing ? thing->united(fill.box) : fill.box;
-        }
-        if (!thing) continue;
-        const double acrossBy = thing->x + thing->width / 2 - kRoomW / 2;
-        const double downBy = thing->y + thing->height / 2 - (kRoomTop + kRoomBottom) / 2;
-        EXPECT_LE(std::abs(acrossBy), 0.04 * kRoomW + 4)
-            << at << ": its thing lies " << acrossBy << " px off the middle of the room's width";
-        EXPECT_LE(std::abs(downBy), 0.06 * (kRoomBottom - kRoomTop) + 4)
-            << at << ": its thing lies " << downBy << " px off the middle of the room's height";
+        frame("level " + std::to_string(n) + " " + label + " frame " + std::to_string(f), *s, clip);
       }
     }
   }
+}
+
+// A window's thing, its clip or its paper, lies in the middle of the room,
+// shut and opened, not at the top of it with the lower half left bare.
+TEST(RoomLook, WindowsCentreTheirThingInTheRoom) {
+  eachWindowRest([](const std::string& at, Screen& s, Clip*) {
+    std::optional<Rect> thing;
+    for (const auto& fill : s.drawing.fills) {
+      const DisplayObject* top = topOf(fill.owner, s.game.get());
+      if (!top || !inRoom(fill.box) || top->name.rfind("back", 0) == 0 || top->name == "hint_btn") continue;
+      thing = thing ? thing->united(fill.box) : fill.box;
+    }
+    if (!thing) return;
+    const double acrossBy = thing->x + thing->width / 2 - kRoomW / 2;
+    const double downBy = thing->y + thing->height / 2 - (kRoomTop + kRoomBottom) / 2;
+    EXPECT_LE(std::abs(acrossBy), 0.04 * kRoomW + 4)
+        << at << ": its thing lies " << acrossBy << " px off the middle of the room's width";
+    EXPECT_LE(std::abs(downBy), 0.06 * (kRoomBottom - kRoomTop) + 4)
+        << at << ": its thing lies " << downBy << " px off the middle of the room's height";
+  }, true, true);
 }
 
 // A close-up says each code once: a note that gives it in the level's words
@@ -720,32 +731,6 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
                 EXPECT_FALSE(t.box.intersects(fill.box)) << at << ": \"" << t.text << "\" is drawn over " << fill.owner->name;
               }
           }
-      }
-    }
-  }
-}
-
-// Each window's frames at rest, shut and opened with what it hands out
-// still there: `frame` is told where it is and given the screen and clip.
-template <typename Frame>
-void eachWindowRest(Frame&& frame, bool placedToo = true) {
-  for (int n = 1; n <= 31; ++n) {
-    auto level = levels::makeLevel(n);
-    ASSERT_TRUE(level) << n;
-    std::set<int> windows;
-    for (const auto& [item, k] : level->data.inspect) windows.insert(k);
-    for (int k : windows) {
-      const std::string label = "iner" + std::to_string(k);
-      if (!placedToo && placedByTheLevel.count({n, label})) continue;
-      auto s = screenAt(n, label);
-      auto* clip = s ? dynamic_cast<Clip*>(const_cast<DisplayObject*>(child(*s, "in" + std::to_string(k) + "_mc"))) : nullptr;
-      if (!clip) continue;
-      std::vector<int> rests{1};
-      if (clip->totalFrames() > 1) rests.push_back(clip->totalFrames());
-      for (int f : rests) {
-        clip->gotoAndStop(f);
-        redraw(*s);
-        frame("level " + std::to_string(n) + " " + label + " frame " + std::to_string(f), *s, clip);
       }
     }
   }
