@@ -49,10 +49,11 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
     const bool done = params.form == Form::Staged
                           ? std::all_of(params.stages.begin(), params.stages.end(), [&](const auto& s) { return used(s.second); })
                           : !params.stateVar.empty() && used(params.stateVar);
-    // Used, it may hand out what it held: until that is taken the band asks
-    // for the take, not "nothing more" beside a card to tap.
+    // Used, it may hand out what it held: while that lies there to take the
+    // band asks for the take, not "nothing more" beside a card to tap.
+    Part clip = g.gameMc.find(clipOf(n));
     const bool leftToTake = std::any_of(params.items.begin(), params.items.end(), [&](const ItemInside& it) {
-      return g.field(it.stateVar) < it.doneValue;
+      return g.field(it.stateVar) < it.doneValue && clip && clip.find(it.part).visible();
     });
     // Only the art's own ask: a band the level's art words is left alone.
     const bool ours = text == ask || text == bandFor(ask, true) || (!params.items.empty() && text == bands::kTake.asks) ||
