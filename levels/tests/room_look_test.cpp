@@ -441,8 +441,7 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
         if (!box) box = ownFill(*s, clip);
         std::optional<Rect> things;
         for (const auto& fill : s->drawing.fills)
-          if (fill.owner != clip && inside(fill.owner, clip) && topOf(fill.owner, clip)->name.rfind("clipBox", 0) != 0 &&
-              topOf(fill.owner, clip)->name != "placeMark")  // a badge on the box's edge, not a thing in it
+          if (fill.owner != clip && inside(fill.owner, clip) && topOf(fill.owner, clip)->name.rfind("clipBox", 0) != 0)
             things = things ? things->united(fill.box) : fill.box;
         if (!box || !things) continue;
         // The words of the box itself (its name, title, captions, tag) shown
@@ -784,9 +783,7 @@ TEST(RoomLook, WindowsCentreEachRowOfTheirThings) {
     if (!box) return;
     std::map<int, Rect> rows;
     for (const auto& fill : s.drawing.fills) {
-      if (fill.owner == clip || !inside(fill.owner, clip) || fill.owner->parent() != clip ||
-          fill.owner->name == "placeMark")
-        continue;
+      if (fill.owner == clip || !inside(fill.owner, clip) || fill.owner->parent() != clip) continue;
       const int y = static_cast<int>(std::lround(fill.box.y));
       rows[y] = rows.count(y) ? rows[y].united(fill.box) : fill.box;
     }
