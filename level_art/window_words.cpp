@@ -317,17 +317,6 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
     if (!parts.empty()) rowWords(s);
     else sayNameOnce(caps, title, 1, frames);
     fillRows(s);
-    // Where the outcome line is all the last frame shows, it lies in the
-    // middle of the box, not under the room its earlier frames took.
-    if (auto done = parts.find("doneLine"); frames > 1 && done != parts.end() && done->contains("at") &&
-                                            isSize((*done)["at"]) && s.contains("size") && isSize(s["size"])) {
-      bool alone = true;
-      for (const auto& [name, part] : parts.items())
-        alone = alone && (name == "doneLine" || !part.is_object() || !shownOn(part, frames) || !drawsAnything(part));
-      const double h = s["size"][1].get<double>();
-      if (alone && (caps.size() < static_cast<size_t>(frames) || caps[frames - 1].empty()))
-        (*done)["at"][1] = std::round((h - 28) / 2);
-    }
   }
 }
 
