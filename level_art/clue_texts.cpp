@@ -396,6 +396,28 @@ void tapCues(J& symbols, const LevelData& d) {
   }
 }
 
+// Whether two names share a word ("fire stick" and "stick"; "firestick" and
+// "fire stick" as one written together).
+bool sharesAWord(const std::string& a, const std::string& b) {
+  auto words = [](const std::string& s) {
+    std::vector<std::string> out;
+    std::string w;
+    for (char ch : s + " ")
+      if (std::isalpha(static_cast<unsigned char>(ch))) w += ch;
+      else if (!w.empty()) out.push_back(w), w.clear();
+    return out;
+  };
+  auto squeezed = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  if (squeezed(a) == squeezed(b)) return true;
+  for (const std::string& x : words(a))
+    for (const std::string& y : words(b))
+      if (x == y && x.size() > 2) return true;
+  return false;
+}
+
 // "a Cutter", "an Apple".
 std::string withArticle(const std::string& name) {
   const bool vowel = !name.empty() && std::string("aeiou").find(static_cast<char>(
@@ -484,11 +506,21 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
     if (auto c = d.combineWindows.find(k); c != d.combineWindows.end()) items.push_back(c->second.item.item);
     if (auto w = d.windowItems.find(k); w != d.windowItems.end()) items.push_back(w->second.item);
     const std::string cls = num("in", k) + "_mc";
-    // An item dropped there may make the thing or only open what holds it.
-    const bool dropped = d.combineWindows.count(k) ||
-                         std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.view == num("iner", k); });
+    // What a drop there leaves was made of the things joined when it bears
+    // one of their names (the Sickle Head and the Stick make a Sickle);
+    // else the drop only opened what held it (the Key and the Box).
+    std::vector<std::string> joined;
+    for (const auto& [item, w] : d.inspect)
+      if (w == k) joined.push_back(lower(itemName(d, item)));
+    for (const DropRule& r : d.dropRules)
+      if (r.view == num("iner", k)) joined.push_back(lower(itemName(d, r.item)));
+    if (auto c = d.combineWindows.find(k); c != d.combineWindows.end() && c->second.opened.rfind('i', 0) == 0)
+      joined.push_back(lower(itemName(d, std::atoi(c->second.opened.c_str() + 1))));
     if (const auto names = given(cls, items); !names.empty()) {
-      out[cls] = bagged(dropped ? "You got " : "You found ", names);
+      const bool made = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+        return std::any_of(joined.begin(), joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
+      });
+      out[cls] = bagged(made ? "You made " : "You found ", names);
     } else if (const std::string lock = lockReady(source, d, windowSets(d, k)); !lock.empty()) {
       out[cls] = lock;
     } else {

@@ -111,11 +111,14 @@ TEST(ThingNames, CopiedCloseUpsWithoutATagSayTheirNameAndCaptionsLargeEnoughToRe
 // each way it can end.
 TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
   LevelData d;
-  d.strInventoryObject = {"", "Cutter piece", "Cutter piece", "Cutter", "Apple", "Key", "Paper", "Note", "Rag", "Egg"};
+  d.strInventoryObject = {"", "Cutter piece", "Cutter piece", "Cutter", "Apple", "Key", "Paper", "Note", "Rag", "Egg", "Box"};
   d.inspect = {{1, 1}, {4, 2}, {6, 3}, {7, 4}, {8, 5}, {2, 6}};
   d.backScene = {{"zoom9", "main2"}, {"zoom12", "main1"}, {"zoom20", "main3"}};
   // Two pieces dropped together make a third thing.
   d.combineWindows[1] = {"i2_hit", take(3, "puzzlein1")};
+  // The Rag dropped on the Box only opens it: the Paper was inside.
+  d.inspect[10] = 7;
+  d.combineWindows[7] = {"i8_hit", take(6, "puzzlein7")};
   d.dropRules = {itemUse("iner1", 2, "i2_hit", "in1_mc"), itemUse("zoom20", 5, "i5_hit", "zm20_mc")};
   // One opened with a tap hands out what it held.
   d.windowItems[2] = take(9, "puzzlein2");
@@ -134,7 +137,8 @@ TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
     const char* clip;
     std::string want;
   } cases[] = {
-      {"in1_mc", "You got a Cutter: it goes in your bag"},
+      {"in1_mc", "You made a Cutter: it goes in your bag"},
+      {"in7_mc", "You found a Paper: it goes in your bag"},
       {"in2_mc", "You found an Egg: it goes in your bag"},
       {"in3_mc", "The Safe in Room 2 can open now"},
       {"in4_mc", "One step nearer to opening the Levers in Room 1"},
