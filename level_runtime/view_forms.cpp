@@ -3,6 +3,7 @@
 // wiring, clue, pieces and empty inner windows.
 #include <algorithm>
 
+#include "level_runtime/part_names.h"
 #include "level_runtime/vgamecontainer.h"
 #include "level_runtime/view_texts.h"
 
@@ -12,7 +13,6 @@ using platform::Part;
 using Form = ViewSpec::Form;
 
 namespace {
-std::string clipOf(int n) { return "zm" + std::to_string(n) + "_mc"; }
 
 // A view the level runs itself, opened with a tap before things go in: once
 // open ("Tap it to open it, then use the Liquid"), its band asks only for
