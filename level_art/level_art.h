@@ -21,8 +21,4 @@ using level_runtime::LevelData;
 // the defaults.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
 
-// The same contract as the whole art build gathers it, for checking the
-// walk against.
-art::Contract builtArtContract(const LevelData& d);
-
 }  // namespace level_art
