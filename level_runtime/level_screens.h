@@ -65,9 +65,11 @@ struct Screen {
 struct LevelScreens {
   std::vector<std::string> labels;  // gameMc's frame labels, in order
   std::vector<Screen> screens;      // one per label from the first room on
-  std::map<std::string, ClipNeeds> clips;
+  std::map<std::string, ClipNeeds> clips;  // the view and window clips, as collectClips says
 };
 
+// The scenes, zoom views and windows the tables imply (or the level's frames
+// say), the two boards and the congratulation, with what stands on each.
 LevelScreens levelScreens(const LevelData& d);
 
 // The level contract of every package plus what the screens require.
