@@ -16,7 +16,7 @@ struct ScreenThing {
   enum class Kind {
     NavButton,      // to room `scene`
     Spot,           // opens view `view`
-    HintMarker,     // on view `view`'s spot, shown by the scene hint
+    HintMarker,     // on view `view`'s spot; its path is the `mc` the scene hint shows
     ItemInSpot,     // item `item`, lying in view `view`'s spot
     ItemOnFloor,    // item `item`, lying on the scene's floor
     Copy,           // a scene's copy of clip `clip` (view `view`'s, if it is one)
