@@ -4,9 +4,10 @@
 // dials, buttons, sub-clips and items, check buttons, progress clips, inner
 // windows, mini-game boards) follows from LevelData, so a level's own art
 // source only adds what the tables do not say: positions, captions,
-// pictures, and the parts its handlers drive beyond the forms. The build
-// lays the two over each other (art/source.h) and checks the result against
-// the same contract the loader checks.
+// pictures, and the parts its handlers drive beyond the forms. It is drawn
+// from the screens the contract is read from (level_runtime/level_screens.h);
+// the build lays the two sources over each other (art/source.h) and checks
+// the result against the contract the loader checks.
 #include "art/source.h"
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
@@ -20,9 +21,5 @@ using level_runtime::LevelData;
 // `forms` tunes how the forms are drawn (docs/adding-a-level.md); {} takes
 // the defaults.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
-
-// The same contract as the whole art build gathers it, for checking the
-// walk against.
-art::Contract builtArtContract(const LevelData& d);
 
 }  // namespace level_art

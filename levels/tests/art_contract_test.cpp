@@ -1,23 +1,26 @@
-// What a level entry checks its package against is walked from the level's
-// tables without drawing its art; it must ask for exactly what the art
-// build gathers while drawing, for every level.
+// A level entry checks its package against the contract walked from the
+// level's tables; every level's package, as the build makes it and read
+// back, must hold all it asks for.
 #include <gtest/gtest.h>
 
-#include "level_art/level_art.h"
+#include "art/validator.h"
 #include "level_runtime/level_art_contract.h"
-#include "level_runtime/vgamecontainer.h"
 #include "levels/registry.h"
 #include "tests/support/contract_text.h"
+#include "tests/support/level_art.h"
 
 namespace {
 
-TEST(LevelContract, TheWalkAsksForWhatTheArtBuildGathersOnEveryLevel) {
+TEST(LevelContract, EveryLevelsPackageHoldsWhatItsEntryChecks) {
   for (int n = 1; n <= 31; ++n) {
     auto level = levels::makeLevel(n);
     ASSERT_NE(level, nullptr) << "level " << n;
-    const auto built = testing_support::contractLines(level_art::builtArtContract(level->data));
-    EXPECT_EQ(testing_support::contractLines(level_runtime::levelArtContract(level->data)), built) << "level " << n;
-    EXPECT_EQ(testing_support::contractLines(level->artContract()), built) << "level " << n << ", as its class says";
+    EXPECT_EQ(testing_support::contractLines(level->artContract()),
+              testing_support::contractLines(level_runtime::levelArtContract(level->data)))
+        << "level " << n << ", as its class says";
+    auto library = testing_support::levelLibrary(n);
+    ASSERT_TRUE(library) << "level " << n;
+    EXPECT_EQ(art::validate(*library, level->artContract()), std::vector<std::string>{}) << "level " << n;
   }
 }
 

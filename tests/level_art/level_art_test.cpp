@@ -7,7 +7,6 @@
 #include "level_art/level_art.h"
 #include "level_art/thing_names.h"
 #include "level_runtime/level_art_contract.h"
-#include "tests/support/contract_text.h"
 
 #include <algorithm>
 #include <set>
@@ -645,9 +644,9 @@ TEST(LevelArt, WindowsSayHowTheyOpenAndWhatGoesThere) {
   EXPECT_TRUE(compiled(doc));
 }
 
-// The contract a level entry checks is walked from the tables without
-// drawing; on every shape of table it asks for what the art build gathers.
-TEST(LevelArt, TheContractWalkAsksForWhatTheArtBuildGathers) {
+// The art and the contract a level entry checks are read off the same
+// screens; on every shape of table the drawn art holds all the contract asks.
+TEST(LevelArt, TheDrawnArtHoldsWhatTheContractAsks) {
   struct Case {
     const char* what;
     void (*change)(LevelData&);
@@ -698,7 +697,8 @@ TEST(LevelArt, TheContractWalkAsksForWhatTheArtBuildGathers) {
        }) {
     LevelData d = smallLevel();
     c.change(d);
-    EXPECT_EQ(testing_support::contractLines(levelArtContract(d)), testing_support::contractLines(builtArtContract(d)))
-        << c.what;
+    auto lib = compiled(levelArtSource(d));
+    ASSERT_TRUE(lib) << c.what;
+    EXPECT_EQ(art::validate(*lib, levelArtContract(d)), std::vector<std::string>{}) << c.what;
   }
 }

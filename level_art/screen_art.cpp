@@ -1,0 +1,229 @@
+// The rooms, close-ups and windows: each thing of the level's screens drawn
+// by its kind, in the model's order.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "level_art/forms.h"
+#include "level_art/level_art_builder.h"
+#include "level_art/room.h"
+#include "level_art/view_words.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+
+void Builder::roomScreen(const Screen& s) {
+  const std::string& label = s.label;
+  J& parts = screen(label);
+  // Hotspots get smaller on a crowded scene, so every part still finds room.
+  int spots = 0;
+  std::set<std::string> items;
+  for (const Thing& t : s.things) {
+    if (t.kind == Thing::Kind::Spot) ++spots;
+    if (t.kind == Thing::Kind::ItemInSpot || t.kind == Thing::Kind::ItemOnFloor) items.insert(t.path);
+  }
+  // Two lines of at least 10 px need 40 px.
+  const std::pair<int, int> hotspot = spots <= 6 ? std::pair{100, 48} : spots <= 10 ? std::pair{88, 44} : std::pair{84, 40};
+  const double scale = form(forms_, "copies", "scale", 0.4).get<double>();
+  int x = 8, wide = hotspot.first;
+  for (const Thing& t : s.things) switch (t.kind) {
+      case Thing::Kind::HintButton:
+        hint(label);
+        break;
+      case Thing::Kind::NavButton:
+        parts[t.path] = {{"size", {76, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
+                         {"label", "Room " + std::to_string(t.scene)}, {"at", {x, 5}}};
+        x += 84;
+        break;
+      case Thing::Kind::ItemInSpot:
+        // The thing lies in its spot, under its frame: one card to tap.
+        parts[t.path] = liesUnder(num("zoom", t.view));
+        break;
+      case Thing::Kind::Spot: {
+        // A spot that takes items in turn has a frame for each, naming it. As
+        // wide as its cue needs at the smallest text: it says the item whole.
+        const std::vector<std::string> cues = spotCues(t.view);
+        wide = hotspot.first;
+        for (const std::string& cue : cues) wide = std::max(wide, textWidthAt(cue, 10) + 6);
+        parts[t.path] = {{"size", {wide, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
+                         {"line", kFrame}, {"button", true}, {"label", spotName(d_, t.view)},
+                         {"captions", cues}, {"frames", cues.size()},
+                         // On the wall: a spot never hangs over the floor's edge.
+                         {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}};
+        break;
+      }
+      case Thing::Kind::HintMarker:
+        // It sits on its spot's top right corner, taking no room of its own.
+        parts[num("hzoom", t.view)] = {{"symbol", "marker"}, {"over", num("zoom", t.view)},
+                                       {"at", {wide / 2 - 6, 6 - hotspot.second / 2}}};
+        break;
+      case Thing::Kind::Copy:
+        // A copy is its spot's picture, hung under the spot's name and cue:
+        // one card for one thing. A copy with no spot here goes where the
+        // spots leave room, on the wall or on the floor.
+        parts[t.path] = {{"symbol", t.clip}, {"scale", scale}};
+        if (t.view && parts.contains(num("zoom", t.view))) parts[t.path]["below"] = num("zoom", t.view);
+        break;
+      case Thing::Kind::ItemOnFloor:
+        // Taken in its close-up: on the floor it is only seen. Two rows of
+        // them from the skirting down, while there are few enough.
+        parts[t.path] = thing(d_, t.item);
+        if (items.size() <= 10) parts[t.path]["within"] = J::array({0, kRoomH - kFloor - 16, kRoomW, kFloor + 16});
+        break;
+      default:
+        break;
+    }
+}
+
+// A spot's second line says what to do there, not what mechanism it holds.
+// A frame for each stage of a view that takes items in turn.
+std::vector<std::string> Builder::spotCues(int v) const {
+  static const std::map<std::string, std::string> cues = {
+      {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Look closer"}};
+  auto cueOf = [&](const std::string& form) {
+    auto cue = cues.find(form);
+    return cue == cues.end() ? form : cue->second;
+  };
+  auto view = d_.views.find(v);
+  if (view == d_.views.end() || view->second.form != ViewSpec::Form::Staged || view->second.stages.size() < 2)
+    return {cueOf(spotForm(d_, v))};
+  const auto& stages = view->second.stages;
+  std::vector<std::string> out;
+  for (size_t i = 0; i < stages.size(); ++i)
+    out.push_back(cueOf(spotForm(d_, v, [&](const std::string& flag) {
+      return std::any_of(stages.begin(), stages.begin() + static_cast<long>(i), [&](const auto& s) { return s.second == flag; });
+    })));
+  return out;
+}
+
+// The things a close-up hands out, side by side in the middle of the room.
+void Builder::layCloseUpItems(J& parts, const std::vector<const Thing*>& items) const {
+  std::vector<std::pair<std::string, J>> cards;
+  double total = 0, tallest = 0;
+  for (const Thing* it : items) {
+    cards.emplace_back(it->path, item(d_, it->item));
+    total += cards.back().second["size"][0].get<double>();
+    tallest = std::max(tallest, cards.back().second["size"][1].get<double>());
+  }
+  if (cards.empty()) return;
+  constexpr double gap = 16;
+  const double room = kRoomW - 2 * gap * static_cast<double>(cards.size() + 1);
+  const double scale = std::clamp(std::min(room / total, 0.6 * (kRoomH - kBand) / tallest), 1.0, 4.5);
+  double x = (kRoomW - total * scale - gap * static_cast<double>(cards.size() - 1)) / 2;
+  for (auto& [part, card] : cards) {
+    const double w = card["size"][0].get<double>(), h = card["size"][1].get<double>();
+    card["scale"] = scale;
+    card["at"] = {std::round(x), std::round(kBand + (kRoomH - kBand - h * scale) / 2)};
+    x += w * scale + gap;
+    parts[part] = std::move(card);
+  }
+}
+
+// An item drawn as its spot's card: the spot's frame and words lie over it.
+Builder::J Builder::liesUnder(const std::string& spot) {
+  return {{"size", {40, 20}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"over", spot},
+          {"pad", 0}};
+}
+
+void Builder::closeUpScreen(const Screen& s) {
+  const std::string& label = s.label;
+  const int n = s.number;
+  J& parts = screen(label);
+  // Under the close-up: its check button or its progress.
+  J under = J::array({kRoomW / 2 - 40, kBand + 12});
+  std::vector<const Thing*> pickUps;
+  for (const Thing& t : s.things) switch (t.kind) {
+      case Thing::Kind::Back:
+        back(label, t.path);
+        bandTitle(label, viewTitle(d_, n), 480);
+        break;
+      case Thing::Kind::HintButton:
+        hint(label, hintFor(d_, forms_, n));
+        break;
+      case Thing::Kind::ViewClip:
+        // The spot seen from near: its clip large, in the middle of the room.
+        // Its place and size, and its check button's or progress's under
+        // it, once the level's own art has said its size (fitCloseUps).
+        parts[t.path] = {{"symbol", t.clip}};
+        under = J();
+        break;
+      case Thing::Kind::CheckButton:
+        parts[t.path] = {{"frames", 2}, {"size", {80, 40}}, {"shape", "rect"}, {"fill", "#79c27a"},
+                         {"button", true}, {"captions", {"Check", "Opened"}}};
+        if (!under.is_null()) parts[t.path]["at"] = under;
+        break;
+      case Thing::Kind::Progress: {
+        // Two frames a press: the press shows, then the count.
+        const int frames = t.minFrames, presses = frames / 2;
+        const int all = frames + formInt(forms_, "sequence", "progressExtra", 0);
+        J captions = J::array();
+        for (int f = 1; f <= all; ++f)
+          captions.push_back(std::to_string(std::min(f / 2, presses)) + " of " + std::to_string(presses) + " right");
+        parts[t.path] = {{"frames", all}, {"shape", "rect"}, {"fill", "#3a4560"}, {"line", "#3a4560"},
+                         {"size", {160, 28}}, {"captions", captions}};
+        if (!under.is_null()) parts[t.path]["at"] = {kRoomW / 2 - 80, under[1]};
+        break;
+      }
+      case Thing::Kind::PickUp:
+        pickUps.push_back(&t);
+        break;
+      case Thing::Kind::ClueNote:
+        parts[t.path] = note(clueFor(d_, forms_, d_.views.at(n).stateVar));
+        break;
+      default:
+        // A clip's dials, buttons, fills and items are its symbol's.
+        break;
+    }
+  layCloseUpItems(parts, pickUps);
+}
+
+void Builder::windowScreen(const Screen& s) {
+  const std::string& label = s.label;
+  const int k = s.number;
+  const std::string& held = s.about;
+  J& parts = screen(label);
+  // The pieces lie together on a paper, as a window clip would hold them.
+  const J paper = J::array({kRoomW / 2 - 220, kBand + 30, 440, 170});
+  std::vector<std::string> shares;
+  size_t piece = 0;
+  for (const Thing& t : s.things) switch (t.kind) {
+      case Thing::Kind::Close:
+        back(label, t.path);
+        bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
+        break;
+      case Thing::Kind::WindowClip:
+        windowLooks_[t.clip] = {held, clueFor(d_, forms_, d_.windowFlag(k))};
+        parts[t.path] = {{"symbol", t.clip}};
+        break;
+      case Thing::Kind::CluePiece: {
+        if (piece == 0) {
+          const auto pieces = std::count_if(s.things.begin(), s.things.end(),
+                                            [](const Thing& p) { return p.kind == Thing::Kind::CluePiece; });
+          shares = clueShares(d_, d_.piecesWindows.at(k).flag, static_cast<size_t>(pieces));
+          parts["piecesPaper"] = {{"shape", "rect"}, {"size", {paper[2], paper[3]}}, {"at", {paper[0], paper[1]}},
+                                  {"overlay", true}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}};
+        }
+        const std::string& share = shares[piece].empty() ? "A piece of a clue" : shares[piece];
+        parts[t.path] = {{"size", {std::max(textBoxWidth(share), 40), 34}}, {"shape", "rect"},
+                         {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", share},
+                         {"within", {paper[0].get<int>() + 8, paper[1].get<int>() + 8,
+                                     paper[2].get<int>() - 16, paper[3].get<int>() - 16}}};
+        ++piece;
+        break;
+      }
+      case Thing::Kind::ClueNote:
+        parts[t.path] = note(clueFor(d_, forms_, d_.windowFlag(k)), held.empty() ? "A note" : held);
+        break;
+      case Thing::Kind::HeldItem:
+        // Nothing to do here but look: the item, large.
+        parts[t.path] = {{"size", {240, 120}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+                         {"label", held}};
+        break;
+      default:
+        break;
+    }
+}
+
+}  // namespace level_art
