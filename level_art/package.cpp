@@ -3,6 +3,7 @@
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
 #include "level_art/level_art.h"
+#include "level_art/origin.h"
 #include "level_art/thing_names.h"
 #include "level_runtime/level_art_contract.h"
 #include "levels/registry.h"
@@ -71,6 +72,10 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
 
   out.source = levelArtSource(level->data, forms);
   addFifthScene(out.source);
+  std::vector<std::string> unknown;
+  const Origin origin = Origin::of(*own, out.source, unknown);
+  for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
+  if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
   for (const auto* m : {&level->data.miniGame61, &level->data.miniGame62}) {
     const std::string board = !m->clip.empty() ? m->clip : m == &level->data.miniGame61 ? "puzz61" : "puzz62";
