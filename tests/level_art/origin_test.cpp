@@ -2,7 +2,10 @@
 // what it sets is known after, by where it set it.
 #include <gtest/gtest.h>
 
+#include "level_art/board_art.h"
+#include "level_art/clue_texts.h"
 #include "level_art/origin.h"
+#include "level_art/view_words.h"
 
 namespace {
 
@@ -83,6 +86,53 @@ TEST(Origin, SaysWhatTheLevelGaveAndTookByWhere) {
       {"and what it sets", o.gave("gameMc", Origin::screenPart("main1", "door"), "at"), true},
       {"a derived part is not new", o.added("zm4_mc", Origin::part("clipTag")), false},
       {"nothing given: all the builder's", Origin().gave("zm4_mc", "", "label"), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// Where the level's art gives the very value the builder would, it is still
+// the level's: a lock view's title, a board's place in its window.
+TEST(Origin, WhatTheLevelGaveStaysThoughTheBuilderWouldHaveWrittenTheSame) {
+  level_runtime::LevelData d;
+  using Form = level_runtime::ViewSpec::Form;
+  d.views[3].form = Form::Lock;
+  d.views[4].form = Form::Lock;
+  d.locks = {{3, {{1, 2}, "puzzle3", "puzzlein1"}}, {4, {{2, 1}, "puzzle4", "puzzlein2"}}};
+  d.backScene = {{"zoom3", "main1"}, {"zoom4", "main1"}};
+  const std::string title = level_art::viewTitle(d, 3);
+  J doc = {{"symbols",
+            {{"gameMc",
+              {{"screens",
+                {{"main1", {{"parts", {{"zoom3", {{"label", "Safe"}}}, {"zoom4", {{"label", "Box"}}}}}}},
+                 {"zoom3", {{"parts", {{"screenTitle", {{"text", title}}}}}}},
+                 {"zoom4", {{"parts", {{"screenTitle", {{"text", title}}}}}}},
+                 {"zoom61", {{"parts", {{"puzz61", {{"at", {8, 44}}}}}}}},
+                 {"zoom62", {{"parts", {{"puzz62", {{"at", {8, 44}}}}}}}}}}}},
+             {"puzz61", {{"size", {200, 100}}}},
+             {"puzz62", {{"size", {200, 100}}}}}}};
+  J own = {{"symbols",
+            {{"gameMc",
+              {{"screens",
+                {{"zoom4", {{"parts", {{"screenTitle", {{"text", title}}}}}}},
+                 {"zoom62", {{"parts", {{"puzz62", {{"at", {8, 44}}}}}}}}}}}}}}};
+  std::vector<std::string> errors;
+  const Origin origin = Origin::of(own, doc, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  doc.merge_patch(own);
+  level_art::nameClues(doc, d, origin);
+  J& symbols = doc["symbols"];
+  level_art::centreBoardInWindow("zoom61", "puzz61", symbols, origin);
+  level_art::centreBoardInWindow("zoom62", "puzz62", symbols, origin);
+  const J& screens = symbols["gameMc"]["screens"];
+  struct {
+    const char* what;
+    J got, want;
+  } cases[] = {
+      {"the builder's title names its lock", screens["zoom3"]["parts"]["screenTitle"]["text"],
+       "Safe: set the dials, then Check"},
+      {"the level's stays", screens["zoom4"]["parts"]["screenTitle"]["text"], title},
+      {"the builder's board is centred", screens["zoom61"]["parts"]["puzz61"]["at"], J::array({8 + 170, 44 + 90})},
+      {"the level's stays where it put it", screens["zoom62"]["parts"]["puzz62"]["at"], J::array({8, 44})},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
