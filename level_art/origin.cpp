@@ -102,18 +102,21 @@ Origin Origin::of(J& own, const J& derived, std::vector<std::string>& errors) {
         }
       };
   names(*symbols, theirs, "", "symbols");
-  for (const auto& [name, v] : symbols->items()) o.record(v, name);
+  o.own_ = *symbols;
   return o;
 }
 
-void Origin::record(const J& v, const std::string& path) {
-  if (v.is_null()) {
-    taken_.insert(path);
-    return;
+const J* Origin::find(const std::string& path) const {
+  const J* v = &own_;
+  for (size_t from = 0; from <= path.size();) {
+    const size_t to = std::min(path.find('/', from), path.size());
+    if (!v->is_object()) return nullptr;
+    auto it = v->find(path.substr(from, to - from));
+    if (it == v->end()) return nullptr;
+    v = &*it;
+    from = to + 1;
   }
-  given_.insert(path);
-  if (v.is_object())
-    for (const auto& [key, sub] : v.items()) record(sub, path + "/" + key);
+  return v;
 }
 
 std::string Origin::at(std::string_view symbol, std::string_view part, std::string_view key) {
@@ -124,11 +127,17 @@ std::string Origin::at(std::string_view symbol, std::string_view part, std::stri
 }
 
 bool Origin::gave(std::string_view symbol, std::string_view part, std::string_view key) const {
-  return given_.count(at(symbol, part, key)) > 0;
+  return given(symbol, part, key) != nullptr;
+}
+
+const J* Origin::given(std::string_view symbol, std::string_view part, std::string_view key) const {
+  const J* v = find(at(symbol, part, key));
+  return v && !v->is_null() ? v : nullptr;
 }
 
 bool Origin::took(std::string_view symbol, std::string_view part, std::string_view key) const {
-  return taken_.count(at(symbol, part, key)) > 0;
+  const J* v = find(at(symbol, part, key));
+  return v && v->is_null();
 }
 
 bool Origin::added(std::string_view symbol, std::string_view part) const {

@@ -29,6 +29,8 @@ class Origin {
 
   // The level's art sets `key` of that part (to anything but null).
   bool gave(std::string_view symbol, std::string_view part, std::string_view key) const;
+  // What it sets there; null where it sets nothing.
+  const art::SourceDoc* given(std::string_view symbol, std::string_view part, std::string_view key) const;
   // It takes the part away, or with a key that key of it, by null.
   bool took(std::string_view symbol, std::string_view part, std::string_view key = {}) const;
   // The part (or the symbol, for "") is the level's own, declared new.
@@ -39,9 +41,11 @@ class Origin {
 
  private:
   static std::string at(std::string_view symbol, std::string_view part, std::string_view key);
-  void record(const art::SourceDoc& v, const std::string& path);
+  // The level's value at a path of at(); null where it has none.
+  const art::SourceDoc* find(const std::string& path) const;
 
-  std::set<std::string> given_, taken_, added_;
+  art::SourceDoc own_ = art::SourceDoc::object();  // the level's "symbols", as laid over
+  std::set<std::string> added_;
 };
 
 }  // namespace level_art

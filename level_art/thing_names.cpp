@@ -68,7 +68,9 @@ void keepToOwnFrames(J& symbols, const SpotNames& names, const Origin& origin) {
     if (tag == sym["parts"].end() || !tag->is_object()) continue;
     auto text = tag->find("text");
     // A label the level gives the clip is its tag's text by now.
-    const bool own = origin.gave(cls, Origin::part("clipTag"), "text") || origin.gave(cls, "", "label");
+    const J* label = origin.given(cls, "", "label");
+    const bool own = origin.gave(cls, Origin::part("clipTag"), "text") ||
+                     (label && label->is_string() && !label->get<std::string>().empty());
     if (text != tag->end() && text->is_string() && !own) *text = name->second;
   }
 }

@@ -77,6 +77,7 @@ TEST(Origin, SaysWhatTheLevelGaveAndTookByWhere) {
       {"a screen part's place", o.gave("gameMc", Origin::screenPart("zoom4", "lock1"), "at"), true},
       {"not what it left", o.gave("gameMc", Origin::screenPart("zoom4", "lock1"), "size"), false},
       {"a symbol's own key", o.gave("zm4_mc", "", "label"), true},
+      {"and what it says", *o.given("zm4_mc", "", "label") == "Safe", true},
       {"a part's key", o.gave("zm4_mc", Origin::part("clipTag"), "size"), true},
       {"not its derived text", o.gave("zm4_mc", Origin::part("clipTag"), "text"), false},
       {"a part taken away", o.took("gameMc", Origin::screenPart("zoom4", "screenTitle")), true},
