@@ -446,7 +446,7 @@ void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J&
   }
 }
 
-void centreBoardInWindow(const std::string& window, const std::string& board, J& symbols) {
+void centreBoardInWindow(const std::string& window, const std::string& board, J& symbols, const Origin& origin) {
   const J area = {kBoardArea[0], kBoardArea[1], kBoardArea[2], kBoardArea[3]};
   if (!symbols.contains(board) || !symbols.contains("gameMc")) return;
   const J size = symbols[board].value("size", J());
@@ -458,7 +458,7 @@ void centreBoardInWindow(const std::string& window, const std::string& board, J&
   }
   if (!isPair(size) || !parts->is_object() || !parts->contains(board)) return;
   J& at = (*parts)[board]["at"];
-  if (!isPair(at) || at != J{area[0], area[1]}) return;
+  if (!isPair(at) || origin.gave("gameMc", Origin::screenPart(window, board), "at")) return;
   const double dx = std::max(0.0, std::round((area[2].get<double>() - size[0].get<double>()) / 2));
   const double dy = std::max(0.0, std::round((area[3].get<double>() - size[1].get<double>()) / 2));
   if (dx == 0 && dy == 0) return;

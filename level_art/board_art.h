@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/source.h"
+#include "level_art/origin.h"
 #include "puzzles/board.h"
 
 namespace level_art {
@@ -43,7 +44,8 @@ inline constexpr int kBoardArea[4] = {8, 44, 540, 280};
 // the level draws smaller than the window's board area lies in its middle,
 // not in its top left corner, with its hint picture over it. A board the
 // level places itself stays where it is.
-void centreBoardInWindow(const std::string& window, const std::string& board, art::SourceDoc& symbols);
+void centreBoardInWindow(const std::string& window, const std::string& board, art::SourceDoc& symbols,
+                         const Origin& origin);
 
 // Once the level's own art lies over the derived source (symbols): the
 // solved copy of `board` shows each goal cell with the caption and fill the

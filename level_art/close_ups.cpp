@@ -27,7 +27,7 @@ using J = art::SourceDoc;
 // and centred in it, with its check button or progress under it; a
 // close-up with nothing to show shows its spot's thing. A place the level's
 // art gives is kept.
-void fitCloseUps(J& symbols, const SpotNames& spotNames) {
+void fitCloseUps(J& symbols, const SpotNames& spotNames, const Origin& origin) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   static const std::set<std::string> band = {"screenTitle", "hint_btn", "downbtn", "closeBtn", "lock1", "loadMc1"};
@@ -68,14 +68,15 @@ void fitCloseUps(J& symbols, const SpotNames& spotNames) {
     // A view clip the level's art places keeps its place; its button goes under it.
     const std::string clip = "zm" + label.substr(4) + "_mc";
     const bool clipPlaced = view && loose.size() != 1 && parts.contains(clip) && parts[clip].is_object() &&
-                            parts[clip].contains("at") && parts[clip]["at"].is_array();
+                            origin.gave("gameMc", Origin::screenPart(label, clip), "at") && parts[clip]["at"].is_array();
     if (loose.size() != 1 && !clipPlaced) continue;
     J& thing = parts[clipPlaced ? clip : loose.front()];
     const auto size = sizeOf(symbols, thing);
     if (!size || size->first <= 0 || size->second <= 0) continue;
     J* below = nullptr;
     for (const char* b : {"lock1", "loadMc1"})
-      if (view && parts.contains(b) && parts[b].is_object() && !parts[b].contains("at")) below = &parts[b];
+      if (view && parts.contains(b) && parts[b].is_object() && !origin.gave("gameMc", Origin::screenPart(label, b), "at"))
+        below = &parts[b];
     const auto belowSize = below ? sizeOf(symbols, *below) : std::nullopt;
     const auto [w, h] = *size;
     const double room = kRoomH - kBand - 24 - (belowSize ? belowSize->second + 12 : 0);

@@ -271,7 +271,7 @@ void dialsAlike(J& symbols, const LevelData& d) {
 }
 
 // A lock view says whose lock it is and how far its dials turn.
-void nameLockViews(J& source, const LevelData& d) {
+void nameLockViews(J& source, const LevelData& d, const Origin& origin) {
   if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
   J& symbols = source["symbols"];
   J& screens = symbols["gameMc"]["screens"];
@@ -280,7 +280,7 @@ void nameLockViews(J& source, const LevelData& d) {
     if (!screens.contains(label) || !screens[label].contains("parts")) return;
     J& parts = screens[label]["parts"];
     const std::string name = lockName(source, d, n);
-    if (parts.contains("screenTitle") && parts["screenTitle"].value("text", std::string()) == viewTitle(d, n)) {
+    if (parts.contains("screenTitle") && !origin.gave("gameMc", Origin::screenPart(label, "screenTitle"), "text")) {
       const std::string range = dials ? dialRange(symbols.value(clipOf(n), J()), dials) : "";
       parts["screenTitle"]["text"] = dials ? name + ": set the dials" + (range.empty() ? "" : ", " + range) + ", then Check"
                                            : name + ": press the buttons in the right order";
@@ -747,7 +747,7 @@ std::string lockName(const J& source, const LevelData& d, int view) {
   return spotName(d, view);
 }
 
-void nameClues(J& source, const LevelData& d) {
+void nameClues(J& source, const LevelData& d, const Origin& origin) {
   keepNoteTitles(source, d);
   const auto targets = clueTargets(d);
   // First every clue already there is named, each for one lock only.
@@ -863,7 +863,7 @@ void nameClues(J& source, const LevelData& d) {
       });
   }
   if (source.contains("symbols")) dialsAlike(source["symbols"], d);
-  nameLockViews(source, d);
+  nameLockViews(source, d, origin);
   if (source.contains("symbols")) {
     tapCues(source["symbols"], d);
     useDone(source["symbols"], d, outcomes(source, d));

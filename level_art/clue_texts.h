@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/source.h"
+#include "level_art/origin.h"
 #include "level_runtime/level_data.h"
 
 namespace level_art {
@@ -66,7 +67,8 @@ std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const 
 
 // Names every clue for its lock and draws the code where a flag is set but
 // no text there shows it (a tapped view's opened frame, an item use's last
-// frame, a view played on after its game).
-void nameClues(art::SourceDoc& source, const LevelData& d);
+// frame, a view played on after its game). A lock view's title the level's
+// art gives (origin) is its own.
+void nameClues(art::SourceDoc& source, const LevelData& d, const Origin& origin);
 
 }  // namespace level_art

@@ -111,12 +111,6 @@ void sayNameOnce(J& caps, const std::string& name, int from, int to) {
   }
 }
 
-// What a derived tag says of a clip when nothing names its thing.
-const std::set<std::string>& mechanisms() {
-  static const std::set<std::string> m = {"Code lock", "Buttons", "Slots", "Open it", "Use item", "Puzzle"};
-  return m;
-}
-
 // A copied clip with no tag would say what it is only in its label and
 // captions, drawn too small to read on the copy: its name goes in a tag in
 // its bottom row, and each frame's caption in a text above it, both set to

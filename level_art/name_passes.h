@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "art/source.h"
+#include "level_art/origin.h"
 
 namespace level_art {
 
@@ -16,7 +17,6 @@ using SpotNames = std::map<std::string, std::string>;  // "zm7_mc" -> its spot's
 bool repeats(const std::string& label, const std::string& caption);
 std::pair<int, int> nameSpan(const std::string& name, const art::SourceDoc& caps, int frames);
 void sayNameOnce(art::SourceDoc& caps, const std::string& name, int from, int to);
-const std::set<std::string>& mechanisms();
 void nameCopies(art::SourceDoc& symbols, const SpotNames& spotNames);
 void keepOffMissingSpots(art::SourceDoc& symbols);
 void nameEmptiedCopies(art::SourceDoc& symbols);
@@ -26,7 +26,7 @@ void titleNotes(art::SourceDoc& symbols);
 void finishWindows(art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf);
 
 // close_ups.cpp
-void fitCloseUps(art::SourceDoc& symbols, const SpotNames& spotNames);
+void fitCloseUps(art::SourceDoc& symbols, const SpotNames& spotNames, const Origin& origin);
 
 // room_copies.cpp
 void hangCopiesUnderSpots(art::SourceDoc& symbols);

@@ -3,6 +3,7 @@
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
 #include "level_art/level_art.h"
+#include "level_art/origin.h"
 #include "level_art/thing_names.h"
 #include "level_runtime/level_art_contract.h"
 #include "levels/registry.h"
@@ -71,11 +72,15 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
 
   out.source = levelArtSource(level->data, forms);
   addFifthScene(out.source);
+  std::vector<std::string> unknown;
+  const Origin origin = Origin::of(*own, out.source, unknown);
+  for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
+  if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
   for (const auto* m : {&level->data.miniGame61, &level->data.miniGame62}) {
     const std::string board = !m->clip.empty() ? m->clip : m == &level->data.miniGame61 ? "puzz61" : "puzz62";
     centreBoard(m->board, board, out.source["symbols"]);
-    centreBoardInWindow(m == &level->data.miniGame61 ? "zoom61" : "zoom62", board, out.source["symbols"]);
+    centreBoardInWindow(m == &level->data.miniGame61 ? "zoom61" : "zoom62", board, out.source["symbols"], origin);
     placeSolvedCells(m->look, board, out.source["symbols"]);
   }
   // A clip the level names ("label") says so in its tag band, where the
@@ -93,8 +98,8 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
     (*parts)["clipTag"]["text"] = *label;
     *label = "";
   }
-  nameClues(out.source, level->data);
-  nameThings(out.source, outcomes(out.source, level->data));
+  nameClues(out.source, level->data, origin);
+  nameThings(out.source, origin, outcomes(out.source, level->data));
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());

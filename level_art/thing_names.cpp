@@ -40,9 +40,9 @@ SpotNames spotNames(J& symbols) {
 
 // Within each clip: a slot drawn under a fill shows on the fill's frames,
 // as the level's art has them; a dial keeps the marks of the frames the
-// level's art gives it; a view clip's tag that says only what it is ("Code
-// lock") names the thing its spot names.
-void keepToOwnFrames(J& symbols, const SpotNames& names) {
+// level's art gives it; a view clip's tag the builder wrote, which says
+// only what it is ("Code lock"), names the thing its spot names.
+void keepToOwnFrames(J& symbols, const SpotNames& names, const Origin& origin) {
   for (auto& [cls, sym] : symbols.items()) {
     if (sym.is_object() && sym.contains("parts") && sym["parts"].is_object()) {
       J& parts = sym["parts"];
@@ -67,7 +67,11 @@ void keepToOwnFrames(J& symbols, const SpotNames& names) {
     auto tag = sym["parts"].find("clipTag");
     if (tag == sym["parts"].end() || !tag->is_object()) continue;
     auto text = tag->find("text");
-    if (text != tag->end() && text->is_string() && mechanisms().count(text->get<std::string>())) *text = name->second;
+    // A label the level gives the clip is its tag's text by now.
+    const J* label = origin.given(cls, "", "label");
+    const bool own = origin.gave(cls, Origin::part("clipTag"), "text") ||
+                     (label && label->is_string() && !label->get<std::string>().empty());
+    if (text != tag->end() && text->is_string() && !own) *text = name->second;
   }
 }
 
@@ -93,19 +97,19 @@ void widenForTags(J& symbols) {
 
 // The stages in their order: names first, then the words of windows and
 // close-ups, then where the copies and the loose things lie.
-void nameThings(J& source, const std::map<std::string, std::string>& cameOf) {
+void nameThings(J& source, const Origin& origin, const std::map<std::string, std::string>& cameOf) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return;
   J& symbols = *found;
   const SpotNames names = spotNames(symbols);
   nameCopies(symbols, names);
-  keepToOwnFrames(symbols, names);
+  keepToOwnFrames(symbols, names, origin);
   widenForTags(symbols);
   nameEmptiedCopies(symbols);
   keepOffMissingSpots(symbols);
   titleNotes(symbols);
   finishWindows(symbols, cameOf);
-  fitCloseUps(symbols, names);
+  fitCloseUps(symbols, names, origin);
   hangCopiesUnderSpots(symbols);
   centreWindowThings(symbols);
   centreLooseParts(symbols);

@@ -10,11 +10,14 @@
 #include <string>
 
 #include "art/source.h"
+#include "level_art/origin.h"
 
 namespace level_art {
 
-// `cameOf` says, by clip, what a window leaves the player with once it has
-// played through (outcomes()); its last line says so where nothing else shows.
-void nameThings(art::SourceDoc& source, const std::map<std::string, std::string>& cameOf = {});
+// `origin` says what the level's own art gave, which the builder leaves as
+// it is; `cameOf` says, by clip, what a window leaves the player with once it
+// has played through (outcomes()); its last line says so where nothing else shows.
+void nameThings(art::SourceDoc& source, const Origin& origin = Origin(),
+                const std::map<std::string, std::string>& cameOf = {});
 
 }  // namespace level_art

@@ -33,7 +33,7 @@ class LevelPackageTest : public ::testing::Test {
 };
 
 TEST_F(LevelPackageTest, BuildsFromTheTablesAndTheLevelsOwnSource) {
-  write(R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {"door": {"size": [40, 60]}}}}}}})");
+  write(R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {"door": {"new": true, "size": [40, 60]}}}}}}})");
   auto built = level_art::buildLevelPackage(1, dir);
   ASSERT_TRUE(built.contents) << built.errors.front();
   EXPECT_TRUE(built.source["symbols"]["gameMc"]["screens"]["main1"]["parts"].contains("door"));
@@ -75,7 +75,10 @@ TEST_F(LevelPackageTest, BadSourcesAreErrors) {
            {1, R"({"symbols": {"gameMc": {"parts": {"x": {"label": "Left", "label": "dials 1 and 2"}}}}})",
             "gives the key \"label\" twice"},
            {1, R"({"contract": {"frames": 3}})", "contract"},
-           {1, R"({"symbols": {"gameMc": {"parts": {"x": {"on": "nolabel"}}}}})", "nolabel"},
+           {1, R"({"symbols": {"gameMc": {"parts": {"x": {"new": true, "on": "nolabel"}}}}})", "nolabel"},
+           // A misspelt part would be added silently, not change the one meant.
+           {1, R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {"zoom01": {"label": "Door"}}}}}}})",
+            "level.json: symbols/gameMc/screens/main1/parts/zoom01: no such part in the derived art"},
            {32, "{}", "there is no level 32"},
        }) {
     fs::remove(dir / "level.json");

@@ -47,8 +47,17 @@ TEST(ThingNames, CloseUpsTakeTheirSpotsNameAndSpotsSayItOnce) {
     "zm3_mc": {"parts": {"clipTag": {"text": "Code lock"}}},
     "zm4_mc": {"parts": {"clipTag": {"text": "Buttons"}}},
     "zm5_mc": {"parts": {"clipTag": {"text": "The old door"}, "i1": {"on": 1}, "i1Slot": {"over": "i1", "on": [1, 3]}}},
-    "zm6_mc": {"parts": {"clipTag": {"text": "Slots"}}}}})");
-  nameThings(doc);
+    "zm6_mc": {"parts": {"clipTag": {"text": "Slots"}}},
+    "zm7_mc": {"parts": {"clipTag": {"text": "Buttons"}}}}})");
+  doc["symbols"]["gameMc"]["screens"]["main1"]["parts"]["zoom7"] = {{"label", "Panel"}};
+  // The level's own art gave these tags, the builder the rest.
+  art::SourceDoc own = art::SourceDoc::parse(R"({"symbols": {
+    "zm5_mc": {"parts": {"clipTag": {"text": "The old door"}}},
+    "zm7_mc": {"parts": {"clipTag": {"text": "Buttons"}}}}})");
+  std::vector<std::string> errors;
+  const Origin origin = Origin::of(own, doc, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  nameThings(doc, origin);
   const auto& s = doc["symbols"];
   struct {
     const char* what;
@@ -57,6 +66,7 @@ TEST(ThingNames, CloseUpsTakeTheirSpotsNameAndSpotsSayItOnce) {
       {"a lock named for its thing", s["zm3_mc"]["parts"]["clipTag"]["text"], "Safe"},
       {"buttons named for their thing", s["zm4_mc"]["parts"]["clipTag"]["text"], "Two buttons"},
       {"a tag the level gave stays", s["zm5_mc"]["parts"]["clipTag"]["text"], "The old door"},
+      {"even in the builder's words", s["zm7_mc"]["parts"]["clipTag"]["text"], "Buttons"},
       {"a clip with no spot keeps its tag", s["zm6_mc"]["parts"]["clipTag"]["text"], "Slots"},
       {"a spot's two lines that repeat say it once", s["gameMc"]["screens"]["main1"]["parts"]["zoom4"]["captions"],
        art::SourceDoc::array({""})},
