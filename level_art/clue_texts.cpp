@@ -184,6 +184,10 @@ void nameClues(J& source, const LevelData& d) {
   // First every clue already there is named, each for one lock only.
   std::set<const J*> done;
   std::map<std::string, std::string> headers;  // screen -> the lock its small pieces are for
+  // The texts named on each screen for each lock, as they were: where the
+  // band names the lock, its pieces need not say it again.
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<J*, std::string>>> namedOn;
+  std::set<std::pair<std::string, std::string>> banded;
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);
     const int room = sceneOf(d, num("zoom", t.view));
@@ -202,17 +206,23 @@ void nameClues(J& source, const LevelData& d) {
             // One that names its lock still says the room when it lies elsewhere.
             if (!where || lower(text).find("room") != std::string::npos) return;
             const std::string roomed = withRoom(text, name, where);
-            if (roomFor(part, roomed, text)) s = roomed;
+            if (roomFor(part, roomed, text)) s = roomed, namedOn[{place.screen, name}].emplace_back(&s, text);
             else header = true;
             return;
           }
           // A piece too small for the name leaves it to the window's band.
-          if (roomFor(part, named(name, where, text), text)) s = named(name, where, text);
+          if (roomFor(part, named(name, where, text), text))
+            s = named(name, where, text), namedOn[{place.screen, name}].emplace_back(&s, text);
           else header = true;
         });
-        if (header) headers[place.screen] = name + (where ? " in Room " + std::to_string(where) : "");
+        if (header) {
+          headers[place.screen] = name + (where ? " in Room " + std::to_string(where) : "");
+          banded.insert({place.screen, name});
+        }
       }
   }
+  for (const auto& key : banded)
+    for (auto& [piece, was] : namedOn[key]) *piece = was;
   for (const auto& [screen, who] : headers) {
     J& syms = source["symbols"];
     if (!syms.contains("gameMc") || !syms["gameMc"].contains("screens") || !syms["gameMc"]["screens"].contains(screen))
