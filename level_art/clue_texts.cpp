@@ -291,16 +291,18 @@ void nameClues(J& source, const LevelData& d) {
         }
       }
   }
-  // A clue that hands over a board's help says whose board it is.
+  // A clue that hands over a board's help says whose board it is, by the
+  // room and the spot the player opens it from, wherever the clue lies.
   for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
     if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
     const int view = std::atoi(m->returnView.c_str() + 4);
     const std::string name = lockName(source, d, view), generic = clueFor(d, J::object(), m->gate);
     const int room = sceneOf(d, m->returnView);
+    const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
     for (const CluePlace& place : placesSetting(d, m->gate))
       placeEach(source, place, [&](J& s, const J&) {
         if (s.get<std::string>() != generic) return;
-        s = named(name, place.scene == room ? 0 : room, "its puzzle's Hint, Skip and Reset are yours now");
+        s = "The puzzle in " + board + ": its Hint, Skip and Reset work now";
       });
   }
   if (source.contains("symbols")) dialsAlike(source["symbols"], d);
