@@ -1,0 +1,285 @@
+// Where clues lie and what code a text gives.
+#include "level_art/clue_steps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "level_art/forms.h"
+#include "level_art/clip_art.h"
+#include "level_art/view_words.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+
+using J = art::SourceDoc;
+using Form = ViewSpec::Form;
+
+int sceneOf(const LevelData& d, const std::string& screen) {
+  auto it = d.backScene.find(screen);
+  return it == d.backScene.end() || it->second.rfind("main", 0) != 0 ? 0 : std::atoi(it->second.c_str() + 4);
+}
+
+bool hasClip(Form f) { return f != Form::Plain && f != Form::Clue && f != Form::PickUp; }
+
+// Parts that say something other than a clue: the hint gives every code,
+// the band and the buttons name the screen, a dial's marks are its faces.
+bool notAClue(const std::string& name) {
+  static const std::set<std::string> skip = {"hint_btn", "screenTitle", "downbtn", "closeBtn", "backbtn", "lock1", "loadMc1"};
+  if (skip.count(name) || name.rfind("mark", 0) == 0) return true;
+  return name.size() > 1 && name[0] == 'q' && (std::isdigit(static_cast<unsigned char>(name[1])) || name[1] == '{');
+}
+
+namespace {
+
+int countWord(const std::string& w) {
+  static const std::map<std::string, int> words = {
+      {"twice", 2},    {"three", 3},   {"four", 4},      {"five", 5},      {"six", 6},      {"seven", 7},
+      {"eight", 8},    {"nine", 9},    {"ten", 10},      {"eleven", 11},   {"twelve", 12},  {"thirteen", 13},
+      {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19},
+      {"twenty", 20}};
+  auto it = words.find(w);
+  if (it != words.end()) return it->second;
+  return !w.empty() && std::all_of(w.begin(), w.end(), ::isdigit) ? std::atoi(w.c_str()) : 0;
+}
+
+}  // namespace
+
+Reading readText(const std::string& text, const std::map<std::string, int>& symbols) {
+  Reading r;
+  const std::string low = lower(text);
+  const size_t colon = low.rfind(':');
+  const std::string head = colon == std::string::npos ? "" : low.substr(0, colon);
+  const std::string body = colon == std::string::npos ? text : text.substr(colon + 1);
+  if (auto dial = head.rfind("dial"); dial != std::string::npos) {
+    // "dials 3 and 4": the first dial follows the word; "Five dials" starts at
+    // dial 1; in a lock's name ("Dial box in Room 2") the word says nowhere.
+    size_t at = dial + 4;
+    if (at < head.size() && head[at] == 's') ++at;
+    while (at < head.size() && head[at] == ' ') ++at;
+    if (at < head.size() && std::isdigit(static_cast<unsigned char>(head[at]))) r.start = std::atoi(head.c_str() + at) - 1;
+    else if (at == head.size()) r.start = 0;
+  }
+  if (head.find("first") != std::string::npos || low.find("begins") != std::string::npos) r.start = 0;
+  std::vector<std::string> tokens;
+  std::string cur;
+  for (char ch : body) {
+    if (ch == ' ' || ch == ',' || ch == ';') {
+      if (!cur.empty()) tokens.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  if (!cur.empty()) tokens.push_back(cur);
+  int dots = 0;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& t = tokens[i];
+    const std::string w = lower(t);
+    if (auto s = symbols.find(t); s != symbols.end()) {
+      r.values.push_back(s->second);
+    } else if (w == "." && r.values.empty()) {
+      ++dots;
+    } else if (w.size() > 1 && w[0] == 'x' && std::all_of(w.begin() + 1, w.end(), ::isdigit) && !r.values.empty()) {
+      r.values.insert(r.values.end(), std::max(0, std::atoi(w.c_str() + 1) - 1), r.values.back());
+    } else if ((w == "times" || w == "twice") && !r.values.empty()) {
+      const int n = w == "twice" ? 2 : i > 0 ? countWord(lower(tokens[i - 1])) : 0;
+      r.values.insert(r.values.end(), std::max(0, n - 1), r.values.back());
+    } else if (w == "first" || w == "begins") {
+      if (r.values.empty()) r.start = 0;
+    } else if (std::all_of(w.begin(), w.end(), ::isdigit)) {
+      // A number no dial shows breaks the run.
+      r.values.push_back(-1);
+    } else if (static_cast<unsigned char>(t[0]) >= 0x80) {
+      // Symbols run together: "▲▲●".
+      std::string rest = t;
+      std::vector<int> got;
+      while (!rest.empty()) {
+        size_t best = 0;
+        int value = 0;
+        for (const auto& [mark, v] : symbols)
+          if (mark.size() > best && rest.compare(0, mark.size(), mark) == 0) best = mark.size(), value = v;
+        if (!best) break;
+        got.push_back(value);
+        rest.erase(0, best);
+      }
+      if (rest.empty()) r.values.insert(r.values.end(), got.begin(), got.end());
+    }
+  }
+  if (head.find("both") != std::string::npos && r.values.size() == 1) r.values.push_back(r.values.front());
+  if (dots && r.start < 0) r.start = dots;
+  return r;
+}
+
+// Where a reading fits the code: its first dial, or none.
+std::vector<size_t> fits(const Reading& r, const std::vector<int>& code) {
+  std::vector<size_t> at;
+  if (r.values.empty() || r.values.size() > code.size()) return at;
+  for (size_t p = 0; p + r.values.size() <= code.size(); ++p) {
+    if (r.start >= 0 && p != static_cast<size_t>(r.start)) continue;
+    if (std::equal(r.values.begin(), r.values.end(), code.begin() + static_cast<long>(p))) at.push_back(p);
+  }
+  return at;
+}
+
+// A share of a target's code as a clue says it, before it is named.
+std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::map<std::string, int>& symbols) {
+  std::map<int, std::string> face;
+  for (const auto& [mark, v] : symbols) face.emplace(v, mark);
+  auto say = [&](int v) { return face.count(v) ? face[v] : std::to_string(v); };
+  if (t.presses) {
+    const std::string out = pressOrder({t.code.begin() + static_cast<long>(from), t.code.begin() + static_cast<long>(to)}, say);
+    return from > 0 ? "then " + out : to < t.code.size() ? "first " + out : out;
+  }
+  if (from > 0 || to < t.code.size()) return dialShare(t.code, from, to, say);
+  std::string values;
+  for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + say(t.code[i]);
+  return values;
+}
+
+// The positions of a code a text gives.
+std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols) {
+  std::vector<bool> out(code.size(), false);
+  const Reading r = readText(text, symbols);
+  for (size_t p : fits(r, code))
+    for (size_t i = p; i < p + r.values.size(); ++i) out[i] = true;
+  return out;
+}
+
+std::vector<ClueTarget> clueTargets(const LevelData& d) {
+  std::vector<ClueTarget> out;
+  auto add = [&](int n, bool presses, const std::vector<int>& code, const std::string& prerequisite) {
+    if (prerequisite.empty() || code.empty()) return;
+    ClueTarget t{n, presses, code, {}};
+    auto j = d.jointClues.find(n);
+    if (j != d.jointClues.end() && j->second.flag == prerequisite && !j->second.needs.empty()) {
+      const size_t k = j->second.needs.size(), len = code.size();
+      for (size_t i = 0; i < k; ++i) t.shares.push_back({j->second.needs[i].field, i * len / k, (i + 1) * len / k});
+    } else {
+      t.shares.push_back({prerequisite, 0, code.size()});
+    }
+    out.push_back(std::move(t));
+  };
+  for (const auto& [n, l] : d.locks) add(n, false, l.answers, l.prerequisite);
+  for (const auto& [n, s] : d.sequences) add(n, true, s.order, s.prerequisite);
+  return out;
+}
+
+std::vector<CluePlace> placesSetting(const LevelData& d, const std::string& flag) {
+  std::vector<CluePlace> out;
+  auto add = [&](const std::string& screen, const std::string& clip) {
+    CluePlace p{screen, clip, sceneOf(d, screen)};
+    if (std::none_of(out.begin(), out.end(), [&](const CluePlace& o) { return o.screen == screen && o.clip == clip; }))
+      out.push_back(std::move(p));
+  };
+  auto view = [&](int n) {
+    auto v = d.views.find(n);
+    add(num("zoom", n), v != d.views.end() && hasClip(v->second.form) ? clipOf(n) : "");
+  };
+  for (const auto& [n, v] : d.views) {
+    bool sets = v.stateVar == flag;
+    for (const ItemInside& it : v.items) sets = sets || it.stateVar == flag;
+    for (const auto& [frame, f] : v.stages) sets = sets || f == flag;
+    if (sets) view(n);
+  }
+  for (const DropRule& r : d.dropRules)
+    if (r.hitFlag == flag || r.fillFlag == flag) add(r.view, r.target.substr(0, r.target.find('/')));
+  const int windows = std::max({d.frames.windows, d.innerWindows.empty() ? 0 : d.innerWindows.rbegin()->first, 16});
+  for (int k = 1; k <= windows; ++k) {
+    // A window the level's own handler runs names its flag in windowFlags.
+    bool sets = (d.innerWindows.count(k) || d.windowFlags.count(k)) && d.windowFlag(k) == flag;
+    if (auto p = d.piecesWindows.find(k); p != d.piecesWindows.end()) sets = sets || p->second.flag == flag;
+    if (auto c = d.combineWindows.find(k); c != d.combineWindows.end()) {
+      sets = sets || c->second.opened == flag;
+      for (const auto& [frame, f] : c->second.stages) sets = sets || f == flag;
+    }
+    if (auto st = d.windowStages.find(k); st != d.windowStages.end())
+      for (const auto& [frame, f] : st->second) sets = sets || f == flag;
+    if (sets) add(num("iner", k), num("in", k) + "_mc");
+  }
+  for (const auto& [n, e] : d.entries)
+    if (e.followFlag == flag) view(n);
+  for (const auto* m : {&d.miniGame61, &d.miniGame62}) {
+    const std::string won = m == &d.miniGame61 ? "puzzle61" : "puzzle62";
+    if (flag == won && m->returnView.rfind("zoom", 0) == 0) view(std::atoi(m->returnView.c_str() + 4));
+  }
+  // A window the level's own handler opens sets its flag too.
+  if (out.empty() && flag.rfind("puzzlein", 0) == 0) {
+    const int k = std::atoi(flag.c_str() + 8);
+    if (k >= 1) add(num("iner", k), num("in", k) + "_mc");
+  }
+  return out;
+}
+
+std::vector<std::string> placeTexts(const J& source, const CluePlace& place) {
+  std::vector<std::string> out;
+  placeEach(source, place, [&](const J& s, const J&) { out.push_back(s.get<std::string>()); });
+  return out;
+}
+
+std::map<std::string, int> targetSymbols(const J& source, const ClueTarget& t) {
+  std::map<std::string, int> out;
+  const J* clip = nullptr;
+  if (auto s = source.find("symbols"); s != source.end())
+    if (auto c = s->find(clipOf(t.view)); c != s->end() && c->contains("parts") && (*c)["parts"].is_object()) clip = &*c;
+  auto markOf = [](const J& key, const std::string& mark) -> std::string {
+    if (!key.is_object() || !key.contains("parts") || !key["parts"].is_object()) return "";
+    auto m = key["parts"].find(mark);
+    return m != key["parts"].end() && m->is_object() && m->contains("text") && (*m)["text"].is_string()
+               ? (*m)["text"].get<std::string>()
+               : "";
+  };
+  for (int v : t.code) {
+    std::string face;
+    if (clip) {
+      const J& parts = (*clip)["parts"];
+      if (t.presses) {
+        if (parts.contains(num("q", v))) face = markOf(parts[num("q", v)], "mark");
+      } else {
+        // Every dial has the same faces.
+        if (parts.contains("q1")) face = markOf(parts["q1"], num("mark", v));
+      }
+    }
+    out.emplace(face.empty() ? std::to_string(v) : face, v);
+  }
+  return out;
+}
+
+bool textsHold(const std::vector<std::string>& texts, const std::vector<int>& code, size_t from, size_t to,
+               const std::map<std::string, int>& symbols) {
+  std::vector<bool> covered(code.size(), false);
+  for (const std::string& t : texts) {
+    const Reading r = readText(t, symbols);
+    for (size_t p : fits(r, code))
+      for (size_t i = p; i < p + r.values.size(); ++i) covered[i] = true;
+  }
+  for (size_t i = from; i < std::min(to, code.size()); ++i)
+    if (!covered[i]) return false;
+  return from < to;
+}
+
+std::string lockName(const J& source, const LevelData& d, int view) {
+  auto scene = d.backScene.find(num("zoom", view));
+  auto symbols = source.find("symbols");
+  if (scene != d.backScene.end() && symbols != source.end() && symbols->contains("gameMc")) {
+    const J& game = (*symbols)["gameMc"];
+    auto screens = game.find("screens");
+    if (screens != game.end() && screens->contains(scene->second)) {
+      const J& screen = (*screens)[scene->second];
+      auto parts = screen.find("parts");
+      if (parts != screen.end() && parts->is_object()) {
+        auto part = parts->find(num("zoom", view));
+        if (part != parts->end() && part->is_object()) {
+          auto label = part->find("label");
+          if (label != part->end() && label->is_string() && !label->get<std::string>().empty())
+            return label->get<std::string>();
+        }
+      }
+    }
+  }
+  return spotName(d, view);
+}
+
+}  // namespace level_art

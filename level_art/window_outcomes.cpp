@@ -1,0 +1,216 @@
+// What a window or an item use leaves the player with, and how a window opens.
+#include "level_art/clue_steps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "level_art/forms.h"
+#include "level_art/clip_art.h"
+#include "level_art/view_words.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+
+using J = art::SourceDoc;
+using Form = ViewSpec::Form;
+
+namespace {
+
+bool dropsOn(const LevelData& d, const std::string& cls) {
+  return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.target == cls; });
+}
+
+// Whether two names share a word ("fire stick" and "stick"; "firestick" and
+// "fire stick" as one written together).
+bool sharesAWord(const std::string& a, const std::string& b) {
+  auto words = [](const std::string& s) {
+    std::vector<std::string> out;
+    std::string w;
+    for (char ch : s + " ")
+      if (std::isalpha(static_cast<unsigned char>(ch))) w += ch;
+      else if (!w.empty()) out.push_back(w), w.clear();
+    return out;
+  };
+  auto squeezed = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  if (squeezed(a) == squeezed(b)) return true;
+  for (const std::string& x : words(a))
+    for (const std::string& y : words(b))
+      if (x == y && x.size() > 2) return true;
+  return false;
+}
+
+// "a Cutter", "an Apple".
+std::string withArticle(const std::string& name) {
+  const bool vowel = !name.empty() && std::string("aeiou").find(static_cast<char>(
+                                          std::tolower(static_cast<unsigned char>(name[0])))) != std::string::npos;
+  return (vowel ? "an " : "a ") + name;
+}
+
+// "a Key", "a Key and a Rope", "a Key, a Rope and an Apple".
+std::string listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + withArticle(names[i]);
+  return out;
+}
+
+// The flags a window sets, as its tables and its level's handler name them.
+std::vector<std::string> windowSets(const LevelData& d, int k) {
+  std::vector<std::string> out;
+  if (d.innerWindows.count(k) || d.windowFlags.count(k)) out.push_back(d.windowFlag(k));
+  if (auto p = d.piecesWindows.find(k); p != d.piecesWindows.end()) out.push_back(p->second.flag);
+  if (auto c = d.combineWindows.find(k); c != d.combineWindows.end()) {
+    out.push_back(c->second.opened);
+    for (const auto& [frame, f] : c->second.stages) out.push_back(f);
+  }
+  if (auto st = d.windowStages.find(k); st != d.windowStages.end())
+    for (const auto& [frame, f] : st->second) out.push_back(f);
+  for (const DropRule& r : d.dropRules)
+    if (r.view == num("iner", k)) out.insert(out.end(), {r.hitFlag, r.fillFlag});
+  return out;
+}
+
+// "The Safe in Room 2 can open now" for the first lock or button row whose
+// clue one of the flags is, "One step nearer to opening the Safe in Room 2"
+// for one that needs it among others; "" for none.
+std::string lockReady(const J& source, const LevelData& d, const std::vector<std::string>& flags) {
+  auto where = [&](int n) {
+    const int room = sceneOf(d, num("zoom", n));
+    return lockName(source, d, n) + (room ? " in Room " + std::to_string(room) : "");
+  };
+  auto needs = [](const Condition& c, const std::string& f) {
+    return std::any_of(c.begin(), c.end(), [&](const Need& n) { return n.field == f; });
+  };
+  for (const std::string& f : flags) {
+    if (f.empty()) continue;
+    for (const auto& [n, l] : d.locks)
+      if (l.prerequisite == f) return "The " + where(n) + " can open now";
+    for (const auto& [n, s] : d.sequences)
+      if (s.prerequisite == f) return "The " + where(n) + " can open now";
+  }
+  for (const std::string& f : flags) {
+    if (f.empty()) continue;
+    for (const auto& [n, s] : d.sequences)
+      if (needs(s.alsoNeeds, f)) return "One step nearer to opening the " + where(n);
+    for (const auto& [n, j] : d.jointClues)
+      if (needs(j.needs, f)) return "One step nearer to opening the " + where(n);
+  }
+  return "";
+}
+
+}  // namespace
+
+// A window that opens with a tap says so on its first frame, in one form
+// ("Book: tap to open"), so a card with more to show never looks done.
+void tapCues(J& symbols, const LevelData& d) {
+  for (const auto& [k, f] : d.innerWindows) {
+    const std::string cls = num("in", k) + "_mc";
+    if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k) || !symbols.contains(cls)) continue;
+    J& clip = symbols[cls];
+    if (!clip.is_object() || !clip.contains("captions") || !clip["captions"].is_array() || clip["captions"].size() < 2 ||
+        !clip["captions"][0].is_string())
+      continue;
+    std::string held;
+    for (const auto& [item, window] : d.inspect)
+      if (window == k && !itemName(d, item).empty()) held = itemName(d, item);
+    std::string first = clip["captions"][0].get<std::string>();
+    const size_t colon = first.find(':');
+    if (colon != std::string::npos) first = first.substr(0, colon);
+    else if (lower(first).find("tap") != std::string::npos) first = "";
+    if (first.empty()) first = held;
+    clip["captions"][0] = first.empty() ? "Tap to open" : first + ": tap to open";
+  }
+}
+
+std::map<std::string, std::string> outcomes(const J& source, const LevelData& d) {
+  std::map<std::string, std::string> out;
+  const J* symbols = source.contains("symbols") && source["symbols"].is_object() ? &source["symbols"] : nullptr;
+  // The items a clip hands out: its tables', and those its art holds.
+  auto given = [&](const std::string& cls, std::vector<int> items) {
+    if (symbols && symbols->contains(cls) && (*symbols)[cls].is_object() && (*symbols)[cls].contains("parts") &&
+        (*symbols)[cls]["parts"].is_object())
+      for (const auto& [name, part] : (*symbols)[cls]["parts"].items())
+        if (name.size() > 3 && name.rfind("obj", 0) == 0 &&
+            std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isdigit(c); }))
+          items.push_back(std::atoi(name.c_str() + 3));
+    std::vector<std::string> names;
+    for (int item : items)
+      if (const std::string n = itemName(d, item); !n.empty() && std::find(names.begin(), names.end(), n) == names.end())
+        names.push_back(n);
+    return names;
+  };
+  auto bagged = [](const std::string& how, const std::vector<std::string>& names) {
+    return how + listed(names) + (names.size() == 1 ? ": it goes" : ": they go") + " in your bag";
+  };
+  std::set<int> windows;
+  for (const auto& [item, k] : d.inspect) windows.insert(k);
+  for (int k : windows) {
+    std::vector<int> items;
+    if (auto c = d.combineWindows.find(k); c != d.combineWindows.end()) items.push_back(c->second.item.item);
+    if (auto w = d.windowItems.find(k); w != d.windowItems.end()) items.push_back(w->second.item);
+    const std::string cls = num("in", k) + "_mc";
+    // What a drop there leaves was made of the things joined when it bears
+    // one of their names (the Sickle Head and the Stick make a Sickle);
+    // else the drop only opened what held it (the Key and the Box).
+    std::vector<std::string> joined;
+    for (const auto& [item, w] : d.inspect)
+      if (w == k) joined.push_back(lower(itemName(d, item)));
+    for (const DropRule& r : d.dropRules)
+      if (r.view == num("iner", k)) joined.push_back(lower(itemName(d, r.item)));
+    if (auto c = d.combineWindows.find(k); c != d.combineWindows.end() && c->second.opened.rfind('i', 0) == 0)
+      joined.push_back(lower(itemName(d, std::atoi(c->second.opened.c_str() + 1))));
+    if (const auto names = given(cls, items); !names.empty()) {
+      const bool made = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+        return std::any_of(joined.begin(), joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
+      });
+      out[cls] = bagged(made ? "You made " : "You found ", names);
+    } else if (const std::string lock = lockReady(source, d, windowSets(d, k)); !lock.empty()) {
+      out[cls] = lock;
+    } else {
+      // Nothing to name: what is left is the rest of the room.
+      std::string held;
+      for (const auto& [item, w] : d.inspect)
+        if (w == k && !itemName(d, item).empty()) held = itemName(d, item);
+      out[cls] = held.empty() ? "Nothing more to do here" : "Nothing more to do with the " + held;
+    }
+  }
+  for (const auto& [n, v] : d.views) {
+    if (v.form != Form::ItemUse) continue;
+    const std::string cls = clipOf(n);
+    std::vector<int> items;
+    for (const ItemInside& it : v.items) items.push_back(it.item);
+    std::vector<std::string> flags{v.stateVar};
+    for (const DropRule& r : d.dropRules)
+      if (r.target == cls) flags.push_back(r.hitFlag);
+    const std::string used = itemsDropped(d, [&](const DropRule& r) { return r.target == cls; });
+    if (const auto names = given(cls, items); !names.empty()) out[cls] = bagged("You found ", names);
+    else if (const std::string lock = lockReady(source, d, flags); !lock.empty()) out[cls] = lock;
+    else out[cls] = used.empty() ? "The " + lockName(source, d, n) + " is open now"
+                                 : "The " + used + " opened the " + lockName(source, d, n);
+  }
+  return out;
+}
+
+// An item used with nothing else to show says what came of it.
+void useDone(J& symbols, const LevelData& d, const std::map<std::string, std::string>& cameOf) {
+  for (const auto& [n, v] : d.views) {
+    const std::string cls = clipOf(n);
+    if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
+    J& clip = symbols[cls];
+    if (clip.contains("captions") || !clip.value("label", std::string()).empty()) continue;
+    if (clip.contains("parts") && clip["parts"].is_object()) {
+      bool told = false;
+      for (const auto& [name, p] : clip["parts"].items()) told = told || name.rfind("clueCode", 0) == 0;
+      if (told) continue;
+    }
+    if (auto said = cameOf.find(cls); said != cameOf.end()) lastFrameLine(clip, "useDone", said->second);
+  }
+}
+
+}  // namespace level_art
