@@ -3,6 +3,7 @@
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
 #include "level_art/level_art.h"
+#include "level_art/place_marks.h"
 #include "level_art/thing_names.h"
 #include "level_runtime/level_art_contract.h"
 #include "levels/registry.h"
@@ -95,6 +96,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   }
   nameClues(out.source, level->data);
   nameThings(out.source, outcomes(out.source, level->data));
+  drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());
