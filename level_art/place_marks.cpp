@@ -143,7 +143,7 @@ J markSymbol(const MarkedPlace& p) {
                   {"at", {5, 5 - 7.07}}, {"overlaps", true}};
   } else {
     parts["a"] = shapePart("ellipse", 0, 0, 10, 10, p.colour, kEdge);
-    parts["b"] = shapePart("ellipse", 3, 3, 4, 4, "#ffffff", "#ffffff");
+    parts["b"] = shapePart("ellipse", 2.5, 2.5, 5, 5, "#ffffff", "#ffffff");
   }
   return {{"size", {10, 10}}, {"shape", "none"}, {"parts", parts}};
 }
@@ -240,8 +240,12 @@ void markCard(J& symbols, const LevelData& d, const PlaceMarks& marks) {
   if (!parts.is_object()) parts = J::object();
   for (const auto& [id, k] : marks.items) {
     const std::string name = itemName(d, id);
-    const double side = sideFor(name, w, h, std::min(h * 0.4, 32.0), std::min(w, h) * 0.06, 3, 10, 6);
-    J m = placed(static_cast<size_t>(k), 3, 3, side > 0 ? side : 6);
+    const double px = std::min(h * 0.4, 32.0), gutter = std::min(w, h) * 0.06;
+    // A name that leaves no corner inside: the mark sits on the card's
+    // corner, half in the gap between cards.
+    double side = sideFor(name, w, h, px, gutter, 3, 10, 7), at = 3;
+    if (side <= 0) side = 8, at = -3;
+    J m = placed(static_cast<size_t>(k), at, at, side);
     m["on"] = id;
     parts["placeMark" + std::to_string(id)] = m;
   }

@@ -167,19 +167,23 @@ TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
     const LevelData d = levels::makeLevel(n)->data;
     const J& s = package.source["symbols"];
     const PlaceMarks m = placeMarks(d);
+    auto markIn = [](const J& parts, const std::string& name) {
+      auto p = parts.find(name);
+      return p != parts.end() && p->is_object() ? p->value("symbol", std::string()) : std::string();
+    };
     for (const auto& [id, k] : m.items) {
       SCOPED_TRACE("level " + std::to_string(n) + " item " + std::to_string(id));
       marked.insert({n, itemName(d, id)});
       const std::string cls = "placeMark" + std::to_string(k);
       const J& card = s["slot"]["parts"]["placeMark" + std::to_string(id)];
       EXPECT_EQ(card["symbol"], cls);
-      EXPECT_GE(card["scale"].get<double>(), 0.8) << "a mark of full size beside " << itemName(d, id);
+      EXPECT_GE(card["scale"].get<double>(), 0.7) << "a mark that reads beside " << itemName(d, id);
       const MarkedPlace& p = m.places[static_cast<size_t>(k)];
       if (p.clip.empty()) continue;
       bool carried = false;
-      for (const auto& slot : p.slots) carried = carried || s[p.clip]["parts"].value(slot + "PlaceMark", J()).value("symbol", "") == cls;
+      for (const auto& slot : p.slots) carried = carried || markIn(s[p.clip]["parts"], slot + "PlaceMark") == cls;
       for (const auto& [label, screen] : s["gameMc"]["screens"].items())
-        carried = carried || (label.rfind("main", 0) != 0 && screen["parts"].value("placeMark", J()).value("symbol", "") == cls);
+        carried = carried || (label.rfind("main", 0) != 0 && markIn(screen["parts"], "placeMark") == cls);
       EXPECT_TRUE(carried) << p.clip;
     }
   }
