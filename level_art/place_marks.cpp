@@ -244,7 +244,7 @@ void markCard(J& symbols, const LevelData& d, const PlaceMarks& marks) {
     // A name that leaves no corner inside: the mark sits on the card's
     // corner, half in the gap between cards.
     double side = sideFor(name, w, h, px, gutter, 3, 10, 7), at = 3;
-    if (side <= 0) side = 8, at = -3;
+    if (side <= 0) side = 8, at = -2;
     J m = placed(static_cast<size_t>(k), at, at, side);
     m["on"] = id;
     parts["placeMark" + std::to_string(id)] = m;
@@ -269,7 +269,7 @@ void markSlots(J& symbols, size_t k, const MarkedPlace& p) {
     if (parts.contains(fill + "Slot") && text(parts[fill + "Slot"], "label").size() > words.size())
       words = text(parts[fill + "Slot"], "label");
     const double inset = 2 / scale;
-    const double side = sideFor(words, w, h, std::min(h * 0.4, 18.0), std::min(w, h) * 0.06, inset, 10 / scale, 6 / scale);
+    const double side = sideFor(words, w, h, std::min(h * 0.4, 18.0), std::min(w, h) * 0.06, inset, 12 / scale, 6 / scale);
     if (side <= 0) continue;
     J m = {{"symbol", markClass(k)}, {"over", fill}, {"scale", side / 10},
            {"at", {-w / 2 + inset + side / 2, -h / 2 + inset + side / 2}}};
