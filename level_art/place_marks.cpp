@@ -260,6 +260,14 @@ void markSlots(J& symbols, size_t k, const MarkedPlace& p) {
   const J* own = ownScreenPart(symbols, p.clip, &label);
   const double scale = own ? std::max(0.5, scaleOf(*own)) : 1;
   J& parts = sym["parts"];
+  struct Slot {
+    std::string fill;
+    double w, h;
+  };
+  // One size on every slot of the board: the least any slot's words leave.
+  std::vector<Slot> slots;
+  double side = 12 / scale;
+  const double inset = 2 / scale;
   for (const std::string& fill : p.slots) {
     if (!parts.contains(fill) || !parts[fill].is_object()) continue;
     auto size = sizeOf(symbols, parts[fill]);
@@ -268,13 +276,16 @@ void markSlots(J& symbols, size_t k, const MarkedPlace& p) {
     std::string words = text(parts[fill], "label");
     if (parts.contains(fill + "Slot") && text(parts[fill + "Slot"], "label").size() > words.size())
       words = text(parts[fill + "Slot"], "label");
-    const double inset = 2 / scale;
-    const double side = sideFor(words, w, h, std::min(h * 0.4, 18.0), std::min(w, h) * 0.06, inset, 12 / scale, 6 / scale);
-    if (side <= 0) continue;
-    J m = {{"symbol", markClass(k)}, {"over", fill}, {"scale", side / 10},
-           {"at", {-w / 2 + inset + side / 2, -h / 2 + inset + side / 2}}};
-    if (parts[fill].contains("on")) m["on"] = parts[fill]["on"];
-    parts[fill + "PlaceMark"] = m;
+    const double fits = sideFor(words, w, h, std::min(h * 0.4, 18.0), std::min(w, h) * 0.06, inset, 12 / scale, 6 / scale);
+    if (fits <= 0) continue;
+    side = std::min(side, fits);
+    slots.push_back({fill, w, h});
+  }
+  for (const Slot& s : slots) {
+    J m = {{"symbol", markClass(k)}, {"over", s.fill}, {"scale", side / 10},
+           {"at", {-s.w / 2 + inset + side / 2, -s.h / 2 + inset + side / 2}}};
+    if (parts[s.fill].contains("on")) m["on"] = parts[s.fill]["on"];
+    parts[s.fill + "PlaceMark"] = m;
   }
 }
 
