@@ -155,6 +155,23 @@ TEST(PlaceMarks, CardsSlotsEdgesAndSpotsCarryTheMark) {
   EXPECT_FALSE(s["gameMc"]["screens"]["main1"]["parts"]["zoom2"].contains("parts")) << "a name across the spot";
 }
 
+TEST(PlaceMarks, ACardsMarkKeepsOffItsName) {
+  struct {
+    const char* name;
+    bool inside;  // in the card's corner, or on its corner where the name leaves none
+  } cases[] = {{"Piece", true}, {"Puzzle Piece", true}, {"Bowl With Liquid", false}};
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", c.name, c.name};
+    d.dropRules = {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom2", 2, "i2_hit", "zm2_mc")};
+    J doc = J::parse(R"({"symbols": {"slot": {"size": [84, 40], "frames": 2, "shape": "rect"}, "gameMc": {"screens": {}}}})");
+    drawPlaceMarks(doc, d);
+    const J& mark = doc["symbols"]["slot"]["parts"]["placeMark1"];
+    EXPECT_EQ(mark["at"][0].get<double>() > 0, c.inside) << c.name;
+    EXPECT_GE(mark["scale"].get<double>(), 0.7) << c.name;
+  }
+}
+
 // The levels' own groups: every card of a marked group has its mark, and its
 // place carries it.
 TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
