@@ -132,8 +132,9 @@ J markSymbol(const MarkedPlace& p) {
   } else if (shape == "square") {
     parts["a"] = shapePart("rect", 0.5, 0.5, 9, 9, p.colour, kEdge);
   } else if (shape == "diamond") {
-    // Turned about its corner, which stands at the top middle.
-    parts["a"] = shapePart("rect", 5, 0, 7.07, 7.07, p.colour, kEdge);
+    // Turned about its corner, which stands at the top middle; a little
+    // past the box, as a diamond looks smaller than a square of its size.
+    parts["a"] = shapePart("rect", 5, -0.5, 7.8, 7.8, p.colour, kEdge);
     parts["a"]["rotation"] = 45;
   } else if (shape == "plus") {
     parts = plusParts(p.colour);
