@@ -4,6 +4,7 @@
 #include "level_art/clue_texts.h"
 #include "level_art/level_art.h"
 #include "level_art/origin.h"
+#include "level_art/place_marks.h"
 #include "level_art/thing_names.h"
 #include "level_runtime/level_art_contract.h"
 #include "levels/registry.h"
@@ -100,6 +101,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   }
   nameClues(out.source, level->data, origin);
   nameThings(out.source, origin, outcomes(out.source, level->data));
+  drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());

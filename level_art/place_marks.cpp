@@ -1,0 +1,356 @@
+#include "level_art/place_marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+
+#include "level_art/clip_art.h"
+#include "level_art/thing_parts.h"
+#include "level_runtime/part_names.h"
+#include "level_runtime/view_texts.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+using J = art::SourceDoc;
+
+namespace {
+
+// Bright enough to show on a dark slot, edged dark to show on a light card.
+constexpr const char* kColours[] = {"#ff5252", "#448aff", "#69f0ae", "#ffd740", "#e040fb",
+                                    "#ff9100", "#84ffff", "#ff80ab", "#b2ff59", "#ffffff"};
+constexpr const char* kEdge = "#1a1a1a";
+constexpr const char* kRing = "#37474f";
+
+// Where one item goes: the clips its drops hit, else "tap" where a tap
+// opens its window; "" where it goes nowhere.
+std::string placeKey(const LevelData& d, int id) {
+  std::set<std::string> clips;
+  for (const DropRule& r : d.dropRules)
+    if (r.item == id) clips.insert(r.target.substr(0, r.target.find('.')));
+  std::string key;
+  for (const auto& c : clips) key += (key.empty() ? "" : "+") + c;
+  if (!key.empty()) return key;
+  return d.inspect.count(id) ? "tap" : "";
+}
+
+bool dropped(const LevelData& d, int id) {
+  return std::any_of(d.dropRules.begin(), d.dropRules.end(), [id](const DropRule& r) { return r.item == id; });
+}
+
+}  // namespace
+
+PlaceMarks placeMarks(const LevelData& d) {
+  std::map<std::string, std::vector<int>> byName;
+  for (int id = 1; id < static_cast<int>(d.strInventoryObject.size()); ++id)
+    if (!itemName(d, id).empty()) byName[itemName(d, id)].push_back(id);
+  std::vector<std::vector<int>> groups;
+  for (const auto& [name, ids] : byName) {
+    if (ids.size() < 2) continue;
+    std::set<std::string> keys;
+    bool anyDropped = false;
+    for (int id : ids) {
+      keys.insert(placeKey(d, id));
+      anyDropped = anyDropped || dropped(d, id);
+    }
+    if (!anyDropped || keys.size() < 2 || keys.count("")) continue;
+    groups.push_back(ids);
+  }
+  PlaceMarks out;
+  std::map<std::string, int> index;
+  std::vector<int> ids;
+  for (const auto& g : groups) ids.insert(ids.end(), g.begin(), g.end());
+  std::sort(ids.begin(), ids.end());
+  // Places in the order of the first item that goes there.
+  for (int id : ids) {
+    const std::string key = placeKey(d, id);
+    auto [at, fresh] = index.emplace(key, static_cast<int>(out.places.size()));
+    if (fresh) {
+      MarkedPlace p;
+      if (key != "tap")
+        for (const DropRule& r : d.dropRules)
+          if (r.item == id && p.clip.empty()) p.clip = r.target.substr(0, r.target.find('.'));
+      out.places.push_back(std::move(p));
+    }
+    MarkedPlace& p = out.places[static_cast<size_t>(at->second)];
+    p.items.push_back(id);
+    for (const DropRule& r : d.dropRules)
+      if (r.item == id && r.kind == DropRule::Kind::Fill && r.target == p.clip &&
+          std::find(p.slots.begin(), p.slots.end(), r.subClip) == p.slots.end())
+        p.slots.push_back(r.subClip);
+    out.items[id] = at->second;
+  }
+  // Places that take items of one name never share a shape; every place
+  // has a colour of its own.
+  std::vector<std::set<int>> rivals(out.places.size());
+  for (const auto& g : groups)
+    for (int a : g)
+      for (int b : g)
+        if (out.items[a] != out.items[b]) rivals[static_cast<size_t>(out.items[a])].insert(out.items[b]);
+  int colours = 0;
+  for (size_t k = 0; k < out.places.size(); ++k) {
+    MarkedPlace& p = out.places[k];
+    if (p.clip.empty()) {
+      p.shape = kTapMark;
+      p.colour = kRing;
+      continue;
+    }
+    std::set<std::string> taken;
+    for (int r : rivals[k]) taken.insert(out.places[static_cast<size_t>(r)].shape);
+    p.shape = kPlaceShapes[0];
+    for (const char* s : kPlaceShapes)
+      if (!taken.count(s)) {
+        p.shape = s;
+        break;
+      }
+    p.colour = kColours[colours++ % std::size(kColours)];
+  }
+  return out;
+}
+
+namespace {
+
+J shapePart(const char* shape, double x, double y, double w, double h, const std::string& fill, const std::string& line) {
+  return {{"shape", shape}, {"size", {w, h}}, {"fill", fill}, {"line", line}, {"at", {x, y}}, {"overlaps", true}};
+}
+
+// A plus on a 10 px box: a dark one under a coloured one, for its edge.
+J plusParts(const std::string& colour) {
+  return {{"a", shapePart("rect", 0, 2.5, 10, 5, kEdge, kEdge)},
+          {"b", shapePart("rect", 2.5, 0, 5, 10, kEdge, kEdge)},
+          {"c", shapePart("rect", 1, 3.5, 8, 3, colour, colour)},
+          {"d", shapePart("rect", 3.5, 1, 3, 8, colour, colour)}};
+}
+
+// A mark's own symbol, 10 px across; a place scales it to its side.
+J markSymbol(const MarkedPlace& p) {
+  const std::string shape = p.shape;
+  J parts = J::object();
+  if (shape == "circle") {
+    parts["a"] = shapePart("ellipse", 0, 0, 10, 10, p.colour, kEdge);
+  } else if (shape == "square") {
+    parts["a"] = shapePart("rect", 0.5, 0.5, 9, 9, p.colour, kEdge);
+  } else if (shape == "diamond") {
+    // Turned about its corner, which stands at the top middle; a little
+    // past the box, as a diamond looks smaller than a square of its size.
+    parts["a"] = shapePart("rect", 5, -0.5, 7.8, 7.8, p.colour, kEdge);
+    parts["a"]["rotation"] = 45;
+  } else if (shape == "plus") {
+    parts = plusParts(p.colour);
+  } else if (shape == "cross") {
+    // The plus turned about its corner: its middle comes to (0, 7.07).
+    parts["x"] = {{"size", {10, 10}}, {"shape", "none"}, {"parts", plusParts(p.colour)}, {"rotation", 45},
+                  {"at", {5, 5 - 7.07}}, {"overlaps", true}};
+  } else {
+    parts["a"] = shapePart("ellipse", 0, 0, 10, 10, p.colour, kEdge);
+    parts["b"] = shapePart("ellipse", 2.5, 2.5, 5, 5, "#ffffff", "#ffffff");
+  }
+  return {{"size", {10, 10}}, {"shape", "none"}, {"parts", parts}};
+}
+
+std::string markClass(size_t k) { return "placeMark" + std::to_string(k); }
+
+// How the renderer sets a look's words on a box w x h starting at px: the
+// block of lines they take, wrapped at spaces, smaller until they fit.
+// `widen` scales the measured words, as the font may differ from them.
+struct Block {
+  double w = 0, h = 0, px = 0;
+};
+Block blockOf(const std::string& text, double w, double h, double px, double gutter, double widen) {
+  const double roomW = w - 2 * gutter, roomH = h - 2 * gutter;
+  Block b;
+  for (;;) {
+    std::vector<double> lines{0};
+    const double space = widen * textWidthAt(" ", static_cast<int>(std::lround(px)));
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = std::min(text.find(' ', at), text.size());
+      const double word = widen * textWidthAt(text.substr(at, end - at), static_cast<int>(std::lround(px)));
+      if (lines.back() > 0 && lines.back() + space + word > roomW) lines.push_back(word);
+      else lines.back() += (lines.back() > 0 ? space : 0) + word;
+      at = end + 1;
+    }
+    b.w = std::min(roomW, *std::max_element(lines.begin(), lines.end()));
+    b.h = std::min(roomH, lines.size() * px * 1.17);
+    b.px = px;
+    const bool fits = *std::max_element(lines.begin(), lines.end()) <= roomW && lines.size() * px * 1.17 <= roomH;
+    if (fits || px <= kSmallestPx) return b;
+    px = std::max(kSmallestPx, std::min(px - 1, std::floor(px * 0.88)));
+  }
+}
+
+// Whether a mark `side` across at (inset, inset) keeps off the letters of
+// `text` set on the box, however the font measures them: left of them or
+// above them (the look check's ink box starts a pixel in, a fifth of the
+// size down).
+bool clearOf(const std::string& text, double w, double h, double px, double gutter, double inset, double side) {
+  if (text.empty()) return true;
+  for (double widen : {0.8, 0.9, 1.0}) {
+    const Block b = blockOf(text, w, h, px, gutter, widen);
+    const double left = (w - b.w) / 2 + 1, top = (h - b.h) / 2 + 0.2 * b.px;
+    if (inset + side + 1 > left && inset + side + 1 > top) return false;
+  }
+  return true;
+}
+
+// The largest side, from `most` down to `least`, at which a mark keeps off
+// the words; 0 if none does.
+double sideFor(const std::string& text, double w, double h, double px, double gutter, double inset, double most,
+               double least) {
+  for (double side = most; side >= least - 1e-9; side -= 0.5)
+    if (clearOf(text, w, h, px, gutter, inset, side)) return side;
+  return 0;
+}
+
+J placed(size_t k, double x, double y, double side) {
+  return {{"symbol", markClass(k)}, {"at", {x, y}}, {"scale", side / 10}, {"overlaps", true}};
+}
+
+std::string text(const J& part, const char* key) {
+  auto v = part.find(key);
+  return v != part.end() && v->is_string() ? v->get<std::string>() : "";
+}
+
+// The screen part that shows `clip` on its own screen, and that screen.
+J* ownScreenPart(J& symbols, const std::string& clip, std::string* label) {
+  if (clip.rfind("zm", 0) == 0) *label = "zoom" + clip.substr(2, clip.find('_') - 2);
+  else if (clip.rfind("in", 0) == 0) *label = "iner" + clip.substr(2, clip.find('_') - 2);
+  else return nullptr;
+  J& screens = symbols["gameMc"]["screens"];
+  if (!screens.contains(*label) || !screens[*label].contains("parts")) return nullptr;
+  J& parts = screens[*label]["parts"];
+  auto p = parts.find(clip);
+  return p != parts.end() && p->is_object() ? &*p : nullptr;
+}
+
+double scaleOf(const J& part) {
+  auto s = part.find("scale");
+  if (s == part.end()) return 1;
+  if (s->is_number()) return s->get<double>();
+  if (s->is_array() && s->size() == 2 && (*s)[0].is_number() && (*s)[1].is_number())
+    return std::min((*s)[0].get<double>(), (*s)[1].get<double>());
+  return 1;
+}
+
+// The bag card: the mark in its top left corner, clear of the name.
+void markCard(J& symbols, const LevelData& d, const PlaceMarks& marks) {
+  auto card = symbols.find("slot");
+  if (card == symbols.end() || !card->is_object() || !isSize(card->value("size", J()))) return;
+  const double w = (*card)["size"][0].get<double>(), h = (*card)["size"][1].get<double>();
+  J& parts = (*card)["parts"];
+  if (!parts.is_object()) parts = J::object();
+  for (const auto& [id, k] : marks.items) {
+    const std::string name = itemName(d, id);
+    const double px = std::min(h * 0.4, 32.0), gutter = std::min(w, h) * 0.06;
+    // A name that leaves no corner inside: the mark sits on the card's
+    // corner, half in the gap between cards.
+    double side = sideFor(name, w, h, px, gutter, 3, 10, 7), at = 3;
+    if (side <= 0) side = 8, at = -2;
+    J m = placed(static_cast<size_t>(k), at, at, side);
+    m["on"] = id;
+    parts["placeMark" + std::to_string(id)] = m;
+  }
+}
+
+// A slot board's slots that take the place's items: the mark in each one's
+// top left corner, as large on the close-up as on a card.
+void markSlots(J& symbols, size_t k, const MarkedPlace& p) {
+  J& sym = symbols[p.clip];
+  if (!sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object()) return;
+  std::string label;
+  const J* own = ownScreenPart(symbols, p.clip, &label);
+  const double scale = own ? std::max(0.5, scaleOf(*own)) : 1;
+  J& parts = sym["parts"];
+  struct Slot {
+    std::string fill;
+    double w, h;
+  };
+  // One size on every slot of the board: the least any slot's words leave.
+  std::vector<Slot> slots;
+  double side = 12 / scale;
+  const double inset = 2 / scale;
+  for (const std::string& fill : p.slots) {
+    if (!parts.contains(fill) || !parts[fill].is_object()) continue;
+    auto size = sizeOf(symbols, parts[fill]);
+    if (!size) continue;
+    const auto [w, h] = *size;
+    std::string words = text(parts[fill], "label");
+    if (parts.contains(fill + "Slot") && text(parts[fill + "Slot"], "label").size() > words.size())
+      words = text(parts[fill + "Slot"], "label");
+    const double fits = sideFor(words, w, h, std::min(h * 0.4, 18.0), std::min(w, h) * 0.06, inset, 12 / scale, 6 / scale);
+    if (fits <= 0) continue;
+    side = std::min(side, fits);
+    slots.push_back({fill, w, h});
+  }
+  for (const Slot& s : slots) {
+    J m = {{"symbol", markClass(k)}, {"over", s.fill}, {"scale", side / 10},
+           {"at", {-s.w / 2 + inset + side / 2, -s.h / 2 + inset + side / 2}}};
+    if (parts[s.fill].contains("on")) m["on"] = parts[s.fill]["on"];
+    parts[s.fill + "PlaceMark"] = m;
+  }
+}
+
+// A clip dropped on as a whole: the mark on its top left corner, on the
+// screen that shows it, clear of what the clip holds.
+void markClipEdge(J& symbols, size_t k, const MarkedPlace& p) {
+  std::string label;
+  J* own = ownScreenPart(symbols, p.clip, &label);
+  if (!own || !own->contains("at") || !isSize((*own)["at"])) return;
+  const double x = (*own)["at"][0].get<double>(), y = (*own)["at"][1].get<double>(), scale = scaleOf(*own);
+  constexpr double side = 12, out = 5;
+  // What the clip holds, on the screen.
+  const platform::Rect mark{x - out, y - out, side, side};
+  if (symbols[p.clip].contains("parts") && symbols[p.clip]["parts"].is_object())
+    for (const auto& [name, part] : symbols[p.clip]["parts"].items()) {
+      if (!part.is_object() || !part.contains("at") || !isSize(part["at"])) continue;
+      auto size = sizeOf(symbols, part);
+      if (!size) continue;
+      const platform::Rect box{x + part["at"][0].get<double>() * scale, y + part["at"][1].get<double>() * scale,
+                               size->first * scale, size->second * scale};
+      if (box.intersects(mark)) return;
+    }
+  J m = placed(k, x - out, y - out, side);
+  symbols["gameMc"]["screens"][label]["parts"]["placeMark"] = m;
+}
+
+// The room's spots that open the close-up: the mark in a corner where the
+// spot's name leaves room.
+void markSpots(J& symbols, size_t k, const MarkedPlace& p) {
+  if (p.clip.rfind("zm", 0) != 0) return;
+  const std::string spot = "zoom" + p.clip.substr(2, p.clip.find('_') - 2);
+  for (auto& [label, screen] : symbols["gameMc"]["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].contains(spot)) continue;
+    J& s = screen["parts"][spot];
+    if (!s.is_object() || s.contains("symbol") || !isSize(s.value("size", J())) || s.value("shape", "") != "rect")
+      continue;
+    const double w = s["size"][0].get<double>(), h = s["size"][1].get<double>();
+    const std::string name = text(s, "label");
+    const bool captioned = s.contains("captions") && s["captions"].is_array() && !s["captions"].empty();
+    // The name takes the top half where a caption takes the bottom one.
+    const double px = captioned ? std::min(h * 0.25, 18.0) : std::min(h * 0.4, 18.0);
+    const double side = sideFor(name, w, captioned ? h / 2 : h, px, std::min(w, h) * 0.06, 3, 10, 7);
+    if (side <= 0 || 3 + side > (captioned ? h / 2 : h)) continue;
+    if (!s.contains("parts") || !s["parts"].is_object()) s["parts"] = J::object();
+    s["parts"]["placeMark"] = placed(k, 3, 3, side);
+  }
+}
+
+}  // namespace
+
+void drawPlaceMarks(J& source, const LevelData& d) {
+  const PlaceMarks marks = placeMarks(d);
+  if (marks.items.empty() || !source.contains("symbols") || !source["symbols"].is_object()) return;
+  J& symbols = source["symbols"];
+  for (size_t k = 0; k < marks.places.size(); ++k) symbols[markClass(k)] = markSymbol(marks.places[k]);
+  markCard(symbols, d, marks);
+  if (!symbols.contains("gameMc") || !symbols["gameMc"].contains("screens")) return;
+  for (size_t k = 0; k < marks.places.size(); ++k) {
+    const MarkedPlace& p = marks.places[k];
+    if (p.clip.empty() || !symbols.contains(p.clip)) continue;
+    if (!p.slots.empty()) markSlots(symbols, k, p);
+    else markClipEdge(symbols, k, p);
+    markSpots(symbols, k, p);
+  }
+}
+
+}  // namespace level_art

@@ -1,0 +1,46 @@
+#pragma once
+// Alike items that go to different places ("Puzzle Piece" twice, one for
+// the picture frame, one for the slot board) carry a small coloured shape in
+// a corner of their bag card, and the place each goes to carries the same
+// shape: no words, so no card's name is cut or moved for it. Places that
+// take items of one name differ in shape and colour, so a mark reads
+// without colour too; one of such a group that is only looked at (a tap
+// opens its window) carries a ring.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/source.h"
+#include "level_runtime/level_data.h"
+
+namespace level_art {
+
+// The ring of an item a tap opens; the shapes of the places, in the order
+// they are handed out.
+inline constexpr const char* kTapMark = "ring";
+inline constexpr const char* kPlaceShapes[] = {"circle", "square", "diamond", "plus", "cross"};
+
+struct MarkedPlace {
+  std::string shape;          // kTapMark or one of kPlaceShapes
+  std::string colour;         // "#rrggbb"
+  std::string clip;           // the clip dropped on ("zm25_mc", "in5_mc"); "" for the ring
+  std::vector<std::string> slots;  // the slot fills' sub-clips ("i1", "i3") of marked items
+  std::vector<int> items;
+};
+
+struct PlaceMarks {
+  std::map<int, int> items;          // item id -> its place's index in `places`
+  std::vector<MarkedPlace> places;
+};
+
+// Only groups of two or more items of one name, one of them at least
+// dropped somewhere, that do not all go to one place: every member of such
+// a group is marked, with its place's mark. A group with a member that goes
+// nowhere at all keeps plain cards.
+PlaceMarks placeMarks(const level_runtime::LevelData& d);
+
+// Draws the marks on the bag's cards, on the places' slots or edges, and on
+// the room spots that open those places.
+void drawPlaceMarks(art::SourceDoc& source, const level_runtime::LevelData& d);
+
+}  // namespace level_art

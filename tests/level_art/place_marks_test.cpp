@@ -1,0 +1,212 @@
+// Alike items that go to different places: their bag cards carry the mark
+// of the place each goes to, and the place carries it too.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "level_art/package.h"
+#include "level_art/place_marks.h"
+#include "level_runtime/view_texts.h"
+#include "levels/registry.h"
+#include "tests/support/level_host.h"
+
+namespace {
+
+using namespace level_runtime;
+using namespace level_art;
+using J = art::SourceDoc;
+
+// Each item's mark as "shape colour", "" for none.
+std::map<int, std::string> marksOf(const LevelData& d) {
+  const PlaceMarks m = placeMarks(d);
+  std::map<int, std::string> out;
+  for (int id = 1; id < static_cast<int>(d.strInventoryObject.size()); ++id) {
+    auto k = m.items.find(id);
+    out[id] = k == m.items.end() ? "" : m.places[static_cast<size_t>(k->second)].shape + " " +
+                                             m.places[static_cast<size_t>(k->second)].colour;
+  }
+  return out;
+}
+
+TEST(PlaceMarks, AlikeItemsThatGoApartCarryTheirPlacesMarks) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> items;
+    std::vector<DropRule> drops;
+    std::map<int, int> inspect;
+    // Items that carry one mark share a letter, "." is unmarked.
+    const char* want;
+  };
+  const Case cases[] = {
+      {"two alike items to two places",
+       {"", "Piece", "Piece"},
+       {slotFill("zoom1", 1, "i1_hit", "zm1_mc", "i1", {"i1_hit"}, "puzzle1"), itemUse("zoom2", 2, "i2_hit", "zm2_mc")},
+       {},
+       "ab"},
+      {"alike items to one place, through two slots",
+       {"", "Piece", "Piece"},
+       {slotFill("zoom1", 1, "i1_hit", "zm1_mc", "i1", {"i1_hit", "i2_hit"}, "puzzle1"),
+        slotFill("zoom1", 2, "i2_hit", "zm1_mc", "i2", {"i1_hit", "i2_hit"}, "puzzle1")},
+       {},
+       ".."},
+      {"an item alone in its name", {"", "Key", "Stone"}, {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom2", 2, "i2_hit", "zm2_mc")}, {}, ".."},
+      {"a path below the clip is the clip",
+       {"", "Key", "Key"},
+       {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom1", 2, "i2_hit", "zm1_mc.door")},
+       {},
+       ".."},
+      {"one opened with a tap, the other dropped into its window",
+       {"", "Cutter piece", "Cutter piece"},
+       {itemUse("iner5", 2, "i2_hit", "in5_mc")},
+       {{1, 5}},
+       "ab"},
+      {"alike ones only looked at", {"", "Note", "Note"}, {}, {{1, 1}, {2, 2}}, ".."},
+      {"one of the group goes nowhere", {"", "Key", "Key", "Key"}, {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom2", 2, "i2_hit", "zm2_mc")}, {}, "..."},
+      {"every card of the group, the ones looked at with one ring",
+       {"", "Clue", "Clue", "Clue", "Clue"},
+       {itemUse("zoom3", 4, "i4_hit", "zm3_mc")},
+       {{1, 1}, {2, 2}, {3, 3}},
+       "aaab"},
+  };
+  for (const Case& c : cases) {
+    LevelData d;
+    d.strInventoryObject = c.items;
+    d.dropRules = c.drops;
+    d.inspect = c.inspect;
+    const auto marks = marksOf(d);
+    std::map<std::string, char> letters;
+    std::string got;
+    for (const auto& [id, m] : marks) got += m.empty() ? '.' : letters.emplace(m, 'a' + letters.size()).first->second;
+    EXPECT_EQ(got, c.want) << c.what;
+  }
+}
+
+TEST(PlaceMarks, PlacesTellTheirGroupApartByShapeAndTheLevelByColour) {
+  // Two groups share a slot board, as level 19's pieces and symbols do.
+  LevelData d;
+  d.strInventoryObject = {"", "Piece", "Piece", "Symbol", "Symbol", "Symbol", "Key"};
+  fillRules(d, "zoom1", "zm1_mc", {1}, "puzzle1");
+  fillRules(d, "zoom2", "zm2_mc", {2, 3}, "puzzle2");
+  fillRules(d, "zoom4", "zm4_mc", {4}, "puzzle4");
+  d.dropRules.push_back(itemUse("zoom5", 6, "i6_hit", "zm5_mc"));
+  d.inspect = {{5, 1}};
+  const PlaceMarks m = placeMarks(d);
+  ASSERT_EQ(m.places.size(), 4u);
+  auto place = [&](int id) { return m.places[static_cast<size_t>(m.items.at(id))]; };
+  EXPECT_EQ(place(2).clip, "zm2_mc");
+  EXPECT_EQ(place(2).slots, (std::vector<std::string>{"i1", "i2"})) << "the board's slots of both groups";
+  EXPECT_EQ(place(5).shape, kTapMark);
+  EXPECT_FALSE(m.items.count(6));
+  for (const auto& group : {std::vector<int>{1, 2}, std::vector<int>{3, 4, 5}}) {
+    std::set<std::string> shapes, colours;
+    for (int id : group) shapes.insert(place(id).shape), colours.insert(place(id).colour);
+    EXPECT_EQ(shapes.size(), group.size());
+    EXPECT_EQ(colours.size(), group.size());
+  }
+  std::set<std::string> colours;
+  for (const auto& p : m.places) colours.insert(p.colour);
+  EXPECT_EQ(colours.size(), m.places.size()) << "no two places of a level look alike";
+}
+
+TEST(PlaceMarks, CardsSlotsEdgesAndSpotsCarryTheMark) {
+  LevelData d;
+  d.strInventoryObject = {"", "Piece", "Piece", "Piece"};
+  fillRules(d, "zoom1", "zm1_mc", {1, 2}, "puzzle1");
+  d.dropRules.push_back(itemUse("zoom2", 3, "i3_hit", "zm2_mc"));
+  J doc = J::parse(R"({"symbols": {
+    "slot": {"size": [84, 40], "frames": 3, "captions": ["Piece", "Piece", "Piece"], "shape": "rect"},
+    "gameMc": {"screens": {
+      "main1": {"parts": {"zoom1": {"size": [170, 44], "shape": "rect", "label": "Board", "captions": ["Fill it"]},
+                          "zoom2": {"size": [84, 40], "shape": "rect", "label": "A long name for a spot", "captions": ["Use it"]}}},
+      "zoom1": {"parts": {"zm1_mc": {"symbol": "zm1_mc", "scale": 1.0, "at": [50, 80]}}},
+      "zoom2": {"parts": {"zm2_mc": {"symbol": "zm2_mc", "scale": 2.0, "at": [100, 60]}}}}},
+    "zm1_mc": {"size": [300, 100], "parts": {
+      "i1Slot": {"over": "i1", "pad": 0, "label": "Piece"}, "i1": {"size": [96, 32], "label": "Piece", "on": "1..3"},
+      "i2Slot": {"over": "i2", "pad": 0, "label": "Piece"}, "i2": {"size": [96, 32], "label": "Piece"}}},
+    "zm2_mc": {"size": [160, 100], "parts": {"obj9": {"size": [40, 30], "at": [60, 30]}}}}})");
+  drawPlaceMarks(doc, d);
+  const J& s = doc["symbols"];
+  const PlaceMarks m = placeMarks(d);
+  const std::string board = "placeMark" + std::to_string(m.items.at(1)), door = "placeMark" + std::to_string(m.items.at(3));
+  ASSERT_NE(board, door);
+  for (const std::string& cls : {board, door}) EXPECT_TRUE(s.contains(cls)) << cls;
+  // The cards: on each item's own frame, in the corner.
+  for (int id : {1, 2, 3}) {
+    const J& mark = s["slot"]["parts"]["placeMark" + std::to_string(id)];
+    EXPECT_EQ(mark["symbol"], id == 3 ? door : board) << id;
+    EXPECT_EQ(mark["on"], id);
+    EXPECT_EQ(mark["at"], J::array({3, 3}));
+  }
+  EXPECT_EQ(s["slot"]["size"], J::array({84, 40})) << "the card keeps its size";
+  // The slots, over their fills and on their frames.
+  for (const char* fill : {"i1", "i2"}) {
+    const J& mark = s["zm1_mc"]["parts"][std::string(fill) + "PlaceMark"];
+    EXPECT_EQ(mark["symbol"], board);
+    EXPECT_EQ(mark["over"], fill);
+  }
+  EXPECT_EQ(s["zm1_mc"]["parts"]["i1PlaceMark"]["on"], "1..3");
+  // The clip dropped on as a whole: on its close-up, on its corner.
+  const J& edge = s["gameMc"]["screens"]["zoom2"]["parts"]["placeMark"];
+  EXPECT_EQ(edge["symbol"], door);
+  EXPECT_FALSE(s["zm2_mc"]["parts"].contains("placeMark")) << "the clip's things keep the middle to themselves";
+  // Spots: where the name leaves a corner free.
+  EXPECT_EQ(s["gameMc"]["screens"]["main1"]["parts"]["zoom1"]["parts"]["placeMark"]["symbol"], board);
+  EXPECT_FALSE(s["gameMc"]["screens"]["main1"]["parts"]["zoom2"].contains("parts")) << "a name across the spot";
+}
+
+TEST(PlaceMarks, ACardsMarkKeepsOffItsName) {
+  struct {
+    const char* name;
+    bool inside;  // in the card's corner, or on its corner where the name leaves none
+  } cases[] = {{"Piece", true}, {"Puzzle Piece", true}, {"Bowl With Liquid", false}};
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", c.name, c.name};
+    d.dropRules = {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom2", 2, "i2_hit", "zm2_mc")};
+    J doc = J::parse(R"({"symbols": {"slot": {"size": [84, 40], "frames": 2, "shape": "rect"}, "gameMc": {"screens": {}}}})");
+    drawPlaceMarks(doc, d);
+    const J& mark = doc["symbols"]["slot"]["parts"]["placeMark1"];
+    EXPECT_EQ(mark["at"][0].get<double>() > 0, c.inside) << c.name;
+    EXPECT_GE(mark["scale"].get<double>(), 0.7) << c.name;
+  }
+}
+
+// The levels' own groups: every card of a marked group has its mark, and its
+// place carries it.
+TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
+  std::set<std::pair<int, std::string>> marked;
+  for (int n = 1; n <= 31; ++n) {
+    char folder[16];
+    std::snprintf(folder, sizeof folder, "assets/level%02d", n);
+    auto package = buildLevelPackage(n, testing_support::sourceRoot() / folder);
+    ASSERT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+    const LevelData d = levels::makeLevel(n)->data;
+    const J& s = package.source["symbols"];
+    const PlaceMarks m = placeMarks(d);
+    auto markIn = [](const J& parts, const std::string& name) {
+      auto p = parts.find(name);
+      return p != parts.end() && p->is_object() ? p->value("symbol", std::string()) : std::string();
+    };
+    for (const auto& [id, k] : m.items) {
+      SCOPED_TRACE("level " + std::to_string(n) + " item " + std::to_string(id));
+      marked.insert({n, itemName(d, id)});
+      const std::string cls = "placeMark" + std::to_string(k);
+      const J& card = s["slot"]["parts"]["placeMark" + std::to_string(id)];
+      EXPECT_EQ(card["symbol"], cls);
+      EXPECT_GE(card["scale"].get<double>(), 0.7) << "a mark that reads beside " << itemName(d, id);
+      const MarkedPlace& p = m.places[static_cast<size_t>(k)];
+      if (p.clip.empty()) continue;
+      bool carried = false;
+      for (const auto& slot : p.slots) carried = carried || markIn(s[p.clip]["parts"], slot + "PlaceMark") == cls;
+      for (const auto& [label, screen] : s["gameMc"]["screens"].items())
+        carried = carried || (label.rfind("main", 0) != 0 && markIn(screen["parts"], "placeMark") == cls);
+      EXPECT_TRUE(carried) << p.clip;
+    }
+  }
+  for (const auto& want : std::set<std::pair<int, std::string>>{
+           {1, "Puzzle Piece"}, {7, "Puzzle piece"}, {7, "Symbol"}, {12, "Symbol"}, {2, "Cutter piece"}})
+    EXPECT_TRUE(marked.count(want)) << "level " << want.first << "'s " << want.second;
+}
+
+}  // namespace
