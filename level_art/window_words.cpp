@@ -219,6 +219,58 @@ void fillRows(J& s) {
   }
 }
 
+// Once the things its last frame hands out are taken, the outcome line is
+// all a window shows: it lies in the middle of the box, those things just
+// above it, and the box grows where they would not fit there. The earlier
+// frames move down by half what it grew, so they stay in its middle.
+void centreLoneOutcome(J& s) {
+  if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
+  J& parts = s["parts"];
+  const int frames = s.value("frames", 1);
+  auto done = parts.find("doneLine");
+  if (frames < 2 || done == parts.end() || !done->contains("at") || !isSize((*done)["at"]) || !done->contains("size") ||
+      !isSize((*done)["size"]) || !s.value("label", std::string()).empty())
+    return;
+  if (auto c = s.find("captions"); c != s.end() && c->is_array() && static_cast<int>(c->size()) >= frames &&
+                                   (*c)[frames - 1].is_string() && !(*c)[frames - 1].get<std::string>().empty())
+    return;
+  // What is taken, where it lies: one the layout would place lies centred across the box.
+  std::optional<platform::Rect> things;
+  std::vector<std::string> taken;
+  int loose = 0;
+  const double w = s["size"][0].get<double>();
+  for (const auto& [name, part] : parts.items()) {
+    if (name == "doneLine" || !part.is_object() || !shownOn(part, frames) || !drawsAnything(part)) continue;
+    if (name.rfind("obj", 0) != 0 || !part.contains("size") || !isSize(part["size"]) ||
+        (part.contains("at") && !isSize(part["at"])) || part.contains("within") || part.contains("over"))
+      return;  // something that stays there with it
+    const double pw = part["size"][0].get<double>(), ph = part["size"][1].get<double>();
+    const bool placed = part.contains("at");
+    if (!placed && ++loose > 1) return;
+    const platform::Rect r{placed ? part["at"][0].get<double>() : std::round((w - pw) / 2),
+                           placed ? part["at"][1].get<double>() : 0, pw, ph};
+    things = things ? things->united(r) : r;
+    taken.push_back(name);
+  }
+  constexpr double kMargin = 8, kGap = 8;
+  const double h = s["size"][1].get<double>(), line = (*done)["size"][1].get<double>();
+  const double high = things ? std::max(h, 2 * (things->height + kGap + kMargin) + line) : h;
+  const double y = std::round((high - line) / 2), down = std::round((high - h) / 2);
+  for (auto& [name, part] : parts.items()) {
+    if (name == "doneLine" || !part.is_object()) continue;
+    if (std::find(taken.begin(), taken.end(), name) != taken.end()) {
+      const double lift = y - kGap - things->height - things->y;
+      if (!part.contains("at"))
+        part["at"] = {std::round((w - part["size"][0].get<double>()) / 2), things->y};
+      part["at"][1] = part["at"][1].get<double>() + lift;
+    } else if (part.contains("at") && isSize(part["at"])) {
+      part["at"][1] = part["at"][1].get<double>() + down;
+    }
+  }
+  (*done)["at"][1] = y;
+  s["size"][1] = high;
+}
+
 }  // namespace
 
 // A window the player opens says so on its first frame, and once open says
@@ -317,6 +369,7 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
     if (!parts.empty()) rowWords(s);
     else sayNameOnce(caps, title, 1, frames);
     fillRows(s);
+    centreLoneOutcome(s);
   }
 }
 
