@@ -234,38 +234,47 @@ void centreLoneOutcome(J& s) {
   if (auto c = s.find("captions"); c != s.end() && c->is_array() && static_cast<int>(c->size()) >= frames &&
                                    (*c)[frames - 1].is_string() && !(*c)[frames - 1].get<std::string>().empty())
     return;
-  // What is taken, where it lies: one the layout would place lies centred across the box.
+  // What is taken, where it lies: those the layout would place in one row
+  // centred across the box.
+  constexpr double kMargin = 8, kGap = 8;
   std::optional<platform::Rect> things;
-  std::vector<std::string> taken;
-  int loose = 0;
+  std::vector<std::string> taken, loose;
+  double row = -kGap, rowHigh = 0;
   const double w = s["size"][0].get<double>();
   for (const auto& [name, part] : parts.items()) {
     if (name == "doneLine" || !part.is_object() || !shownOn(part, frames) || !drawsAnything(part)) continue;
     if (name.rfind("obj", 0) != 0 || !part.contains("size") || !isSize(part["size"]) ||
         (part.contains("at") && !isSize(part["at"])) || part.contains("within") || part.contains("over"))
       return;  // something that stays there with it
-    const double pw = part["size"][0].get<double>(), ph = part["size"][1].get<double>();
-    const bool placed = part.contains("at");
-    if (!placed && ++loose > 1) return;
-    const platform::Rect r{placed ? part["at"][0].get<double>() : std::round((w - pw) / 2),
-                           placed ? part["at"][1].get<double>() : 0, pw, ph};
-    things = things ? things->united(r) : r;
     taken.push_back(name);
+    if (!part.contains("at")) {
+      loose.push_back(name);
+      row += part["size"][0].get<double>() + kGap;
+      rowHigh = std::max(rowHigh, part["size"][1].get<double>());
+      continue;
+    }
+    const platform::Rect r{part["at"][0].get<double>(), part["at"][1].get<double>(), part["size"][0].get<double>(),
+                           part["size"][1].get<double>()};
+    things = things ? things->united(r) : r;
   }
-  constexpr double kMargin = 8, kGap = 8;
+  if (!loose.empty()) {
+    if (things || row > w - 2 * kMargin) return;
+    double x = std::round((w - row) / 2);
+    for (const std::string& name : loose) {
+      parts[name]["at"] = {x, 0};
+      x += parts[name]["size"][0].get<double>() + kGap;
+    }
+    things = platform::Rect{std::round((w - row) / 2), 0, row, rowHigh};
+  }
   const double h = s["size"][1].get<double>(), line = (*done)["size"][1].get<double>();
   const double high = things ? std::max(h, 2 * (things->height + kGap + kMargin) + line) : h;
   const double y = std::round((high - line) / 2), down = std::round((high - h) / 2);
+  // The things lie in the middle of the room above the line.
+  const double lift = things ? std::round((y - things->height) / 2) - things->y : 0;
   for (auto& [name, part] : parts.items()) {
-    if (name == "doneLine" || !part.is_object()) continue;
-    if (std::find(taken.begin(), taken.end(), name) != taken.end()) {
-      const double lift = y - kGap - things->height - things->y;
-      if (!part.contains("at"))
-        part["at"] = {std::round((w - part["size"][0].get<double>()) / 2), things->y};
-      part["at"][1] = part["at"][1].get<double>() + lift;
-    } else if (part.contains("at") && isSize(part["at"])) {
-      part["at"][1] = part["at"][1].get<double>() + down;
-    }
+    if (name == "doneLine" || !part.is_object() || !part.contains("at") || !isSize(part["at"])) continue;
+    const bool held = std::find(taken.begin(), taken.end(), name) != taken.end();
+    part["at"][1] = part["at"][1].get<double>() + (held ? lift : down);
   }
   (*done)["at"][1] = y;
   s["size"][1] = high;

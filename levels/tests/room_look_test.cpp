@@ -490,6 +490,32 @@ TEST(RoomLook, CloseUpsAndWindowsSetALoneCaptionInTheirMiddle) {
   });
 }
 
+// A window's last frame says what came of it under the things it hands out:
+// once they are taken, that outcome line alone lies in the middle of the
+// box top to bottom, not in its bottom row under the room they took.
+TEST(RoomLook, AWindowsLoneOutcomeLineLiesInItsMiddle) {
+  eachBoxFrame([](const std::string& where, Screen& s, Clip* clip, int f) {
+    if (f < 2 || f != clip->totalFrames()) return;
+    clip->gotoAndStop(f);
+    for (const auto& c : clip->children())
+      if (numbered(c->name, "obj")) c->visible = false;
+    redraw(s);
+    const auto box = ownFill(s, clip);
+    const bool things = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(), [&](const auto& fill) {
+      return fill.owner != clip && inside(fill.owner, clip);
+    });
+    std::vector<const FrameDrawing::Text*> words;
+    for (const auto& t : s.drawing.texts)
+      if (!t.text.empty() && inside(t.owner, clip)) words.push_back(&t);
+    if (!box || things || words.size() != 1 || words.front()->owner->name != "doneLine") return;
+    const Rect& t = words.front()->box;
+    const double downBy = t.y + t.height / 2 - (box->y + box->height / 2);
+    EXPECT_LE(std::abs(downBy), 0.06 * box->height + 4)
+        << where << " \"" << words.front()->text << "\" lies " << downBy << " px off the middle of its "
+        << box->height << " px box";
+  });
+}
+
 // A window draws what is held once: the stand-in for the held item only
 // where nothing of the level's own shows it.
 TEST(RoomLook, WindowsDrawWhatIsHeldOnce) {
