@@ -395,9 +395,12 @@ void spreadRowsForTags(J& sym) {
     const double need = h + above + kClear;
     const int columns = std::max(1, grid[0].get<int>());
     const int rows = (n[1].get<int>() - n[0].get<int>()) / columns + 1;
-    const double more = (rows - 1) * (need - dy);
+    // The first row's tags too lie inside the board's frame.
+    const double top = isPair(cell.value("at", J())) ? std::max(0.0, above + 1 - cell["at"][1].get<double>()) : 0;
+    const double more = (rows - 1) * (need - dy) + top;
     if (above <= 0 || need <= dy || rows < 2 || sym["size"][1].get<double>() + more > kBoardArea[3]) continue;
     cell["grid"][2] = need;
+    if (top > 0) cell["at"][1] = cell["at"][1].get<double>() + top;
     sym["size"][1] = sym["size"][1].get<double>() + more;
   }
 }
