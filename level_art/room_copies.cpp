@@ -27,7 +27,7 @@ namespace {
 
 // The least size a copy's key marks are set at: at the renderer's least a
 // two-digit number spills out of a round key's face.
-constexpr double kCopyMarkPx = 13;
+constexpr double kCopyMarkPx = 16;
 
 // The rooms whose parts do not all find room, laid out as the build lays
 // out the game's frames: its own fixed parts first, then each room in turn,
@@ -426,16 +426,21 @@ void hangCopiesUnderSpots(J& symbols) {
       const auto now = roomsWithoutSpace(symbols, inSpot, *game);
       return std::includes(before.begin(), before.end(), now.begin(), now.end()) && !now.count(c.room);
     };
-    part["scale"] = want;
-    widen(c);
-    if (fits()) continue;
     const J whole = inSpot[cls];
-    if (auto folded = fold(whole)) {
+    const auto folded = fold(whole);
+    bool done = false;
+    for (const double scale : {want, want * 0.92}) {
+      part["scale"] = scale;
+      inSpot[cls] = whole;
+      widen(c);
+      if ((done = fits())) break;
+      if (!folded) continue;
       inSpot[cls] = *folded;
       widen(c);
-      if (fits()) continue;
-      inSpot[cls] = whole;
+      if ((done = fits())) break;
     }
+    if (done) continue;
+    inSpot[cls] = whole;
     part["scale"] = was;
     widen(c);
   }
