@@ -25,8 +25,9 @@ using J = art::SourceDoc;
 
 namespace {
 
-// The least size a copy's key marks are set at: at the renderer's least a
-// two-digit number spills out of a round key's face.
+// The size a copy's round keys' two-digit numbers are drawn at: the
+// renderer fits a number inside its key's face, so at the least size one
+// comes out smaller still and spills; from this one it reads at 13 px.
 constexpr double kCopyMarkPx = 16;
 
 // The rooms whose parts do not all find room, laid out as the build lays
@@ -341,9 +342,8 @@ void hangCopiesUnderSpots(J& symbols) {
     if (parts.contains(marker) && parts[marker].is_object() && parts[marker].contains("at") && isSize(parts[marker]["at"]))
       parts[marker]["at"][0] = w / 2 - 6;
   };
-  // A copy whose keys take presses draws their marks large enough to read
-  // inside them: at the least size a key's number reads whole, the key is
-  // wide enough to hold it.
+  // The scale at which a copy's round keys, which take presses, hold their
+  // numbers readably: a larger key, not a smaller font.
   auto keysRead = [&](const Card& c) {
     const J& part = screens[c.room]["parts"][c.copy];
     const double mark = largestKeyMark(inSpot[part["symbol"].get<std::string>()]);
