@@ -368,13 +368,51 @@ double centring(double from, double to, double room, double allFrom, double allT
   return std::clamp(want, std::min(0.0, -allFrom), std::max(0.0, room - allTo));
 }
 
+// The goal tags over a level's grid of cells hang into the gap above each
+// cell: where the grid sets its rows closer than that, a row's tags lie on
+// the cells of the row above. The rows move apart, the board growing with
+// them where the window has the room.
+void spreadRowsForTags(J& sym) {
+  constexpr double kClear = 4;
+  J& parts = sym["parts"];
+  for (auto& [name, cell] : parts.items()) {
+    const J grid = cell.is_object() ? cell.value("grid", J()) : J();
+    const J n = cell.is_object() && cell.contains("for") ? cell["for"].value("n", J()) : J();
+    if (!grid.is_array() || grid.size() != 3 || !grid[0].is_number() || !grid[2].is_number() ||
+        !isPair(cell.value("size", J())) || !isPair(n) || !isPair(sym.value("size", J())) ||
+        name.find('{') == std::string::npos)
+      continue;
+    const std::string prefix = name.substr(0, name.find('{'));
+    const double h = cell["size"][1].get<double>(), dy = grid[2].get<double>();
+    double above = 0;
+    for (const auto& [tn, tag] : parts.items()) {
+      if (tn.rfind("want_" + prefix, 0) != 0 || !tag.is_object() || !isPair(tag.value("size", J()))) continue;
+      J at = tag.value("at", J());
+      if (at.is_array() && !at.empty() && isPair(at[0])) at = at[0];
+      if (!isPair(at)) continue;
+      above = std::max(above, -(h / 2 + at[1].get<double>() - tag["size"][1].get<double>() / 2));
+    }
+    const double need = h + above + kClear;
+    const int columns = std::max(1, grid[0].get<int>());
+    const int rows = (n[1].get<int>() - n[0].get<int>()) / columns + 1;
+    // The first row's tags too lie inside the board's frame.
+    const double top = isPair(cell.value("at", J())) ? std::max(0.0, above + 1 - cell["at"][1].get<double>()) : 0;
+    const double more = (rows - 1) * (need - dy) + top;
+    if (above <= 0 || need <= dy || rows < 2 || sym["size"][1].get<double>() + more > kBoardArea[3]) continue;
+    cell["grid"][2] = need;
+    if (top > 0) cell["at"][1] = cell["at"][1].get<double>() + top;
+    sym["size"][1] = sym["size"][1].get<double>() + more;
+  }
+}
+
 }  // namespace
 
 void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J& symbols) {
   if (!symbols.contains(board)) return;
   J& sym = symbols[board];
-  const J size = sym.value("size", J());
-  if (!isPair(size) || !sym.contains("parts") || !sym["parts"].is_object()) return;
+  if (!isPair(sym.value("size", J())) || !sym.contains("parts") || !sym["parts"].is_object()) return;
+  spreadRowsForTags(sym);
+  const J size = sym["size"];
   std::vector<J> expanded;
   try {
     expanded = art::expandParts(sym, board);

@@ -23,6 +23,41 @@ namespace level_art {
 using namespace level_runtime;
 using J = art::SourceDoc;
 
+namespace {
+
+// A window of two pieces shows each once it is found: side by side, one
+// found alone sits off to one side. One under the other, each centred
+// across, either lies in the middle across its box.
+void stackTwoPieces(J& sym) {
+  if (!sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object() || sym["parts"].size() != 2 ||
+      !sym.contains("size") || !isSize(sym["size"]))
+    return;
+  std::vector<platform::Rect> at;
+  for (const auto& [name, part] : sym["parts"].items()) {
+    if (name.size() < 2 || name[0] != 'i' ||
+        !std::all_of(name.begin() + 1, name.end(), [](unsigned char ch) { return std::isdigit(ch); }) ||
+        !part.is_object() || !part.contains("at") || !isSize(part["at"]) || !part.contains("size") ||
+        !isSize(part["size"]))
+      return;
+    at.push_back({part["at"][0].get<double>(), part["at"][1].get<double>(), part["size"][0].get<double>(),
+                  part["size"][1].get<double>()});
+  }
+  constexpr double kMargin = 8, kGap = 8;
+  const double w = sym["size"][0].get<double>();
+  if (at[0].y != at[1].y || at[0].intersects(at[1]) || std::max(at[0].width, at[1].width) > w - 2 * kMargin) return;
+  const double tall = at[0].height + kGap + at[1].height;
+  const double h = std::max(sym["size"][1].get<double>(), tall + 2 * kMargin);
+  double y = std::round((h - tall) / 2);
+  size_t k = 0;
+  for (auto& [name, part] : sym["parts"].items()) {
+    part["at"] = {std::round((w - at[k].width) / 2), y};
+    y += at[k++].height + kGap;
+  }
+  sym["size"][1] = h;
+}
+
+}  // namespace
+
 // A window's thing, its clip or the paper its pieces lie on, lies in the
 // middle of the room, where the tables or the level's art set it near the
 // top; the pieces lie in the middle of their paper. What the room holds
@@ -35,6 +70,7 @@ void centreWindowThings(J& symbols) {
     if (label.rfind("iner", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
       continue;
     J& parts = screen["parts"];
+    if (auto clip = symbols.find("in" + label.substr(4) + "_mc"); clip != symbols.end()) stackTwoPieces(*clip);
     // Pieces laid out in a box of their own, as the build would, then centred in it.
     std::map<std::string, std::vector<art::LayoutItem>> inBox;
     bool unknown = false;
@@ -101,8 +137,24 @@ void centreWindowThings(J& symbols) {
       room.push_back(name);
     }
     if (loose || !block || block->width > kRoomW || block->height > kRoomH - kBand) continue;
-    const double dx = std::round(kRoomW / 2 - (block->x + block->width / 2));
-    const double dy = std::round((kBand + kRoomH) / 2 - (block->y + block->height / 2));
+    double dx = std::round(kRoomW / 2 - (block->x + block->width / 2));
+    double dy = std::round((kBand + kRoomH) / 2 - (block->y + block->height / 2));
+    // The window's clip itself in the middle where what lies beside it
+    // still fits the room: the level's code shows those parts only now and
+    // then (a piece once found), and the clip is what every visit shows.
+    const std::string clip = "in" + label.substr(4) + "_mc";
+    if (room.size() > 1 && std::find(room.begin(), room.end(), clip) != room.end()) {
+      const auto box = layoutBox(symbols, parts[clip]);
+      const J& at = parts[clip]["at"];
+      if (box) {
+        const platform::Rect r{at[0].get<double>(), at[1].get<double>(), box->width, box->height};
+        const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
+        const double cy = std::round((kBand + kRoomH) / 2 - (r.y + r.height / 2));
+        if (block->x + cx >= 0 && block->x + block->width + cx <= kRoomW && block->y + cy >= kBand &&
+            block->y + block->height + cy <= kRoomH)
+          dx = cx, dy = cy;
+      }
+    }
     for (const std::string& name : room) {
       J& at = parts[name]["at"];
       at = {at[0].get<double>() + dx, at[1].get<double>() + dy};

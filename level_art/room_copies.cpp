@@ -25,6 +25,11 @@ using J = art::SourceDoc;
 
 namespace {
 
+// The size a copy's round keys' two-digit numbers are drawn at: the
+// renderer fits a number inside its key's face, so at the least size one
+// comes out smaller still and spills; from this one it reads at 13 px.
+constexpr double kCopyMarkPx = 16;
+
 // The rooms whose parts do not all find room, laid out as the build lays
 // out the game's frames: its own fixed parts first, then each room in turn,
 // each copy hung below its spot taking room with it. The layout tries the
@@ -274,6 +279,21 @@ J boxedUnderThings(J sym, double scale) {
   return sym;
 }
 
+// The largest mark of two letters or more ("12") on a copy's round keys,
+// in pixels; 0 if none. One letter reads in its key at the least size.
+double largestKeyMark(const J& sym) {
+  double px = 0;
+  if (!sym.contains("parts") || !sym["parts"].is_object()) return px;
+  for (const auto& [name, part] : sym["parts"].items()) {
+    if (!isControl(name, part) || !part.is_object() || !part.contains("parts") || !part["parts"].is_object()) continue;
+    for (const auto& [mark, m] : part["parts"].items())
+      if (part.value("shape", std::string()) == "ellipse" && m.is_object() &&
+          m.value("kind", std::string()) == "text" && m.value("text", std::string()).size() > 1)
+        px = std::max(px, m.value("textSize", 0.0));
+  }
+  return px;
+}
+
 }  // namespace
 
 // A copy hung below its spot shows the thing the spot names, not its name
@@ -322,6 +342,13 @@ void hangCopiesUnderSpots(J& symbols) {
     if (parts.contains(marker) && parts[marker].is_object() && parts[marker].contains("at") && isSize(parts[marker]["at"]))
       parts[marker]["at"][0] = w / 2 - 6;
   };
+  // The scale at which a copy's round keys, which take presses, hold their
+  // numbers readably: a larger key, not a smaller font.
+  auto keysRead = [&](const Card& c) {
+    const J& part = screens[c.room]["parts"][c.copy];
+    const double mark = largestKeyMark(inSpot[part["symbol"].get<std::string>()]);
+    return mark > 0 ? kCopyMarkPx / mark : 0.0;
+  };
   for (const Card& c : cards) widen(c);
   std::set<std::string> rooms;
   for (const Card& c : cards) rooms.insert(c.room);
@@ -363,6 +390,59 @@ void hangCopiesUnderSpots(J& symbols) {
       widen(c);
     }
     for (const std::string& room : full) layTallestFirst(screens[room]["parts"], symbols, inSpot);
+  }
+  // Then each copy whose round keys' numbers would spill at its size is
+  // drawn where they read inside them, where its room has the space: larger,
+  // else with its keys in two rows, half as wide.
+  auto fold = [&](const J& sym) -> std::optional<J> {
+    int keys = 0;
+    double kw = 0, kh = 0;
+    for (const auto& [name, part] : sym["parts"].items()) {
+      if (!isControl(name, part) || !part.is_object() || part.contains("at") || !part.contains("size") ||
+          !isSize(part["size"]))
+        continue;
+      ++keys;
+      kw = std::max(kw, part["size"][0].get<double>());
+      kh = std::max(kh, part["size"][1].get<double>());
+    }
+    if (keys < 6 || !sym.contains("size") || !isSize(sym["size"])) return std::nullopt;
+    const double w = 8 + (keys + 1) / 2 * (kw + 8);
+    if (w >= sym["size"][0].get<double>()) return std::nullopt;
+    J f = sym;
+    f["size"] = {w, f["size"][1].get<double>() + kh + 8};
+    if (auto box = f["parts"].find("clipBox"); box != f["parts"].end() && box->contains("size")) (*box)["size"] = f["size"];
+    f = unnamed(std::move(f), symbols);
+    return f;
+  };
+  for (const Card& c : cards) {
+    J& part = screens[c.room]["parts"][c.copy];
+    const double want = keysRead(c);
+    if (!part.contains("scale") || !part["scale"].is_number() || want <= part["scale"].get<double>()) continue;
+    const J was = part["scale"];
+    const std::string cls = part["symbol"].get<std::string>();
+    // No room, this one or another, left shorter of space than before.
+    const auto before = roomsWithoutSpace(symbols, inSpot, *game);
+    auto fits = [&] {
+      const auto now = roomsWithoutSpace(symbols, inSpot, *game);
+      return std::includes(before.begin(), before.end(), now.begin(), now.end()) && !now.count(c.room);
+    };
+    const J whole = inSpot[cls];
+    const auto folded = fold(whole);
+    bool done = false;
+    for (const double scale : {want, want * 0.92}) {
+      part["scale"] = scale;
+      inSpot[cls] = whole;
+      widen(c);
+      if ((done = fits())) break;
+      if (!folded) continue;
+      inSpot[cls] = *folded;
+      widen(c);
+      if ((done = fits())) break;
+    }
+    if (done) continue;
+    inSpot[cls] = whole;
+    part["scale"] = was;
+    widen(c);
   }
   for (const Card& c : cards) {
     const J& part = screens[c.room]["parts"][c.copy];

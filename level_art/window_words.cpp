@@ -219,6 +219,67 @@ void fillRows(J& s) {
   }
 }
 
+// Once the things its last frame hands out are taken, the outcome line is
+// all a window shows: it lies in the middle of the box, those things just
+// above it, and the box grows where they would not fit there. The earlier
+// frames move down by half what it grew, so they stay in its middle.
+void centreLoneOutcome(J& s) {
+  if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
+  J& parts = s["parts"];
+  const int frames = s.value("frames", 1);
+  auto done = parts.find("doneLine");
+  if (frames < 2 || done == parts.end() || !done->contains("at") || !isSize((*done)["at"]) || !done->contains("size") ||
+      !isSize((*done)["size"]) || !s.value("label", std::string()).empty())
+    return;
+  if (auto c = s.find("captions"); c != s.end() && c->is_array() && static_cast<int>(c->size()) >= frames &&
+                                   (*c)[frames - 1].is_string() && !(*c)[frames - 1].get<std::string>().empty())
+    return;
+  // What is taken, where it lies: those the layout would place in one row
+  // centred across the box.
+  constexpr double kMargin = 8, kGap = 8;
+  std::optional<platform::Rect> things;
+  std::vector<std::string> taken, loose;
+  double row = -kGap, rowHigh = 0;
+  const double w = s["size"][0].get<double>();
+  for (const auto& [name, part] : parts.items()) {
+    if (name == "doneLine" || !part.is_object() || !shownOn(part, frames) || !drawsAnything(part)) continue;
+    if (name.rfind("obj", 0) != 0 || !part.contains("size") || !isSize(part["size"]) ||
+        (part.contains("at") && !isSize(part["at"])) || part.contains("within") || part.contains("over"))
+      return;  // something that stays there with it
+    taken.push_back(name);
+    if (!part.contains("at")) {
+      loose.push_back(name);
+      row += part["size"][0].get<double>() + kGap;
+      rowHigh = std::max(rowHigh, part["size"][1].get<double>());
+      continue;
+    }
+    const platform::Rect r{part["at"][0].get<double>(), part["at"][1].get<double>(), part["size"][0].get<double>(),
+                           part["size"][1].get<double>()};
+    things = things ? things->united(r) : r;
+  }
+  if (!loose.empty()) {
+    if (things || row > w - 2 * kMargin) return;
+    double x = std::round((w - row) / 2);
+    for (const std::string& name : loose) {
+      parts[name]["at"] = {x, 0};
+      x += parts[name]["size"][0].get<double>() + kGap;
+    }
+    things = platform::Rect{std::round((w - row) / 2), 0, row, rowHigh};
+  }
+  const double h = s["size"][1].get<double>(), line = (*done)["size"][1].get<double>();
+  const double high = things ? std::max(h, 2 * (things->height + kGap + kMargin) + line) : h;
+  const double y = std::round((high - line) / 2), down = std::round((high - h) / 2);
+  // The things lie in the middle of the room above the line.
+  const double lift = things ? std::round((y - things->height) / 2) - things->y : 0;
+  for (auto& [name, part] : parts.items()) {
+    if (name == "doneLine" || !part.is_object() || !part.contains("at") || !isSize(part["at"])) continue;
+    const bool held = std::find(taken.begin(), taken.end(), name) != taken.end();
+    part["at"][1] = part["at"][1].get<double>() + (held ? lift : down);
+  }
+  (*done)["at"][1] = y;
+  s["size"][1] = high;
+}
+
 }  // namespace
 
 // A window the player opens says so on its first frame, and once open says
@@ -317,6 +378,7 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
     if (!parts.empty()) rowWords(s);
     else sayNameOnce(caps, title, 1, frames);
     fillRows(s);
+    centreLoneOutcome(s);
   }
 }
 

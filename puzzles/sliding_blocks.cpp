@@ -69,12 +69,13 @@ std::map<std::string, platform::Point> SlidingBlocksTables::solvedPlaces(const s
     r = SlidingBlocks::slideRest(g, b, d, stepPx, nullptr, last && winEndsSlide);
     if (last && winEndsSlide) {
       // Play stops the key as it touches the exit; pictured there, it reads
-      // as left beside it. The picture takes it on, half into the exit.
+      // as left beside it, and half in, its word lies against the exit's
+      // edge. The picture takes it on over the whole exit.
       const Rect far = SlidingBlocks::slideRest(g, b, d, stepPx);
       const bool across = d == SlidingBlocks::Left || d == SlidingBlocks::Right;
-      const double half = (across ? g.exit.width : g.exit.height) / 2;
-      r.x += std::clamp(far.x - r.x, -half, half);
-      r.y += std::clamp(far.y - r.y, -half, half);
+      const double into = across ? g.exit.width : g.exit.height;
+      r.x += std::clamp(far.x - r.x, -into, into);
+      r.y += std::clamp(far.y - r.y, -into, into);
     }
     out[blockPrefix + std::to_string(b)] = {r.x, r.y};
   }

@@ -358,6 +358,13 @@ TEST(BoardLooks, SlidingHintsShowEveryBlockSolvedAndTheExitFitsTheKey) {
     const platform::Rect exit = boxOf(board, t.exit), key = boxOf(board, t.blockPrefix + std::to_string(t.keyBlock));
     ASSERT_FALSE(exit.empty() || key.empty()) << b->name();
     EXPECT_TRUE(shown[static_cast<size_t>(t.keyBlock - 1)].intersects(exit)) << b->name() << ": the hint's key block is not on the exit";
+    // Half in, the key's word lies against the exit's edge: the hint shows
+    // it over the whole exit, "this goes there".
+    {
+      const platform::Rect& k = shown[static_cast<size_t>(t.keyBlock - 1)];
+      EXPECT_TRUE(k.contains({exit.x + 1, exit.y + 1}) && k.contains({exit.x + exit.width - 1, exit.y + exit.height - 1}))
+          << b->name() << ": the hint's key block covers only part of the exit";
+    }
     // The exit's word reads over a key block that half covers it.
     auto order = [&](const std::string& name) {
       for (size_t i = 0; i < solved->placements.size(); ++i)

@@ -353,6 +353,27 @@ TEST(RoomLook, CopiesKeepTheirButtonsApart) {
   });
 }
 
+// A copy's round keys take presses, and their numbers tell one from
+// another: a two-digit number reads inside its key from 13 px, where at
+// the least size it spills out of it. A room with no space for a larger
+// copy keeps its own, listed.
+TEST(RoomLook, CopiesSetTheirRoundKeysNumbersWhereTheyRead) {
+  const std::set<std::string> noSpace = {"level 1 main2 zm5_mc",  "level 1 main2 zm41_mc",  "level 9 main1 zm37_mc",
+                                         "level 14 main1 zm39_mc", "level 14 main2 zm4_mc",  "level 16 main2 zm28_mc",
+                                         "level 30 main2 zm11_mc"};
+  eachCopy([&](const std::string& where, int, const std::string&, const Screen& s, const DisplayObject* copy) {
+    if (noSpace.count(where)) return;
+    for (const auto& k : partsOf(copy)) {
+      const platform::Symbol* sym = k->symbol();
+      if (!k->visible || !numbered(k->name, "q") || !sym || sym->look.shape != platform::ShapeKind::Ellipse) continue;
+      for (const auto& t : s.drawing.texts) {
+        if (t.text.size() > 1 && inside(t.owner, k.get()))
+          EXPECT_GE(t.px, 13) << where << ": " << k->name << "'s \"" << t.text << "\" is set at " << t.px << " px";
+      }
+    }
+  });
+}
+
 TEST(RoomLook, CloseUpsShowTheirThingLargeInTheirMiddle) {
   const Rect room{0, kRoomTop, kRoomW, kRoomBottom - kRoomTop};
   for (int n = 1; n <= 31; ++n) {
@@ -487,6 +508,32 @@ TEST(RoomLook, CloseUpsAndWindowsSetALoneCaptionInTheirMiddle) {
         << at << " lies " << acrossBy << " px off the middle of its " << box->width << " px box";
     EXPECT_LE(std::abs(downBy), 0.06 * box->height + 4)
         << at << " lies " << downBy << " px off the middle of its " << box->height << " px box";
+  });
+}
+
+// A window's last frame says what came of it under the things it hands out:
+// once they are taken, that outcome line alone lies in the middle of the
+// box top to bottom, not in its bottom row under the room they took.
+TEST(RoomLook, AWindowsLoneOutcomeLineLiesInItsMiddle) {
+  eachBoxFrame([](const std::string& where, Screen& s, Clip* clip, int f) {
+    if (f < 2 || f != clip->totalFrames()) return;
+    clip->gotoAndStop(f);
+    for (const auto& c : clip->children())
+      if (numbered(c->name, "obj")) c->visible = false;
+    redraw(s);
+    const auto box = ownFill(s, clip);
+    const bool things = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(), [&](const auto& fill) {
+      return fill.owner != clip && inside(fill.owner, clip);
+    });
+    std::vector<const FrameDrawing::Text*> words;
+    for (const auto& t : s.drawing.texts)
+      if (!t.text.empty() && inside(t.owner, clip)) words.push_back(&t);
+    if (!box || things || words.size() != 1 || words.front()->owner->name != "doneLine") return;
+    const Rect& t = words.front()->box;
+    const double downBy = t.y + t.height / 2 - (box->y + box->height / 2);
+    EXPECT_LE(std::abs(downBy), 0.06 * box->height + 4)
+        << where << " \"" << words.front()->text << "\" lies " << downBy << " px off the middle of its "
+        << box->height << " px box";
   });
 }
 

@@ -103,6 +103,19 @@ void checkBoard(const Container& board, std::vector<std::string>& faults) {
         faults.push_back("a drawing takes the taps of a thing under it: " + pathOf(*k) + " over " + pathOf(*kids[i]));
     }
   }
+  // A goal tag reads as its own cell's where it keeps clear of the others:
+  // one touching the cell of the row above reads as that one's.
+  for (const auto& tag : kids) {
+    if (!tag || !startsWith(tag->name, "want_") || !shown(*tag)) continue;
+    const std::string own = tag->name.substr(5);
+    const Rect t = tag->boundsIn(nullptr);
+    const Rect grown{t.x - 1, t.y - 1, t.width + 2, t.height + 2};
+    for (const auto& cell : kids) {
+      if (!cell || cell == tag || cell->name == own || !shown(*cell) || !takesTap(*cell)) continue;
+      if (overlap(grown, cell->boundsIn(nullptr)))
+        faults.push_back("a goal tag touches a cell it is not for: " + pathOf(*tag) + " by " + pathOf(*cell));
+    }
+  }
   for (const Link& l : links) {
     const double len = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
     for (size_t i = l.index + 1; i < kids.size(); ++i) {
@@ -144,7 +157,7 @@ void findBoards(const DisplayObject& o, std::vector<std::string>& faults, int de
       const auto& inner = static_cast<const Container&>(*kid).children();
       if (std::any_of(inner.begin(), inner.end(), [](const auto& c) {
             return c && (startsWith(c->name, "boardLink") || startsWith(c->name, "boardGoal_") ||
-                         startsWith(c->name, "boardMark_"));
+                         startsWith(c->name, "boardMark_") || startsWith(c->name, "want_"));
           })) {
         checkBoard(static_cast<const Container&>(*kid), faults);
         continue;

@@ -145,9 +145,10 @@ TEST_F(BlocksBoard, TheWinningSlideEndsAtItsWallOrAtTheExit) {
 
 // The hint's solved arrangement, from the boxes the art gives, is where
 // playing the solver's moves on the board leaves every block; a board whose
-// winning slide stops at the exit pictures its key block on, half into
-// the exit (play stops it touching the exit, which reads as beside it); a
-// board lacking a part has none.
+// winning slide stops at the exit pictures its key block on, over the
+// whole exit (play stops it touching the exit, which reads as beside it,
+// and half in, its word lies against the exit's edge); a board lacking a
+// part has none.
 TEST_F(BlocksBoard, TheSolvedPlacesAreWherePlayLeavesTheBlocks) {
   for (bool ends : {false, true}) {
     build(kLayout, true);
@@ -172,7 +173,7 @@ TEST_F(BlocksBoard, TheSolvedPlacesAreWherePlayLeavesTheBlocks) {
         const platform::Rect& key = boxes["i" + std::to_string(k)];
         // The winning slide of this layout runs right, along y.
         EXPECT_EQ(got.y, want.y);
-        EXPECT_NEAR(got.x + key.width, exit.x + exit.width / 2, 5.0) << "half into the exit";
+        EXPECT_NEAR(got.x + key.width, exit.x + exit.width, 5.0) << "over the whole exit";
         continue;
       }
       EXPECT_EQ(got.x, want.x) << ends << " block " << k;
