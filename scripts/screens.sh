@@ -35,8 +35,9 @@ upto() {
 }
 # The look check's text rules hold for the pictures as they do for CTest
 # (TEXT_RULES=off leaves them out).
-rules=()
-[ "${TEXT_RULES:-on}" = off ] && rules=(--look-without-text-rules)
+# Faults awaiting their mends are printed, as in CTest, not stopped at.
+rules=(--look-known tests/desktop/known_look_faults.txt)
+[ "${TEXT_RULES:-on}" = off ] && rules+=(--look-without-text-rules)
 play() {
   if ! "$GAME" --headless --check-look "${rules[@]}" --script "$work/$1.script" --data-dir "$work/data-$1" \
       --screenshot "$OUT/$1.png" --size "$SIZE" > "$work/$1.log" 2>&1; then
@@ -84,7 +85,7 @@ boards() {
       local faults=""
       for s in "board$n-$w" "board$n-$w-hint"; do
         # A board the look check faults is still pictured, and the fault listed.
-        if ! "$GAME" --headless --check-look --script "$work/$s.script" --data-dir "$work/data-$s" \
+        if ! "$GAME" --headless --check-look "${rules[@]}" --script "$work/$s.script" --data-dir "$work/data-$s" \
             --screenshot "$out/${s#board}.png" --size "$SIZE" > "$work/$s.log" 2>&1; then
           grep -h "FAILED\|shows no\|overlap" "$work/$s.log" | head -3 >&2 || true
           echo "screens: $s fails the look check" >&2
