@@ -13,37 +13,53 @@ struct LogQueue::State {
     std::size_t dropped = 0;
   };
   Sink sink;
+  Flush flush;
   std::size_t room = 0;
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable finished;
   std::deque<Entry> entries;
   std::size_t droppedInAll = 0;
+  // Taken by the writer and not yet written, besides the line it writes:
+  // they count against the room as if still queued.
+  std::size_t taken = 0;
   bool closing = false;
   bool done = false;
 
   void run() {
     std::unique_lock lock(mutex);
+    std::deque<Entry> batch;
     for (;;) {
       wake.wait(lock, [this] { return closing || !entries.empty(); });
       if (entries.empty()) break;  // closing, all written
-      Entry e = std::move(entries.front());
-      entries.pop_front();
+      // All that waits at once: one lock for the lot, not one per line.
+      batch.swap(entries);
+      taken = batch.size() - 1;
       lock.unlock();
-      if (e.dropped > 0) {
-        sink(std::string("(").append(std::to_string(e.dropped)) + " log lines dropped: the log output was stalled)");
-      } else {
-        sink(e.line);
+      for (const Entry& e : batch) {
+        if (e.dropped > 0) {
+          sink(std::string("(").append(std::to_string(e.dropped)) + " log lines dropped: the log output was stalled)");
+        } else {
+          sink(e.line);
+        }
       }
+      batch.clear();
       lock.lock();
+      taken = 0;
+      if (entries.empty() && flush) {
+        lock.unlock();
+        flush();
+        lock.lock();
+      }
     }
     done = true;
     finished.notify_all();
   }
 };
 
-LogQueue::LogQueue(Sink sink, std::size_t room) : state_(std::make_shared<State>()) {
+LogQueue::LogQueue(Sink sink, std::size_t room, Flush flush) : state_(std::make_shared<State>()) {
   state_->sink = std::move(sink);
+  state_->flush = std::move(flush);
   state_->room = room;
   writer_ = std::thread([s = state_] { s->run(); });
 }
@@ -71,7 +87,7 @@ void LogQueue::push(std::string line) {
     // is busy with them, and waking it for each would cost every request
     // a system call under load.
     wasEmpty = entries.empty();
-    if (entries.size() >= state_->room) {
+    if (entries.size() + state_->taken >= state_->room) {
       // One mark per run of lost lines, just past the room.
       if (!entries.empty() && entries.back().dropped > 0) {
         ++entries.back().dropped;

@@ -121,7 +121,7 @@ bool MakerServer::Impl::startAll() {
       caFile = config.certFile;
     }
   }
-  if (config.log) logQueue = std::make_unique<LogQueue>(config.log);
+  if (config.log) logQueue = std::make_unique<LogQueue>(config.log, LogQueue::kRoom, config.logFlush);
   // Each port's workers keep a listening socket, an epoll and a wake-up
   // descriptor each.
   const std::size_t ports = config.plainPort ? 2 : 1;
