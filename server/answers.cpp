@@ -95,7 +95,12 @@ MHD_Result MakerServer::Impl::send(MHD_Connection* c, Request& req, const char* 
   Conn* conn = connOf(c);
   if (conn && ++conn->served >= config.limits.maxRequestsPerConnection) a.close = true;
   if (a.close) MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONNECTION, "close");
+  // Before the head can go out: see TlsTransport. Only where a body is
+  // sure to follow it, or the head would wait for nothing.
+  const bool hold = conn && conn->tls && a.body && std::strcmp(method, MHD_HTTP_METHOD_GET) == 0;
+  if (hold) conn->transport.holdNextRecord();
   const MHD_Result r = MHD_queue_response(c, a.status, a.response);
+  if (hold && r != MHD_YES) conn->transport.dropHold();
   MHD_destroy_response(a.response);
   if (logQueue) {
     log(peerText(peerAddress(c)) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
@@ -311,11 +316,14 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
     body->pace = throttle;
   }
   if (truncate) body->cut = ranged.length / 2;
+  a.body = ranged.length > 0 && body->cut != std::uint64_t{0};
   body->nextPause = body->pace.chunk;
   body->pieces = std::move(ranged.pieces);
   body->im = this;
   body->connection = c;
-  a.response = MHD_create_response_from_callback(ranged.length, kBlock, &Impl::readBody, body.get(),
+  // MHD allocates the block with each answer: no more than the body needs.
+  const auto block = static_cast<std::size_t>(std::clamp<std::uint64_t>(ranged.length, 1, kBlock));
+  a.response = MHD_create_response_from_callback(ranged.length, block, &Impl::readBody, body.get(),
                                                  [](void* b) { std::unique_ptr<Body>{static_cast<Body*>(b)}.reset(); });
   if (!a.response) return {};
   body.release();

@@ -248,6 +248,7 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
     const MHD_ConnectionInfo* tls = MHD_get_connection_info(c, MHD_CONNECTION_INFO_GNUTLS_SESSION);
     if (tls && tls->tls_session && conn->fd >= 0) {
       conn->tls = tls->tls_session;
+      conn->transport.attach(conn->tls, conn->fd);
       ackFinishedAtOnce(conn->tls, conn->fd);
       im.enableTickets(conn->tls);
     }
@@ -270,7 +271,10 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
     bool wasCut = false;
     {
       std::lock_guard lock(im.connMutex);
-      if (conn->tls) forgetSession(conn->tls);
+      if (conn->tls) {
+        forgetSession(conn->tls);
+        conn->transport.detach();
+      }
       if (im.conns.erase(conn) > 0) {
         im.headIn(*conn);
         wasCut = conn->cut;

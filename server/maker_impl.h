@@ -28,6 +28,7 @@
 #include "server/log_queue.h"
 #include "server/ranges.h"
 #include "server/server.h"
+#include "server/tls_transport.h"
 
 namespace server {
 
@@ -51,6 +52,7 @@ struct MakerServer::Impl {
     bool cut = false;
     int served = 0;
     void* tls = nullptr;  // the GnuTLS session
+    TlsTransport transport;  // its reads and writes, with TLS
     MHD_Connection* mhd = nullptr;
     std::thread::id worker;  // the thread that serves it, from its accept on
     int side = 0;            // 0 on the main port, 1 on the plain one
@@ -194,6 +196,7 @@ struct MakerServer::Impl {
     unsigned status = 200;
     MHD_Response* response = nullptr;
     bool close = false;
+    bool body = true;  // a GET's answer has bytes after its head
   };
   static Answer text(unsigned status, const std::string& body);
   MHD_Result send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a);

@@ -1,0 +1,45 @@
+#pragma once
+// GnuTLS's reads and writes on one connection's socket, in place of its own.
+// Its own read a record's five-byte header and then its rest, two system
+// calls or more for each request; these take what the socket holds at once
+// into a small buffer. And MHD sends an answer's head and its body with two
+// calls into GnuTLS, a record and a packet each: a head whose body follows
+// at once is held back and goes out in the body's first write.
+#include <sys/types.h>
+#include <sys/uio.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace server {
+
+class TlsTransport {
+ public:
+  // Takes over the session's reads and writes on `fd`, before its handshake.
+  void attach(void* tlsSession, int fd);
+  // Back to plain socket calls, sending what is held as far as the socket
+  // takes it: the session may still write a closing alert after this.
+  void detach();
+  // The next record written is the head of an answer whose body MHD writes
+  // right after it.
+  void holdNextRecord() { holdNext_ = true; }
+  void dropHold() { holdNext_ = false; }
+
+  static constexpr std::size_t kReadRoom = 4096;
+
+ private:
+  static ssize_t push(void* self, const iovec* iov, int count);
+  static ssize_t pull(void* self, void* data, std::size_t size);
+  static int pullTimeout(void* self, unsigned ms);
+
+  void* session_ = nullptr;
+  int fd_ = -1;
+  bool holdNext_ = false;
+  std::string held_;  // taken from GnuTLS, not yet by the kernel
+  std::unique_ptr<char[]> in_;
+  std::size_t inStart_ = 0;
+  std::size_t inEnd_ = 0;
+};
+
+}  // namespace server
