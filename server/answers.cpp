@@ -131,11 +131,8 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
       im.headIn(*conn);
       conn->moved = SteadyClock::now().time_since_epoch().count();
     }
-    {
-      std::lock_guard lock(im.mutex);
-      if (path == kClockPath || path == kPicturePath || packageLevelOfPath(path)) ++im.hits[std::string(path)];
-      ++im.totalHits;
-    }
+    if (const std::optional<std::size_t> slot = hitSlot(path)) im.hits[*slot].fetch_add(1, std::memory_order_relaxed);
+    im.totalHits.fetch_add(1, std::memory_order_relaxed);
     HeaderCount h;
     if (Conn* conn = connOf(c)) {
       // MHD ends the target at the space before the version and reads it as
@@ -165,11 +162,7 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
   }
   if (!req->resumed) {
     req->resumed = true;
-    std::chrono::milliseconds wait;
-    {
-      std::lock_guard lock(im.mutex);
-      wait = im.delay;
-    }
+    const std::chrono::milliseconds wait{im.delayMs.load()};
     if (wait.count() > 0 && im.suspendFor(c, wait)) return MHD_YES;
   }
   if (im.isStopping()) return im.send(c, *req, method, url, text(503, "stopping"));
@@ -236,7 +229,9 @@ MakerServer::Impl::Answer MakerServer::Impl::route(MHD_Connection* c, std::strin
   if (packageLevelOfPath(path)) {
     if (!root.empty()) {
       const bool truncate = method == MHD_HTTP_METHOD_GET && takeTruncate();
-      Answer a = serveFile(c, folderFile(std::string(path.substr(kPackagesPath.size()))), truncate);
+      struct stat seen {};
+      const fs::path file = folderFile(std::string(path.substr(kPackagesPath.size())), &seen);
+      Answer a = serveFile(c, file, truncate, &seen);
       if (a.response) return a;
       if (truncate) restoreTruncate();
     }
@@ -258,25 +253,29 @@ MakerServer::Impl::Answer MakerServer::Impl::answerClock() {
   return a;
 }
 
-bool MakerServer::Impl::takeTruncate() {
-  std::lock_guard lock(mutex);
-  return std::exchange(truncateNext, false);
-}
+bool MakerServer::Impl::takeTruncate() { return truncateNext.load() && truncateNext.exchange(false); }
 
-void MakerServer::Impl::restoreTruncate() {
-  std::lock_guard lock(mutex);
-  truncateNext = true;
+void MakerServer::Impl::restoreTruncate() { truncateNext = true; }
+
+std::optional<std::size_t> MakerServer::Impl::hitSlot(std::string_view path) {
+  if (path == kClockPath) return 0;
+  if (path == kPicturePath) return 1;
+  if (const std::optional<int> level = packageLevelOfPath(path)) return 2 + static_cast<std::size_t>(*level);
+  return std::nullopt;
 }
 
 // The name is already one of the allowed ones; this still refuses a link
 // that leads out of the folder. Empty when there is no such file here.
-fs::path MakerServer::Impl::folderFile(const std::string& name) const {
+fs::path MakerServer::Impl::folderFile(const std::string& name, struct stat* seen) const {
   if (root.empty()) return {};
   fs::path named = root / name;
   // A plain file here is its own real path: only a link is resolved, which
   // takes a look at every folder on the way.
   struct stat st {};
-  if (::lstat(named.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return named;
+  if (::lstat(named.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (seen) *seen = st;
+    return named;
+  }
   std::error_code ec;
   fs::path real = fs::canonical(named, ec);
   if (ec || real.parent_path() != root) return {};
@@ -284,11 +283,12 @@ fs::path MakerServer::Impl::folderFile(const std::string& name) const {
 }
 
 // No response when there is no such file.
-MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const fs::path& file, bool truncate) {
+MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const fs::path& file, bool truncate,
+                                                       const struct stat* seen) {
   if (file.empty()) return {};
   auto body = std::make_unique<Body>();
   std::uint64_t size = 0;
-  body->file = openShared(file, size);
+  body->file = openShared(file, size, seen);
   if (!body->file) return {};
 
   const std::string type = contentTypeOf(file);
@@ -311,10 +311,7 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
     ranged.length = size;
     ranged.contentType = type;
   }
-  {
-    std::lock_guard lock(mutex);
-    body->pace = throttle;
-  }
+  body->pace = {throttleChunk.load(), std::chrono::milliseconds(throttlePauseMs.load())};
   if (truncate) body->cut = ranged.length / 2;
   a.body = ranged.length > 0 && body->cut != std::uint64_t{0};
   body->nextPause = body->pace.chunk;
@@ -336,12 +333,31 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
 
 // The version of `file` its path names now, a regular file, and its size:
 // the one already open when it is still that one, else opened anew.
-std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file, std::uint64_t& size) {
+std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file, std::uint64_t& size,
+                                                                          const struct stat* seen) {
   struct stat named {};
-  if (::stat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
+  if (seen && S_ISREG(seen->st_mode)) {
+    named = *seen;
+  } else if (::stat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+    return nullptr;
+  }
+  const std::string key = file.string();
+  auto current = [&](const std::shared_ptr<OpenFile>& held) {
+    return held && held->device == named.st_dev && held->inode == named.st_ino;
+  };
+  {
+    // Every answer looks here, and all but the first of each version find it.
+    std::shared_lock look(filesMutex);
+    if (const auto it = openFiles.find(key); it != openFiles.end()) {
+      if (auto held = it->second.lock(); current(held)) {
+        size = static_cast<std::uint64_t>(named.st_size);
+        return held;
+      }
+    }
+  }
   std::lock_guard lock(filesMutex);
-  std::weak_ptr<OpenFile>& slot = openFiles[file.string()];
-  if (auto held = slot.lock(); held && held->device == named.st_dev && held->inode == named.st_ino) {
+  std::weak_ptr<OpenFile>& slot = openFiles[key];
+  if (auto held = slot.lock(); current(held)) {
     size = static_cast<std::uint64_t>(named.st_size);
     return held;
   }

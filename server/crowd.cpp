@@ -111,10 +111,7 @@ bool MakerServer::Impl::suspendFor(MHD_Connection* c, std::chrono::milliseconds 
   return true;
 }
 
-bool MakerServer::Impl::isStopping() {
-  std::lock_guard lock(timerMutex);
-  return stopping;
-}
+bool MakerServer::Impl::isStopping() { return halting.load(); }
 
 // Resumes what is due and closes connections past their head deadline.
 void MakerServer::Impl::runTimer() {

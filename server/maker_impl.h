@@ -3,6 +3,7 @@
 // (crowd.cpp), the ports and their TLS (ports.cpp), answering (answers.cpp)
 // and starting and stopping (server.cpp).
 #include <microhttpd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -19,12 +20,14 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "server/certificate.h"
+#include "server/paths.h"
 #include "server/log_queue.h"
 #include "server/ranges.h"
 #include "server/server.h"
@@ -109,15 +112,20 @@ struct MakerServer::Impl {
   ClockSource clock = systemSeconds;
   std::int64_t clockOffset = 0;
   std::atomic<bool> online{true};
-  std::map<std::string, int> hits;  // served paths only: at most 33 keys
-  int totalHits = 0;
-  std::chrono::milliseconds delay{0};
-  Throttle throttle;
-  bool truncateNext = false;
+  // What every request reads is kept in atomics: a lock taken by each
+  // request on every worker made them queue for it under load.
+  // Hits by served path: the clock, the picture, then the packages.
+  std::array<std::atomic<int>, 2 + kLastPackage + 1> hits{};
+  std::atomic<int> totalHits{0};
+  std::atomic<std::chrono::milliseconds::rep> delayMs{0};
+  std::atomic<std::size_t> throttleChunk{0};
+  std::atomic<std::chrono::milliseconds::rep> throttlePauseMs{0};
+  std::atomic<bool> truncateNext{false};
+  static std::optional<std::size_t> hitSlot(std::string_view path);
 
   // The files answers read, by path: only served names, so a few dozen.
   // An entry whose file was replaced goes on for the answers under way.
-  std::mutex filesMutex;
+  std::shared_mutex filesMutex;
   std::map<std::string, std::weak_ptr<OpenFile>> openFiles;
 
   // Suspended connections (a delay, a throttle's pause) and when they go on.
@@ -126,6 +134,7 @@ struct MakerServer::Impl {
   std::condition_variable timerWake;
   std::multimap<SteadyClock::time_point, MHD_Connection*> resumes;
   bool stopping = false;
+  std::atomic<bool> halting{false};  // `stopping`, for readers without the lock
   std::thread timer;
 
   // Live connections, for the head deadline; locked in MHD's callbacks only
@@ -207,9 +216,11 @@ struct MakerServer::Impl {
   Answer answerClock();
   bool takeTruncate();
   void restoreTruncate();
-  std::filesystem::path folderFile(const std::string& name) const;
-  Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
-  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file, std::uint64_t& size);
+  // `seen`, where given, gets what the look at a plain file found (a mode
+  // of 0 otherwise), so an answer looks at its file once.
+  std::filesystem::path folderFile(const std::string& name, struct stat* seen = nullptr) const;
+  Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate, const struct stat* seen = nullptr);
+  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file, std::uint64_t& size, const struct stat* seen);
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
   // In MHD's place, once: see onMhdLog.
   void refuseForMhd(unsigned status);
