@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,6 +81,25 @@ MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, std::size_t ke
 
 MakerServer::Impl::OpenFile::~OpenFile() {
   if (fd >= 0) ::close(fd);
+}
+
+const std::string* MakerServer::Impl::OpenFile::contents() {
+  constexpr std::time_t kSettled = 2;  // seconds, well past any file system's tick
+  if (const int s = state_.load(std::memory_order_acquire); s != kNotRead) return s == kRead ? &bytes_ : nullptr;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_sec - modified.tv_sec < kSettled) return nullptr;
+  std::lock_guard lock(loadMutex_);
+  if (const int s = state_.load(); s != kNotRead) return s == kRead ? &bytes_ : nullptr;
+  bytes_.resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < bytes_.size()) {
+    const ssize_t n = ::pread(fd, bytes_.data() + got, bytes_.size() - got, static_cast<off_t>(got));
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  state_.store(got == bytes_.size() ? kRead : kUnreadable, std::memory_order_release);
+  return got == bytes_.size() ? &bytes_ : nullptr;
 }
 
 MakerServer::Impl::Answer MakerServer::Impl::text(unsigned status, const std::string& body) {
@@ -312,6 +332,21 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
     ranged.contentType = type;
   }
   body->pace = {throttleChunk.load(), std::chrono::milliseconds(throttlePauseMs.load())};
+  if (plan.kind != RangePlan::Kind::Parts && !truncate && body->pace.chunk == 0 && size > 0 && size <= kInMemory) {
+    if (const std::string* bytes = body->file->contents()) {
+      // The answer holds the file, and so its bytes, until MHD lets it go.
+      auto* keep = new std::shared_ptr<OpenFile>(std::move(body->file));
+      a.response = MHD_create_response_from_buffer_with_free_callback_cls(
+          bytes->size(), const_cast<char*>(bytes->data()),
+          [](void* k) { delete static_cast<std::shared_ptr<OpenFile>*>(k); }, keep);
+      if (!a.response) {
+        delete keep;
+        return {};
+      }
+      MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, ranged.contentType.c_str());
+      return a;
+    }
+  }
   if (truncate) body->cut = ranged.length / 2;
   a.body = ranged.length > 0 && body->cut != std::uint64_t{0};
   body->nextPause = body->pace.chunk;
@@ -343,7 +378,8 @@ std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const
   }
   const std::string key = file.string();
   auto current = [&](const std::shared_ptr<OpenFile>& held) {
-    return held && held->device == named.st_dev && held->inode == named.st_ino;
+    return held && held->device == named.st_dev && held->inode == named.st_ino && held->size == named.st_size &&
+           held->modified.tv_sec == named.st_mtim.tv_sec && held->modified.tv_nsec == named.st_mtim.tv_nsec;
   };
   {
     // Every answer looks here, and all but the first of each version find it.
@@ -367,6 +403,8 @@ std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const
   if (opened->fd < 0 || ::fstat(opened->fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
   opened->device = st.st_dev;
   opened->inode = st.st_ino;
+  opened->size = st.st_size;
+  opened->modified = st.st_mtim;
   slot = opened;
   size = static_cast<std::uint64_t>(st.st_size);
   return opened;

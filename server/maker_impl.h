@@ -82,7 +82,21 @@ struct MakerServer::Impl {
     int fd = -1;
     dev_t device = 0;
     ino_t inode = 0;
+    // The version it is: a file written over in place is opened anew.
+    off_t size = 0;
+    timespec modified{};
     ~OpenFile();
+    // The whole file, read once, for small files answered from memory;
+    // null when it cannot be read whole, or was written too lately: a
+    // write within the same tick of the file's clock would leave its time
+    // and size as they were, so only a file left alone a while is copied.
+    const std::string* contents();
+
+   private:
+    enum : int { kNotRead, kRead, kUnreadable };
+    std::mutex loadMutex_;
+    std::atomic<int> state_{kNotRead};
+    std::string bytes_;
   };
 
   // A file answer's body.
@@ -221,6 +235,9 @@ struct MakerServer::Impl {
   std::filesystem::path folderFile(const std::string& name, struct stat* seen = nullptr) const;
   Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate, const struct stat* seen = nullptr);
   std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file, std::uint64_t& size, const struct stat* seen);
+  // A whole file no larger than this is answered from memory: one write of
+  // head and body, no block to allocate and fill for each answer.
+  static constexpr std::uint64_t kInMemory = 64 * 1024;
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
   // In MHD's place, once: see onMhdLog.
   void refuseForMhd(unsigned status);
