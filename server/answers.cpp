@@ -118,7 +118,12 @@ MHD_Result MakerServer::Impl::send(MHD_Connection* c, Request& req, const char* 
   // Before the head can go out: see TlsTransport. Only where a body is
   // sure to follow it, or the head would wait for nothing.
   const bool hold = conn && conn->tls && a.body && std::strcmp(method, MHD_HTTP_METHOD_GET) == 0;
-  if (hold) conn->transport.holdNextRecord();
+  // A body in memory goes out in records of at most 16 KB, one after the
+  // other: all but its last can wait for that one. Smaller records (a
+  // client's size limit) only mean the write comes a record early.
+  constexpr std::uint64_t kMostRecord = 16 * 1024;
+  const int records = a.inMemory > 0 ? static_cast<int>((a.inMemory + kMostRecord - 1) / kMostRecord) : 1;
+  if (hold) conn->transport.holdNextRecords(records);
   const MHD_Result r = MHD_queue_response(c, a.status, a.response);
   if (hold && r != MHD_YES) conn->transport.dropHold();
   MHD_destroy_response(a.response);
@@ -344,6 +349,7 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
         return {};
       }
       MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, ranged.contentType.c_str());
+      a.inMemory = bytes->size();
       return a;
     }
   }

@@ -220,6 +220,8 @@ struct MakerServer::Impl {
     MHD_Response* response = nullptr;
     bool close = false;
     bool body = true;  // a GET's answer has bytes after its head
+    // Its body in memory, this long, all sent by MHD in one go.
+    std::uint64_t inMemory = 0;
   };
   static Answer text(unsigned status, const std::string& body);
   MHD_Result send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a);

@@ -63,8 +63,8 @@ ssize_t TlsTransport::push(void* self, const iovec* iov, int count) {
   auto& t = *static_cast<TlsTransport*>(self);
   std::size_t total = 0;
   for (int i = 0; i < count; ++i) total += iov[i].iov_len;
-  if (t.holdNext_ && t.held_.empty()) {
-    t.holdNext_ = false;
+  if (t.holdLeft_ > 0) {
+    --t.holdLeft_;
     for (int i = 0; i < count; ++i) t.held_.append(static_cast<const char*>(iov[i].iov_base), iov[i].iov_len);
     return static_cast<ssize_t>(total);
   }
@@ -84,7 +84,12 @@ ssize_t TlsTransport::push(void* self, const iovec* iov, int count) {
     return -1;
   }
   const std::size_t of = n - t.held_.size();
-  t.held_.clear();
+  // What held a body's records is not kept for every idle connection.
+  if (t.held_.capacity() > kReadRoom) {
+    std::string().swap(t.held_);
+  } else {
+    t.held_.clear();
+  }
   return static_cast<ssize_t>(of);
 }
 

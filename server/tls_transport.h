@@ -21,10 +21,11 @@ class TlsTransport {
   // Back to plain socket calls, sending what is held as far as the socket
   // takes it: the session may still write a closing alert after this.
   void detach();
-  // The next record written is the head of an answer whose body MHD writes
-  // right after it.
-  void holdNextRecord() { holdNext_ = true; }
-  void dropHold() { holdNext_ = false; }
+  // The next `records` records written are an answer's head and the first
+  // parts of its body, and MHD writes at least one more right after them:
+  // they go out with that one, in one write.
+  void holdNextRecords(int records) { holdLeft_ = records; }
+  void dropHold() { holdLeft_ = 0; }
 
   static constexpr std::size_t kReadRoom = 4096;
 
@@ -35,7 +36,7 @@ class TlsTransport {
 
   void* session_ = nullptr;
   int fd_ = -1;
-  bool holdNext_ = false;
+  int holdLeft_ = 0;
   std::string held_;  // taken from GnuTLS, not yet by the kernel
   std::unique_ptr<char[]> in_;
   std::size_t inStart_ = 0;

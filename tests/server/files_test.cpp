@@ -56,6 +56,7 @@ TEST_F(FilesTest, ASmallPackageWrittenOverInPlaceIsAnsweredAnew) {
   namespace fs = std::filesystem;
   start();
   const fs::path file = folder() / "velmora31.bfart";
+  constexpr std::size_t kTwoRecords = 20'000;  // TLS sends it as two records and a head
   auto writeInPlace = [&](const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -67,7 +68,7 @@ TEST_F(FilesTest, ASmallPackageWrittenOverInPlaceIsAnsweredAnew) {
   const Case cases[] = {{"just written", false}, {"left alone a while", true}};
   unsigned seed = 40;
   for (const Case& k : cases) {
-    const std::vector<std::uint8_t> before = patternBytes(1000, ++seed);
+    const std::vector<std::uint8_t> before = patternBytes(kTwoRecords, ++seed);
     writeInPlace(before);
     if (k.settled) fs::last_write_time(file, fs::last_write_time(file) - 10s);
     for (int i = 0; i < 2; ++i) {  // the second from the copy, if one was taken
@@ -75,7 +76,7 @@ TEST_F(FilesTest, ASmallPackageWrittenOverInPlaceIsAnsweredAnew) {
       ASSERT_TRUE(r.bytes) << k.what << ": " << r.message;
       EXPECT_EQ(*r.bytes, before) << k.what;
     }
-    const std::vector<std::uint8_t> after = patternBytes(1000, ++seed);
+    const std::vector<std::uint8_t> after = patternBytes(kTwoRecords, ++seed);
     writeInPlace(after);
     const Result r = download(url(packagePath(31)));
     ASSERT_TRUE(r.bytes) << k.what << ": " << r.message;
