@@ -268,10 +268,7 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
     bool wasCut = false;
     {
       std::lock_guard lock(im.connMutex);
-      if (conn->tls) {
-        forgetSession(conn->tls);
-        conn->transport.detach();
-      }
+      if (conn->tls) forgetSession(conn->tls);
       if (im.conns.erase(conn) > 0) {
         im.headIn(*conn);
         wasCut = conn->cut;

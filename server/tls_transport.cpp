@@ -14,8 +14,6 @@ namespace server {
 
 namespace {
 
-int fdOf(void* p) { return static_cast<int>(reinterpret_cast<std::intptr_t>(p)); }
-
 ssize_t sendVec(int fd, iovec* iov, std::size_t count) {
   msghdr m{};
   m.msg_iov = iov;
@@ -23,40 +21,15 @@ ssize_t sendVec(int fd, iovec* iov, std::size_t count) {
   return ::sendmsg(fd, &m, MSG_NOSIGNAL);
 }
 
-// After detach: the socket alone, as GnuTLS's own calls would use it.
-ssize_t plainPush(void* p, const giovec_t* iov, int count) {
-  return sendVec(fdOf(p), const_cast<iovec*>(iov), static_cast<std::size_t>(count));
-}
-
-ssize_t plainPull(void* p, void* data, std::size_t size) { return ::recv(fdOf(p), data, size, 0); }
-
-int plainPullTimeout(void* p, unsigned ms) {
-  pollfd w{fdOf(p), POLLIN, 0};
-  return ::poll(&w, 1, ms == GNUTLS_INDEFINITE_TIMEOUT ? -1 : static_cast<int>(ms));
-}
-
 }  // namespace
 
 void TlsTransport::attach(void* tlsSession, int fd) {
-  session_ = tlsSession;
   fd_ = fd;
   auto* s = static_cast<gnutls_session_t>(tlsSession);
   gnutls_transport_set_ptr(s, this);
   gnutls_transport_set_vec_push_function(s, &TlsTransport::push);
   gnutls_transport_set_pull_function(s, &TlsTransport::pull);
   gnutls_transport_set_pull_timeout_function(s, &TlsTransport::pullTimeout);
-}
-
-void TlsTransport::detach() {
-  if (!session_) return;
-  if (!held_.empty()) ::send(fd_, held_.data(), held_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-  held_.clear();
-  auto* s = static_cast<gnutls_session_t>(session_);
-  gnutls_transport_set_int(s, fd_);
-  gnutls_transport_set_vec_push_function(s, &plainPush);
-  gnutls_transport_set_pull_function(s, &plainPull);
-  gnutls_transport_set_pull_timeout_function(s, &plainPullTimeout);
-  session_ = nullptr;
 }
 
 ssize_t TlsTransport::push(void* self, const iovec* iov, int count) {

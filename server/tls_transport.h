@@ -16,11 +16,11 @@ namespace server {
 
 class TlsTransport {
  public:
-  // Takes over the session's reads and writes on `fd`, before its handshake.
+  // Takes over the session's reads and writes on `fd`, before its handshake,
+  // for the session's life. MHD's closing notice comes after its last read
+  // or write and, in some versions, after the session is freed: nothing
+  // here touches the session then.
   void attach(void* tlsSession, int fd);
-  // Back to plain socket calls, sending what is held as far as the socket
-  // takes it: the session may still write a closing alert after this.
-  void detach();
   // The next `records` records written are an answer's head and the first
   // parts of its body, and MHD writes at least one more right after them:
   // they go out with that one, in one write.
@@ -34,7 +34,6 @@ class TlsTransport {
   static ssize_t pull(void* self, void* data, std::size_t size);
   static int pullTimeout(void* self, unsigned ms);
 
-  void* session_ = nullptr;
   int fd_ = -1;
   int holdLeft_ = 0;
   std::string held_;  // taken from GnuTLS, not yet by the kernel
