@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,25 @@ MakerServer::Impl::OpenFile::~OpenFile() {
   if (fd >= 0) ::close(fd);
 }
 
+const std::string* MakerServer::Impl::OpenFile::contents() {
+  constexpr std::time_t kSettled = 2;  // seconds, well past any file system's tick
+  if (const int s = state_.load(std::memory_order_acquire); s != kNotRead) return s == kRead ? &bytes_ : nullptr;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_sec - modified.tv_sec < kSettled) return nullptr;
+  std::lock_guard lock(loadMutex_);
+  if (const int s = state_.load(); s != kNotRead) return s == kRead ? &bytes_ : nullptr;
+  bytes_.resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < bytes_.size()) {
+    const ssize_t n = ::pread(fd, bytes_.data() + got, bytes_.size() - got, static_cast<off_t>(got));
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  state_.store(got == bytes_.size() ? kRead : kUnreadable, std::memory_order_release);
+  return got == bytes_.size() ? &bytes_ : nullptr;
+}
+
 MakerServer::Impl::Answer MakerServer::Impl::text(unsigned status, const std::string& body) {
   Answer a;
   a.status = status;
@@ -95,7 +115,17 @@ MHD_Result MakerServer::Impl::send(MHD_Connection* c, Request& req, const char* 
   Conn* conn = connOf(c);
   if (conn && ++conn->served >= config.limits.maxRequestsPerConnection) a.close = true;
   if (a.close) MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONNECTION, "close");
+  // Before the head can go out: see TlsTransport. Only where a body is
+  // sure to follow it, or the head would wait for nothing.
+  const bool hold = conn && conn->tls && a.body && std::strcmp(method, MHD_HTTP_METHOD_GET) == 0;
+  // A body in memory goes out in records of at most 16 KB, one after the
+  // other: all but its last can wait for that one. Smaller records (a
+  // client's size limit) only mean the write comes a record early.
+  constexpr std::uint64_t kMostRecord = 16 * 1024;
+  const int records = a.inMemory > 0 ? static_cast<int>((a.inMemory + kMostRecord - 1) / kMostRecord) : 1;
+  if (hold) conn->transport.holdNextRecords(records);
   const MHD_Result r = MHD_queue_response(c, a.status, a.response);
+  if (hold && r != MHD_YES) conn->transport.dropHold();
   MHD_destroy_response(a.response);
   if (logQueue) {
     log(peerText(peerAddress(c)) + " " + req.port->tag + platform::safeLogText(method, 16) + " " +
@@ -126,11 +156,8 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
       im.headIn(*conn);
       conn->moved = SteadyClock::now().time_since_epoch().count();
     }
-    {
-      std::lock_guard lock(im.mutex);
-      if (path == kClockPath || path == kPicturePath || packageLevelOfPath(path)) ++im.hits[std::string(path)];
-      ++im.totalHits;
-    }
+    if (const std::optional<std::size_t> slot = hitSlot(path)) im.hits[*slot].fetch_add(1, std::memory_order_relaxed);
+    im.totalHits.fetch_add(1, std::memory_order_relaxed);
     HeaderCount h;
     if (Conn* conn = connOf(c)) {
       // MHD ends the target at the space before the version and reads it as
@@ -160,11 +187,7 @@ MHD_Result MakerServer::Impl::onRequest(void* cls, MHD_Connection* c, const char
   }
   if (!req->resumed) {
     req->resumed = true;
-    std::chrono::milliseconds wait;
-    {
-      std::lock_guard lock(im.mutex);
-      wait = im.delay;
-    }
+    const std::chrono::milliseconds wait{im.delayMs.load()};
     if (wait.count() > 0 && im.suspendFor(c, wait)) return MHD_YES;
   }
   if (im.isStopping()) return im.send(c, *req, method, url, text(503, "stopping"));
@@ -231,7 +254,9 @@ MakerServer::Impl::Answer MakerServer::Impl::route(MHD_Connection* c, std::strin
   if (packageLevelOfPath(path)) {
     if (!root.empty()) {
       const bool truncate = method == MHD_HTTP_METHOD_GET && takeTruncate();
-      Answer a = serveFile(c, folderFile(std::string(path.substr(kPackagesPath.size()))), truncate);
+      struct stat seen {};
+      const fs::path file = folderFile(std::string(path.substr(kPackagesPath.size())), &seen);
+      Answer a = serveFile(c, file, truncate, &seen);
       if (a.response) return a;
       if (truncate) restoreTruncate();
     }
@@ -253,25 +278,29 @@ MakerServer::Impl::Answer MakerServer::Impl::answerClock() {
   return a;
 }
 
-bool MakerServer::Impl::takeTruncate() {
-  std::lock_guard lock(mutex);
-  return std::exchange(truncateNext, false);
-}
+bool MakerServer::Impl::takeTruncate() { return truncateNext.load() && truncateNext.exchange(false); }
 
-void MakerServer::Impl::restoreTruncate() {
-  std::lock_guard lock(mutex);
-  truncateNext = true;
+void MakerServer::Impl::restoreTruncate() { truncateNext = true; }
+
+std::optional<std::size_t> MakerServer::Impl::hitSlot(std::string_view path) {
+  if (path == kClockPath) return 0;
+  if (path == kPicturePath) return 1;
+  if (const std::optional<int> level = packageLevelOfPath(path)) return 2 + static_cast<std::size_t>(*level);
+  return std::nullopt;
 }
 
 // The name is already one of the allowed ones; this still refuses a link
 // that leads out of the folder. Empty when there is no such file here.
-fs::path MakerServer::Impl::folderFile(const std::string& name) const {
+fs::path MakerServer::Impl::folderFile(const std::string& name, struct stat* seen) const {
   if (root.empty()) return {};
   fs::path named = root / name;
   // A plain file here is its own real path: only a link is resolved, which
   // takes a look at every folder on the way.
   struct stat st {};
-  if (::lstat(named.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return named;
+  if (::lstat(named.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (seen) *seen = st;
+    return named;
+  }
   std::error_code ec;
   fs::path real = fs::canonical(named, ec);
   if (ec || real.parent_path() != root) return {};
@@ -279,11 +308,12 @@ fs::path MakerServer::Impl::folderFile(const std::string& name) const {
 }
 
 // No response when there is no such file.
-MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const fs::path& file, bool truncate) {
+MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const fs::path& file, bool truncate,
+                                                       const struct stat* seen) {
   if (file.empty()) return {};
   auto body = std::make_unique<Body>();
   std::uint64_t size = 0;
-  body->file = openShared(file, size);
+  body->file = openShared(file, size, seen);
   if (!body->file) return {};
 
   const std::string type = contentTypeOf(file);
@@ -306,16 +336,32 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
     ranged.length = size;
     ranged.contentType = type;
   }
-  {
-    std::lock_guard lock(mutex);
-    body->pace = throttle;
+  body->pace = {throttleChunk.load(), std::chrono::milliseconds(throttlePauseMs.load())};
+  if (plan.kind != RangePlan::Kind::Parts && !truncate && body->pace.chunk == 0 && size > 0 && size <= kInMemory) {
+    if (const std::string* bytes = body->file->contents()) {
+      // The answer holds the file, and so its bytes, until MHD lets it go.
+      auto* keep = new std::shared_ptr<OpenFile>(std::move(body->file));
+      a.response = MHD_create_response_from_buffer_with_free_callback_cls(
+          bytes->size(), const_cast<char*>(bytes->data()),
+          [](void* k) { delete static_cast<std::shared_ptr<OpenFile>*>(k); }, keep);
+      if (!a.response) {
+        delete keep;
+        return {};
+      }
+      MHD_add_response_header(a.response, MHD_HTTP_HEADER_CONTENT_TYPE, ranged.contentType.c_str());
+      a.inMemory = bytes->size();
+      return a;
+    }
   }
   if (truncate) body->cut = ranged.length / 2;
+  a.body = ranged.length > 0 && body->cut != std::uint64_t{0};
   body->nextPause = body->pace.chunk;
   body->pieces = std::move(ranged.pieces);
   body->im = this;
   body->connection = c;
-  a.response = MHD_create_response_from_callback(ranged.length, kBlock, &Impl::readBody, body.get(),
+  // MHD allocates the block with each answer: no more than the body needs.
+  const auto block = static_cast<std::size_t>(std::clamp<std::uint64_t>(ranged.length, 1, kBlock));
+  a.response = MHD_create_response_from_callback(ranged.length, block, &Impl::readBody, body.get(),
                                                  [](void* b) { std::unique_ptr<Body>{static_cast<Body*>(b)}.reset(); });
   if (!a.response) return {};
   body.release();
@@ -328,12 +374,32 @@ MakerServer::Impl::Answer MakerServer::Impl::serveFile(MHD_Connection* c, const 
 
 // The version of `file` its path names now, a regular file, and its size:
 // the one already open when it is still that one, else opened anew.
-std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file, std::uint64_t& size) {
+std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const fs::path& file, std::uint64_t& size,
+                                                                          const struct stat* seen) {
   struct stat named {};
-  if (::stat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
+  if (seen && S_ISREG(seen->st_mode)) {
+    named = *seen;
+  } else if (::stat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+    return nullptr;
+  }
+  const std::string key = file.string();
+  auto current = [&](const std::shared_ptr<OpenFile>& held) {
+    return held && held->device == named.st_dev && held->inode == named.st_ino && held->size == named.st_size &&
+           held->modified.tv_sec == named.st_mtim.tv_sec && held->modified.tv_nsec == named.st_mtim.tv_nsec;
+  };
+  {
+    // Every answer looks here, and all but the first of each version find it.
+    std::shared_lock look(filesMutex);
+    if (const auto it = openFiles.find(key); it != openFiles.end()) {
+      if (auto held = it->second.lock(); current(held)) {
+        size = static_cast<std::uint64_t>(named.st_size);
+        return held;
+      }
+    }
+  }
   std::lock_guard lock(filesMutex);
-  std::weak_ptr<OpenFile>& slot = openFiles[file.string()];
-  if (auto held = slot.lock(); held && held->device == named.st_dev && held->inode == named.st_ino) {
+  std::weak_ptr<OpenFile>& slot = openFiles[key];
+  if (auto held = slot.lock(); current(held)) {
     size = static_cast<std::uint64_t>(named.st_size);
     return held;
   }
@@ -343,6 +409,8 @@ std::shared_ptr<MakerServer::Impl::OpenFile> MakerServer::Impl::openShared(const
   if (opened->fd < 0 || ::fstat(opened->fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
   opened->device = st.st_dev;
   opened->inode = st.st_ino;
+  opened->size = st.st_size;
+  opened->modified = st.st_mtim;
   slot = opened;
   size = static_cast<std::uint64_t>(st.st_size);
   return opened;

@@ -111,10 +111,7 @@ bool MakerServer::Impl::suspendFor(MHD_Connection* c, std::chrono::milliseconds 
   return true;
 }
 
-bool MakerServer::Impl::isStopping() {
-  std::lock_guard lock(timerMutex);
-  return stopping;
-}
+bool MakerServer::Impl::isStopping() { return halting.load(); }
 
 // Resumes what is due and closes connections past their head deadline.
 void MakerServer::Impl::runTimer() {
@@ -248,6 +245,7 @@ void MakerServer::Impl::onConnection(void* cls, MHD_Connection* c, void** socket
     const MHD_ConnectionInfo* tls = MHD_get_connection_info(c, MHD_CONNECTION_INFO_GNUTLS_SESSION);
     if (tls && tls->tls_session && conn->fd >= 0) {
       conn->tls = tls->tls_session;
+      conn->transport.attach(conn->tls, conn->fd);
       ackFinishedAtOnce(conn->tls, conn->fd);
       im.enableTickets(conn->tls);
     }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace server {
 
@@ -13,37 +14,62 @@ struct LogQueue::State {
     std::size_t dropped = 0;
   };
   Sink sink;
+  Flush flush;
   std::size_t room = 0;
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable finished;
   std::deque<Entry> entries;
   std::size_t droppedInAll = 0;
+  // Taken by the writer and not yet written, besides the line it writes:
+  // they count against the room as if still queued.
+  std::size_t taken = 0;
   bool closing = false;
   bool done = false;
+  bool idle = false;  // the writer waits for a line, with none queued
+
+  // Once woken the writer waits this long for more before it writes, so
+  // under load a push never has to wake it: only the first line after a
+  // quiet spell does, or a queue half full.
+  static constexpr std::chrono::milliseconds kGather{20};
 
   void run() {
     std::unique_lock lock(mutex);
+    std::deque<Entry> batch;
     for (;;) {
+      idle = true;
       wake.wait(lock, [this] { return closing || !entries.empty(); });
+      idle = false;
+      wake.wait_for(lock, kGather, [this] { return closing || entries.size() >= room / 2; });
       if (entries.empty()) break;  // closing, all written
-      Entry e = std::move(entries.front());
-      entries.pop_front();
+      // All that waits at once: one lock for the lot, not one per line.
+      batch.swap(entries);
+      taken = batch.size() - 1;
       lock.unlock();
-      if (e.dropped > 0) {
-        sink(std::string("(").append(std::to_string(e.dropped)) + " log lines dropped: the log output was stalled)");
-      } else {
-        sink(e.line);
+      for (const Entry& e : batch) {
+        if (e.dropped > 0) {
+          sink(std::string("(").append(std::to_string(e.dropped)) + " log lines dropped: the log output was stalled)");
+        } else {
+          sink(e.line);
+        }
       }
+      batch.clear();
       lock.lock();
+      taken = 0;
+      if (entries.empty() && flush) {
+        lock.unlock();
+        flush();
+        lock.lock();
+      }
     }
     done = true;
     finished.notify_all();
   }
 };
 
-LogQueue::LogQueue(Sink sink, std::size_t room) : state_(std::make_shared<State>()) {
+LogQueue::LogQueue(Sink sink, std::size_t room, Flush flush) : state_(std::make_shared<State>()) {
   state_->sink = std::move(sink);
+  state_->flush = std::move(flush);
   state_->room = room;
   writer_ = std::thread([s = state_] { s->run(); });
 }
@@ -63,15 +89,14 @@ LogQueue::~LogQueue() {
 }
 
 void LogQueue::push(std::string line) {
-  bool wasEmpty = false;
+  bool wake = false;
   {
     std::lock_guard lock(state_->mutex);
     auto& entries = state_->entries;
-    // The writer waits only once it has written all: while lines wait it
-    // is busy with them, and waking it for each would cost every request
-    // a system call under load.
-    wasEmpty = entries.empty();
-    if (entries.size() >= state_->room) {
+    // Waking the writer for each line would cost every request a system
+    // call under load: see kGather.
+    wake = std::exchange(state_->idle, false) || entries.size() + 1 == state_->room / 2;
+    if (entries.size() + state_->taken >= state_->room) {
       // One mark per run of lost lines, just past the room.
       if (!entries.empty() && entries.back().dropped > 0) {
         ++entries.back().dropped;
@@ -83,7 +108,7 @@ void LogQueue::push(std::string line) {
     }
     entries.push_back({std::move(line), 0});
   }
-  if (wasEmpty) state_->wake.notify_one();
+  if (wake) state_->wake.notify_one();
 }
 
 std::size_t LogQueue::dropped() const {

@@ -15,10 +15,14 @@ namespace server {
 class LogQueue {
  public:
   using Sink = std::function<void(const std::string&)>;
+  using Flush = std::function<void()>;
   static constexpr std::size_t kRoom = 4096;  // lines waiting at most
 
-  explicit LogQueue(Sink sink, std::size_t room = kRoom);
-  // Writes what is queued. A sink still stalled after `kDrainTime` is left
+  // `flush`, when given, is called each time the queue runs empty, so an
+  // output may hold lines in a buffer of its own: under load one write
+  // takes many lines, and none waits longer than the writer is busy.
+  explicit LogQueue(Sink sink, std::size_t room = kRoom, Flush flush = {});
+  // Writes what is queued, then flushes. A sink still stalled after `kDrainTime` is left
   // to finish on its own, so stopping never hangs on the output.
   ~LogQueue();
   LogQueue(const LogQueue&) = delete;

@@ -87,9 +87,15 @@ int main(int argc, char** argv) {
     return err == "help" ? 0 : 2;
   }
   std::mutex outMutex;
+  // Lines are flushed once the log has written all it holds, not one by
+  // one: under load a write to the output takes many.
   config.log = [&outMutex](const std::string& line) {
     std::lock_guard lock(outMutex);
-    std::cout << line << std::endl;
+    std::cout << line << '\n';
+  };
+  config.logFlush = [&outMutex] {
+    std::lock_guard lock(outMutex);
+    std::cout.flush();
   };
 
   // Block the stop signals before any server thread exists, so every thread

@@ -3,6 +3,7 @@
 // (crowd.cpp), the ports and their TLS (ports.cpp), answering (answers.cpp)
 // and starting and stopping (server.cpp).
 #include <microhttpd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -19,15 +20,18 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "server/certificate.h"
+#include "server/paths.h"
 #include "server/log_queue.h"
 #include "server/ranges.h"
 #include "server/server.h"
+#include "server/tls_transport.h"
 
 namespace server {
 
@@ -51,6 +55,7 @@ struct MakerServer::Impl {
     bool cut = false;
     int served = 0;
     void* tls = nullptr;  // the GnuTLS session
+    TlsTransport transport;  // its reads and writes, with TLS
     MHD_Connection* mhd = nullptr;
     std::thread::id worker;  // the thread that serves it, from its accept on
     int side = 0;            // 0 on the main port, 1 on the plain one
@@ -77,7 +82,21 @@ struct MakerServer::Impl {
     int fd = -1;
     dev_t device = 0;
     ino_t inode = 0;
+    // The version it is: a file written over in place is opened anew.
+    off_t size = 0;
+    timespec modified{};
     ~OpenFile();
+    // The whole file, read once, for small files answered from memory;
+    // null when it cannot be read whole, or was written too lately: a
+    // write within the same tick of the file's clock would leave its time
+    // and size as they were, so only a file left alone a while is copied.
+    const std::string* contents();
+
+   private:
+    enum : int { kNotRead, kRead, kUnreadable };
+    std::mutex loadMutex_;
+    std::atomic<int> state_{kNotRead};
+    std::string bytes_;
   };
 
   // A file answer's body.
@@ -107,15 +126,20 @@ struct MakerServer::Impl {
   ClockSource clock = systemSeconds;
   std::int64_t clockOffset = 0;
   std::atomic<bool> online{true};
-  std::map<std::string, int> hits;  // served paths only: at most 33 keys
-  int totalHits = 0;
-  std::chrono::milliseconds delay{0};
-  Throttle throttle;
-  bool truncateNext = false;
+  // What every request reads is kept in atomics: a lock taken by each
+  // request on every worker made them queue for it under load.
+  // Hits by served path: the clock, the picture, then the packages.
+  std::array<std::atomic<int>, 2 + kLastPackage + 1> hits{};
+  std::atomic<int> totalHits{0};
+  std::atomic<std::chrono::milliseconds::rep> delayMs{0};
+  std::atomic<std::size_t> throttleChunk{0};
+  std::atomic<std::chrono::milliseconds::rep> throttlePauseMs{0};
+  std::atomic<bool> truncateNext{false};
+  static std::optional<std::size_t> hitSlot(std::string_view path);
 
   // The files answers read, by path: only served names, so a few dozen.
   // An entry whose file was replaced goes on for the answers under way.
-  std::mutex filesMutex;
+  std::shared_mutex filesMutex;
   std::map<std::string, std::weak_ptr<OpenFile>> openFiles;
 
   // Suspended connections (a delay, a throttle's pause) and when they go on.
@@ -124,6 +148,7 @@ struct MakerServer::Impl {
   std::condition_variable timerWake;
   std::multimap<SteadyClock::time_point, MHD_Connection*> resumes;
   bool stopping = false;
+  std::atomic<bool> halting{false};  // `stopping`, for readers without the lock
   std::thread timer;
 
   // Live connections, for the head deadline; locked in MHD's callbacks only
@@ -194,6 +219,9 @@ struct MakerServer::Impl {
     unsigned status = 200;
     MHD_Response* response = nullptr;
     bool close = false;
+    bool body = true;  // a GET's answer has bytes after its head
+    // Its body in memory, this long, all sent by MHD in one go.
+    std::uint64_t inMemory = 0;
   };
   static Answer text(unsigned status, const std::string& body);
   MHD_Result send(MHD_Connection* c, Request& req, const char* method, const char* url, Answer a);
@@ -204,9 +232,14 @@ struct MakerServer::Impl {
   Answer answerClock();
   bool takeTruncate();
   void restoreTruncate();
-  std::filesystem::path folderFile(const std::string& name) const;
-  Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate);
-  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file, std::uint64_t& size);
+  // `seen`, where given, gets what the look at a plain file found (a mode
+  // of 0 otherwise), so an answer looks at its file once.
+  std::filesystem::path folderFile(const std::string& name, struct stat* seen = nullptr) const;
+  Answer serveFile(MHD_Connection* c, const std::filesystem::path& file, bool truncate, const struct stat* seen = nullptr);
+  std::shared_ptr<OpenFile> openShared(const std::filesystem::path& file, std::uint64_t& size, const struct stat* seen);
+  // A whole file no larger than this is answered from memory: one write of
+  // head and body, no block to allocate and fill for each answer.
+  static constexpr std::uint64_t kInMemory = 64 * 1024;
   static ssize_t readBody(void* cls, std::uint64_t offset, char* buf, std::size_t max);
   // In MHD's place, once: see onMhdLog.
   void refuseForMhd(unsigned status);

@@ -121,7 +121,7 @@ bool MakerServer::Impl::startAll() {
       caFile = config.certFile;
     }
   }
-  if (config.log) logQueue = std::make_unique<LogQueue>(config.log);
+  if (config.log) logQueue = std::make_unique<LogQueue>(config.log, LogQueue::kRoom, config.logFlush);
   // Each port's workers keep a listening socket, an epoll and a wake-up
   // descriptor each.
   const std::size_t ports = config.plainPort ? 2 : 1;
@@ -130,6 +130,7 @@ bool MakerServer::Impl::startAll() {
   {
     std::lock_guard lock(timerMutex);
     stopping = false;
+    halting = false;
   }
   timer = std::thread([this] { runTimer(); });
   if (!open(main, config.tls, own ? &*own : nullptr, "", config.port)) return false;
@@ -141,6 +142,7 @@ void MakerServer::Impl::haltAll() {
   {
     std::lock_guard lock(timerMutex);
     stopping = true;
+    halting = true;
   }
   timerWake.notify_all();
   // Every suspended connection is resumed before its daemon stops.
@@ -224,35 +226,24 @@ void MakerServer::setOnline(bool online) { impl_->online.store(online); }
 bool MakerServer::online() const { return impl_->online.load(); }
 
 int MakerServer::hits(const std::string& path) const {
-  std::lock_guard lock(impl_->mutex);
-  auto it = impl_->hits.find(path);
-  return it == impl_->hits.end() ? 0 : it->second;
+  const std::optional<std::size_t> slot = Impl::hitSlot(path);
+  return slot ? impl_->hits[*slot].load() : 0;
 }
 
-int MakerServer::totalHits() const {
-  std::lock_guard lock(impl_->mutex);
-  return impl_->totalHits;
-}
+int MakerServer::totalHits() const { return impl_->totalHits.load(); }
 
 void MakerServer::resetCounters() {
-  std::lock_guard lock(impl_->mutex);
-  impl_->hits.clear();
+  for (auto& h : impl_->hits) h = 0;
   impl_->totalHits = 0;
 }
 
-void MakerServer::setDelay(std::chrono::milliseconds delay) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->delay = delay;
-}
+void MakerServer::setDelay(std::chrono::milliseconds delay) { impl_->delayMs = delay.count(); }
 
 void MakerServer::setThrottle(Throttle throttle) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->throttle = throttle;
+  impl_->throttleChunk = throttle.chunk;
+  impl_->throttlePauseMs = throttle.pause.count();
 }
 
-void MakerServer::truncateNextPackage() {
-  std::lock_guard lock(impl_->mutex);
-  impl_->truncateNext = true;
-}
+void MakerServer::truncateNextPackage() { impl_->truncateNext = true; }
 
 }  // namespace server

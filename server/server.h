@@ -121,6 +121,9 @@ struct Config {
   // takes lines again), never holds a request. The path is escaped, so no
   // request can write a line of its own.
   std::function<void(const std::string&)> log;
+  // Called on the log's thread each time it has written all it was given:
+  // `log` may buffer lines and write them out here.
+  std::function<void()> logFlush;
   Limits limits;
 };
 

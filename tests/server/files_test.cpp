@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "tests/server/server_fixture.h"
 
 namespace tests {
@@ -44,6 +47,41 @@ TEST_F(FilesTest, ThrottledPackageShowsSeveralProgressSteps) {
   EXPECT_EQ(*r.bytes, package2);
   expectProgressTowards(r, kPackageSize);
   EXPECT_GE(r.progress.size(), 4u);
+}
+
+// Small packages are answered from a copy in memory once left alone a
+// while. Written over in place (same file, same size), the next answer has
+// the new bytes, whether a copy was taken or not.
+TEST_F(FilesTest, ASmallPackageWrittenOverInPlaceIsAnsweredAnew) {
+  namespace fs = std::filesystem;
+  start();
+  const fs::path file = folder() / "velmora31.bfart";
+  constexpr std::size_t kTwoRecords = 20'000;  // TLS sends it as two records and a head
+  auto writeInPlace = [&](const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  struct Case {
+    const char* what;
+    bool settled;  // its time set well back, as a file nobody touched lately
+  };
+  const Case cases[] = {{"just written", false}, {"left alone a while", true}};
+  unsigned seed = 40;
+  for (const Case& k : cases) {
+    const std::vector<std::uint8_t> before = patternBytes(kTwoRecords, ++seed);
+    writeInPlace(before);
+    if (k.settled) fs::last_write_time(file, fs::last_write_time(file) - 10s);
+    for (int i = 0; i < 2; ++i) {  // the second from the copy, if one was taken
+      const Result r = download(url(packagePath(31)));
+      ASSERT_TRUE(r.bytes) << k.what << ": " << r.message;
+      EXPECT_EQ(*r.bytes, before) << k.what;
+    }
+    const std::vector<std::uint8_t> after = patternBytes(kTwoRecords, ++seed);
+    writeInPlace(after);
+    const Result r = download(url(packagePath(31)));
+    ASSERT_TRUE(r.bytes) << k.what << ": " << r.message;
+    EXPECT_EQ(*r.bytes, after) << k.what << ": the old bytes were answered";
+  }
 }
 
 // Only velmora<N>.bfart with N in 1..31, found in the folder itself.
