@@ -4,6 +4,8 @@
 // parts the layout places inside the room, clear of each other.
 #include "level_art/level_art.h"
 
+#include <utility>
+
 #include "level_art/forms.h"
 #include "level_art/level_art_builder.h"
 #include "level_art/room.h"
@@ -16,8 +18,9 @@ namespace {
 const art::SourceDoc kRoomArea = art::SourceDoc::array({0, kBand, kRoomW, kRoomH - kBand});
 }  // namespace
 
-Builder::Builder(const LevelData& d, const J& forms)
-    : d_(d), forms_(forms.is_object() ? forms : J::object()), model_(levelScreens(d)) {}
+Builder::Builder(const LevelData& d, const J& forms) : Builder(d, levelScreens(d), forms) {}
+Builder::Builder(const LevelData& d, LevelScreens model, const J& forms)
+    : d_(d), forms_(forms.is_object() ? forms : J::object()), model_(std::move(model)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -111,5 +114,8 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
 }
 
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) { return Builder(d, forms).build(); }
+art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms) {
+  return Builder(d, screens, forms).build();
+}
 
 }  // namespace level_art

@@ -11,6 +11,7 @@
 #include "art/source.h"
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
+#include "level_runtime/level_screens.h"
 
 namespace level_art {
 
@@ -21,5 +22,9 @@ using level_runtime::LevelData;
 // `forms` tunes how the forms are drawn (docs/adding-a-level.md); {} takes
 // the defaults.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
+// The same, from the screens already read from `d` (levelScreens), so a
+// build that also checks the contract reads the tables once.
+art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
+                              const art::SourceDoc& forms);
 
 }  // namespace level_art

@@ -32,6 +32,7 @@ class Builder {
   using Thing = level_runtime::ScreenThing;
 
   Builder(const LevelData& d, const J& forms);
+  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms);
   J build();
 
  private:

@@ -6,7 +6,7 @@
 #include "level_art/origin.h"
 #include "level_art/place_marks.h"
 #include "level_art/thing_names.h"
-#include "level_runtime/level_art_contract.h"
+#include "level_runtime/level_screens.h"
 #include "levels/registry.h"
 
 namespace level_art {
@@ -58,7 +58,9 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   // "forms" tunes the derived art, "contract" names what the level's own
   // handlers drive beyond the forms; the rest lies over the derived source.
   const art::SourceDoc forms = own->value("forms", art::SourceDoc::object());
-  out.contract = levelArtContract(level->data);
+  // The screens are read once: the contract and the derived art both follow them.
+  const LevelScreens screens = levelScreens(level->data);
+  out.contract = screensContract(screens);
   if (auto extra = own->find("contract"); extra != own->end()) {
     std::string why;
     auto c = art::parseContract(extra->dump(), &why);
@@ -71,7 +73,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("forms");
   own->erase("contract");
 
-  out.source = levelArtSource(level->data, forms);
+  out.source = levelArtSource(level->data, screens, forms);
   addFifthScene(out.source);
   std::vector<std::string> unknown;
   const Origin origin = Origin::of(*own, out.source, unknown);

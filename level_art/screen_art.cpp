@@ -78,10 +78,12 @@ void Builder::roomScreen(const Screen& s) {
 }
 
 // A spot's second line says what to do there, not what mechanism it holds.
-// A frame for each stage of a view that takes items in turn.
+// A frame for each stage of a view that takes items in turn. A close-up with
+// nothing to do promises nothing: what it shows is the level's own art, and
+// only that art can say a thing there is to be read (its spot's "captions").
 std::vector<std::string> Builder::spotCues(int v) const {
   static const std::map<std::string, std::string> cues = {
-      {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Look closer"}};
+      {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Only scenery"}};
   auto cueOf = [&](const std::string& form) {
     auto cue = cues.find(form);
     return cue == cues.end() ? form : cue->second;

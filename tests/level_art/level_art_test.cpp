@@ -102,9 +102,11 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
   // takes its Key only once a tap has opened it.
   d.strInventoryObject[2] = " Coin";
   d.strInventoryObject.push_back(" Rope ");
-  d.frames.views = 6;
+  d.frames.views = 7;
   d.views[5] = pickUpView(4, "puzzle5");
-  d.backScene["zoom5"] = d.backScene["zoom6"] = "main2";
+  // Only to look at: its spot promises nothing.
+  d.views[7] = view(Form::Plain, "");
+  d.backScene["zoom5"] = d.backScene["zoom6"] = d.backScene["zoom7"] = "main2";
   d.dropRules = {onFrame(itemUse("zoom6", 1, "i1_hit", "zm6_mc"), 8)};
   auto lib = compiled(levelArtSource(d));
   ASSERT_TRUE(lib);
@@ -134,7 +136,8 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     const char* form;
   } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock"}, {"main1", "zoom2", "Panel", "Press them"},
                {"main2", "zoom3", "Note", "Read it"}, {"main2", "zoom4", "Box", "Fill it"},
-               {"main2", "zoom5", "Rope", "Take it"}, {"main2", "zoom6", "Corner", "Open it, then use the Key"}};
+               {"main2", "zoom5", "Rope", "Take it"}, {"main2", "zoom6", "Corner", "Open it, then use the Key"},
+               {"main2", "zoom7", "Box", "Only scenery"}};
   for (const auto& c : cases) {
     const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
     ASSERT_NE(spot, nullptr) << c.hotspot;
