@@ -328,10 +328,12 @@ void markSpots(J& symbols, size_t k, const MarkedPlace& p) {
     const bool captioned = s.contains("captions") && s["captions"].is_array() && !s["captions"].empty();
     // The name takes the top half where a caption takes the bottom one.
     const double px = captioned ? std::min(h * 0.25, 18.0) : std::min(h * 0.4, 18.0);
-    const double side = sideFor(name, w, captioned ? h / 2 : h, px, std::min(w, h) * 0.06, 3, 10, 7);
-    if (side <= 0 || 3 + side > (captioned ? h / 2 : h)) continue;
+    double side = sideFor(name, w, captioned ? h / 2 : h, px, std::min(w, h) * 0.06, 3, 10, 7), at = 3;
+    // A name that leaves no corner inside: on the spot's corner, as on a
+    // tight bag card, so no marked place goes unmarked in its room.
+    if (side <= 0 || 3 + side > (captioned ? h / 2 : h)) side = 8, at = -2;
     if (!s.contains("parts") || !s["parts"].is_object()) s["parts"] = J::object();
-    s["parts"]["placeMark"] = placed(k, 3, 3, side);
+    s["parts"]["placeMark"] = placed(k, at, at, side);
   }
 }
 

@@ -150,9 +150,14 @@ TEST(PlaceMarks, CardsSlotsEdgesAndSpotsCarryTheMark) {
   const J& edge = s["gameMc"]["screens"]["zoom2"]["parts"]["placeMark"];
   EXPECT_EQ(edge["symbol"], door);
   EXPECT_FALSE(s["zm2_mc"]["parts"].contains("placeMark")) << "the clip's things keep the middle to themselves";
-  // Spots: where the name leaves a corner free.
-  EXPECT_EQ(s["gameMc"]["screens"]["main1"]["parts"]["zoom1"]["parts"]["placeMark"]["symbol"], board);
-  EXPECT_FALSE(s["gameMc"]["screens"]["main1"]["parts"]["zoom2"].contains("parts")) << "a name across the spot";
+  // Spots: inside a corner the name leaves free, else on the spot's corner;
+  // every marked place is marked in its room.
+  const J& free = s["gameMc"]["screens"]["main1"]["parts"]["zoom1"]["parts"]["placeMark"];
+  EXPECT_EQ(free["symbol"], board);
+  EXPECT_GT(free["at"][0].get<double>(), 0);
+  const J& tight = s["gameMc"]["screens"]["main1"]["parts"]["zoom2"]["parts"]["placeMark"];
+  EXPECT_EQ(tight["symbol"], door) << "a name across the spot";
+  EXPECT_LT(tight["at"][0].get<double>(), 0);
 }
 
 TEST(PlaceMarks, ACardsMarkKeepsOffItsName) {
