@@ -17,9 +17,10 @@ using J = art::SourceDoc;
 
 namespace {
 
-// Bright enough to show on a dark slot, edged dark to show on a light card.
+// Bright enough to show on a dark slot, edged dark to show on a light card;
+// no two alike enough to be taken for each other (a brown, not a second green).
 constexpr const char* kColours[] = {"#ff5252", "#448aff", "#69f0ae", "#ffd740", "#e040fb",
-                                    "#ff9100", "#84ffff", "#ff80ab", "#b2ff59", "#ffffff"};
+                                    "#ff9100", "#84ffff", "#ff80ab", "#a1887f", "#ffffff"};
 constexpr const char* kEdge = "#1a1a1a";
 constexpr const char* kRing = "#37474f";
 
