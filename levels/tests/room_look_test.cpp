@@ -484,6 +484,19 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
   }
 }
 
+// A clip's own box and the words inside it, where nothing else is drawn
+// inside it; no box where something is.
+std::pair<std::optional<Rect>, std::vector<const FrameDrawing::Text*>> onlyWords(const Screen& s, const Clip* clip) {
+  std::vector<const FrameDrawing::Text*> words;
+  const bool things = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(), [&](const auto& fill) {
+    return fill.owner != clip && inside(fill.owner, clip);
+  });
+  if (things) return {std::nullopt, words};
+  for (const auto& t : s.drawing.texts)
+    if (!t.text.empty() && inside(t.owner, clip)) words.push_back(&t);
+  return {ownFill(s, clip), words};
+}
+
 // A close-up's or a window's frame whose only words are one caption, with
 // nothing drawn under it, sets the caption in the middle of its box, not
 // above the bare row its hidden name tag leaves ("Empty branch").
@@ -491,15 +504,9 @@ TEST(RoomLook, CloseUpsAndWindowsSetALoneCaptionInTheirMiddle) {
   eachBoxFrame([](const std::string& where, Screen& s, Clip* clip, int f) {
     clip->gotoAndStop(f);
     redraw(s);
-    const auto box = ownFill(s, clip);
-    const bool things = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(), [&](const auto& fill) {
-      return fill.owner != clip && inside(fill.owner, clip);
-    });
-    std::vector<const FrameDrawing::Text*> words;
-    for (const auto& t : s.drawing.texts)
-      if (!t.text.empty() && inside(t.owner, clip)) words.push_back(&t);
+    const auto [box, words] = onlyWords(s, clip);
     // A caption, not the name tag its box keeps in its bottom row.
-    if (!box || things || words.size() != 1 || words.front()->owner->name.rfind("clipCaption", 0) != 0) return;
+    if (!box || words.size() != 1 || words.front()->owner->name.rfind("clipCaption", 0) != 0) return;
     const Rect& t = words.front()->box;
     const std::string at = where + " \"" + words.front()->text + "\"";
     const double acrossBy = t.x + t.width / 2 - (box->x + box->width / 2);
@@ -521,14 +528,8 @@ TEST(RoomLook, AWindowsLoneOutcomeLineLiesInItsMiddle) {
     for (const auto& c : clip->children())
       if (numbered(c->name, "obj")) c->visible = false;
     redraw(s);
-    const auto box = ownFill(s, clip);
-    const bool things = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(), [&](const auto& fill) {
-      return fill.owner != clip && inside(fill.owner, clip);
-    });
-    std::vector<const FrameDrawing::Text*> words;
-    for (const auto& t : s.drawing.texts)
-      if (!t.text.empty() && inside(t.owner, clip)) words.push_back(&t);
-    if (!box || things || words.size() != 1 || words.front()->owner->name != "doneLine") return;
+    const auto [box, words] = onlyWords(s, clip);
+    if (!box || words.size() != 1 || words.front()->owner->name != "doneLine") return;
     const Rect& t = words.front()->box;
     const double downBy = t.y + t.height / 2 - (box->y + box->height / 2);
     EXPECT_LE(std::abs(downBy), 0.06 * box->height + 4)
