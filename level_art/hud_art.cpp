@@ -27,23 +27,25 @@ Builder::J Builder::backdrops() const {
   };
   back("backTitle", "titleRoom", "add..start");
   back("backGame", "sceneRoom", "game");
-  for (const Screen& s : model_.screens) switch (s.kind) {
-      case Screen::Kind::Room:
-        back(num("backScene", s.number), "sceneRoom", s.label);
-        break;
-      case Screen::Kind::CloseUp:
-        back(num("backView", s.number), "viewRoom", s.label);
-        break;
-      case Screen::Kind::Board:
-        back(num("backBoard", s.number), "boardRoom", s.label);
-        break;
-      case Screen::Kind::Window:
-        back(num("backWindow", s.number), "windowRoom", s.label);
-        break;
-      case Screen::Kind::Congratulation:
-        back("backCong", "titleRoom", s.label);
-        break;
+  // Each kind of screen's backdrop: its part's name and its room.
+  struct Backdrop {
+    const char* name;
+    const char* room;
+  };
+  auto backdropOf = [](Screen::Kind k) -> Backdrop {
+    switch (k) {
+      case Screen::Kind::Room: return {"backScene", "sceneRoom"};
+      case Screen::Kind::CloseUp: return {"backView", "viewRoom"};
+      case Screen::Kind::Board: return {"backBoard", "boardRoom"};
+      case Screen::Kind::Window: return {"backWindow", "windowRoom"};
+      case Screen::Kind::Congratulation: break;
     }
+    return {"backCong", "titleRoom"};
+  };
+  for (const Screen& s : model_.screens) {
+    const Backdrop b = backdropOf(s.kind);
+    back(s.kind == Screen::Kind::Congratulation ? b.name : num(b.name, s.number), b.room, s.label);
+  }
   p["hudStrip"] = {{"shape", "rect"}, {"size", {800 - kRoomW, 480}}, {"fill", kBandFill}, {"line", kBandFill},
                    {"on", play_}, {"at", {kRoomW, 0}}, {"overlay", true}};
   p["inventoryBar"] = {{"shape", "rect"}, {"size", {kRoomW, 480 - kRoomH}}, {"fill", "#2b3957"}, {"line", "#44557a"},
