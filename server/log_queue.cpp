@@ -1,5 +1,6 @@
 #include "server/log_queue.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,8 +23,10 @@ struct LogQueue::State {
   std::deque<Entry> entries;
   std::size_t droppedInAll = 0;
   // Taken by the writer and not yet written, besides the line it writes:
-  // they count against the room as if still queued.
-  std::size_t taken = 0;
+  // they count against the room as if still queued. Counted down line by
+  // line, so a line pushed once the last of a batch is out is not dropped
+  // for lines already written.
+  std::atomic<std::size_t> taken = 0;
   bool closing = false;
   bool done = false;
   bool idle = false;  // the writer waits for a line, with none queued
@@ -46,7 +49,9 @@ struct LogQueue::State {
       batch.swap(entries);
       taken = batch.size() - 1;
       lock.unlock();
-      for (const Entry& e : batch) {
+      for (std::size_t i = 0; i < batch.size(); ++i) {
+        const Entry& e = batch[i];
+        taken = batch.size() - 1 - i;
         if (e.dropped > 0) {
           sink(std::string("(").append(std::to_string(e.dropped)) + " log lines dropped: the log output was stalled)");
         } else {
@@ -55,7 +60,6 @@ struct LogQueue::State {
       }
       batch.clear();
       lock.lock();
-      taken = 0;
       if (entries.empty() && flush) {
         lock.unlock();
         flush();
