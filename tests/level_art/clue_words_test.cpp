@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "level_art/clue_texts.h"
 #include "level_runtime/level_data.h"
@@ -208,6 +209,39 @@ TEST(ClueWords, AnItemUseWithNothingToShowSaysWhatCameOfIt) {
       EXPECT_EQ(w.lines[0].text, w.outcomes.at("zm20_mc"));
     }
   }
+}
+
+// The writer: a text said twice keeps the last, dropped captions go, and a
+// line grows its clip by a row while the screen's copy is drawn smaller so
+// that it keeps its height.
+TEST(ClueWords, WritingKeepsTheLastSayingAndShrinksACopyForItsLine) {
+  J source = {{"symbols",
+               {{"gameMc",
+                 {{"screens",
+                   {{"zoom2",
+                     {{"parts",
+                       {{"note", {{"label", "4 4"}, {"captions", {"4 4"}}}},
+                        {"zm2_mc", {{"symbol", "zm2_mc"}, {"at", {100, 50}}, {"scale", 1.0}}}}}}}}}}},
+                {"zm2_mc", {{"size", {200, 100}}}}}}};
+  ClueWords w;
+  const TextAt note{"gameMc", "zoom2", {"note"}, "label", ""};
+  w.say({note, "Box: 4 4", Why::Named, 2, "puzzle9"});
+  w.say({note, "A note", Why::SaidOnce, 2, "puzzle9"});
+  EXPECT_EQ(w.now(note, "4 4"), "A note");
+  w.dropped.push_back({TextAt{"gameMc", "zoom2", {"note"}, "captions", ""}, 2, "puzzle9"});
+  w.lines.push_back({"zm2_mc", "clueCode2", "Box: 4 4", "zoom2", Why::CodeShown, 2, "puzzle9"});
+  writeClueWords(w, source);
+  const J& screen = source["symbols"]["gameMc"]["screens"]["zoom2"]["parts"];
+  EXPECT_EQ(screen["note"], J({{"label", "A note"}}));
+  const J& clip = source["symbols"]["zm2_mc"];
+  ASSERT_TRUE(clip["parts"].contains("clueCode2"));
+  EXPECT_EQ(clip["parts"]["clueCode2"]["text"], "Box: 4 4");
+  const double h = clip["size"][1].get<double>();
+  EXPECT_GT(h, 100);
+  const double scale = screen["zm2_mc"]["scale"].get<double>();
+  EXPECT_DOUBLE_EQ(scale * h, 100.0);
+  // Shrunk about its middle.
+  EXPECT_EQ(screen["zm2_mc"]["at"][0].get<double>(), std::round(100 + 200 * (1 - scale) / 2));
 }
 
 }  // namespace
