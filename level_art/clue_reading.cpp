@@ -213,9 +213,81 @@ std::vector<CluePlace> placesSetting(const LevelData& d, const std::string& flag
   return out;
 }
 
+namespace {
+
+struct Walk {
+  const J& symbols;
+  const ClueWords& words;
+  std::vector<Shown>& out;
+  std::set<std::string> seen;
+
+  void text(const TextAt& at, const J& s, const J& part) {
+    if (s.is_string()) out.push_back({at, words.now(at, s.get<std::string>()), &part});
+  }
+  void part(const J& p, TextAt at, int depth) {
+    if (!p.is_object() || depth > 6) return;
+    for (const char* key : {"label", "text"})
+      if (auto it = p.find(key); it != p.end()) at.key = key, text(at, *it, p);
+    at.key = "captions";
+    if (auto it = p.find("captions"); it != p.end() && it->is_array() && !words.captionsDropped(at))
+      for (size_t i = 0; i < it->size(); ++i) at.entry = std::to_string(i), text(at, (*it)[i], p);
+    at.key = "texts";
+    if (auto it = p.find("texts"); it != p.end() && it->is_object())
+      for (const auto& [lang, t] : it->items()) at.entry = lang, text(at, t, p);
+    at.key.clear(), at.entry.clear();
+    if (auto it = p.find("parts"); it != p.end()) {
+      auto inner = [&](const std::string& name, const J& q) {
+        TextAt down = at;
+        down.parts.push_back(name);
+        part(q, down, depth + 1);
+      };
+      if (it->is_object()) {
+        for (const auto& [name, q] : it->items())
+          if (!notAClue(name)) inner(name, q);
+      } else if (it->is_array()) {
+        for (size_t i = 0; i < it->size(); ++i) inner(std::to_string(i), (*it)[i]);
+      }
+    }
+    if (auto it = p.find("symbol"); it != p.end() && it->is_string()) {
+      const std::string cls = it->get<std::string>();
+      if (auto sym = symbols.find(cls); sym != symbols.end() && seen.insert(cls).second) clip(cls, *sym, depth + 1);
+    }
+  }
+  // A clip and the lines the steps add under it.
+  void clip(const std::string& cls, const J& c, int depth) {
+    if (depth > 6) return;
+    part(c, TextAt{cls, "", {}, "", ""}, depth);
+    for (const ClueWords::Line& l : words.lines)
+      if (l.clip == cls) out.push_back({TextAt{cls, "", {l.key}, "text", ""}, l.text, nullptr});
+  }
+  void screen(const std::string& label, const J& s) {
+    part(s, TextAt{"gameMc", label, {}, "", ""}, 0);
+    for (const ClueWords::Note& n : words.notes)
+      if (n.screen == label) out.push_back({TextAt{"gameMc", label, {n.key}, "label", ""}, n.text, nullptr});
+  }
+};
+
+}  // namespace
+
+std::vector<Shown> textsShown(const J& source, const ClueWords& words, const CluePlace& place) {
+  std::vector<Shown> out;
+  auto symbols = source.find("symbols");
+  if (symbols == source.end() || !symbols->is_object()) return out;
+  Walk walk{*symbols, words, out, {}};
+  auto game = symbols->find("gameMc");
+  if (game != symbols->end() && game->contains("screens")) {
+    const J& screens = (*game)["screens"];
+    if (auto s = screens.find(place.screen); s != screens.end()) walk.screen(place.screen, *s);
+  }
+  if (!place.clip.empty())
+    if (auto c = symbols->find(place.clip); c != symbols->end() && walk.seen.insert(place.clip).second)
+      walk.clip(place.clip, *c, 0);
+  return out;
+}
+
 std::vector<std::string> placeTexts(const J& source, const CluePlace& place) {
   std::vector<std::string> out;
-  placeEach(source, place, [&](const J& s, const J&) { out.push_back(s.get<std::string>()); });
+  for (const Shown& s : textsShown(source, ClueWords(), place)) out.push_back(s.text);
   return out;
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <set>
 
 #include "level_art/forms.h"
@@ -63,21 +62,11 @@ bool roomFor(const J& part, const std::string& text, const std::string& was) {
   return textWidthAt(text, 10) + 10 <= (w - 8) * lines * 0.8;
 }
 
-// Dark writing on a light clip, light on a dark one.
-const char* inkFor(const J& clip) {
-  const std::string fill = clip.value("fill", std::string("#6e5c42"));
-  if (fill.size() < 7 || fill[0] != '#') return "#fff3c4";
-  auto channel = [&](size_t at) { return std::stoi(fill.substr(at, 2), nullptr, 16); };
-  const size_t off = fill.size() == 9 ? 3 : 1;
-  const int light = channel(off) * 3 + channel(off + 2) * 6 + channel(off + 4);
-  return light > 1300 ? "#2a1c08" : "#fff3c4";
-}
-
 // A note whose own line gives the dials its named line gives says them once:
 // the named line stays under the note's title, unless the note's own line
 // gives dials the named one does not, which then goes.
-void sayOnce(J& source, const LevelData& d, const std::vector<ClueTarget>& targets) {
-  J& screens = source["symbols"]["gameMc"]["screens"];
+void sayOnce(const J& source, const LevelData& d, const std::vector<ClueTarget>& targets, ClueWords& words) {
+  const J& screens = source["symbols"]["gameMc"]["screens"];
   for (const ClueTarget& t : targets) {
     const auto symbols = targetSymbols(source, t);
     for (const ClueTarget::Share& share : t.shares)
@@ -85,12 +74,16 @@ void sayOnce(J& source, const LevelData& d, const std::vector<ClueTarget>& targe
         if (!screens.contains(place.screen) || !screens[place.screen].contains("parts") ||
             !screens[place.screen]["parts"].is_object())
           continue;
-        for (auto& [name, note] : screens[place.screen]["parts"].items()) {
+        for (const auto& [name, note] : screens[place.screen]["parts"].items()) {
+          const TextAt at{"gameMc", place.screen, {name}, "label", ""};
+          TextAt lineAt{"gameMc", place.screen, {name}, "captions", ""};
           if (!note.is_object() || !note.contains("label") || !note["label"].is_string() || !note.contains("captions") ||
-              !note["captions"].is_array() || note["captions"].size() != 1 || !note["captions"][0].is_string() ||
-              note.value("frames", 1) != 1)
+              words.captionsDropped(lineAt) || !note["captions"].is_array() || note["captions"].size() != 1 ||
+              !note["captions"][0].is_string() || note.value("frames", 1) != 1)
             continue;
-          const std::string own = note["label"].get<std::string>(), line = note["captions"][0].get<std::string>();
+          const std::string own = words.now(at, note["label"].get<std::string>());
+          lineAt.entry = "0";
+          const std::string line = words.now(lineAt, note["captions"][0].get<std::string>());
           if (!textsHold({own}, t.code, share.from, share.to, symbols) ||
               !textsHold({line}, t.code, share.from, share.to, symbols))
             continue;
@@ -98,7 +91,8 @@ void sayOnce(J& source, const LevelData& d, const std::vector<ClueTarget>& targe
           bool more = false;
           for (size_t i = 0; i < byOwn.size(); ++i) more = more || (byOwn[i] && !byLine[i]);
           if (more) {
-            note.erase("captions");
+            lineAt.entry.clear();
+            words.dropped.push_back({lineAt, t.view, share.flag});
             continue;
           }
           // The title a window's paper has: what it looks at, each name once.
@@ -109,7 +103,7 @@ void sayOnce(J& source, const LevelData& d, const std::vector<ClueTarget>& targe
               held.push_back(itemName(d, item));
           std::string title;
           for (const auto& h : held) title += (title.empty() ? "" : " and ") + h;
-          note["label"] = title.empty() ? "A note" : title;
+          words.say({at, title.empty() ? "A note" : title, ClueWords::Why::SaidOnce, t.view, share.flag});
         }
       }
   }
@@ -118,20 +112,21 @@ void sayOnce(J& source, const LevelData& d, const std::vector<ClueTarget>& targe
 // A level's own writing laid over a derived note's title ("4 6 9 . . .")
 // spells dials the paper's line gives already: the paper keeps its title,
 // so the code is told once.
-void keepNoteTitles(J& source, const LevelData& d) {
+void keepNoteTitles(const J& source, const LevelData& d, ClueWords& words) {
   if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
-  J& screens = source["symbols"]["gameMc"]["screens"];
+  const J& screens = source["symbols"]["gameMc"]["screens"];
   if (!screens.is_object()) return;
   const auto targets = clueTargets(d);
-  for (auto& [label, screen] : screens.items()) {
+  for (const auto& [label, screen] : screens.items()) {
     const bool window = label.rfind("iner", 0) == 0;
     if ((!window && label.rfind("zoom", 0) != 0) || !screen.contains("parts") || !screen["parts"].is_object()) continue;
-    for (auto& [name, part] : screen["parts"].items()) {
+    for (const auto& [name, part] : screen["parts"].items()) {
       if (!part.is_object() || !part.contains("label") || !part["label"].is_string() || !part.contains("captions") ||
           !part["captions"].is_array())
         continue;
       const std::string own = part["label"].get<std::string>();
       bool twice = false;
+      int lock = 0;
       for (const ClueTarget& t : targets) {
         const auto symbols = targetSymbols(source, t);
         // Two dials or presses both tell is the same code told twice.
@@ -146,6 +141,7 @@ void keepNoteTitles(J& source, const LevelData& d) {
           const auto theirs = told(c.get<std::string>());
           size_t both = 0;
           for (size_t i = 0; i < mine.size(); ++i) both += mine[i] && theirs[i];
+          if (both >= 2 && !twice) lock = t.view;
           twice = twice || both >= 2;
         }
       }
@@ -155,38 +151,30 @@ void keepNoteTitles(J& source, const LevelData& d) {
         for (const auto& [item, k] : d.inspect)
           if (num("iner", k) == label && !itemName(d, item).empty())
             held += (held.empty() ? "" : " and ") + itemName(d, item);
-      part["label"] = held.empty() ? "A note" : held;
+      words.say({TextAt{"gameMc", label, {name}, "label", ""}, held.empty() ? "A note" : held,
+                 ClueWords::Why::NoteTitle, lock, ""});
     }
   }
 }
 
 }  // namespace
 
-// A line under what a clip holds, on its last frame: the clip grows a row for it.
-void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
-  const int frames = clip.value("frames", 1);
-  J& size = clip["size"];
-  if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number()) size = {160, 60};
-  const int w = static_cast<int>(size[0].get<double>()), h = static_cast<int>(size[1].get<double>());
-  const int lineW = std::max(w - 12, 60);
-  const int lines = std::max(2, (textWidthAt(text, 12) + 24) / std::max(1, lineW - 12) + 1);
-  const int lineH = lines * 17 + 6;
-  size[1] = h + lineH + 4;
-  J& parts = clip["parts"];
-  if (!parts.is_object()) parts = J::object();
-  parts[key] = {{"kind", "text"}, {"text", text},        {"at", {6, h + 2}},     {"size", {lineW, lineH}},
-                {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
-}
-
-void nameClues(J& source, const LevelData& d, const Origin& origin) {
-  keepNoteTitles(source, d);
+// Every clue already there is named, each for one lock only, and the code
+// is drawn where its flag is set and nothing shows it.
+void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
+  using Why = ClueWords::Why;
+  keepNoteTitles(source, d, words);
   const auto targets = clueTargets(d);
-  // First every clue already there is named, each for one lock only.
-  std::set<const J*> done;
-  std::map<std::string, std::string> headers;  // screen -> the lock its small pieces are for
-  // The texts named on each screen for each lock, as they were: where the
-  // band names the lock, its pieces need not say it again.
-  std::map<std::pair<std::string, std::string>, std::vector<std::pair<J*, std::string>>> namedOn;
+  std::set<TextAt> done;
+  struct Header {
+    std::string who;
+    int lock;
+    std::string flag;
+  };
+  std::map<std::string, Header> headers;  // screen -> the lock its small pieces are for
+  // The texts named on each screen for each lock: where the band names the
+  // lock, its pieces need not say it again.
+  std::map<std::pair<std::string, std::string>, std::vector<ClueWords::Said>> namedOn;
   std::set<std::pair<std::string, std::string>> banded;
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);
@@ -197,43 +185,45 @@ void nameClues(J& source, const LevelData& d, const Origin& origin) {
         // A note in another room, or on a thing carried about, says where its lock is.
         const int where = place.scene == room ? 0 : room;
         bool header = false;
-        placeEach(source, place, [&](J& s, const J& part) {
-          if (done.count(&s)) return;
-          const std::string text = s.get<std::string>();
-          if (fits(readText(text, symbols), t.code).empty()) return;
-          done.insert(&s);
-          if (says(text, name)) {
+        for (const Shown& s : textsShown(source, words, place)) {
+          if (done.count(s.at)) continue;
+          if (fits(readText(s.text, symbols), t.code).empty()) continue;
+          done.insert(s.at);
+          auto& named_ = namedOn[{place.screen, name}];
+          if (says(s.text, name)) {
             // One that names its lock still says the room when it lies elsewhere.
-            if (!where || lower(text).find("room") != std::string::npos) return;
-            const std::string roomed = withRoom(text, name, where);
-            if (roomFor(part, roomed, text)) s = roomed, namedOn[{place.screen, name}].emplace_back(&s, text);
+            if (!where || lower(s.text).find("room") != std::string::npos) continue;
+            const std::string roomed = withRoom(s.text, name, where);
+            if (roomFor(*s.part, roomed, s.text)) named_.push_back({s.at, roomed, Why::Roomed, t.view, share.flag});
             else header = true;
-            return;
+            continue;
           }
           // A piece too small for the name leaves it to the window's band.
-          if (roomFor(part, named(name, where, text), text))
-            s = named(name, where, text), namedOn[{place.screen, name}].emplace_back(&s, text);
+          const std::string whole = named(name, where, s.text);
+          if (roomFor(*s.part, whole, s.text)) named_.push_back({s.at, whole, Why::Named, t.view, share.flag});
           else header = true;
-        });
+        }
         if (header) {
-          headers[place.screen] = name + (where ? " in Room " + std::to_string(where) : "");
+          headers[place.screen] = {name + (where ? " in Room " + std::to_string(where) : ""), t.view, share.flag};
           banded.insert({place.screen, name});
         }
       }
   }
-  for (const auto& key : banded)
-    for (auto& [piece, was] : namedOn[key]) *piece = was;
-  for (const auto& [screen, who] : headers) {
-    J& syms = source["symbols"];
-    if (!syms.contains("gameMc") || !syms["gameMc"].contains("screens") || !syms["gameMc"]["screens"].contains(screen))
-      continue;
-    J& parts = syms["gameMc"]["screens"][screen]["parts"];
-    if (parts.is_object() && parts.contains("screenTitle") && parts["screenTitle"].contains("text"))
-      parts["screenTitle"]["text"] = parts["screenTitle"]["text"].get<std::string>() + ", for the " + who;
-  }
+  for (auto& [key, said] : namedOn)
+    if (!banded.count(key))
+      for (auto& s : said) words.say(std::move(s));
+  const J* screens = nullptr;
   if (source.contains("symbols") && source["symbols"].contains("gameMc") && source["symbols"]["gameMc"].contains("screens"))
-    sayOnce(source, d, targets);
-  // Then the code is drawn where its flag is set and nothing shows it.
+    screens = &source["symbols"]["gameMc"]["screens"];
+  for (const auto& [screen, h] : headers) {
+    if (!screens || !screens->contains(screen)) continue;
+    const J& parts = (*screens)[screen].value("parts", J());
+    if (!parts.is_object() || !parts.contains("screenTitle") || !parts["screenTitle"].contains("text")) continue;
+    const TextAt band{"gameMc", screen, {"screenTitle"}, "text", ""};
+    words.say({band, words.now(band, parts["screenTitle"]["text"].get<std::string>()) + ", for the " + h.who, Why::Band,
+               h.lock, h.flag});
+  }
+  if (screens) sayOnce(source, d, targets, words);
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);
     const int room = sceneOf(d, num("zoom", t.view));
@@ -242,52 +232,41 @@ void nameClues(J& source, const LevelData& d, const Origin& origin) {
     std::vector<std::string> shown;
     for (const ClueTarget::Share& share : t.shares)
       for (const CluePlace& place : placesSetting(d, share.flag))
-        for (auto& text : placeTexts(source, place)) shown.push_back(text);
+        for (const Shown& s : textsShown(source, words, place)) shown.push_back(s.text);
     for (const ClueTarget::Share& share : t.shares)
       for (const CluePlace& place : placesSetting(d, share.flag)) {
         if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
         const std::string text = named(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
-        J& syms = source["symbols"];
+        const J& syms = source["symbols"];
         if (!place.clip.empty() && syms.contains(place.clip) && syms[place.clip].is_object()) {
-          // On the clip's last frame, under what it holds, in a row of its own;
-          // the close-up draws the taller clip a little smaller, so what lies
-          // under it stays clear.
-          J& clip = syms[place.clip];
+          shown.push_back(text);
+          // On the clip's last frame, under what it holds, in a row of its own.
+          const J& clip = syms[place.clip];
           // A clip that says what it reveals in its last caption says it all there.
-          if (clip.contains("captions") && clip["captions"].is_array() && !clip["captions"].empty() &&
-              clip["captions"].size() == static_cast<size_t>(clip.value("frames", 1))) {
-            clip["captions"].back() = text;
-            shown.push_back(text);
+          TextAt at{place.clip, "", {}, "captions", ""};
+          if (clip.contains("captions") && !words.captionsDropped(at) && clip["captions"].is_array() &&
+              !clip["captions"].empty() && clip["captions"].size() == static_cast<size_t>(clip.value("frames", 1))) {
+            at.entry = std::to_string(clip["captions"].size() - 1);
+            words.say({at, text, Why::CodeShown, t.view, share.flag});
             continue;
           }
           // One whose own writing fills it says the code there instead.
-          if (clip.contains("label") && clip["label"].is_string() && !clip["label"].get<std::string>().empty()) {
-            clip["label"] = text;
-            shown.push_back(text);
+          at.key = "label";
+          if (clip.contains("label") && clip["label"].is_string() &&
+              !words.now(at, clip["label"].get<std::string>()).empty()) {
+            words.say({at, text, Why::CodeShown, t.view, share.flag});
             continue;
           }
-          shown.push_back(text);
-          const J before = clip.value("size", J());
-          lastFrameLine(clip, "clueCode" + std::to_string(t.view), text);
-          J* screen = nullptr;
-          if (syms.contains("gameMc") && syms["gameMc"].contains("screens") && syms["gameMc"]["screens"].contains(place.screen))
-            screen = &syms["gameMc"]["screens"][place.screen];
-          if (!screen || !screen->contains("parts") || !(*screen)["parts"].is_object() ||
-              !(*screen)["parts"].contains(place.clip))
-            continue;
-          J& placed = (*screen)["parts"][place.clip];
-          if (before.is_array() && before.size() == 2 && placed.is_object() && placed.contains("scale") &&
-              placed["scale"].is_number() && placed.contains("at") && placed["at"].is_array()) {
-            const double was = placed["scale"].get<double>(), w = before[0].get<double>(), h = before[1].get<double>();
-            const double now = was * h / clip["size"][1].get<double>();
-            placed["scale"] = now;
-            placed["at"][0] = std::round(placed["at"][0].get<double>() + w * (was - now) / 2);
+          // The close-up that places the clip draws it a little smaller.
+          std::string shrinks;
+          if (screens && screens->contains(place.screen)) {
+            const J& parts = (*screens)[place.screen].value("parts", J());
+            if (parts.is_object() && parts.contains(place.clip)) shrinks = place.screen;
           }
+          words.lines.push_back(
+              {place.clip, "clueCode" + std::to_string(t.view), text, shrinks, Why::CodeShown, t.view, share.flag});
         } else if (syms.contains("gameMc")) {
-          J& parts = syms["gameMc"]["screens"][place.screen]["parts"];
-          if (!parts.is_object()) parts = J::object();
-          parts["clueNote" + std::to_string(t.view)] = {{"size", {260, 60}}, {"shape", "rect"}, {"fill", "#f4ecd8"},
-                                                        {"line", "#7a5a30"}, {"label", text}};
+          words.notes.push_back({place.screen, "clueNote" + std::to_string(t.view), text, t.view, share.flag});
         }
       }
   }
@@ -300,17 +279,23 @@ void nameClues(J& source, const LevelData& d, const Origin& origin) {
     const int room = sceneOf(d, m->returnView);
     const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
     for (const CluePlace& place : placesSetting(d, m->gate))
-      placeEach(source, place, [&](J& s, const J&) {
-        if (s.get<std::string>() != generic) return;
-        s = "The puzzle in " + board + ": its Hint, Skip and Reset work now";
-      });
+      for (const Shown& s : textsShown(source, words, place))
+        if (s.text == generic)
+          words.say({s.at, "The puzzle in " + board + ": its Hint, Skip and Reset work now", Why::BoardHelp, view, m->gate});
   }
-  if (source.contains("symbols")) dialsAlike(source["symbols"], d);
-  nameLockViews(source, d, origin);
-  if (source.contains("symbols")) {
-    tapCues(source["symbols"], d);
-    useDone(source["symbols"], d, outcomes(source, d));
-  }
+}
+
+ClueWords clueWords(const J& source, const LevelData& d, const Origin& origin) {
+  ClueWords words;
+  // The outcomes read the tables and the items a clip's art holds, which
+  // no step here changes.
+  words.outcomes = outcomes(source, d);
+  nameCluesForLocks(source, d, words);
+  dialsAlike(source, d, words);
+  nameLockViews(source, d, origin, words);
+  tapCues(source, d, words);
+  useDone(source, d, words);
+  return words;
 }
 
 }  // namespace level_art

@@ -65,10 +65,100 @@ std::string lockName(const art::SourceDoc& source, const LevelData& d, int view)
 // in Room 2 can open now"), the thing the item opened, or what is left.
 std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const LevelData& d);
 
-// Names every clue for its lock and draws the code where a flag is set but
-// no text there shows it (a tapped view's opened frame, an item use's last
-// frame, a view played on after its game). A lock view's title the level's
-// art gives (origin) is its own.
+// Where a text stands in the art document: under a clip's symbol, or under
+// a screen of gameMc's; the part path from there; the key; and which
+// caption (its frame) or language.
+struct TextAt {
+  std::string symbol;              // a clip's class, or "gameMc"
+  std::string screen;              // the screen under gameMc, "" for a clip
+  std::vector<std::string> parts;  // part names (or indexes) from there down
+  std::string key;                 // "label", "text", "captions" or "texts"
+  std::string entry;               // a caption's index or a language; "" for one text
+  art::SourceDoc::json_pointer pointer() const;
+  bool operator<(const TextAt& o) const;
+  bool operator==(const TextAt& o) const;
+};
+
+// What the clue stage says, decided from the document without touching it
+// and written once by writeClueWords. Each step reads what the steps before
+// it decided through now(), dialTop() and the lists, never the document.
+struct ClueWords {
+  enum class Why {
+    NoteTitle,  // a note's title gave way to its line, which tells the same dials
+    Named,      // a clue's code, named for its lock
+    Roomed,     // a clue that names its lock, told the room it lies in
+    Band,       // the screen's band names the lock its small pieces are for
+    SaidOnce,   // a note's own line and its named line tell the same dials
+    CodeShown,  // the code, shown where its flag is set and nothing told it
+    BoardHelp,  // a board's help, named by the room and spot of the board
+    LockView,   // a lock view's band: whose lock and how far its dials turn
+    TapCue,     // a window that opens with a tap says so on its first frame
+    UseDone,    // an item use with nothing else to show says what came of it
+  };
+  // A text said in place of the one there; `lock` is the view of the lock
+  // it is for (0 for none), `flag` the flag that shows it ("" for none).
+  struct Said {
+    TextAt at;
+    std::string text;
+    Why why;
+    int lock = 0;
+    std::string flag;
+  };
+  // A line under what a clip holds, on its last frame; `shrinks` is the
+  // screen whose copy of the clip is drawn smaller for it ("" for none).
+  struct Line {
+    std::string clip, key, text, shrinks;
+    Why why;
+    int lock = 0;
+    std::string flag;
+  };
+  // A paper of its own on a screen that has no clip to show the code.
+  struct Note {
+    std::string screen, key, text;
+    int lock = 0;
+    std::string flag;
+  };
+  // A dial of a lock made to turn as far as the others.
+  struct Turn {
+    std::string clip, dial;
+    int frames = 0;
+    int lock = 0;
+  };
+  // A screen part's captions, dropped where its own line tells more.
+  struct Dropped {
+    TextAt at;  // key "captions", no entry
+    int lock = 0;
+    std::string flag;
+  };
+  std::vector<Said> said;  // in the order decided: a later one of a place wins
+  std::vector<Line> lines;
+  std::vector<Note> notes;
+  std::vector<Turn> turns;
+  std::vector<Dropped> dropped;
+  // What each window's and item use's clip leaves the player with (outcomes()).
+  std::map<std::string, std::string> outcomes;
+
+  void say(Said s);
+  // The text a place says now: the last said of it, else `was`.
+  const std::string& now(const TextAt& at, const std::string& was) const;
+  bool captionsDropped(const TextAt& part) const;
+  // A dial's frames as turned, or 0 where no step turned it.
+  int turned(const std::string& clip, const std::string& dial) const;
+
+ private:
+  std::map<TextAt, size_t> last_;
+};
+
+// Decides every clue's words for its lock and where a code is drawn where
+// a flag is set but no text there shows it (a tapped view's opened frame,
+// an item use's last frame, a view played on after its game). A lock view's
+// title the level's art gives (origin) is its own.
+ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const Origin& origin);
+
+// Writes what clueWords decided: the only place the clue stage writes.
+void writeClueWords(const ClueWords& words, art::SourceDoc& source);
+
+// Both at once, for a document no one reads in between.
 void nameClues(art::SourceDoc& source, const LevelData& d, const Origin& origin);
 
 }  // namespace level_art

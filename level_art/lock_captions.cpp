@@ -19,12 +19,18 @@ using Form = ViewSpec::Form;
 
 namespace {
 
-// "1 to 9", or each dial's top where they differ.
-std::string dialRange(const J& clip, size_t dials) {
+// "1 to 9", or each dial's top where they differ, as the dials turn once
+// made alike.
+std::string dialRange(const J& clip, const std::string& cls, size_t dials, const ClueWords& words) {
   std::vector<int> tops;
   const J parts = clip.is_object() ? clip.value("parts", J::object()) : J::object();
   for (size_t i = 1; i <= dials; ++i) {
-    J q = parts.is_object() ? parts.value(num("q", static_cast<int>(i)), J()) : J();
+    const std::string dial = num("q", static_cast<int>(i));
+    if (const int frames = words.turned(cls, dial)) {
+      tops.push_back(frames - 1);
+      continue;
+    }
+    J q = parts.is_object() ? parts.value(dial, J()) : J();
     if (!q.is_object() || !q.contains("frames")) q = parts.is_object() ? parts.value("q{i}", J()) : J();
     if (!q.is_object() || !q["frames"].is_number_integer()) return "";
     tops.push_back(q["frames"].get<int>() - 1);
@@ -42,15 +48,17 @@ std::string dialRange(const J& clip, size_t dials) {
 // Dials that each stop at their answer give the code away, on the view's
 // line of how far they turn and to any player trying them: they turn alike,
 // as far as the longest of them.
-void dialsAlike(J& symbols, const LevelData& d) {
+void dialsAlike(const J& source, const LevelData& d, ClueWords& words) {
+  if (!source.contains("symbols")) return;
+  const J& symbols = source["symbols"];
   for (const auto& [n, l] : d.locks) {
     if (l.answers.size() < 2 || !symbols.contains(clipOf(n)) || !symbols[clipOf(n)].contains("parts")) continue;
-    J& parts = symbols[clipOf(n)]["parts"];
+    const J& parts = symbols[clipOf(n)]["parts"];
     if (!parts.is_object()) continue;
     std::vector<int> tops;
     for (size_t i = 1; i <= l.answers.size(); ++i) {
       const std::string q = num("q", static_cast<int>(i));
-      const J& dial = parts.contains(q) && parts[q].contains("frames") ? parts[q] : parts.value("q{i}", J());
+      const J dial = parts.contains(q) && parts[q].contains("frames") ? parts[q] : parts.value("q{i}", J());
       if (!dial.is_object() || !dial.contains("frames") || !dial["frames"].is_number_integer()) break;
       tops.push_back(dial["frames"].get<int>() - 1);
     }
@@ -58,25 +66,27 @@ void dialsAlike(J& symbols, const LevelData& d) {
     const int frames = *std::max_element(tops.begin(), tops.end()) + 1;
     for (size_t i = 1; i <= l.answers.size(); ++i) {
       const std::string q = num("q", static_cast<int>(i));
-      if (parts.contains(q) && parts[q].is_object()) parts[q]["frames"] = frames;
+      if (parts.contains(q) && parts[q].is_object()) words.turns.push_back({clipOf(n), q, frames, n});
     }
   }
 }
 
 // A lock view says whose lock it is and how far its dials turn.
-void nameLockViews(J& source, const LevelData& d, const Origin& origin) {
+void nameLockViews(const J& source, const LevelData& d, const Origin& origin, ClueWords& words) {
   if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
-  J& symbols = source["symbols"];
-  J& screens = symbols["gameMc"]["screens"];
+  const J& symbols = source["symbols"];
+  const J& screens = symbols["gameMc"].value("screens", J());
   auto each = [&](int n, size_t dials) {
     const std::string label = num("zoom", n);
-    if (!screens.contains(label) || !screens[label].contains("parts")) return;
-    J& parts = screens[label]["parts"];
+    if (!screens.is_object() || !screens.contains(label) || !screens[label].contains("parts")) return;
+    const J& parts = screens[label]["parts"];
     const std::string name = lockName(source, d, n);
     if (parts.contains("screenTitle") && !origin.gave("gameMc", Origin::screenPart(label, "screenTitle"), "text")) {
-      const std::string range = dials ? dialRange(symbols.value(clipOf(n), J()), dials) : "";
-      parts["screenTitle"]["text"] = dials ? name + ": set the dials" + (range.empty() ? "" : ", " + range) + ", then Check"
-                                           : name + ": press the buttons in the right order";
+      const std::string range = dials ? dialRange(symbols.value(clipOf(n), J()), clipOf(n), dials, words) : "";
+      words.say({TextAt{"gameMc", label, {"screenTitle"}, "text", ""},
+                 dials ? name + ": set the dials" + (range.empty() ? "" : ", " + range) + ", then Check"
+                       : name + ": press the buttons in the right order",
+                 ClueWords::Why::LockView, n, ""});
     }
   };
   for (const auto& [n, l] : d.locks)

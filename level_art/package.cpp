@@ -101,8 +101,9 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
     (*parts)["clipTag"]["text"] = *label;
     *label = "";
   }
-  nameClues(out.source, level->data, origin);
-  nameThings(out.source, origin, outcomes(out.source, level->data));
+  const ClueWords clues = clueWords(out.source, level->data, origin);
+  writeClueWords(clues, out.source);
+  nameThings(out.source, origin, clues.outcomes);
   drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

@@ -108,23 +108,26 @@ std::string lockReady(const J& source, const LevelData& d, const std::vector<std
 
 // A window that opens with a tap says so on its first frame, in one form
 // ("Book: tap to open"), so a card with more to show never looks done.
-void tapCues(J& symbols, const LevelData& d) {
+void tapCues(const J& source, const LevelData& d, ClueWords& words) {
+  if (!source.contains("symbols")) return;
+  const J& symbols = source["symbols"];
   for (const auto& [k, f] : d.innerWindows) {
     const std::string cls = num("in", k) + "_mc";
     if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k) || !symbols.contains(cls)) continue;
-    J& clip = symbols[cls];
-    if (!clip.is_object() || !clip.contains("captions") || !clip["captions"].is_array() || clip["captions"].size() < 2 ||
-        !clip["captions"][0].is_string())
+    const J& clip = symbols[cls];
+    const TextAt at{cls, "", {}, "captions", "0"};
+    if (!clip.is_object() || !clip.contains("captions") || words.captionsDropped(at) || !clip["captions"].is_array() ||
+        clip["captions"].size() < 2 || !clip["captions"][0].is_string())
       continue;
     std::string held;
     for (const auto& [item, window] : d.inspect)
       if (window == k && !itemName(d, item).empty()) held = itemName(d, item);
-    std::string first = clip["captions"][0].get<std::string>();
+    std::string first = words.now(at, clip["captions"][0].get<std::string>());
     const size_t colon = first.find(':');
     if (colon != std::string::npos) first = first.substr(0, colon);
     else if (lower(first).find("tap") != std::string::npos) first = "";
     if (first.empty()) first = held;
-    clip["captions"][0] = first.empty() ? "Tap to open" : first + ": tap to open";
+    words.say({at, first.empty() ? "Tap to open" : first + ": tap to open", ClueWords::Why::TapCue, 0, ""});
   }
 }
 
@@ -198,18 +201,24 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
 }
 
 // An item used with nothing else to show says what came of it.
-void useDone(J& symbols, const LevelData& d, const std::map<std::string, std::string>& cameOf) {
+void useDone(const J& source, const LevelData& d, ClueWords& words) {
+  if (!source.contains("symbols")) return;
+  const J& symbols = source["symbols"];
   for (const auto& [n, v] : d.views) {
     const std::string cls = clipOf(n);
     if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
-    J& clip = symbols[cls];
-    if (clip.contains("captions") || !clip.value("label", std::string()).empty()) continue;
-    if (clip.contains("parts") && clip["parts"].is_object()) {
-      bool told = false;
+    const J& clip = symbols[cls];
+    if ((clip.contains("captions") && !words.captionsDropped(TextAt{cls, "", {}, "captions", ""})) ||
+        !words.now(TextAt{cls, "", {}, "label", ""}, clip.value("label", std::string())).empty())
+      continue;
+    // A code drawn on it already tells what came of it.
+    bool told = std::any_of(words.lines.begin(), words.lines.end(),
+                            [&](const ClueWords::Line& l) { return l.clip == cls && l.key.rfind("clueCode", 0) == 0; });
+    if (clip.contains("parts") && clip["parts"].is_object())
       for (const auto& [name, p] : clip["parts"].items()) told = told || name.rfind("clueCode", 0) == 0;
-      if (told) continue;
-    }
-    if (auto said = cameOf.find(cls); said != cameOf.end()) lastFrameLine(clip, "useDone", said->second);
+    if (told) continue;
+    if (auto said = words.outcomes.find(cls); said != words.outcomes.end())
+      words.lines.push_back({cls, "useDone", said->second, "", ClueWords::Why::UseDone, n, ""});
   }
 }
 

@@ -1,0 +1,247 @@
+// What the clue stage decides, read from its typed result: which text a
+// place says and why, the lines and notes it adds, the dials it turns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "level_art/clue_texts.h"
+#include "level_runtime/level_data.h"
+
+namespace {
+
+using namespace level_runtime;
+using namespace level_art;
+using J = art::SourceDoc;
+using Why = ClueWords::Why;
+
+// The last thing said of a place, or null.
+const ClueWords::Said* saidAt(const ClueWords& w, const TextAt& at) {
+  const ClueWords::Said* out = nullptr;
+  for (const auto& s : w.said)
+    if (s.at == at) out = &s;
+  return out;
+}
+
+// A Casket (lock 20) in Room 3 whose code a clue view's note gives, the
+// note in the Casket's room or in another one.
+TEST(ClueWords, AClueOnALocksCodeIsNamedForTheLockAndItsRoomWhenElsewhere) {
+  struct {
+    const char* what;
+    const char* noteRoom;
+    std::string note, want;
+    Why why;
+  } cases[] = {
+      {"beside the lock", "main3", "2 2 10", "Casket: 2 2 10", Why::Named},
+      {"in another room", "main2", "2 2 10", "Casket in Room 3: 2 2 10", Why::Named},
+      {"naming the lock, in another room", "main2", "Casket: 2 2 10", "Casket in Room 3: 2 2 10", Why::Roomed},
+      {"dials said, in another room", "main1", "dials 1 to 3: 2 2 10", "Casket in Room 3, dials 1 to 3: 2 2 10",
+       Why::Named},
+  };
+  for (const auto& c : cases) {
+    LevelData d;
+    d.locks = {{20, {{2, 2, 10}, "puzzle20", "puzzle41"}}};
+    d.views[41] = clueView("puzzle41");
+    d.backScene = {{"zoom20", "main3"}, {"zoom41", c.noteRoom}};
+    J source = {{"symbols",
+                 {{"gameMc",
+                   {{"screens",
+                     {{"main3", {{"parts", {{"zoom20", {{"label", "Casket"}}}}}}},
+                      {"zoom41", {{"parts", {{"note", {{"size", {260, 60}}, {"label", c.note}}}}}}}}}}}}}};
+    const ClueWords w = clueWords(source, d, Origin());
+    const auto* s = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
+    ASSERT_NE(s, nullptr) << c.what;
+    EXPECT_EQ(s->text, c.want) << c.what;
+    EXPECT_EQ(s->why, c.why) << c.what;
+    EXPECT_EQ(s->lock, 20) << c.what;
+    EXPECT_EQ(s->flag, "puzzle41") << c.what;
+    // Told there already: nothing drawn besides.
+    EXPECT_TRUE(w.notes.empty() && w.lines.empty()) << c.what;
+  }
+}
+
+// A note beside the lock that names it already, and a text that gives
+// another code, are left as they are.
+TEST(ClueWords, ATextThatNamesItsLockAtHomeOrGivesNoCodeStays) {
+  LevelData d;
+  d.locks = {{20, {{2, 2, 10}, "puzzle20", "puzzle41"}}};
+  d.views[41] = clueView("puzzle41");
+  d.backScene = {{"zoom20", "main3"}, {"zoom41", "main3"}};
+  J source = {{"symbols",
+               {{"gameMc",
+                 {{"screens",
+                   {{"main3", {{"parts", {{"zoom20", {{"label", "Casket"}}}}}}},
+                    {"zoom41",
+                     {{"parts",
+                       {{"note", {{"size", {260, 60}}, {"label", "Casket: 2 2 10"}}},
+                        {"other", {{"size", {260, 60}}, {"label", "7 7 7"}}}}}}}}}}}}}};
+  const ClueWords w = clueWords(source, d, Origin());
+  EXPECT_EQ(saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""}), nullptr);
+  EXPECT_EQ(saidAt(w, TextAt{"gameMc", "zoom41", {"other"}, "label", ""}), nullptr);
+}
+
+// A joint clue: two views each give half the Casket's dials. One half is
+// written already and is named; the other is drawn on a note of its own,
+// for the flag that shows it.
+TEST(ClueWords, AJointCluesSharesAreEachToldWhereTheirFlagIsSet) {
+  LevelData d;
+  d.locks = {{20, {{4, 7, 8, 2}, "puzzle20", "puzzle50"}}};
+  d.jointClues[20] = {"puzzle50", {{"puzzle41", 1}, {"puzzle42", 1}}};
+  d.views[41] = clueView("puzzle41");
+  d.views[42] = clueView("puzzle42");
+  d.backScene = {{"zoom20", "main3"}, {"zoom41", "main3"}, {"zoom42", "main3"}};
+  J source = {{"symbols",
+               {{"gameMc",
+                 {{"screens",
+                   {{"main3", {{"parts", {{"zoom20", {{"label", "Casket"}}}}}}},
+                    {"zoom41", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "dials 1 and 2: 4 7"}}}}}}},
+                    {"zoom42", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "Nothing here"}}}}}}}}}}}}}};
+  const auto targets = clueTargets(d);
+  ASSERT_EQ(targets.size(), 1u);
+  ASSERT_EQ(targets[0].shares.size(), 2u);
+  EXPECT_EQ(targets[0].shares[0].flag, "puzzle41");
+  EXPECT_EQ(targets[0].shares[0].to, 2u);
+  EXPECT_EQ(targets[0].shares[1].flag, "puzzle42");
+  EXPECT_EQ(targets[0].shares[1].from, 2u);
+
+  const ClueWords w = clueWords(source, d, Origin());
+  const auto* first = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text, "Casket, dials 1 and 2: 4 7");
+  EXPECT_EQ(first->flag, "puzzle41");
+  ASSERT_EQ(w.notes.size(), 1u);
+  EXPECT_EQ(w.notes[0].screen, "zoom42");
+  EXPECT_EQ(w.notes[0].text, "Casket, dials 3 and 4: 8 2");
+  EXPECT_EQ(w.notes[0].lock, 20);
+  EXPECT_EQ(w.notes[0].flag, "puzzle42");
+  EXPECT_EQ(saidAt(w, TextAt{"gameMc", "zoom42", {"note"}, "label", ""}), nullptr);
+}
+
+// A window that opens with a tap says so on its first frame, by the name
+// its caption or the thing it looks at gives; one opened by a drop does not.
+TEST(ClueWords, AWindowThatOpensWithATapSaysSo) {
+  struct {
+    const char* what;
+    std::string first;
+    bool held, dropped;
+    std::string want;  // "" for no cue
+  } cases[] = {
+      {"its caption names it", "Book: shut", false, false, "Book: tap to open"},
+      {"a caption that says tap gives way to the held thing", "Tap it", true, false, "Diary: tap to open"},
+      {"nothing to name it by", "Tap it", false, false, "Tap to open"},
+      {"a plain caption is the name", "Chest", false, false, "Chest: tap to open"},
+      {"opened by a drop", "Book: shut", false, true, ""},
+  };
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", "Diary", "Key"};
+    d.innerWindows[4] = InnerForm::Wiring;
+    if (c.held) d.inspect[1] = 4;
+    if (c.dropped) d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
+    J source = {{"symbols", {{"gameMc", {{"screens", J::object()}}}, {"in4_mc", {{"captions", {c.first, "Open"}}}}}}};
+    const ClueWords w = clueWords(source, d, Origin());
+    const auto* s = saidAt(w, TextAt{"in4_mc", "", {}, "captions", "0"});
+    if (c.want.empty()) {
+      EXPECT_EQ(s, nullptr) << c.what;
+      continue;
+    }
+    ASSERT_NE(s, nullptr) << c.what;
+    EXPECT_EQ(s->text, c.want) << c.what;
+    EXPECT_EQ(s->why, Why::TapCue) << c.what;
+  }
+}
+
+// Dials that each stop at their answer are made to turn alike, and the lock
+// view's band tells the range they turn once alike, not as they were.
+TEST(ClueWords, ALockViewTellsHowFarItsDialsTurnOnceMadeAlike) {
+  LevelData d;
+  d.locks = {{5, {{3, 5}, "puzzle5", "puzzle41"}}};
+  d.views[5] = view(ViewSpec::Form::Lock, "puzzle5");
+  d.backScene = {{"zoom5", "main1"}};
+  J source = {{"symbols",
+               {{"gameMc",
+                 {{"screens",
+                   {{"main1", {{"parts", {{"zoom5", {{"label", "Safe"}}}}}}},
+                    {"zoom5", {{"parts", {{"screenTitle", {{"text", "A lock"}}}}}}}}}}},
+                {"zm5_mc", {{"parts", {{"q1", {{"frames", 4}}}, {"q2", {{"frames", 6}}}}}}}}}};
+  const ClueWords w = clueWords(source, d, Origin());
+  ASSERT_EQ(w.turns.size(), 2u);
+  for (const auto& t : w.turns) {
+    EXPECT_EQ(t.clip, "zm5_mc");
+    EXPECT_EQ(t.frames, 6) << t.dial;
+    EXPECT_EQ(t.lock, 5);
+  }
+  const auto* band = saidAt(w, TextAt{"gameMc", "zoom5", {"screenTitle"}, "text", ""});
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->text, "Safe: set the dials, 1 to 5, then Check");
+  EXPECT_EQ(band->why, Why::LockView);
+}
+
+// An item use with nothing to show gets its outcome as a last-frame line,
+// unless a code drawn there tells it already.
+TEST(ClueWords, AnItemUseWithNothingToShowSaysWhatCameOfIt) {
+  for (const bool coded : {false, true}) {
+    LevelData d;
+    d.strInventoryObject = {"", "Key"};
+    d.views[20] = view(ViewSpec::Form::ItemUse, "i1_hit");
+    d.dropRules = {itemUse("zoom20", 1, "i1_hit", "zm20_mc")};
+    d.backScene = {{"zoom20", "main3"}};
+    if (coded) {
+      d.locks = {{9, {{1, 2}, "puzzle9", "i1_hit"}}};
+      d.backScene["zoom9"] = "main3";
+    }
+    J source = {{"symbols",
+                 {{"gameMc",
+                   {{"screens",
+                     {{"main3", {{"parts", {{"zoom20", {{"label", "Door"}}}, {"zoom9", {{"label", "Safe"}}}}}}},
+                      {"zoom20", {{"parts", {{"zm20_mc", {{"symbol", "zm20_mc"}}}}}}}}}}},
+                  {"zm20_mc", {{"size", {160, 60}}}}}}};
+    const ClueWords w = clueWords(source, d, Origin());
+    ASSERT_EQ(w.lines.size(), 1u) << coded;
+    EXPECT_EQ(w.lines[0].clip, "zm20_mc");
+    if (coded) {
+      EXPECT_EQ(w.lines[0].key, "clueCode9");
+      EXPECT_EQ(w.lines[0].text, "Safe: 1 2");
+      EXPECT_EQ(w.lines[0].shrinks, "zoom20");
+    } else {
+      EXPECT_EQ(w.lines[0].why, Why::UseDone);
+      EXPECT_EQ(w.lines[0].text, "The Key opened the Door");
+      EXPECT_EQ(w.lines[0].text, w.outcomes.at("zm20_mc"));
+    }
+  }
+}
+
+// The writer: a text said twice keeps the last, dropped captions go, and a
+// line grows its clip by a row while the screen's copy is drawn smaller so
+// that it keeps its height.
+TEST(ClueWords, WritingKeepsTheLastSayingAndShrinksACopyForItsLine) {
+  J source = {{"symbols",
+               {{"gameMc",
+                 {{"screens",
+                   {{"zoom2",
+                     {{"parts",
+                       {{"note", {{"label", "4 4"}, {"captions", {"4 4"}}}},
+                        {"zm2_mc", {{"symbol", "zm2_mc"}, {"at", {100, 50}}, {"scale", 1.0}}}}}}}}}}},
+                {"zm2_mc", {{"size", {200, 100}}}}}}};
+  ClueWords w;
+  const TextAt note{"gameMc", "zoom2", {"note"}, "label", ""};
+  w.say({note, "Box: 4 4", Why::Named, 2, "puzzle9"});
+  w.say({note, "A note", Why::SaidOnce, 2, "puzzle9"});
+  EXPECT_EQ(w.now(note, "4 4"), "A note");
+  w.dropped.push_back({TextAt{"gameMc", "zoom2", {"note"}, "captions", ""}, 2, "puzzle9"});
+  w.lines.push_back({"zm2_mc", "clueCode2", "Box: 4 4", "zoom2", Why::CodeShown, 2, "puzzle9"});
+  writeClueWords(w, source);
+  const J& screen = source["symbols"]["gameMc"]["screens"]["zoom2"]["parts"];
+  EXPECT_EQ(screen["note"], J({{"label", "A note"}}));
+  const J& clip = source["symbols"]["zm2_mc"];
+  ASSERT_TRUE(clip["parts"].contains("clueCode2"));
+  EXPECT_EQ(clip["parts"]["clueCode2"]["text"], "Box: 4 4");
+  const double h = clip["size"][1].get<double>();
+  EXPECT_GT(h, 100);
+  const double scale = screen["zm2_mc"]["scale"].get<double>();
+  EXPECT_DOUBLE_EQ(scale * h, 100.0);
+  // Shrunk about its middle.
+  EXPECT_EQ(screen["zm2_mc"]["at"][0].get<double>(), std::round(100 + 200 * (1 - scale) / 2));
+}
+
+}  // namespace
