@@ -7,7 +7,6 @@
 
 #include "level_art/clip_art.h"
 #include "level_art/name_passes.h"
-#include "level_art/view_words.h"
 
 namespace level_art {
 
@@ -20,23 +19,22 @@ namespace {
 // level's art gives it.
 void keepToOwnFrames(J& symbols) {
   for (auto& [cls, sym] : symbols.items()) {
-    if (sym.is_object() && sym.contains("parts") && sym["parts"].is_object()) {
-      J& parts = sym["parts"];
-      for (auto& [slot, part] : parts.items()) {
-        if (slot.size() <= 4 || slot.compare(slot.size() - 4, 4, "Slot") != 0 || !part.is_object()) continue;
-        auto fill = parts.find(slot.substr(0, slot.size() - 4));
-        if (fill != parts.end() && fill->is_object() && fill->contains("on")) part["on"] = (*fill)["on"];
-      }
-      for (auto& [key, part] : parts.items()) {
-        if (!part.is_object() || !part.contains("parts") || !part["parts"].is_object()) continue;
-        auto frames = part.find("frames");
-        if (frames == part.end() || !frames->is_number_integer()) continue;
-        const int last = frames->get<int>();
-        std::vector<std::string> past;
-        for (auto& [mark, m] : part["parts"].items())
-          if (mark.rfind("mark", 0) == 0 && mark.size() > 4 && std::atoi(mark.c_str() + 4) > last) past.push_back(mark);
-        for (const auto& mark : past) part["parts"].erase(mark);
-      }
+    if (!sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object()) continue;
+    J& parts = sym["parts"];
+    for (auto& [slot, part] : parts.items()) {
+      if (slot.size() <= 4 || slot.compare(slot.size() - 4, 4, "Slot") != 0 || !part.is_object()) continue;
+      auto fill = parts.find(slot.substr(0, slot.size() - 4));
+      if (fill != parts.end() && fill->is_object() && fill->contains("on")) part["on"] = (*fill)["on"];
+    }
+    for (auto& [key, part] : parts.items()) {
+      if (!part.is_object() || !part.contains("parts") || !part["parts"].is_object()) continue;
+      auto frames = part.find("frames");
+      if (frames == part.end() || !frames->is_number_integer()) continue;
+      const int last = frames->get<int>();
+      std::vector<std::string> past;
+      for (auto& [mark, m] : part["parts"].items())
+        if (mark.rfind("mark", 0) == 0 && mark.size() > 4 && std::atoi(mark.c_str() + 4) > last) past.push_back(mark);
+      for (const auto& mark : past) part["parts"].erase(mark);
     }
   }
 }
