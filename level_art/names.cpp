@@ -64,6 +64,8 @@ Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& o
     if (const J* label = origin.given(cls, "", "label");
         label && label->is_string() && !label->get<std::string>().empty())
       names.tags[cls] = label->get<std::string>();
+    if (const J* text = origin.given(cls, Origin::part("clipTag"), "text"); text && text->is_string())
+      names.tags.emplace(cls, text->get<std::string>());
     if (origin.gave(cls, "", "captions")) names.captioned[cls] = true;
     else if (origin.took(cls, "", "captions")) names.captioned[cls] = false;
   }

@@ -22,7 +22,8 @@ struct Names {
   std::map<std::string, std::string> spots;
   // {room, spot} whose lone second line repeats its name: it says it once.
   std::set<std::pair<std::string, std::string>> sayOnce;
-  // A view clip's tag text where its own label or its spot names it.
+  // A view clip's tag text where the level's art names the clip (its label,
+  // else its tag's text) or its spot does.
   std::map<std::string, std::string> tags;
   // Clips whose captions the level's art gives (true) or takes (false):
   // a clip with captions says its name in them, and draws no tag.

@@ -50,8 +50,10 @@ TEST(Names, TheLevelsClipLabelBeatsItsSpotLabelBeatsTheDerivedName) {
       "zoom7": {"label": "Code lock"},
       "zoom8": null,
       "zoom9": {"new": true, "label": "Hatch"}}}}},
-    "zm3_mc": {"label": "Strongbox"},
-    "zm5_mc": {"captions": ["Dust", "Dust"]}}})");
+    "zm3_mc": {"label": "Strongbox", "parts": {"clipTag": {"text": "Old box"}}},
+    "zm4_mc": {"parts": {"clipTag": {"at": [8, 60]}}},
+    "zm5_mc": {"captions": ["Dust", "Dust"]},
+    "zm7_mc": {"parts": {"clipTag": {"text": "The old lock"}}}}})");
   const Names n = decideNames(locksAndButtons(), oneRoom(), Origin::read(own));
   auto spot = [&](const char* cls) { return n.spots.count(cls) ? n.spots.at(cls) : std::string("(none)"); };
   auto tag = [&](const char* cls) { return tagText(n, cls, "(the builder's)"); };
@@ -62,6 +64,7 @@ TEST(Names, TheLevelsClipLabelBeatsItsSpotLabelBeatsTheDerivedName) {
       {"the level's clip label", tag("zm3_mc"), "Strongbox"},
       {"though its spot says another", spot("zm3_mc"), "Safe"},
       {"the level's spot label", tag("zm4_mc"), "Two buttons"},
+      {"the level's tag text", tag("zm7_mc"), "The old lock"},
       {"the derived spot name", tag("zm5_mc"), "Corner"},
       {"a spot label the level empties names nothing", spot("zm6_mc"), "(none)"},
       {"so the builder's word stays", tag("zm6_mc"), "(the builder's)"},
