@@ -148,7 +148,7 @@ J thing(const LevelData& d, int id) {
 }
 
 J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const DrawnClip& c,
-             const WindowLooks& looks) {
+             const WindowLooks& looks, const Names& names) {
   const int frames = clipFrames(forms, c);
   J parts = J::object();
   const int dialFrames = std::max(formInt(forms, "lock", "dialFrames", 10), c.dialFrames);
@@ -211,7 +211,8 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     const int tagH = nameTagHeight(copyScale(forms));
     // A window's drop cue is no name tag: a name the level's art gives goes beside it.
     const std::string part = cls.rfind("in", 0) == 0 && tag == dropPhrase(d, cls) ? "dropCue" : "clipTag";
-    parts[part] = nameTag(tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2, copyScale(forms));
+    parts[part] = nameTag(part == "clipTag" ? tagText(names, cls, tag) : tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2,
+                          copyScale(forms));
     if ((!c.items.empty() || part == "dropCue") && !c.nameRow && frames > 1) parts[part]["on"] = J::array({1, frames - 1});
   }
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
@@ -245,6 +246,9 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
       s["captions"] = captions;
     }
   }
+  // A clip with captions says its name there, not in a tag too.
+  auto captioned = names.captioned.find(cls);
+  if (captioned != names.captioned.end() ? captioned->second : s.contains("captions")) parts.erase("clipTag");
   s["parts"] = std::move(parts);
   return s;
 }

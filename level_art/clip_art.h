@@ -10,6 +10,7 @@
 #include "art/source.h"
 #include "level_runtime/clip_needs.h"
 #include "level_runtime/level_data.h"
+#include "level_art/names.h"
 
 namespace level_art {
 
@@ -31,9 +32,10 @@ using WindowLooks = std::map<std::string, std::pair<std::string, std::string>>;
 std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::SourceDoc& forms,
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips);
 
-// A clip's symbol; `looks` draws a window clip as the item held.
+// A clip's symbol; `looks` draws a window clip as the item held, `names`
+// gives its tag the name it goes by.
 art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
-                          const WindowLooks& looks);
+                          const WindowLooks& looks, const Names& names);
 
 // A clip's width and height before any scale.
 std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const DrawnClip& c);

@@ -18,9 +18,8 @@ namespace {
 const art::SourceDoc kRoomArea = art::SourceDoc::array({0, kBand, kRoomW, kRoomH - kBand});
 }  // namespace
 
-Builder::Builder(const LevelData& d, const J& forms) : Builder(d, levelScreens(d), forms) {}
-Builder::Builder(const LevelData& d, LevelScreens model, const J& forms)
-    : d_(d), forms_(forms.is_object() ? forms : J::object()), model_(std::move(model)) {}
+Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names)
+    : d_(d), forms_(forms.is_object() ? forms : J::object()), model_(std::move(model)), names_(std::move(names)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -60,7 +59,7 @@ Builder::J Builder::build() {
                         {"parts", {{"mc", {{"size", {14, 14}}, {"at", {0, 0}}, {"shape", "ellipse"}, {"fill", kFrame},
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
-  for (auto& [cls, c] : drawn_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_);
+  for (auto& [cls, c] : drawn_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_);
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
@@ -113,9 +112,15 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
   return n;
 }
 
-art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) { return Builder(d, forms).build(); }
-art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms) {
-  return Builder(d, screens, forms).build();
+// With no art of the level's own, the tables name everything.
+art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
+  LevelScreens screens = levelScreens(d);
+  Names names = decideNames(d, screens, Origin());
+  return Builder(d, std::move(screens), forms, std::move(names)).build();
+}
+art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
+                              const Names& names) {
+  return Builder(d, screens, forms, names).build();
 }
 
 }  // namespace level_art

@@ -12,6 +12,7 @@
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
+#include "level_art/names.h"
 
 namespace level_art {
 
@@ -23,8 +24,9 @@ using level_runtime::LevelData;
 // the defaults.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
 // The same, from the screens already read from `d` (levelScreens), so a
-// build that also checks the contract reads the tables once.
+// build that also checks the contract reads the tables once; `names` says
+// what each thing is called (decideNames).
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
-                              const art::SourceDoc& forms);
+                              const art::SourceDoc& forms, const Names& names);
 
 }  // namespace level_art

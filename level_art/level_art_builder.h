@@ -9,6 +9,7 @@
 
 #include "art/source.h"
 #include "level_art/clip_art.h"
+#include "level_art/names.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
 
@@ -31,14 +32,14 @@ class Builder {
   using Screen = level_runtime::Screen;
   using Thing = level_runtime::ScreenThing;
 
-  Builder(const LevelData& d, const J& forms);
-  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms);
+  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names);
   J build();
 
  private:
   const LevelData& d_;
   J forms_;
   level_runtime::LevelScreens model_;
+  Names names_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;
@@ -63,7 +64,6 @@ class Builder {
 
   // screen_art.cpp
   void roomScreen(const Screen& s);
-  std::vector<std::string> spotCues(int v) const;
   void layCloseUpItems(J& parts, const std::vector<const Thing*>& items) const;
   static J liesUnder(const std::string& spot);
   void closeUpScreen(const Screen& s);

@@ -23,7 +23,7 @@ void nameEmptiedCopies(art::SourceDoc& symbols);
 
 // window_words.cpp: a window's title, its rows of words and its outcome.
 void titleNotes(art::SourceDoc& symbols);
-void finishWindows(art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf);
+void finishWindows(art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin);
 
 // close_ups.cpp
 void fitCloseUps(art::SourceDoc& symbols, const SpotNames& spotNames, const Origin& origin);

@@ -42,10 +42,29 @@ bool declaredNew(const J& v) { return v.is_object() && v.contains("new") && v["n
 
 }  // namespace
 
-Origin Origin::of(J& own, const J& derived, std::vector<std::string>& errors) {
+Origin Origin::read(const J& own) {
   Origin o;
   auto symbols = own.find("symbols");
   if (symbols == own.end() || !symbols->is_object()) return o;
+  o.own_ = *symbols;
+  // The record keeps what the level sets, not its declarations.
+  std::function<void(J&, const std::string&)> declared = [&](J& list, const std::string& path) {
+    for (auto& [name, v] : list.items()) {
+      if (!v.is_object()) continue;
+      const std::string at = path.empty() ? name : path + "/" + name;
+      if (declaredNew(v)) o.added_.insert(at);
+      v.erase("new");
+      for (const char* sub : {"parts", "screens"})
+        if (auto m = v.find(sub); m != v.end() && m->is_object()) declared(*m, at + "/" + sub);
+    }
+  };
+  declared(o.own_, "");
+  return o;
+}
+
+void Origin::check(J& own, const J& derived, std::vector<std::string>& errors) {
+  auto symbols = own.find("symbols");
+  if (symbols == own.end() || !symbols->is_object()) return;
   static const J none = J::object();
   const J& theirs = derived.contains("symbols") && derived["symbols"].is_object() ? derived["symbols"] : none;
   // Each name in `mine` (the list `list` of the thing at `path`) against
@@ -85,7 +104,7 @@ Origin Origin::of(J& own, const J& derived, std::vector<std::string>& errors) {
           }
           if (isNew && was) errors.push_back(where + "marked new, but the derived art has this " + kindIn(list));
           if (isNew || (!was && ownNames.count(name))) {
-            o.added_.insert(at);
+            added_.insert(at);
             continue;
           }
           if (!was) {
@@ -102,7 +121,11 @@ Origin Origin::of(J& own, const J& derived, std::vector<std::string>& errors) {
         }
       };
   names(*symbols, theirs, "", "symbols");
-  o.own_ = *symbols;
+}
+
+Origin Origin::of(J& own, const J& derived, std::vector<std::string>& errors) {
+  Origin o = read(own);
+  o.check(own, derived, errors);
   return o;
 }
 

@@ -20,11 +20,17 @@ class Origin {
   // Nothing given: every value is the builder's.
   Origin() = default;
 
-  // The level's art, less "forms" and "contract", before it is laid over
-  // `derived`. Each symbol, part or screen it names must be in `derived`,
-  // or say `"new": true` (taken out here, so it never reaches the build);
-  // each that does neither is an error in `errors`, by its path. A null
-  // that takes away what `derived` lacks is one too.
+  // What the level's art, less "forms" and "contract", gives: known from
+  // that art alone, before the derived art is drawn. A part it declares
+  // `"new": true` is added(); the declaration is left in `own` for check().
+  static Origin read(const art::SourceDoc& own);
+  // Where the derived art exists: each symbol, part or screen `own` names
+  // must be in `derived`, or say `"new": true` (taken out of `own` here, so
+  // it never reaches the build); each that does neither is an error in
+  // `errors`, by its path. A null that takes away what `derived` lacks is
+  // one too. A part that a new template of the level makes is added() from here on.
+  void check(art::SourceDoc& own, const art::SourceDoc& derived, std::vector<std::string>& errors);
+  // Both at once, where the derived art is drawn first.
   static Origin of(art::SourceDoc& own, const art::SourceDoc& derived, std::vector<std::string>& errors);
 
   // The level's art sets `key` of that part (to anything but null).
@@ -35,6 +41,9 @@ class Origin {
   bool took(std::string_view symbol, std::string_view part, std::string_view key = {}) const;
   // The part (or the symbol, for "") is the level's own, declared new.
   bool added(std::string_view symbol, std::string_view part = {}) const;
+
+  // The level's symbols as it gave them, by name.
+  const art::SourceDoc& symbols() const { return own_; }
 
   static std::string part(std::string_view name);
   static std::string screenPart(std::string_view label, std::string_view name);

@@ -3,6 +3,7 @@
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
 #include "level_art/level_art.h"
+#include "level_art/names.h"
 #include "level_art/origin.h"
 #include "level_art/place_marks.h"
 #include "level_art/thing_names.h"
@@ -73,10 +74,15 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("forms");
   own->erase("contract");
 
-  out.source = levelArtSource(level->data, screens, forms);
+  // What the level's art gives is known before anything is drawn, and so
+  // each thing's one name; the derived art is drawn with them.
+  Origin origin = Origin::read(*own);
+  const Names names = decideNames(level->data, screens, origin);
+  out.source = levelArtSource(level->data, screens, forms, names);
   addFifthScene(out.source);
+  giveNames(names, out.source, *own);
   std::vector<std::string> unknown;
-  const Origin origin = Origin::of(*own, out.source, unknown);
+  origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
@@ -86,24 +92,9 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
     centreBoardInWindow(m == &level->data.miniGame61 ? "zoom61" : "zoom62", board, out.source["symbols"], origin);
     placeSolvedCells(m->look, board, out.source["symbols"]);
   }
-  // A clip the level names ("label") says so in its tag band, where the
-  // derived tag would be, rather than across its dials and items; one with
-  // a caption per frame gets its own where a scene copies it (nameThings).
-  for (auto& [cls, sym] : out.source["symbols"].items()) {
-    auto parts = sym.find("parts");
-    if (parts == sym.end() || !parts->is_object() || !parts->contains("clipTag")) continue;
-    if (sym.contains("captions")) {
-      parts->erase("clipTag");
-      continue;
-    }
-    auto label = sym.find("label");
-    if (label == sym.end() || !label->is_string() || label->get<std::string>().empty()) continue;
-    (*parts)["clipTag"]["text"] = *label;
-    *label = "";
-  }
   const ClueWords clues = clueWords(out.source, level->data, origin);
   writeClueWords(clues, out.source);
-  nameThings(out.source, origin, clues.outcomes);
+  nameThings(out.source, names, origin, clues.outcomes);
   drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

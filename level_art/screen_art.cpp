@@ -44,12 +44,14 @@ void Builder::roomScreen(const Screen& s) {
       case Thing::Kind::Spot: {
         // A spot that takes items in turn has a frame for each, naming it. As
         // wide as its cue needs at the smallest text: it says the item whole.
-        const std::vector<std::string> cues = spotCues(t.view);
+        const std::vector<std::string> cues = spotCues(d_, t.view);
         wide = hotspot.first;
         for (const std::string& cue : cues) wide = std::max(wide, textWidthAt(cue, 10) + 6);
+        // A lone line that only says the name again says nothing.
+        const bool once = cues.size() == 1 && names_.sayOnce.count({label, t.path});
         parts[t.path] = {{"size", {wide, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
                          {"line", kFrame}, {"button", true}, {"label", spotName(d_, t.view)},
-                         {"captions", cues}, {"frames", cues.size()},
+                         {"captions", once ? J::array({""}) : J(cues)}, {"frames", cues.size()},
                          // On the wall: a spot never hangs over the floor's edge.
                          {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}};
         break;
@@ -75,29 +77,6 @@ void Builder::roomScreen(const Screen& s) {
       default:
         break;
     }
-}
-
-// A spot's second line says what to do there, not what mechanism it holds.
-// A frame for each stage of a view that takes items in turn. A close-up with
-// nothing to do promises nothing: what it shows is the level's own art, and
-// only that art can say a thing there is to be read (its spot's "captions").
-std::vector<std::string> Builder::spotCues(int v) const {
-  static const std::map<std::string, std::string> cues = {
-      {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Only scenery"}};
-  auto cueOf = [&](const std::string& form) {
-    auto cue = cues.find(form);
-    return cue == cues.end() ? form : cue->second;
-  };
-  auto view = d_.views.find(v);
-  if (view == d_.views.end() || view->second.form != ViewSpec::Form::Staged || view->second.stages.size() < 2)
-    return {cueOf(spotForm(d_, v))};
-  const auto& stages = view->second.stages;
-  std::vector<std::string> out;
-  for (size_t i = 0; i < stages.size(); ++i)
-    out.push_back(cueOf(spotForm(d_, v, [&](const std::string& flag) {
-      return std::any_of(stages.begin(), stages.begin() + static_cast<long>(i), [&](const auto& s) { return s.second == flag; });
-    })));
-  return out;
 }
 
 // The things a close-up hands out, side by side in the middle of the room.

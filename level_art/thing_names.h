@@ -1,7 +1,6 @@
 #pragma once
-// Names on a level's art once its own art lies over the derived one: a view
-// clip's tag names the thing its spot names ("Safe", not "Code lock"), and a
-// spot whose two lines say the same thing says it once. A slot drawn under a
+// What a level's art says once its own art lies over the derived one; the
+// names themselves are decided before drawing (names.h). A slot drawn under a
 // fill keeps to the fill's frames, and a dial to the marks of its frames.
 // A close-up a scene copies says its name, and its captions, in texts large
 // enough to read on the copy, and keeps it on the frame that holds only what
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "art/source.h"
+#include "level_art/names.h"
 #include "level_art/origin.h"
 
 namespace level_art {
@@ -17,7 +17,8 @@ namespace level_art {
 // `origin` says what the level's own art gave, which the builder leaves as
 // it is; `cameOf` says, by clip, what a window leaves the player with once it
 // has played through (outcomes()); its last line says so where nothing else shows.
-void nameThings(art::SourceDoc& source, const Origin& origin = Origin(),
+// `names` are the names decided before drawing (decideNames).
+void nameThings(art::SourceDoc& source, const Names& names = Names(), const Origin& origin = Origin(),
                 const std::map<std::string, std::string>& cameOf = {});
 
 }  // namespace level_art

@@ -197,6 +197,29 @@ bool namesItsItems(const std::string& cue) {
 
 // A hotspot's name until the level's art names the thing it shows: the
 // item lying there, or what its form is.
+// A spot's second line says what to do there, not what mechanism it holds.
+// A frame for each stage of a view that takes items in turn. A close-up with
+// nothing to do promises nothing: what it shows is the level's own art, and
+// only that art can say a thing there is to be read (its spot's "captions").
+std::vector<std::string> spotCues(const LevelData& d, int v) {
+  static const std::map<std::string, std::string> cues = {
+      {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Only scenery"}};
+  auto cueOf = [&](const std::string& form) {
+    auto cue = cues.find(form);
+    return cue == cues.end() ? form : cue->second;
+  };
+  auto view = d.views.find(v);
+  if (view == d.views.end() || view->second.form != ViewSpec::Form::Staged || view->second.stages.size() < 2)
+    return {cueOf(spotForm(d, v))};
+  const auto& stages = view->second.stages;
+  std::vector<std::string> out;
+  for (size_t i = 0; i < stages.size(); ++i)
+    out.push_back(cueOf(spotForm(d, v, [&](const std::string& flag) {
+      return std::any_of(stages.begin(), stages.begin() + static_cast<long>(i), [&](const auto& s) { return s.second == flag; });
+    })));
+  return out;
+}
+
 std::string spotName(const LevelData& d, int n) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);

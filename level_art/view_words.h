@@ -42,6 +42,9 @@ std::string spotForm(const LevelData& d, int n, const std::function<bool(const s
 // stick" under "Drum" says more than the name).
 bool namesItsItems(const std::string& cue);
 std::string spotName(const LevelData& d, int n);
+// A spot's second line, one per frame: what to do there, a frame for each
+// stage of a view that takes items in turn.
+std::vector<std::string> spotCues(const LevelData& d, int v);
 std::string viewTitle(const LevelData& d, int n);
 
 }  // namespace level_art

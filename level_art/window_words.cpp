@@ -285,7 +285,7 @@ void centreLoneOutcome(J& s) {
 // A window the player opens says so on its first frame, and once open says
 // what came of it, so it is never an empty box when its things are taken.
 // Words a window's screen gives a clip it places are the clip's own.
-void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf) {
+void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   for (auto& [label, screen] : (*game)["screens"].items()) {
@@ -315,7 +315,7 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf)
     // The drop cue: gone where the level's own tag says what to do, else a
     // row of its own under the window's things.
     if (parts.contains("dropCue") && parts.contains("clipTag") && parts["clipTag"].is_object() &&
-        !parts["clipTag"].contains("kind")) {
+        origin.added(cls, Origin::part("clipTag")) && !origin.gave(cls, Origin::part("clipTag"), "kind")) {
       // A tag the level's art only places and names is drawn as the cue is.
       J tag = parts["dropCue"];
       tag.erase("on");

@@ -146,6 +146,11 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
     EXPECT_GE(spot->look.box.height, 40) << c.hotspot << ": two lines of 10 px";
   }
+  // Each view clip's tag is drawn with the name its spot gives it, not the
+  // builder's word for its form ("Code lock", "Buttons").
+  const art::SourceDoc doc = levelArtSource(smallLevel());
+  EXPECT_EQ(doc["symbols"]["zm1_mc"]["parts"]["clipTag"]["text"], "Lockbox");
+  EXPECT_EQ(doc["symbols"]["zm2_mc"]["parts"]["clipTag"]["text"], "Panel");
   // A thing on the floor is taken in its close-up: the scene shows it by its
   // name, with no "Take" that nothing there would answer.
   EXPECT_EQ(part(*lib, "main1", "obj2")->look.label, "Coin");

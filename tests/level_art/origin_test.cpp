@@ -67,28 +67,36 @@ TEST(Origin, SaysWhatTheLevelGaveAndTookByWhere) {
     "gameMc": {"screens": {"zoom4": {"parts": {"lock1": {"at": [5, 6]}, "screenTitle": null}},
                            "main1": {"parts": {"door": {"new": true, "at": [1, 1]}}}}},
     "zm4_mc": {"label": "Safe", "parts": {"clipTag": {"size": [80, 20]}}}}})");
+  // Known from the level's art alone, before the derived art is drawn, and
+  // the same once it is checked against it.
+  const Origin before = Origin::read(own);
   std::vector<std::string> errors;
-  const Origin o = Origin::of(own, derived(), errors);
+  const Origin checked = Origin::of(own, derived(), errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
-  struct {
-    const char* what;
-    bool got, want;
-  } cases[] = {
-      {"a screen part's place", o.gave("gameMc", Origin::screenPart("zoom4", "lock1"), "at"), true},
-      {"not what it left", o.gave("gameMc", Origin::screenPart("zoom4", "lock1"), "size"), false},
-      {"a symbol's own key", o.gave("zm4_mc", "", "label"), true},
-      {"and what it says", *o.given("zm4_mc", "", "label") == "Safe", true},
-      {"a part's key", o.gave("zm4_mc", Origin::part("clipTag"), "size"), true},
-      {"not its derived text", o.gave("zm4_mc", Origin::part("clipTag"), "text"), false},
-      {"a part taken away", o.took("gameMc", Origin::screenPart("zoom4", "screenTitle")), true},
-      {"taken is not given", o.gave("gameMc", "screens/zoom4/parts", "screenTitle"), false},
-      {"a part not taken", o.took("gameMc", Origin::screenPart("zoom4", "lock1")), false},
-      {"a new part", o.added("gameMc", Origin::screenPart("main1", "door")), true},
-      {"and what it sets", o.gave("gameMc", Origin::screenPart("main1", "door"), "at"), true},
-      {"a derived part is not new", o.added("zm4_mc", Origin::part("clipTag")), false},
-      {"nothing given: all the builder's", Origin().gave("zm4_mc", "", "label"), false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  for (const Origin* at : {&before, &checked}) {
+    const Origin& o = *at;
+    const char* when = at == &before ? "before drawing: " : "checked: ";
+    struct {
+      const char* what;
+      bool got, want;
+    } cases[] = {
+        {"a screen part's place", o.gave("gameMc", Origin::screenPart("zoom4", "lock1"), "at"), true},
+        {"not what it left", o.gave("gameMc", Origin::screenPart("zoom4", "lock1"), "size"), false},
+        {"a symbol's own key", o.gave("zm4_mc", "", "label"), true},
+        {"and what it says", *o.given("zm4_mc", "", "label") == "Safe", true},
+        {"a part's key", o.gave("zm4_mc", Origin::part("clipTag"), "size"), true},
+        {"not its derived text", o.gave("zm4_mc", Origin::part("clipTag"), "text"), false},
+        {"a part taken away", o.took("gameMc", Origin::screenPart("zoom4", "screenTitle")), true},
+        {"taken is not given", o.gave("gameMc", "screens/zoom4/parts", "screenTitle"), false},
+        {"a part not taken", o.took("gameMc", Origin::screenPart("zoom4", "lock1")), false},
+        {"a new part", o.added("gameMc", Origin::screenPart("main1", "door")), true},
+        {"and what it sets", o.gave("gameMc", Origin::screenPart("main1", "door"), "at"), true},
+        {"a derived part is not new", o.added("zm4_mc", Origin::part("clipTag")), false},
+        {"nothing given: all the builder's", Origin().gave("zm4_mc", "", "label"), false},
+        {"the declaration is not a value", o.gave("gameMc", Origin::screenPart("main1", "door"), "new"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << when << c.what;
+  }
 }
 
 // Where the level's art gives the very value the builder would, it is still

@@ -38,40 +38,25 @@ TEST(ClueShares, EachPieceShowsItsShareOfWhatItsClueServes) {
   for (const auto& c : cases) EXPECT_EQ(clueShares(d, c.flag, c.pieces), c.want) << c.flag << " over " << c.pieces;
 }
 
-TEST(ThingNames, CloseUpsTakeTheirSpotsNameAndSpotsSayItOnce) {
+// The names themselves are decided before drawing (names_test.cpp); on the
+// written art, a slot keeps to its fill's frames and a tag stays as named.
+TEST(ThingNames, SlotsKeepToTheirFillsFramesAndTagsAsNamed) {
   art::SourceDoc doc = art::SourceDoc::parse(R"({"symbols": {
-    "gameMc": {"screens": {"main1": {"parts": {
-      "zoom3": {"label": "Safe", "captions": ["Code lock"]},
-      "zoom4": {"label": "Two buttons", "captions": ["Buttons"]},
-      "zoom5": {"label": "Door", "captions": ["Open it"]}}}}},
-    "zm3_mc": {"parts": {"clipTag": {"text": "Code lock"}}},
-    "zm4_mc": {"parts": {"clipTag": {"text": "Buttons"}}},
+    "gameMc": {"screens": {"main1": {"parts": {"zoom5": {"label": "Door", "captions": ["Open it"]}}}}},
     "zm5_mc": {"parts": {"clipTag": {"text": "The old door"}, "i1": {"on": 1}, "i1Slot": {"over": "i1", "on": [1, 3]}}},
-    "zm6_mc": {"parts": {"clipTag": {"text": "Slots"}}},
-    "zm7_mc": {"parts": {"clipTag": {"text": "Buttons"}}}}})");
-  doc["symbols"]["gameMc"]["screens"]["main1"]["parts"]["zoom7"] = {{"label", "Panel"}};
-  // The level's own art gave these tags, the builder the rest.
-  art::SourceDoc own = art::SourceDoc::parse(R"({"symbols": {
-    "zm5_mc": {"parts": {"clipTag": {"text": "The old door"}}},
-    "zm7_mc": {"parts": {"clipTag": {"text": "Buttons"}}}}})");
-  std::vector<std::string> errors;
-  const Origin origin = Origin::of(own, doc, errors);
-  ASSERT_TRUE(errors.empty()) << errors.front();
-  nameThings(doc, origin);
+    "zm6_mc": {"parts": {"clipTag": {"text": "Slots"}}}}})");
+  Names names;
+  names.spots["zm5_mc"] = "Door";
+  nameThings(doc, names);
   const auto& s = doc["symbols"];
   struct {
     const char* what;
     art::SourceDoc got, want;
   } cases[] = {
-      {"a lock named for its thing", s["zm3_mc"]["parts"]["clipTag"]["text"], "Safe"},
-      {"buttons named for their thing", s["zm4_mc"]["parts"]["clipTag"]["text"], "Two buttons"},
-      {"a tag the level gave stays", s["zm5_mc"]["parts"]["clipTag"]["text"], "The old door"},
-      {"even in the builder's words", s["zm7_mc"]["parts"]["clipTag"]["text"], "Buttons"},
+      {"a tag is not renamed once written", s["zm5_mc"]["parts"]["clipTag"]["text"], "The old door"},
       {"a clip with no spot keeps its tag", s["zm6_mc"]["parts"]["clipTag"]["text"], "Slots"},
-      {"a spot's two lines that repeat say it once", s["gameMc"]["screens"]["main1"]["parts"]["zoom4"]["captions"],
-       art::SourceDoc::array({""})},
-      {"a spot's own name and form", s["gameMc"]["screens"]["main1"]["parts"]["zoom3"]["captions"],
-       art::SourceDoc::array({"Code lock"})},
+      {"a spot's line is left as drawn", s["gameMc"]["screens"]["main1"]["parts"]["zoom5"]["captions"],
+       art::SourceDoc::array({"Open it"})},
       {"a slot keeps to its fill's frames", s["zm5_mc"]["parts"]["i1Slot"]["on"], 1},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
@@ -88,7 +73,9 @@ TEST(ThingNames, CopiedCloseUpsWithoutATagSayTheirNameAndCaptionsLargeEnoughToRe
                "captions": ["Door (shut)", "Door", "door", "Liquid", "Liquid"]},
     "zm8_mc": {"size": [80, 60], "frames": 3, "label": ""},
     "zm9_mc": {"size": [168, 112], "label": "Box", "captions": ["Shut"]}}})j");
-  nameThings(doc);
+  Names names;
+  names.spots["zm8_mc"] = "Mirror";
+  nameThings(doc, names);
   const auto& s = doc["symbols"];
   using J = art::SourceDoc;
   const J& door = s["zm7_mc"];

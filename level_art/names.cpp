@@ -1,0 +1,121 @@
+#include "level_art/names.h"
+
+#include "level_art/name_passes.h"
+#include "level_art/view_words.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+using J = art::SourceDoc;
+
+namespace {
+
+const J* member(const J& j, const std::string& key) {
+  if (!j.is_object()) return nullptr;
+  auto it = j.find(key);
+  return it == j.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& origin) {
+  Names names;
+  // One spot: its label and lines as the level's art leaves them over the derived ones.
+  auto spot = [&](const std::string& room, const std::string& part, const J& derived) {
+    const std::string at = Origin::screenPart(room, part);
+    if (origin.took("gameMc", at)) return;
+    auto final = [&](const char* key) -> const J* {
+      if (const J* own = origin.given("gameMc", at, key)) return own;
+      return origin.took("gameMc", at, key) ? nullptr : member(derived, key);
+    };
+    const J* label = final("label");
+    if (!label || !label->is_string() || label->get<std::string>().empty()) return;
+    const std::string name = label->get<std::string>();
+    names.spots["zm" + part.substr(4) + "_mc"] = name;
+    const J* caps = final("captions");
+    if (caps && caps->is_array() && caps->size() == 1 && (*caps)[0].is_string() &&
+        repeats(name, (*caps)[0].get<std::string>()) && !namesItsItems((*caps)[0].get<std::string>()))
+      names.sayOnce.insert({room, part});
+  };
+  // The level's own spots on a room, after the derived ones.
+  auto ownSpots = [&](const std::string& room, const std::set<std::string>& derived) {
+    const J* parts = origin.given("gameMc", "screens/" + room, "parts");
+    if (!parts || !parts->is_object()) return;
+    for (const auto& [part, v] : parts->items())
+      if (part.rfind("zoom", 0) == 0 && !derived.count(part)) spot(room, part, J());
+  };
+  std::set<std::string> rooms;
+  for (const Screen& s : model.screens) {
+    if (s.kind != Screen::Kind::Room || s.label.rfind("main", 0) != 0) continue;
+    rooms.insert(s.label);
+    std::set<std::string> drawn;
+    for (const ScreenThing& t : s.things) {
+      if (t.kind != ScreenThing::Kind::Spot || t.path.rfind("zoom", 0) != 0) continue;
+      drawn.insert(t.path);
+      spot(s.label, t.path, {{"label", spotName(d, t.view)}, {"captions", spotCues(d, t.view)}});
+    }
+    ownSpots(s.label, drawn);
+  }
+  if (const J* screens = origin.given("gameMc", "", "screens"); screens && screens->is_object())
+    for (const auto& [label, screen] : screens->items())
+      if (label.rfind("main", 0) == 0 && !rooms.count(label)) ownSpots(label, {});
+
+  for (const auto& [cls, sym] : origin.symbols().items()) {
+    if (const J* label = origin.given(cls, "", "label");
+        label && label->is_string() && !label->get<std::string>().empty())
+      names.tags[cls] = label->get<std::string>();
+    if (const J* text = origin.given(cls, Origin::part("clipTag"), "text"); text && text->is_string())
+      names.tags.emplace(cls, text->get<std::string>());
+    if (origin.gave(cls, "", "captions")) names.captioned[cls] = true;
+    else if (origin.took(cls, "", "captions")) names.captioned[cls] = false;
+  }
+  for (const auto& [cls, name] : names.spots)
+    if (model.clips.count(cls)) names.tags.emplace(cls, name);
+  return names;
+}
+
+std::string tagText(const Names& names, const std::string& cls, const std::string& derived) {
+  auto tag = names.tags.find(cls);
+  return tag == names.tags.end() ? derived : tag->second;
+}
+
+void giveNames(const Names& names, const J& derived, J& own) {
+  auto symbols = own.find("symbols");
+  if (symbols == own.end() || !symbols->is_object()) return;
+  if (J* game = symbols->contains("gameMc") ? &(*symbols)["gameMc"] : nullptr)
+    for (const auto& [room, part] : names.sayOnce) {
+      const J* screens = member(*game, "screens");
+      const J* screen = screens ? member(*screens, room) : nullptr;
+      const J* parts = screen ? member(*screen, "parts") : nullptr;
+      const J* spot = parts ? member(*parts, part) : nullptr;
+      if (spot && member(*spot, "captions") && (*spot)["captions"].is_array())
+        (*game)["screens"][room]["parts"][part]["captions"] = J::array({""});
+    }
+  const J* theirs = member(derived, "symbols");
+  for (auto& [cls, sym] : symbols->items()) {
+    if (!sym.is_object()) continue;
+    const J* drawn = theirs ? member(*theirs, cls) : nullptr;
+    auto parts = sym.find("parts");
+    const J* tag = parts != sym.end() ? member(*parts, "clipTag") : nullptr;
+    const J* drawnParts = drawn ? member(*drawn, "parts") : nullptr;
+    auto captioned = names.captioned.find(cls);
+    if (captioned != names.captioned.end() ? captioned->second : drawn && member(*drawn, "captions")) {
+      // Its captions say it: the builder drew no tag, and what the level
+      // takes of one, or adds as new, goes too. One it names as if drawn
+      // is left for the check to report.
+      if (tag && !(tag->is_object() && !tag->value("new", false))) parts->erase("clipTag");
+      continue;
+    }
+    const bool tagged = (tag && tag->is_object()) || (!tag && drawnParts && member(*drawnParts, "clipTag"));
+    if (!tagged) continue;
+    auto label = names.tags.find(cls);
+    if (label == names.tags.end() || !sym.contains("label") || !sym["label"].is_string() ||
+        sym["label"].get<std::string>().empty())
+      continue;
+    // The clip's label is its tag's text, drawn once there.
+    if (tag) (*parts)["clipTag"]["text"] = label->second;
+    sym["label"] = "";
+  }
+}
+
+}  // namespace level_art

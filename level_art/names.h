@@ -1,0 +1,45 @@
+#pragma once
+// One name per thing, decided on the model before the art is drawn: what
+// each room's spot calls its close-up, the text of each view clip's tag, and
+// where a spot's second line only says the name again. The builder draws
+// from it; where the level's own art gives the value, the level's art is
+// set to what was decided (giveNames), so the merge writes it once.
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "art/source.h"
+#include "level_art/origin.h"
+#include "level_runtime/level_data.h"
+#include "level_runtime/level_screens.h"
+
+namespace level_art {
+
+struct Names {
+  // "zm7_mc" -> the name its spot gives it in the rooms ("Safe"); where two
+  // rooms have its spot, the later room's.
+  std::map<std::string, std::string> spots;
+  // {room, spot} whose lone second line repeats its name: it says it once.
+  std::set<std::pair<std::string, std::string>> sayOnce;
+  // A view clip's tag text where the level's art names the clip (its label,
+  // else its tag's text) or its spot does.
+  std::map<std::string, std::string> tags;
+  // Clips whose captions the level's art gives (true) or takes (false):
+  // a clip with captions says its name in them, and draws no tag.
+  std::map<std::string, bool> captioned;
+};
+
+// The name each spot and view clip goes by: the level's own clip label,
+// else the label the level gives its spot, else the spot's derived name.
+Names decideNames(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model, const Origin& origin);
+
+// The tag text a view clip draws instead of `derived`, the builder's word for it.
+std::string tagText(const Names& names, const std::string& cls, const std::string& derived);
+
+// The level's own values where the names stage decided them: a spot's line
+// said once, a clip label that went to its tag, a tag a captioned clip does
+// without. `derived` is the builder's art, to see which clips it tagged.
+void giveNames(const Names& names, const art::SourceDoc& derived, art::SourceDoc& own);
+
+}  // namespace level_art
