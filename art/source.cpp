@@ -12,6 +12,7 @@
 #include "art/layout.h"
 #include "art/placeholder_sound.h"
 #include "art/source_internal.h"
+#include "art/text_measure.h"
 
 namespace art {
 
@@ -22,7 +23,6 @@ using platform::Rect;
 using platform::Symbol;
 
 constexpr double kLeafWidth = 80, kLeafHeight = 40;
-constexpr double kTextWidth = 120, kTextHeight = 24;
 constexpr std::size_t kMaxName = 256;
 
 std::optional<int> asInt(std::string_view s) {
@@ -54,6 +54,24 @@ std::uint32_t colourFromName(std::string_view name) {
 class Compiler {
  public:
   Compiler(const Json& doc, const SourceFiles& files) : doc_(doc), files_(files) {}
+
+  // Places one symbol's parts as compiling it would, for a caller that
+  // writes the source: `more` holds symbols not yet among `symbols`.
+  Placement place(const Json& symbols, const Json& more, const Rect& stage, const std::string& cls) {
+    Placement out;
+    symbolsSrc_ = &symbols;
+    moreSrc_ = more.is_object() ? &more : nullptr;
+    stage_ = stage;
+    placing_ = cls;
+    placed_ = &out;
+    try {
+      if (!symbolsSrc_->is_object()) fail("symbols: expected an object of class name -> symbol");
+      byClass(cls);
+    } catch (const std::exception& e) {
+      out.error = e.what();
+    }
+    return out;
+  }
 
   PackageContents run(std::vector<std::string>& warnings) {
     if (!doc_.is_object()) fail("package.json: expected an object");
@@ -107,6 +125,9 @@ class Compiler {
   const Json& doc_;
   const SourceFiles& files_;
   const Json* symbolsSrc_ = nullptr;
+  const Json* moreSrc_ = nullptr;
+  std::string placing_;          // the class whose placement is wanted
+  Placement* placed_ = nullptr;  // where it goes
   double frameRate_ = 24;
   Rect stage_{0, 0, 800, 480};
   std::map<std::string, Built> built_;
@@ -128,9 +149,21 @@ class Compiler {
 
   const Built& byClass(const std::string& cls) {
     if (auto it = built_.find(cls); it != built_.end()) return it->second;
+    if (moreSrc_)
+      if (auto src = moreSrc_->find(cls); src != moreSrc_->end()) return build(cls, *src, cls);
     auto src = symbolsSrc_->find(cls);
     if (src == symbolsSrc_->end()) fail("unknown symbol " + cls);
     return build(cls, *src, cls);
+  }
+
+  bool defined(const std::string& cls) const {
+    return built_.count(cls) || symbolsSrc_->contains(cls) || (moreSrc_ && moreSrc_->contains(cls));
+  }
+
+  void keepPlacement(const std::string& cls, const std::vector<LayoutItem>& items, const std::vector<std::string>& noRoom) {
+    if (!placed_ || cls != placing_) return;
+    placed_->parts = items;
+    placed_->noRoom = noRoom;
   }
 
   std::vector<platform::FrameLabel> labelsOf(const Json& src, const std::string& where) {
@@ -382,7 +415,7 @@ class Compiler {
       // A progress bar: frame f of N shows the fill across f/N of the track.
       const Rect track = src.contains("size") ? sizeBox(src["size"], where + ".size") : Rect{0, 0, kLeafWidth, 12};
       const std::string fillCls = cls + ".fill";
-      if (built_.count(fillCls) || symbolsSrc_->contains(fillCls)) fail(where + ": " + fillCls + " is defined twice");
+      if (defined(fillCls)) fail(where + ": " + fillCls + " is defined twice");
       Symbol fill;
       fill.className = fillCls;
       fill.frameRate = s.frameRate;
@@ -453,7 +486,7 @@ class Compiler {
       } else {
         std::string base = cls + "." + (pl.name.empty() ? std::to_string(i + 1) : pl.name);
         pl.symbol = base;
-        for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
+        for (int k = 2; defined(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
         for (const char* key : {"name", "on", "at", "overlay", "overlaps", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under", "below", "beside"})
           inlineSrc.erase(key);
@@ -581,6 +614,7 @@ class Compiler {
       hung.at = belows[g].beside ? platform::Point{from.x + from.width - e.x, from.y + from.height / 2 - (e.y + e.height / 2)}
                                  : platform::Point{from.x + from.width / 2 - (e.x + e.width / 2), from.y + from.height - e.y};
     }
+    keepPlacement(cls, items, noRoom);
     if (!noRoom.empty()) {
       std::string list;
       for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
@@ -609,6 +643,7 @@ class Compiler {
       items[k].at = {size->x + size->width - (e.x + e.width), size->y + size->height + gap - e.y};
     }
     for (const LineSpec& l : lines) drawLine(l, items, s, where, built_, frameRate_);
+    keepPlacement(cls, items, noRoom);
     Rect extent;
     for (size_t i = 0; i < items.size(); ++i) {
       s.placements[i].transform.x = items[i].at.x;
@@ -635,7 +670,7 @@ class Compiler {
     else fail(where + ".shape: expected rect, ellipse or none");
     if (s.kind == Symbol::Kind::Text) {
       s.text.text = str(src, "text", where, "");
-      s.text.box = size ? *size : Rect{0, 0, kTextWidth, kTextHeight};
+      s.text.box = size ? *size : kTextBox;
       s.text.size = num(src, "textSize", where, 16);
       std::string align = str(src, "align", where, "left");
       if (align == "centre" || align == "center") s.text.align = platform::TextSpec::Align::Centre;
@@ -658,7 +693,7 @@ class Compiler {
     s.look.fill = barFrames ? 0xff2b2f3au : colourFromName(defaultLabel);
     if (auto c = src.find("fill"); c != src.end()) s.look.fill = parseColour(*c, where + ".fill");
     if (auto c = src.find("line"); c != src.end()) s.look.line = parseColour(*c, where + ".line");
-    if (auto pic = src.find("picture"); pic != src.end()) {
+    if (auto pic = src.find("picture"); pic != src.end() && !placed_) {
       if (!pic->is_string()) fail(where + ".picture: expected a file name");
       std::string path = pic->get<std::string>();
       auto data = files_.find(path);
@@ -689,6 +724,12 @@ BuildOutput compileSourceDoc(const SourceDoc& doc, const SourceFiles& files) {
     out.errors.push_back(e.what());
   }
   return out;
+}
+
+Placement placeParts(const SourceDoc& symbols, const std::string& cls, const SourceDoc& more, const platform::Rect& stage) {
+  static const Json noDoc = Json::object();
+  static const SourceFiles noFiles;
+  return Compiler(noDoc, noFiles).place(symbols, more, stage, cls);
 }
 
 BuildOutput compileSource(std::string_view packageJson, const SourceFiles& files) {
