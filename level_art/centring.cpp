@@ -63,7 +63,6 @@ void stackTwoPieces(J& sym) {
 // top; the pieces lie in the middle of their paper. What the room holds
 // moves as one, so nothing in it comes to lie on anything else.
 void centreWindowThings(J& symbols) {
-  constexpr double kMargin = 8, kGap = 8;
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   for (auto& [label, screen] : (*game)["screens"].items()) {
@@ -71,27 +70,26 @@ void centreWindowThings(J& symbols) {
       continue;
     J& parts = screen["parts"];
     if (auto clip = symbols.find("in" + label.substr(4) + "_mc"); clip != symbols.end()) stackTwoPieces(*clip);
-    // Pieces laid out in a box of their own, as the build would, then centred in it.
-    std::map<std::string, std::vector<art::LayoutItem>> inBox;
+    // Pieces placed in a box of their own, as the build places them, then centred in it.
+    const J roomSize = {{"size", {kRoomW, kRoomH}}};
+    std::map<std::string, J> inBox;
     bool unknown = false;
     for (const auto& [name, part] : parts.items()) {
       if (!part.is_object() || part.contains("at") || !part.contains("within")) continue;
-      const auto box = layoutBox(symbols, part);
-      const auto within = boxOf(part["within"]);
-      if (!box || !within) {
+      if (!layoutBox(symbols, part) || !boxOf(part["within"])) {
         unknown = true;
         continue;
       }
-      art::LayoutItem it;
-      it.name = name;
-      it.extent = *box;
-      it.box = within;
-      inBox[part["within"].dump()].push_back(std::move(it));
+      J& group = inBox.try_emplace(part["within"].dump(), J::object()).first->second;
+      group[name] = part;
+      group[name].erase("on");
     }
     if (unknown) continue;
-    for (auto& [key, items] : inBox) {
-      const platform::Rect within = *items.front().box;
-      if (!art::layoutParts(items, within, kMargin, kGap).empty()) continue;
+    for (auto& [key, group] : inBox) {
+      const platform::Rect within = *boxOf(group.begin()->at("within"));
+      const auto placed = placedAlone(symbols, roomSize, group);
+      if (!placed) continue;
+      const std::vector<art::LayoutItem>& items = *placed;
       platform::Rect block = art::placedBox(items.front());
       for (const auto& it : items) block = block.united(art::placedBox(it));
       const double dx = std::round(within.x + within.width / 2 - (block.x + block.width / 2));
@@ -102,21 +100,23 @@ void centreWindowThings(J& symbols) {
         part.erase("within");
       }
     }
-    // What the layout would place, laid out in the room clear of the rest.
-    std::vector<art::LayoutItem> items;
+    // What the layout would place, placed in the room clear of the rest.
+    const J area = J::array({0, kBand, kRoomW, kRoomH - kBand});
+    J kept = J::object();
     bool unsized = false;
     for (const auto& [name, part] : parts.items()) {
       if (!part.is_object() || part.contains("over") || part.contains("under") || part.value("overlay", false)) continue;
-      const auto box = layoutBox(symbols, part);
-      if (!box) {
+      if (!layoutBox(symbols, part)) {
         unsized = unsized || !part.contains("at");
         continue;
       }
-      items.push_back(layoutItem(name, part, *box, 1, 1));
+      J& k = kept[name] = part;
+      k.erase("on");
+      if (!k.contains("at")) k["within"] = area;
     }
-    const platform::Rect area{0, kBand, kRoomW, kRoomH - kBand};
-    if (unsized || !art::layoutParts(items, area, kMargin, kGap).empty()) continue;
-    for (const auto& it : items)
+    const auto placed = unsized ? std::nullopt : placedAlone(symbols, roomSize, kept);
+    if (!placed) continue;
+    for (const auto& it : *placed)
       if (!it.fixed) parts[it.name]["at"] = {it.at.x, it.at.y};
     // The room's things: every part placed below the band.
     std::optional<platform::Rect> block;
@@ -180,8 +180,7 @@ void centreLooseParts(J& symbols) {
     J& parts = sym["parts"];
     const int frames = std::max(1, sym.value("frames", 1));
     const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
-    std::vector<art::LayoutItem> items;
-    std::vector<std::string> names;
+    J kept = J::object();
     bool ruled = false;
     for (const auto& [name, part] : parts.items()) {
       if (!part.is_object() || part.contains("over")) continue;
@@ -201,10 +200,13 @@ void centreLooseParts(J& symbols) {
         ruled = true;
         break;
       }
-      items.push_back(layoutItem(name, part, *box, first, last));
+      kept[name] = part;
     }
-    const bool anyLoose = std::any_of(items.begin(), items.end(), [](const art::LayoutItem& it) { return !it.fixed; });
-    if (ruled || !anyLoose || !art::layoutParts(items, {0, 0, w, h}, kMargin, kGap).empty()) continue;
+    const bool anyLoose = std::any_of(kept.begin(), kept.end(), [](const J& part) { return !part.contains("at"); });
+    if (ruled || !anyLoose) continue;
+    auto laidOut = placedAlone(symbols, sym, kept);
+    if (!laidOut) continue;
+    std::vector<art::LayoutItem> items = std::move(*laidOut);
     auto shared = [](const art::LayoutItem& a, const art::LayoutItem& b) { return a.first <= b.last && b.first <= a.last; };
     // The shift that centres `group` across the box and, down it, between
     // the words above and below it on its frames.
@@ -290,12 +292,12 @@ void centreLooseParts(J& symbols) {
       // Each run laid out without the other runs first, so its things keep together.
       std::vector<platform::Point> at = laid;
       for (const auto& run : byRun) {
-        std::vector<art::LayoutItem> alone;
-        for (size_t k : run) alone.push_back(items[k]);
+        J alone = J::object();
+        for (size_t k : run) alone[items[k].name] = parts[items[k].name];
         for (const auto& f : items)
-          if (f.fixed && shared(f, items[run.front()])) alone.push_back(f);
-        if (art::layoutParts(alone, {0, 0, w, h}, kMargin, kGap).empty())
-          for (size_t i = 0; i < run.size(); ++i) at[run[i]] = items[run[i]].at = alone[i].at;
+          if (f.fixed && shared(f, items[run.front()])) alone[f.name] = parts[f.name];
+        if (const auto apart = placedAlone(symbols, sym, alone))
+          for (size_t i = 0; i < run.size(); ++i) at[run[i]] = items[run[i]].at = (*apart)[i].at;
       }
       std::vector<size_t> order(byRun.size());
       for (size_t g = 0; g < order.size(); ++g) order[g] = g;
