@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level_art/clip_art.h"
+#include "level_art/layout.h"
 #include "level_art/name_passes.h"
 #include "level_art/view_words.h"
 
@@ -109,10 +110,7 @@ void nameThings(J& source, const Origin& origin, const std::map<std::string, std
   keepOffMissingSpots(symbols);
   titleNotes(symbols);
   finishWindows(symbols, cameOf);
-  fitCloseUps(symbols, names, origin);
-  hangCopiesUnderSpots(symbols);
-  centreWindowThings(symbols);
-  centreLooseParts(symbols);
+  layOut(symbols, names, origin);
 }
 
 }  // namespace level_art

@@ -1,4 +1,4 @@
-#include "level_art/name_passes.h"
+#include "level_art/layout.h"
 
 #include "level_art/clip_art.h"
 #include "level_art/view_words.h"
@@ -248,7 +248,7 @@ double largestKeyMark(const J& sym) {
 // again: in the room it is drawn from a class of its own without its name
 // tag. The spot is as wide as its copy, so the two read as one card; where
 // the room has no space for every card, the copies are drawn smaller.
-void hangCopiesUnderSpots(J& symbols) {
+void layOutRooms(J& symbols) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   J inSpot = J::object();

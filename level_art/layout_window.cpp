@@ -1,0 +1,168 @@
+#include "level_art/layout.h"
+
+#include "level_art/clip_art.h"
+#include "level_art/view_words.h"
+#include "level_art/room.h"
+#include "level_art/thing_parts.h"
+
+#include "art/layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace level_art {
+
+using namespace level_runtime;
+using J = art::SourceDoc;
+
+namespace {
+
+// A window of two pieces shows each once it is found: side by side, one
+// found alone sits off to one side. One under the other, each centred
+// across, either lies in the middle across its box.
+void stackTwoPieces(J& sym) {
+  if (!sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object() || sym["parts"].size() != 2 ||
+      !sym.contains("size") || !isSize(sym["size"]))
+    return;
+  std::vector<platform::Rect> at;
+  for (const auto& [name, part] : sym["parts"].items()) {
+    if (name.size() < 2 || name[0] != 'i' ||
+        !std::all_of(name.begin() + 1, name.end(), [](unsigned char ch) { return std::isdigit(ch); }) ||
+        !part.is_object() || !part.contains("at") || !isSize(part["at"]) || !part.contains("size") ||
+        !isSize(part["size"]))
+      return;
+    at.push_back({part["at"][0].get<double>(), part["at"][1].get<double>(), part["size"][0].get<double>(),
+                  part["size"][1].get<double>()});
+  }
+  constexpr double kMargin = 8, kGap = 8;
+  const double w = sym["size"][0].get<double>();
+  if (at[0].y != at[1].y || at[0].intersects(at[1]) || std::max(at[0].width, at[1].width) > w - 2 * kMargin) return;
+  const double tall = at[0].height + kGap + at[1].height;
+  const double h = std::max(sym["size"][1].get<double>(), tall + 2 * kMargin);
+  double y = std::round((h - tall) / 2);
+  size_t k = 0;
+  for (auto& [name, part] : sym["parts"].items()) {
+    part["at"] = {std::round((w - at[k].width) / 2), y};
+    y += at[k++].height + kGap;
+  }
+  sym["size"][1] = h;
+}
+
+// A window's thing, its clip or the paper its pieces lie on, lies in the
+// middle of the room, where the tables or the level's art set it near the
+// top; the pieces lie in the middle of their paper. What the room holds
+// moves as one, so nothing in it comes to lie on anything else.
+void centreWindowThings(J& symbols, const std::string& label, J& screen) {
+  if (!screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object()) return;
+  J& parts = screen["parts"];
+  if (auto clip = symbols.find("in" + label.substr(4) + "_mc"); clip != symbols.end()) stackTwoPieces(*clip);
+  // Pieces placed in a box of their own, as the build places them, then centred in it.
+  const J roomSize = {{"size", {kRoomW, kRoomH}}};
+  std::map<std::string, J> inBox;
+  bool unknown = false;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || part.contains("at") || !part.contains("within")) continue;
+    if (!layoutBox(symbols, part) || !boxOf(part["within"])) {
+      unknown = true;
+      continue;
+    }
+    J& group = inBox.try_emplace(part["within"].dump(), J::object()).first->second;
+    group[name] = part;
+    group[name].erase("on");
+  }
+  if (unknown) return;
+  for (auto& [key, group] : inBox) {
+    const platform::Rect within = *boxOf(group.begin()->at("within"));
+    const auto placed = placedAlone(symbols, roomSize, group);
+    if (!placed) continue;
+    const std::vector<art::LayoutItem>& items = *placed;
+    platform::Rect block = art::placedBox(items.front());
+    for (const auto& it : items) block = block.united(art::placedBox(it));
+    const double dx = std::round(within.x + within.width / 2 - (block.x + block.width / 2));
+    const double dy = std::round(within.y + within.height / 2 - (block.y + block.height / 2));
+    for (const auto& it : items) {
+      J& part = parts[it.name];
+      part["at"] = {it.at.x + dx, it.at.y + dy};
+      part.erase("within");
+    }
+  }
+  // What the layout would place, placed in the room clear of the rest.
+  const J area = J::array({0, kBand, kRoomW, kRoomH - kBand});
+  J kept = J::object();
+  bool unsized = false;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || part.contains("over") || part.contains("under") || part.value("overlay", false)) continue;
+    if (!layoutBox(symbols, part)) {
+      unsized = unsized || !part.contains("at");
+      continue;
+    }
+    J& k = kept[name] = part;
+    k.erase("on");
+    if (!k.contains("at")) k["within"] = area;
+  }
+  const auto placed = unsized ? std::nullopt : placedAlone(symbols, roomSize, kept);
+  if (!placed) return;
+  for (const auto& it : *placed)
+    if (!it.fixed) parts[it.name]["at"] = {it.at.x, it.at.y};
+  // The room's things: every part placed below the band.
+  std::optional<platform::Rect> block;
+  std::vector<std::string> room;
+  bool loose = false;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || part.contains("over") || part.contains("under")) continue;
+    const auto box = layoutBox(symbols, part);
+    auto at = part.find("at");
+    if (at == part.end() || !isSize(*at)) {
+      loose = loose || !part.value("overlay", false);
+      continue;
+    }
+    if (!box) continue;
+    const platform::Rect r{(*at)[0].get<double>(), (*at)[1].get<double>(), box->width, box->height};
+    if (r.y < kBand - 0.5) continue;
+    block = block ? block->united(r) : r;
+    room.push_back(name);
+  }
+  if (loose || !block || block->width > kRoomW || block->height > kRoomH - kBand) return;
+  double dx = std::round(kRoomW / 2 - (block->x + block->width / 2));
+  double dy = std::round((kBand + kRoomH) / 2 - (block->y + block->height / 2));
+  // The window's clip itself in the middle where what lies beside it
+  // still fits the room: the level's code shows those parts only now and
+  // then (a piece once found), and the clip is what every visit shows.
+  const std::string clip = "in" + label.substr(4) + "_mc";
+  if (room.size() > 1 && std::find(room.begin(), room.end(), clip) != room.end()) {
+    const auto box = layoutBox(symbols, parts[clip]);
+    const J& at = parts[clip]["at"];
+    if (box) {
+      const platform::Rect r{at[0].get<double>(), at[1].get<double>(), box->width, box->height};
+      const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
+      const double cy = std::round((kBand + kRoomH) / 2 - (r.y + r.height / 2));
+      if (block->x + cx >= 0 && block->x + block->width + cx <= kRoomW && block->y + cy >= kBand &&
+          block->y + block->height + cy <= kRoomH)
+        dx = cx, dy = cy;
+    }
+  }
+  for (const std::string& name : room) {
+    J& at = parts[name]["at"];
+    at = {at[0].get<double>() + dx, at[1].get<double>() + dy};
+  }
+}
+
+}  // namespace
+
+// A window: its thing fitted to the room, what the room holds moved as
+// one into its middle, then what its clip leaves to the layout centred.
+void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin) {
+  fitScreenThing(symbols, label, screen, names, origin);
+  centreWindowThings(symbols, label, screen);
+  centreClipParts(symbols, "in" + label.substr(4) + "_mc");
+}
+
+}  // namespace level_art
