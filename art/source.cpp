@@ -250,6 +250,12 @@ class Compiler {
     std::vector<platform::Point> choices;  // `at` as a list: offsets tried in order
   };
 
+  struct Hung {
+    size_t index;
+    std::string target;
+    bool beside;  // right of it rather than under it
+  };
+
   // A part laid centred over another part of the same symbol (offset by its
   // `at`); with `pad`, scaled to cover that part and pad pixels around it.
   // With a list of offsets, the clearest of them: the things a player sees
@@ -342,6 +348,79 @@ class Compiler {
       item.at = {at.x + (c.x - span.x) * scale - e.x, at.y + (c.y - span.y) * scale - e.y};
       item.fixed = true;
     }
+    return margin;
+  }
+
+  // Where each part lies: its `at`, layoutOf, the layout (a part hung below
+  // or beside another taking room with it), then what lies over, below,
+  // beside or under another, then the lines. Returns the margin the
+  // symbol's layoutOf keeps around its parts.
+  double place(const std::string& cls, const Json& src, const std::string& where, Symbol& s,
+               std::vector<LayoutItem>& items, const std::vector<LineSpec>& lines, const std::vector<OverSpec>& overs,
+               const std::vector<std::pair<size_t, double>>& unders, const std::vector<Hung>& belows,
+               const std::optional<Rect>& size) {
+    double margin = 0;
+    if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
+    // A part hung below or beside another is laid out with it as one: the
+    // other's box grows by it while the layout looks for room, so both find it.
+    std::vector<std::pair<size_t, Rect>> grown;
+    for (const Hung& b : belows) {
+      const std::string pw = where + " part " + items[b.index].name + (b.beside ? ".beside" : ".below");
+      const size_t k = b.index;
+      size_t t = items.size();
+      for (size_t j = 0; j < items.size(); ++j)
+        if (j != k && items[j].name == b.target && items[j].first <= items[k].last && items[k].first <= items[j].last) t = j;
+      if (t == items.size()) fail(pw + ": no part " + b.target + " shown with it");
+      const bool placedLater = std::any_of(overs.begin(), overs.end(), [&](const OverSpec& o) { return o.index == t; }) ||
+                               std::any_of(unders.begin(), unders.end(), [&](const auto& u) { return u.first == t; }) ||
+                               std::any_of(belows.begin(), belows.end(), [&](const Hung& h) { return h.index == t; });
+      if (placedLater) fail(pw + ": " + b.target + " is itself placed by another part");
+      if (std::any_of(grown.begin(), grown.end(), [&](const auto& g) { return g.first == t; }))
+        fail(pw + ": another part already hangs from " + b.target);
+      const Rect own = items[t].extent, hung = items[k].extent;
+      grown.emplace_back(t, own);
+      items[t].extent = own.united(b.beside ? Rect{own.x + own.width, own.y + own.height / 2 - hung.height / 2, hung.width, hung.height}
+                                            : Rect{own.x + own.width / 2 - hung.width / 2, own.y + own.height, hung.width, hung.height});
+    }
+    auto noRoom = layoutParts(items, size ? *size : stage_);
+    for (const auto& [t, own] : grown) items[t].extent = own;
+    for (size_t g = 0; g < grown.size(); ++g) {
+      const Rect from = placedBox(items[grown[g].first]);
+      LayoutItem& hung = items[belows[g].index];
+      const Rect& e = hung.extent;
+      hung.at = belows[g].beside ? platform::Point{from.x + from.width - e.x, from.y + from.height / 2 - (e.y + e.height / 2)}
+                                 : platform::Point{from.x + from.width / 2 - (e.x + e.width / 2), from.y + from.height - e.y};
+    }
+    keepPlacement(cls, items, noRoom);
+    if (!noRoom.empty()) {
+      std::string list;
+      for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
+      fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
+    }
+    std::vector<bool> chosen(items.size(), false);
+    // The lines between parts already placed, for the parts laid over others
+    // to keep off.
+    std::vector<LayoutLine> bars;
+    for (const LineSpec& l : lines) {
+      auto end = [&](const Json& v, platform::Point& p) {
+        if (v.is_array()) return p = {v[0].get<double>(), v[1].get<double>()}, true;
+        for (size_t k = 0; k < items.size(); ++k)
+          if (items[k].name == v.get<std::string>() && !items[k].overlay) return p = centreOf(placedBox(items[k])), true;
+        return false;
+      };
+      LayoutLine bar{{}, {}, l.width, items[l.index].first, items[l.index].last};
+      if (end(l.from, bar.a) && end(l.to, bar.b)) bars.push_back(bar);
+    }
+    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size, bars);
+    // Right edges aligned, `under` pixels below the symbol's size box: a
+    // pop-up hung from a button of any size.
+    for (const auto& [k, gap] : unders) {
+      if (!size) fail(where + " part " + items[k].name + ".under: the symbol needs a size");
+      const Rect& e = items[k].extent;
+      items[k].at = {size->x + size->width - (e.x + e.width), size->y + size->height + gap - e.y};
+    }
+    for (const LineSpec& l : lines) drawLine(l, items, s, where, built_, frameRate_);
+    keepPlacement(cls, items, noRoom);
     return margin;
   }
 
@@ -446,11 +525,6 @@ class Compiler {
     std::vector<LineSpec> lines;     // placed once the parts they join are
     std::vector<OverSpec> overs;     // parts laid over another part
     std::vector<std::pair<size_t, double>> unders;  // parts hung under the symbol's own box
-    struct Hung {
-      size_t index;
-      std::string target;
-      bool beside;  // right of it rather than under it
-    };
     std::vector<Hung> belows;  // parts hung under or beside another part
     // Overlaps the art means (a hint picture on its card): never reported.
     std::vector<std::set<std::string>> meant(parts.size());
@@ -582,68 +656,7 @@ class Compiler {
 
     std::optional<Rect> size;
     if (auto sz = src.find("size"); sz != src.end()) size = sizeBox(*sz, where + ".size");
-    double margin = 0;
-    if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
-    // A part hung below or beside another is laid out with it as one: the
-    // other's box grows by it while the layout looks for room, so both find it.
-    std::vector<std::pair<size_t, Rect>> grown;
-    for (const Hung& b : belows) {
-      const std::string pw = where + " part " + items[b.index].name + (b.beside ? ".beside" : ".below");
-      const size_t k = b.index;
-      size_t t = items.size();
-      for (size_t j = 0; j < items.size(); ++j)
-        if (j != k && items[j].name == b.target && items[j].first <= items[k].last && items[k].first <= items[j].last) t = j;
-      if (t == items.size()) fail(pw + ": no part " + b.target + " shown with it");
-      const bool placedLater = std::any_of(overs.begin(), overs.end(), [&](const OverSpec& o) { return o.index == t; }) ||
-                               std::any_of(unders.begin(), unders.end(), [&](const auto& u) { return u.first == t; }) ||
-                               std::any_of(belows.begin(), belows.end(), [&](const Hung& h) { return h.index == t; });
-      if (placedLater) fail(pw + ": " + b.target + " is itself placed by another part");
-      if (std::any_of(grown.begin(), grown.end(), [&](const auto& g) { return g.first == t; }))
-        fail(pw + ": another part already hangs from " + b.target);
-      const Rect own = items[t].extent, hung = items[k].extent;
-      grown.emplace_back(t, own);
-      items[t].extent = own.united(b.beside ? Rect{own.x + own.width, own.y + own.height / 2 - hung.height / 2, hung.width, hung.height}
-                                            : Rect{own.x + own.width / 2 - hung.width / 2, own.y + own.height, hung.width, hung.height});
-    }
-    auto noRoom = layoutParts(items, size ? *size : stage_);
-    for (const auto& [t, own] : grown) items[t].extent = own;
-    for (size_t g = 0; g < grown.size(); ++g) {
-      const Rect from = placedBox(items[grown[g].first]);
-      LayoutItem& hung = items[belows[g].index];
-      const Rect& e = hung.extent;
-      hung.at = belows[g].beside ? platform::Point{from.x + from.width - e.x, from.y + from.height / 2 - (e.y + e.height / 2)}
-                                 : platform::Point{from.x + from.width / 2 - (e.x + e.width / 2), from.y + from.height - e.y};
-    }
-    keepPlacement(cls, items, noRoom);
-    if (!noRoom.empty()) {
-      std::string list;
-      for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
-      fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
-    }
-    std::vector<bool> chosen(items.size(), false);
-    // The lines between parts already placed, for the parts laid over others
-    // to keep off.
-    std::vector<LayoutLine> bars;
-    for (const LineSpec& l : lines) {
-      auto end = [&](const Json& v, platform::Point& p) {
-        if (v.is_array()) return p = {v[0].get<double>(), v[1].get<double>()}, true;
-        for (size_t k = 0; k < items.size(); ++k)
-          if (items[k].name == v.get<std::string>() && !items[k].overlay) return p = centreOf(placedBox(items[k])), true;
-        return false;
-      };
-      LayoutLine bar{{}, {}, l.width, items[l.index].first, items[l.index].last};
-      if (end(l.from, bar.a) && end(l.to, bar.b)) bars.push_back(bar);
-    }
-    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size, bars);
-    // Right edges aligned, `under` pixels below the symbol's size box: a
-    // pop-up hung from a button of any size.
-    for (const auto& [k, gap] : unders) {
-      if (!size) fail(where + " part " + items[k].name + ".under: the symbol needs a size");
-      const Rect& e = items[k].extent;
-      items[k].at = {size->x + size->width - (e.x + e.width), size->y + size->height + gap - e.y};
-    }
-    for (const LineSpec& l : lines) drawLine(l, items, s, where, built_, frameRate_);
-    keepPlacement(cls, items, noRoom);
+    const double margin = place(cls, src, where, s, items, lines, overs, unders, belows, size);
     Rect extent;
     for (size_t i = 0; i < items.size(); ++i) {
       s.placements[i].transform.x = items[i].at.x;
