@@ -27,7 +27,8 @@ using J = art::SourceDoc;
 // and centred in it, with its check button or progress under it; a
 // close-up with nothing to show shows its spot's thing. A place the level's
 // art gives is kept.
-void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotNames& spotNames, const Origin& origin) {
+void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotNames& spotNames, const Origin& origin,
+                    Places* places) {
   static const std::set<std::string> band = {"screenTitle", "hint_btn", "downbtn", "closeBtn", "lock1", "loadMc1"};
   const bool view = label.rfind("zoom", 0) == 0, window = label.rfind("iner", 0) == 0;
   if ((!view && !window) || label == "zoom61" || label == "zoom62" || !screen.contains("parts") ||
@@ -67,14 +68,15 @@ void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotN
   const bool clipPlaced = view && loose.size() != 1 && parts.contains(clip) && parts[clip].is_object() &&
                           origin.gave("gameMc", Origin::screenPart(label, clip), "at") && parts[clip]["at"].is_array();
   if (loose.size() != 1 && !clipPlaced) return;
-  J& thing = parts[clipPlaced ? clip : loose.front()];
+  const std::string thingName = clipPlaced ? clip : loose.front();
+  J& thing = parts[thingName];
   const auto size = sizeOf(symbols, thing);
   if (!size || size->first <= 0 || size->second <= 0) return;
-  J* below = nullptr;
+  std::string below;
   for (const char* b : {"lock1", "loadMc1"})
     if (view && parts.contains(b) && parts[b].is_object() && !origin.gave("gameMc", Origin::screenPart(label, b), "at"))
-      below = &parts[b];
-  const auto belowSize = below ? sizeOf(symbols, *below) : std::nullopt;
+      below = b;
+  const auto belowSize = below.empty() ? std::nullopt : sizeOf(symbols, parts[below]);
   const auto [w, h] = *size;
   const double room = kRoomH - kBand - 24 - (belowSize ? belowSize->second + 12 : 0);
   double scale = std::clamp(std::min(0.8 * kRoomW / w, room / h), 1.0, 3.0);
@@ -82,11 +84,15 @@ void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotN
   else if (clipPlaced) scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
   double top = std::round(kBand + 12 + std::max(0.0, (room - h * scale) / 2));
   if (clipPlaced) top = thing["at"][1].get<double>();
+  auto put = [&](const std::string& name, const platform::Point& at) {
+    if (places) (*places)[name] = at;
+    else parts[name]["at"] = {at.x, at.y};
+  };
   thing["scale"] = scale;
-  if (!clipPlaced) thing["at"] = {std::round(kRoomW / 2 - w * scale / 2), top};
+  if (!clipPlaced) put(thingName, {std::round(kRoomW / 2 - w * scale / 2), top});
   if (belowSize)
-    (*below)["at"] = {std::round(kRoomW / 2 - belowSize->first / 2),
-                      std::min(std::round(top + h * scale + 12), kRoomH - belowSize->second - 8)};
+    put(below, {std::round(kRoomW / 2 - belowSize->first / 2),
+                std::min(std::round(top + h * scale + 12), kRoomH - belowSize->second - 8)});
 }
 
 // A close-up: its thing fitted to the room, then what its clip leaves to

@@ -59,39 +59,44 @@ void stackTwoPieces(J& sym) {
 // A window's thing, its clip or the paper its pieces lie on, lies in the
 // middle of the room, where the tables or the level's art set it near the
 // top; the pieces lie in the middle of their paper. What the room holds
-// moves as one, so nothing in it comes to lie on anything else.
-void centreWindowThings(J& symbols, const std::string& label, J& screen) {
+// moves as one, so nothing in it comes to lie on anything else. Where each
+// part ends goes to `places`; the pieces placed in a box leave it (`unboxed`).
+void centreWindowThings(J& symbols, const std::string& label, J& screen, Places& places, std::set<std::string>& unboxed) {
   if (!screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object()) return;
   J& parts = screen["parts"];
   if (auto clip = symbols.find("in" + label.substr(4) + "_mc"); clip != symbols.end()) stackTwoPieces(*clip);
+  auto placed = [&](const std::string& name, const J& part) { return places.count(name) || part.contains("at"); };
+  // A part as the compiler will see it, at its place so far.
+  auto asPlaced = [&](const std::string& name, J part) {
+    if (auto p = places.find(name); p != places.end()) part["at"] = {p->second.x, p->second.y};
+    if (unboxed.count(name)) part.erase("within");
+    part.erase("on");
+    return part;
+  };
   // Pieces placed in a box of their own, as the build places them, then centred in it.
   const J roomSize = {{"size", {kRoomW, kRoomH}}};
   std::map<std::string, J> inBox;
   bool unknown = false;
   for (const auto& [name, part] : parts.items()) {
-    if (!part.is_object() || part.contains("at") || !part.contains("within")) continue;
+    if (!part.is_object() || placed(name, part) || !part.contains("within")) continue;
     if (!layoutBox(symbols, part) || !boxOf(part["within"])) {
       unknown = true;
       continue;
     }
-    J& group = inBox.try_emplace(part["within"].dump(), J::object()).first->second;
-    group[name] = part;
-    group[name].erase("on");
+    inBox.try_emplace(part["within"].dump(), J::object()).first->second[name] = asPlaced(name, part);
   }
   if (unknown) return;
   for (auto& [key, group] : inBox) {
     const platform::Rect within = *boxOf(group.begin()->at("within"));
-    const auto placed = placedAlone(symbols, roomSize, group);
-    if (!placed) continue;
-    const std::vector<art::LayoutItem>& items = *placed;
-    platform::Rect block = art::placedBox(items.front());
-    for (const auto& it : items) block = block.united(art::placedBox(it));
+    const auto laid = placedAlone(symbols, roomSize, group);
+    if (!laid) continue;
+    platform::Rect block = art::placedBox(laid->front());
+    for (const auto& it : *laid) block = block.united(art::placedBox(it));
     const double dx = std::round(within.x + within.width / 2 - (block.x + block.width / 2));
     const double dy = std::round(within.y + within.height / 2 - (block.y + block.height / 2));
-    for (const auto& it : items) {
-      J& part = parts[it.name];
-      part["at"] = {it.at.x + dx, it.at.y + dy};
-      part.erase("within");
+    for (const auto& it : *laid) {
+      places[it.name] = {it.at.x + dx, it.at.y + dy};
+      unboxed.insert(it.name);
     }
   }
   // What the layout would place, placed in the room clear of the rest.
@@ -101,34 +106,35 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen) {
   for (const auto& [name, part] : parts.items()) {
     if (!part.is_object() || part.contains("over") || part.contains("under") || part.value("overlay", false)) continue;
     if (!layoutBox(symbols, part)) {
-      unsized = unsized || !part.contains("at");
+      unsized = unsized || !placed(name, part);
       continue;
     }
-    J& k = kept[name] = part;
-    k.erase("on");
+    J& k = kept[name] = asPlaced(name, part);
     if (!k.contains("at")) k["within"] = area;
   }
-  const auto placed = unsized ? std::nullopt : placedAlone(symbols, roomSize, kept);
-  if (!placed) return;
-  for (const auto& it : *placed)
-    if (!it.fixed) parts[it.name]["at"] = {it.at.x, it.at.y};
+  const auto laid = unsized ? std::nullopt : placedAlone(symbols, roomSize, kept);
+  if (!laid) return;
+  for (const auto& it : *laid)
+    if (!it.fixed) places[it.name] = it.at;
   // The room's things: every part placed below the band.
   std::optional<platform::Rect> block;
   std::vector<std::string> room;
+  std::map<std::string, platform::Point> at;
   bool loose = false;
   for (const auto& [name, part] : parts.items()) {
     if (!part.is_object() || part.contains("over") || part.contains("under")) continue;
     const auto box = layoutBox(symbols, part);
-    auto at = part.find("at");
-    if (at == part.end() || !isSize(*at)) {
+    const J given = asPlaced(name, part).value("at", J());
+    if (!isSize(given)) {
       loose = loose || !part.value("overlay", false);
       continue;
     }
     if (!box) continue;
-    const platform::Rect r{(*at)[0].get<double>(), (*at)[1].get<double>(), box->width, box->height};
+    const platform::Rect r{given[0].get<double>(), given[1].get<double>(), box->width, box->height};
     if (r.y < kBand - 0.5) continue;
     block = block ? block->united(r) : r;
     room.push_back(name);
+    at[name] = {r.x, r.y};
   }
   if (loose || !block || block->width > kRoomW || block->height > kRoomH - kBand) return;
   double dx = std::round(kRoomW / 2 - (block->x + block->width / 2));
@@ -137,11 +143,9 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen) {
   // still fits the room: the level's code shows those parts only now and
   // then (a piece once found), and the clip is what every visit shows.
   const std::string clip = "in" + label.substr(4) + "_mc";
-  if (room.size() > 1 && std::find(room.begin(), room.end(), clip) != room.end()) {
-    const auto box = layoutBox(symbols, parts[clip]);
-    const J& at = parts[clip]["at"];
-    if (box) {
-      const platform::Rect r{at[0].get<double>(), at[1].get<double>(), box->width, box->height};
+  if (room.size() > 1 && at.count(clip)) {
+    if (const auto box = layoutBox(symbols, parts[clip])) {
+      const platform::Rect r{at[clip].x, at[clip].y, box->width, box->height};
       const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
       const double cy = std::round((kBand + kRoomH) / 2 - (r.y + r.height / 2));
       if (block->x + cx >= 0 && block->x + block->width + cx <= kRoomW && block->y + cy >= kBand &&
@@ -149,10 +153,7 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen) {
         dx = cx, dy = cy;
     }
   }
-  for (const std::string& name : room) {
-    J& at = parts[name]["at"];
-    at = {at[0].get<double>() + dx, at[1].get<double>() + dy};
-  }
+  for (const std::string& name : room) places[name] = {at[name].x + dx, at[name].y + dy};
 }
 
 }  // namespace
@@ -160,8 +161,17 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen) {
 // A window: its thing fitted to the room, what the room holds moved as
 // one into its middle, then what its clip leaves to the layout centred.
 void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin) {
-  fitScreenThing(symbols, label, screen, names, origin);
-  centreWindowThings(symbols, label, screen);
+  Places places;
+  std::set<std::string> unboxed;
+  fitScreenThing(symbols, label, screen, names, origin, &places);
+  centreWindowThings(symbols, label, screen, places, unboxed);
+  if (screen.contains("parts") && screen["parts"].is_object()) {
+    J& parts = screen["parts"];
+    for (const auto& [name, at] : places) {
+      parts[name]["at"] = {at.x, at.y};
+      if (unboxed.count(name)) parts[name].erase("within");
+    }
+  }
   centreClipParts(symbols, "in" + label.substr(4) + "_mc");
 }
 
