@@ -51,12 +51,7 @@ void centreClipParts(J& symbols, const std::string& cls) {
       ruled = true;  // placed by rules of its own, or many parts in one: left as the level has it
       break;
     }
-    const auto box = layoutBox(symbols, part);
     const auto [first, last] = spanOf(part, frames);
-    if (!box) {
-      ruled = true;
-      break;
-    }
     if (!first) continue;
     if (auto at = part.find("at"); at != part.end() && !isSize(*at)) {
       ruled = true;

@@ -132,7 +132,6 @@ J unnamed(J sym, const J& symbols) {
     if (!part.is_object() || name == "clipBox" || part.contains("over")) continue;
     if (part.value("overlay", false) || part.contains("under") || part.contains("below"))
       return sym;  // placed by rules of its own: left as the level has it
-    if (!layoutBox(symbols, part)) return sym;
     if (spanOf(part, frames).first) kept[name] = part;
   }
   const auto items = kept.empty() ? std::nullopt : placedAlone(symbols, sym, kept);

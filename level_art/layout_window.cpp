@@ -76,16 +76,11 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen, Places&
   // Pieces placed in a box of their own, as the build places them, then centred in it.
   const J roomSize = {{"size", {kRoomW, kRoomH}}};
   std::map<std::string, J> inBox;
-  bool unknown = false;
   for (const auto& [name, part] : parts.items()) {
     if (!part.is_object() || placed(name, part) || !part.contains("within")) continue;
-    if (!layoutBox(symbols, part) || !boxOf(part["within"])) {
-      unknown = true;
-      continue;
-    }
+    if (!boxOf(part["within"])) return;
     inBox.try_emplace(part["within"].dump(), J::object()).first->second[name] = asPlaced(name, part);
   }
-  if (unknown) return;
   for (auto& [key, group] : inBox) {
     const platform::Rect within = *boxOf(group.begin()->at("within"));
     const auto laid = placedAlone(symbols, roomSize, group);
@@ -102,56 +97,53 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen, Places&
   // What the layout would place, placed in the room clear of the rest.
   const J area = J::array({0, kBand, kRoomW, kRoomH - kBand});
   J kept = J::object();
-  bool unsized = false;
   for (const auto& [name, part] : parts.items()) {
     if (!part.is_object() || part.contains("over") || part.contains("under") || part.value("overlay", false)) continue;
-    if (!layoutBox(symbols, part)) {
-      unsized = unsized || !placed(name, part);
-      continue;
-    }
     J& k = kept[name] = asPlaced(name, part);
     if (!k.contains("at")) k["within"] = area;
   }
-  const auto laid = unsized ? std::nullopt : placedAlone(symbols, roomSize, kept);
+  const auto laid = placedAlone(symbols, roomSize, kept);
   if (!laid) return;
   for (const auto& it : *laid)
     if (!it.fixed) places[it.name] = it.at;
-  // The room's things: every part placed below the band.
-  std::optional<platform::Rect> block;
-  std::vector<std::string> room;
-  std::map<std::string, platform::Point> at;
-  bool loose = false;
+  // The room's things: every part placed below the band, at the size the build gives it.
+  J shown = J::object();
   for (const auto& [name, part] : parts.items()) {
     if (!part.is_object() || part.contains("over") || part.contains("under")) continue;
-    const auto box = layoutBox(symbols, part);
-    const J given = asPlaced(name, part).value("at", J());
-    if (!isSize(given)) {
-      loose = loose || !part.value("overlay", false);
-      continue;
+    shown[name] = asPlaced(name, part);
+    if (!isSize(shown[name].value("at", J()))) {
+      if (!part.value("overlay", false)) return;  // left to the layout: nowhere yet to move it from
+      shown.erase(name);
     }
-    if (!box) continue;
-    const platform::Rect r{given[0].get<double>(), given[1].get<double>(), box->width, box->height};
+  }
+  const auto boxes = placedAlone(symbols, roomSize, shown);
+  if (!boxes) return;
+  std::optional<platform::Rect> block;
+  std::vector<std::string> room;
+  std::map<std::string, platform::Rect> box;
+  std::map<std::string, platform::Point> at;
+  for (const auto& it : *boxes) {
+    const platform::Rect r = art::placedBox(it);
     if (r.y < kBand - 0.5) continue;
     block = block ? block->united(r) : r;
-    room.push_back(name);
-    at[name] = {r.x, r.y};
+    room.push_back(it.name);
+    box[it.name] = r;
+    at[it.name] = it.at;
   }
-  if (loose || !block || block->width > kRoomW || block->height > kRoomH - kBand) return;
+  if (!block || block->width > kRoomW || block->height > kRoomH - kBand) return;
   double dx = std::round(kRoomW / 2 - (block->x + block->width / 2));
   double dy = std::round((kBand + kRoomH) / 2 - (block->y + block->height / 2));
   // The window's clip itself in the middle where what lies beside it
   // still fits the room: the level's code shows those parts only now and
   // then (a piece once found), and the clip is what every visit shows.
   const std::string clip = "in" + label.substr(4) + "_mc";
-  if (room.size() > 1 && at.count(clip)) {
-    if (const auto box = layoutBox(symbols, parts[clip])) {
-      const platform::Rect r{at[clip].x, at[clip].y, box->width, box->height};
-      const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
-      const double cy = std::round((kBand + kRoomH) / 2 - (r.y + r.height / 2));
-      if (block->x + cx >= 0 && block->x + block->width + cx <= kRoomW && block->y + cy >= kBand &&
-          block->y + block->height + cy <= kRoomH)
-        dx = cx, dy = cy;
-    }
+  if (room.size() > 1 && box.count(clip)) {
+    const platform::Rect& r = box[clip];
+    const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
+    const double cy = std::round((kBand + kRoomH) / 2 - (r.y + r.height / 2));
+    if (block->x + cx >= 0 && block->x + block->width + cx <= kRoomW && block->y + cy >= kBand &&
+        block->y + block->height + cy <= kRoomH)
+      dx = cx, dy = cy;
   }
   for (const std::string& name : room) places[name] = {at[name].x + dx, at[name].y + dy};
 }
