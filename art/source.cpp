@@ -57,7 +57,7 @@ class Compiler {
 
   // Places one symbol's parts as compiling it would, for a caller that
   // writes the source: `more` holds symbols not yet among `symbols`.
-  Placement place(const Json& symbols, const Json& more, const Rect& stage, const std::string& cls) {
+  Placement placeOnly(const Json& symbols, const Json& more, const Rect& stage, const std::string& cls) {
     Placement out;
     symbolsSrc_ = &symbols;
     moreSrc_ = more.is_object() ? &more : nullptr;
@@ -160,6 +160,7 @@ class Compiler {
     return built_.count(cls) || symbolsSrc_->contains(cls) || (moreSrc_ && moreSrc_->contains(cls));
   }
 
+  // The placement call's answer, taken from the very steps compiling runs.
   void keepPlacement(const std::string& cls, const std::vector<LayoutItem>& items, const std::vector<std::string>& noRoom) {
     if (!placed_ || cls != placing_) return;
     placed_->parts = items;
@@ -742,7 +743,7 @@ BuildOutput compileSourceDoc(const SourceDoc& doc, const SourceFiles& files) {
 Placement placeParts(const SourceDoc& symbols, const std::string& cls, const SourceDoc& more, const platform::Rect& stage) {
   static const Json noDoc = Json::object();
   static const SourceFiles noFiles;
-  return Compiler(noDoc, noFiles).place(symbols, more, stage, cls);
+  return Compiler(noDoc, noFiles).placeOnly(symbols, more, stage, cls);
 }
 
 BuildOutput compileSource(std::string_view packageJson, const SourceFiles& files) {

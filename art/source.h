@@ -47,7 +47,9 @@ std::vector<SourceDoc> expandParts(const SourceDoc& src, const std::string& wher
 // for a builder that writes the source and wants to know before it does.
 struct Placement {
   std::vector<LayoutItem> parts;    // in the symbol's order, each at its origin
-  std::vector<std::string> noRoom;  // the parts the layout found no room for
+  // The parts the layout found no room for; the parts laid over others are
+  // then not placed yet.
+  std::vector<std::string> noRoom;
   std::string error;                // why the symbol does not compile, "" when it does
   bool placed() const { return error.empty() && noRoom.empty(); }
 };
