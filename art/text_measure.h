@@ -8,6 +8,9 @@
 
 namespace art {
 
+// The height of a line of text per pixel of its size.
+inline constexpr double kLineHeight = 1.22;
+
 // The box a text part takes when its source gives it no size.
 inline constexpr platform::Rect kTextBox{0, 0, 120, 24};
 

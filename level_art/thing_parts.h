@@ -16,8 +16,7 @@
 
 namespace level_art {
 
-// The height of a line of text per pixel of its size.
-constexpr double kLineH = 1.22;
+constexpr double kLineH = art::kLineHeight;
 // The smallest text the renderer sets; a miniature leaves smaller out.
 constexpr double kSmallestPx = 10;
 
