@@ -12,6 +12,7 @@
 #include "art/layout.h"
 #include "art/placeholder_sound.h"
 #include "art/source_internal.h"
+#include "art/text_measure.h"
 
 namespace art {
 
@@ -22,7 +23,6 @@ using platform::Rect;
 using platform::Symbol;
 
 constexpr double kLeafWidth = 80, kLeafHeight = 40;
-constexpr double kTextWidth = 120, kTextHeight = 24;
 constexpr std::size_t kMaxName = 256;
 
 std::optional<int> asInt(std::string_view s) {
@@ -54,6 +54,24 @@ std::uint32_t colourFromName(std::string_view name) {
 class Compiler {
  public:
   Compiler(const Json& doc, const SourceFiles& files) : doc_(doc), files_(files) {}
+
+  // Places one symbol's parts as compiling it would, for a caller that
+  // writes the source: `more` holds symbols not yet among `symbols`.
+  Placement placeOnly(const Json& symbols, const Json& more, const Rect& stage, const std::string& cls) {
+    Placement out;
+    symbolsSrc_ = &symbols;
+    moreSrc_ = more.is_object() ? &more : nullptr;
+    stage_ = stage;
+    placing_ = cls;
+    placed_ = &out;
+    try {
+      if (!symbolsSrc_->is_object()) fail("symbols: expected an object of class name -> symbol");
+      byClass(cls);
+    } catch (const std::exception& e) {
+      out.error = e.what();
+    }
+    return out;
+  }
 
   PackageContents run(std::vector<std::string>& warnings) {
     if (!doc_.is_object()) fail("package.json: expected an object");
@@ -107,6 +125,9 @@ class Compiler {
   const Json& doc_;
   const SourceFiles& files_;
   const Json* symbolsSrc_ = nullptr;
+  const Json* moreSrc_ = nullptr;
+  std::string placing_;          // the class whose placement is wanted
+  Placement* placed_ = nullptr;  // where it goes
   double frameRate_ = 24;
   Rect stage_{0, 0, 800, 480};
   std::map<std::string, Built> built_;
@@ -128,9 +149,22 @@ class Compiler {
 
   const Built& byClass(const std::string& cls) {
     if (auto it = built_.find(cls); it != built_.end()) return it->second;
+    if (moreSrc_)
+      if (auto src = moreSrc_->find(cls); src != moreSrc_->end()) return build(cls, *src, cls);
     auto src = symbolsSrc_->find(cls);
     if (src == symbolsSrc_->end()) fail("unknown symbol " + cls);
     return build(cls, *src, cls);
+  }
+
+  bool defined(const std::string& cls) const {
+    return built_.count(cls) || symbolsSrc_->contains(cls) || (moreSrc_ && moreSrc_->contains(cls));
+  }
+
+  // The placement call's answer, taken from the very steps compiling runs.
+  void keepPlacement(const std::string& cls, const std::vector<LayoutItem>& items, const std::vector<std::string>& noRoom) {
+    if (!placed_ || cls != placing_) return;
+    placed_->parts = items;
+    placed_->noRoom = noRoom;
   }
 
   std::vector<platform::FrameLabel> labelsOf(const Json& src, const std::string& where) {
@@ -215,6 +249,12 @@ class Compiler {
     double pad = 0;
     bool sized = false;
     std::vector<platform::Point> choices;  // `at` as a list: offsets tried in order
+  };
+
+  struct Hung {
+    size_t index;
+    std::string target;
+    bool beside;  // right of it rather than under it
   };
 
   // A part laid centred over another part of the same symbol (offset by its
@@ -312,6 +352,79 @@ class Compiler {
     return margin;
   }
 
+  // Where each part lies: its `at`, layoutOf, the layout (a part hung below
+  // or beside another taking room with it), then what lies over, below,
+  // beside or under another, then the lines. Returns the margin the
+  // symbol's layoutOf keeps around its parts.
+  double place(const std::string& cls, const Json& src, const std::string& where, Symbol& s,
+               std::vector<LayoutItem>& items, const std::vector<LineSpec>& lines, const std::vector<OverSpec>& overs,
+               const std::vector<std::pair<size_t, double>>& unders, const std::vector<Hung>& belows,
+               const std::optional<Rect>& size) {
+    double margin = 0;
+    if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
+    // A part hung below or beside another is laid out with it as one: the
+    // other's box grows by it while the layout looks for room, so both find it.
+    std::vector<std::pair<size_t, Rect>> grown;
+    for (const Hung& b : belows) {
+      const std::string pw = where + " part " + items[b.index].name + (b.beside ? ".beside" : ".below");
+      const size_t k = b.index;
+      size_t t = items.size();
+      for (size_t j = 0; j < items.size(); ++j)
+        if (j != k && items[j].name == b.target && items[j].first <= items[k].last && items[k].first <= items[j].last) t = j;
+      if (t == items.size()) fail(pw + ": no part " + b.target + " shown with it");
+      const bool placedLater = std::any_of(overs.begin(), overs.end(), [&](const OverSpec& o) { return o.index == t; }) ||
+                               std::any_of(unders.begin(), unders.end(), [&](const auto& u) { return u.first == t; }) ||
+                               std::any_of(belows.begin(), belows.end(), [&](const Hung& h) { return h.index == t; });
+      if (placedLater) fail(pw + ": " + b.target + " is itself placed by another part");
+      if (std::any_of(grown.begin(), grown.end(), [&](const auto& g) { return g.first == t; }))
+        fail(pw + ": another part already hangs from " + b.target);
+      const Rect own = items[t].extent, hung = items[k].extent;
+      grown.emplace_back(t, own);
+      items[t].extent = own.united(b.beside ? Rect{own.x + own.width, own.y + own.height / 2 - hung.height / 2, hung.width, hung.height}
+                                            : Rect{own.x + own.width / 2 - hung.width / 2, own.y + own.height, hung.width, hung.height});
+    }
+    auto noRoom = layoutParts(items, size ? *size : stage_);
+    for (const auto& [t, own] : grown) items[t].extent = own;
+    for (size_t g = 0; g < grown.size(); ++g) {
+      const Rect from = placedBox(items[grown[g].first]);
+      LayoutItem& hung = items[belows[g].index];
+      const Rect& e = hung.extent;
+      hung.at = belows[g].beside ? platform::Point{from.x + from.width - e.x, from.y + from.height / 2 - (e.y + e.height / 2)}
+                                 : platform::Point{from.x + from.width / 2 - (e.x + e.width / 2), from.y + from.height - e.y};
+    }
+    keepPlacement(cls, items, noRoom);
+    if (!noRoom.empty()) {
+      std::string list;
+      for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
+      fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
+    }
+    std::vector<bool> chosen(items.size(), false);
+    // The lines between parts already placed, for the parts laid over others
+    // to keep off.
+    std::vector<LayoutLine> bars;
+    for (const LineSpec& l : lines) {
+      auto end = [&](const Json& v, platform::Point& p) {
+        if (v.is_array()) return p = {v[0].get<double>(), v[1].get<double>()}, true;
+        for (size_t k = 0; k < items.size(); ++k)
+          if (items[k].name == v.get<std::string>() && !items[k].overlay) return p = centreOf(placedBox(items[k])), true;
+        return false;
+      };
+      LayoutLine bar{{}, {}, l.width, items[l.index].first, items[l.index].last};
+      if (end(l.from, bar.a) && end(l.to, bar.b)) bars.push_back(bar);
+    }
+    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size, bars);
+    // Right edges aligned, `under` pixels below the symbol's size box: a
+    // pop-up hung from a button of any size.
+    for (const auto& [k, gap] : unders) {
+      if (!size) fail(where + " part " + items[k].name + ".under: the symbol needs a size");
+      const Rect& e = items[k].extent;
+      items[k].at = {size->x + size->width - (e.x + e.width), size->y + size->height + gap - e.y};
+    }
+    for (const LineSpec& l : lines) drawLine(l, items, s, where, built_, frameRate_);
+    keepPlacement(cls, items, noRoom);
+    return margin;
+  }
+
   const Built& build(const std::string& cls, const Json& src, const std::string& defaultLabel) {
     const std::string where = "symbol " + cls;
     if (!isPlainName(cls, kMaxName)) fail(where + ": bad class name");
@@ -382,7 +495,7 @@ class Compiler {
       // A progress bar: frame f of N shows the fill across f/N of the track.
       const Rect track = src.contains("size") ? sizeBox(src["size"], where + ".size") : Rect{0, 0, kLeafWidth, 12};
       const std::string fillCls = cls + ".fill";
-      if (built_.count(fillCls) || symbolsSrc_->contains(fillCls)) fail(where + ": " + fillCls + " is defined twice");
+      if (defined(fillCls)) fail(where + ": " + fillCls + " is defined twice");
       Symbol fill;
       fill.className = fillCls;
       fill.frameRate = s.frameRate;
@@ -413,11 +526,6 @@ class Compiler {
     std::vector<LineSpec> lines;     // placed once the parts they join are
     std::vector<OverSpec> overs;     // parts laid over another part
     std::vector<std::pair<size_t, double>> unders;  // parts hung under the symbol's own box
-    struct Hung {
-      size_t index;
-      std::string target;
-      bool beside;  // right of it rather than under it
-    };
     std::vector<Hung> belows;  // parts hung under or beside another part
     // Overlaps the art means (a hint picture on its card): never reported.
     std::vector<std::set<std::string>> meant(parts.size());
@@ -453,7 +561,7 @@ class Compiler {
       } else {
         std::string base = cls + "." + (pl.name.empty() ? std::to_string(i + 1) : pl.name);
         pl.symbol = base;
-        for (int k = 2; built_.count(pl.symbol) || symbolsSrc_->contains(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
+        for (int k = 2; defined(pl.symbol); ++k) pl.symbol = base + "~" + std::to_string(k);
         Json inlineSrc = p;
         for (const char* key : {"name", "on", "at", "overlay", "overlaps", "scale", "rotation", "alpha", "visible", "within", "over", "pad", "under", "below", "beside"})
           inlineSrc.erase(key);
@@ -549,66 +657,7 @@ class Compiler {
 
     std::optional<Rect> size;
     if (auto sz = src.find("size"); sz != src.end()) size = sizeBox(*sz, where + ".size");
-    double margin = 0;
-    if (auto of = src.find("layoutOf"); of != src.end()) margin = layOutAs(*of, where, items);
-    // A part hung below or beside another is laid out with it as one: the
-    // other's box grows by it while the layout looks for room, so both find it.
-    std::vector<std::pair<size_t, Rect>> grown;
-    for (const Hung& b : belows) {
-      const std::string pw = where + " part " + items[b.index].name + (b.beside ? ".beside" : ".below");
-      const size_t k = b.index;
-      size_t t = items.size();
-      for (size_t j = 0; j < items.size(); ++j)
-        if (j != k && items[j].name == b.target && items[j].first <= items[k].last && items[k].first <= items[j].last) t = j;
-      if (t == items.size()) fail(pw + ": no part " + b.target + " shown with it");
-      const bool placedLater = std::any_of(overs.begin(), overs.end(), [&](const OverSpec& o) { return o.index == t; }) ||
-                               std::any_of(unders.begin(), unders.end(), [&](const auto& u) { return u.first == t; }) ||
-                               std::any_of(belows.begin(), belows.end(), [&](const Hung& h) { return h.index == t; });
-      if (placedLater) fail(pw + ": " + b.target + " is itself placed by another part");
-      if (std::any_of(grown.begin(), grown.end(), [&](const auto& g) { return g.first == t; }))
-        fail(pw + ": another part already hangs from " + b.target);
-      const Rect own = items[t].extent, hung = items[k].extent;
-      grown.emplace_back(t, own);
-      items[t].extent = own.united(b.beside ? Rect{own.x + own.width, own.y + own.height / 2 - hung.height / 2, hung.width, hung.height}
-                                            : Rect{own.x + own.width / 2 - hung.width / 2, own.y + own.height, hung.width, hung.height});
-    }
-    auto noRoom = layoutParts(items, size ? *size : stage_);
-    for (const auto& [t, own] : grown) items[t].extent = own;
-    for (size_t g = 0; g < grown.size(); ++g) {
-      const Rect from = placedBox(items[grown[g].first]);
-      LayoutItem& hung = items[belows[g].index];
-      const Rect& e = hung.extent;
-      hung.at = belows[g].beside ? platform::Point{from.x + from.width - e.x, from.y + from.height / 2 - (e.y + e.height / 2)}
-                                 : platform::Point{from.x + from.width / 2 - (e.x + e.width / 2), from.y + from.height - e.y};
-    }
-    if (!noRoom.empty()) {
-      std::string list;
-      for (const auto& n : noRoom) list += (list.empty() ? "" : ", ") + n;
-      fail(where + ": no room for " + list + " (give the symbol a larger size or the parts positions)");
-    }
-    std::vector<bool> chosen(items.size(), false);
-    // The lines between parts already placed, for the parts laid over others
-    // to keep off.
-    std::vector<LayoutLine> bars;
-    for (const LineSpec& l : lines) {
-      auto end = [&](const Json& v, platform::Point& p) {
-        if (v.is_array()) return p = {v[0].get<double>(), v[1].get<double>()}, true;
-        for (size_t k = 0; k < items.size(); ++k)
-          if (items[k].name == v.get<std::string>() && !items[k].overlay) return p = centreOf(placedBox(items[k])), true;
-        return false;
-      };
-      LayoutLine bar{{}, {}, l.width, items[l.index].first, items[l.index].last};
-      if (end(l.from, bar.a) && end(l.to, bar.b)) bars.push_back(bar);
-    }
-    for (const OverSpec& o : overs) layOver(o, items, s, where, chosen, size, bars);
-    // Right edges aligned, `under` pixels below the symbol's size box: a
-    // pop-up hung from a button of any size.
-    for (const auto& [k, gap] : unders) {
-      if (!size) fail(where + " part " + items[k].name + ".under: the symbol needs a size");
-      const Rect& e = items[k].extent;
-      items[k].at = {size->x + size->width - (e.x + e.width), size->y + size->height + gap - e.y};
-    }
-    for (const LineSpec& l : lines) drawLine(l, items, s, where, built_, frameRate_);
+    const double margin = place(cls, src, where, s, items, lines, overs, unders, belows, size);
     Rect extent;
     for (size_t i = 0; i < items.size(); ++i) {
       s.placements[i].transform.x = items[i].at.x;
@@ -635,7 +684,7 @@ class Compiler {
     else fail(where + ".shape: expected rect, ellipse or none");
     if (s.kind == Symbol::Kind::Text) {
       s.text.text = str(src, "text", where, "");
-      s.text.box = size ? *size : Rect{0, 0, kTextWidth, kTextHeight};
+      s.text.box = size ? *size : kTextBox;
       s.text.size = num(src, "textSize", where, 16);
       std::string align = str(src, "align", where, "left");
       if (align == "centre" || align == "center") s.text.align = platform::TextSpec::Align::Centre;
@@ -658,7 +707,7 @@ class Compiler {
     s.look.fill = barFrames ? 0xff2b2f3au : colourFromName(defaultLabel);
     if (auto c = src.find("fill"); c != src.end()) s.look.fill = parseColour(*c, where + ".fill");
     if (auto c = src.find("line"); c != src.end()) s.look.line = parseColour(*c, where + ".line");
-    if (auto pic = src.find("picture"); pic != src.end()) {
+    if (auto pic = src.find("picture"); pic != src.end() && !placed_) {
       if (!pic->is_string()) fail(where + ".picture: expected a file name");
       std::string path = pic->get<std::string>();
       auto data = files_.find(path);
@@ -689,6 +738,12 @@ BuildOutput compileSourceDoc(const SourceDoc& doc, const SourceFiles& files) {
     out.errors.push_back(e.what());
   }
   return out;
+}
+
+Placement placeParts(const SourceDoc& symbols, const std::string& cls, const SourceDoc& more, const platform::Rect& stage) {
+  static const Json noDoc = Json::object();
+  static const SourceFiles noFiles;
+  return Compiler(noDoc, noFiles).placeOnly(symbols, more, stage, cls);
 }
 
 BuildOutput compileSource(std::string_view packageJson, const SourceFiles& files) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/layout.h"
 #include "art/package.h"
 
 namespace art {
@@ -40,6 +41,21 @@ BuildOutput compileSourceDir(const std::filesystem::path& dir);
 // shown on that label's frames and laid out inside the screen's area.
 // Throws std::runtime_error, with `where` in its message, on a malformed one.
 std::vector<SourceDoc> expandParts(const SourceDoc& src, const std::string& where);
+
+// Where compiling places a symbol's parts, by the compiler's own steps
+// (`at`, over, below and beside, under, within, layoutOf, then the layout),
+// for a builder that writes the source and wants to know before it does.
+struct Placement {
+  std::vector<LayoutItem> parts;    // in the symbol's order, each at its origin
+  // The parts the layout found no room for; the parts laid over others are
+  // then not placed yet.
+  std::vector<std::string> noRoom;
+  std::string error;                // why the symbol does not compile, "" when it does
+  bool placed() const { return error.empty() && noRoom.empty(); }
+};
+// `more`: symbols not among `symbols`, looked up first. Pictures are not read.
+Placement placeParts(const SourceDoc& symbols, const std::string& cls, const SourceDoc& more = SourceDoc::object(),
+                     const platform::Rect& stage = {0, 0, 800, 480});
 
 // Every file of a source folder but the named ones, by relative path; false
 // with the reasons in `errors` when one cannot be read.

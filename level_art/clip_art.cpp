@@ -19,18 +19,7 @@ using J = art::SourceDoc;
 // A named fill's place: wide enough for the item placed there.
 constexpr int kFillW = 96;
 
-// Roughly how wide a line is at 10 px (the smallest text) in the packaged
-// font, a little over rather than under: boxes are sized for their names.
-double textWidth(const std::string& s) {
-  double w = 0;
-  for (char ch : s) {
-    if (std::string_view("fijlrtIJ -.',").find(ch) != std::string_view::npos) w += 3.6;
-    else if (std::string_view("mwMW").find(ch) != std::string_view::npos) w += 9.5;
-    else if (ch >= 'A' && ch <= 'Z') w += 7.4;
-    else w += 6.4;
-  }
-  return w * 1.1;
-}
+using art::textWidth;
 
 // A thing to take: a tag with its name under "Take", as wide as the name
 // at the smallest text size.
@@ -126,8 +115,6 @@ J item(const LevelData& d, int id) {
   return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
           {"label", "Take"}, {"captions", J::array({takeName(d, id)})}};
 }
-
-int textWidthAt(const std::string& s, int px) { return static_cast<int>(std::ceil(textWidth(s) * px / 10.0)); }
 
 // Set so that it reads at 10 px on a scene's copy, where the copy's name is
 // all it says: 26 px at the usual 0.4.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/source.h"
+#include "art/text_measure.h"
 #include "level_runtime/clip_needs.h"
 #include "level_runtime/level_data.h"
 #include "level_art/names.h"
@@ -46,8 +47,7 @@ art::SourceDoc item(const LevelData& d, int id);
 art::SourceDoc thing(const LevelData& d, int id);
 // A box for a short text: its width for one line at 14 px.
 int textBoxWidth(const std::string& s);
-// Roughly how wide one line of s is at px.
-int textWidthAt(const std::string& s, int px);
+using art::textWidthAt;
 
 // A clip's name tag, `w` wide at (x, y), set to read at 10 px on a scene's
 // copy drawn at `copyScale`; its text size and its height.

@@ -25,14 +25,6 @@ void nameEmptiedCopies(art::SourceDoc& symbols);
 void titleNotes(art::SourceDoc& symbols);
 void finishWindows(art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin);
 
-// close_ups.cpp
-void fitCloseUps(art::SourceDoc& symbols, const SpotNames& spotNames, const Origin& origin);
-
-// room_copies.cpp
-void hangCopiesUnderSpots(art::SourceDoc& symbols);
-
-// centring.cpp
-void centreWindowThings(art::SourceDoc& symbols);
-void centreLooseParts(art::SourceDoc& symbols);
+// The layout stage that follows them is in layout.h.
 
 }  // namespace level_art

@@ -126,7 +126,7 @@ void Builder::closeUpScreen(const Screen& s) {
       case Thing::Kind::ViewClip:
         // The spot seen from near: its clip large, in the middle of the room.
         // Its place and size, and its check button's or progress's under
-        // it, once the level's own art has said its size (fitCloseUps).
+        // it, once the level's own art has said its size (fitScreenThing).
         parts[t.path] = {{"symbol", t.clip}};
         under = J();
         break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level_art/clip_art.h"
+#include "level_art/layout.h"
 #include "level_art/name_passes.h"
 
 namespace level_art {
@@ -74,10 +75,7 @@ void nameThings(J& source, const Names& names, const Origin& origin,
   keepOffMissingSpots(symbols);
   titleNotes(symbols);
   finishWindows(symbols, cameOf, origin);
-  fitCloseUps(symbols, names.spots, origin);
-  hangCopiesUnderSpots(symbols);
-  centreWindowThings(symbols);
-  centreLooseParts(symbols);
+  layOut(symbols, names.spots, origin);
 }
 
 }  // namespace level_art

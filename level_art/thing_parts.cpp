@@ -41,33 +41,6 @@ bool shownOn(const J& part, int f) {
   return true;
 }
 
-// The lines `text` takes in a box `wide` across, a word at a time, each
-// word `measured` and `space` between two on a line.
-int wrappedLines(const std::string& text, double wide, const std::function<double(const std::string&)>& measured,
-                 double space) {
-  int lines = 1;
-  double used = 0;
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = std::min(text.find(' ', at), text.size());
-    const double word = measured(text.substr(at, end - at));
-    if (used > 0 && used + space + word > wide) {
-      ++lines;
-      used = word;
-    } else {
-      used += (used > 0 ? space : 0) + word;
-    }
-    at = end + 1;
-  }
-  return lines;
-}
-
-// The lines s takes set at px in a box `wide` across. The widths are cut
-// to the font's: a line too many would leave it high, one too few only
-// sets it a little smaller.
-int linesAt(const std::string& s, int px, int wide) {
-  return wrappedLines(s, wide, [px](const std::string& w) { return 0.85 * textWidthAt(w, px); }, 0.85 * textWidthAt(" ", px));
-}
-
 // How small each view clip is drawn where a scene copies it, by clip.
 std::map<std::string, double> copyScales(const J& game) {
   std::map<std::string, double> out;
@@ -148,12 +121,6 @@ std::string hangsFrom(const J& part, bool* beside) {
   return "";
 }
 
-// The box of a part and the one it hangs from, as one.
-platform::Rect withHung(const platform::Rect& e, const platform::Rect& hung, bool beside) {
-  return e.united(beside ? platform::Rect{e.x + e.width, e.y + e.height / 2 - hung.height / 2, hung.width, hung.height}
-                         : platform::Rect{e.x + e.width / 2 - hung.width / 2, e.y + e.height, hung.width, hung.height});
-}
-
 // Whether a text part reads whole on a copy drawn at `scale`: a miniature
 // leaves out writing set below the smallest size or spilling out of its box.
 bool setsWhole(const J& text, double scale) {
@@ -174,19 +141,17 @@ std::pair<int, int> spanOf(const J& part, int frames) {
   return {first, last};
 }
 
-// A part as the layout sees it over frames first..last: fixed where its
-// `at` places it, else free for the layout to place.
-art::LayoutItem layoutItem(const std::string& name, const J& part, const platform::Rect& box, int first, int last) {
-  art::LayoutItem it;
-  it.name = name;
-  it.extent = box;
-  it.first = first;
-  it.last = last;
-  if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
-    it.fixed = true;
-    it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
-  }
-  return it;
+std::optional<std::vector<art::LayoutItem>> placedAlone(const J& symbols, const J& like, const J& parts, const J* more) {
+  static const std::string cls = "levelArtPlacing";
+  J extra = more ? *more : J::object();
+  J sym = J::object();
+  for (const auto& [key, v] : like.items())
+    if (key != "parts" && key != "screens" && key != "layoutOf") sym[key] = v;
+  sym["parts"] = parts;
+  extra[cls] = std::move(sym);
+  art::Placement p = art::placeParts(symbols, cls, extra);
+  if (!p.placed()) return std::nullopt;
+  return std::move(p.parts);
 }
 
 // A clip's dial or button: a part of kind "dial", or one named "q1", "q2",

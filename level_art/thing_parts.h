@@ -7,22 +7,22 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "art/layout.h"
 #include "art/source.h"
+#include "art/text_measure.h"
 #include "platform/display/geometry.h"
 
 namespace level_art {
 
-// The height of a line of text per pixel of its size.
-constexpr double kLineH = 1.22;
+constexpr double kLineH = art::kLineHeight;
 // The smallest text the renderer sets; a miniature leaves smaller out.
 constexpr double kSmallestPx = 10;
 
 bool shownOn(const art::SourceDoc& part, int f);
-int wrappedLines(const std::string& text, double wide, const std::function<double(const std::string&)>& measured,
-                 double space);
-int linesAt(const std::string& s, int px, int wide);
+using art::linesAt;
+using art::wrappedLines;
 std::map<std::string, double> copyScales(const art::SourceDoc& game);
 bool isSize(const art::SourceDoc& v);
 std::optional<std::pair<double, double>> sizeOf(const art::SourceDoc& symbols, const art::SourceDoc& part);
@@ -30,11 +30,15 @@ std::optional<platform::Rect> layoutBox(const art::SourceDoc& symbols, const art
                                         const art::SourceDoc* more = nullptr);
 std::optional<platform::Rect> boxOf(const art::SourceDoc& v);
 std::string hangsFrom(const art::SourceDoc& part, bool* beside = nullptr);
-platform::Rect withHung(const platform::Rect& e, const platform::Rect& hung, bool beside);
 bool setsWhole(const art::SourceDoc& text, double scale);
 std::pair<int, int> spanOf(const art::SourceDoc& part, int frames);
-art::LayoutItem layoutItem(const std::string& name, const art::SourceDoc& part, const platform::Rect& box, int first,
-                           int last);
+// Where compiling places `parts` (name -> part) as the parts of a symbol
+// like `like` (its size, frames and labels): the compiler's own placement,
+// each part at the size its symbol really has. Null when one finds no room
+// or the symbol would not compile. `more`: symbols not yet among `symbols`.
+std::optional<std::vector<art::LayoutItem>> placedAlone(const art::SourceDoc& symbols, const art::SourceDoc& like,
+                                                        const art::SourceDoc& parts,
+                                                        const art::SourceDoc* more = nullptr);
 bool isControl(const std::string& name, const art::SourceDoc& part);
 double largestMark(const art::SourceDoc& sym);
 bool opensOnATap(const art::SourceDoc& sym);

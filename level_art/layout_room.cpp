@@ -1,4 +1,4 @@
-#include "level_art/name_passes.h"
+#include "level_art/layout.h"
 
 #include "level_art/clip_art.h"
 #include "level_art/view_words.h"
@@ -30,65 +30,15 @@ namespace {
 // comes out smaller still and spills; from this one it reads at 13 px.
 constexpr double kCopyMarkPx = 16;
 
-// The rooms whose parts do not all find room, laid out as the build lays
-// out the game's frames: its own fixed parts first, then each room in turn,
-// each copy hung below its spot taking room with it. The layout tries the
-// edges of everything placed before, on any frame, so every room counts.
+// The rooms whose parts do not all find room where the build places the
+// game's frames, each copy hung below its spot taking room with it.
 std::set<std::string> roomsWithoutSpace(const J& symbols, const J& more, const J& game) {
-  std::vector<art::LayoutItem> items;
-  std::vector<std::string> roomOf;  // the room of each item; "" for the game's own
-  auto add = [&](const std::string& name, const J& part, int frame, const std::string& room) {
-    if (!part.is_object() || part.value("overlay", false) || part.contains("over") || part.contains("under") ||
-        !hangsFrom(part).empty())
-      return;
-    const auto box = layoutBox(symbols, part, &more);
-    if (!box) return;
-    art::LayoutItem it;
-    it.name = name;
-    it.extent = *box;
-    it.first = it.last = frame;
-    if (auto at = part.find("at"); at != part.end() && isSize(*at)) {
-      it.fixed = true;
-      it.at = {(*at)[0].get<double>(), (*at)[1].get<double>()};
-    } else if (room.empty()) {
-      return;
-    }
-    it.box = boxOf(part.value("within", J()));
-    items.push_back(std::move(it));
-    roomOf.push_back(room);
-  };
-  // The game's own parts lie outside the rooms or on other frames: they
-  // only give the layout edges to try, on a frame of their own.
-  if (auto own = game.find("parts"); own != game.end() && own->is_object())
-    for (const auto& [name, part] : own->items()) add(name, part, 0, "");
-  // So do the fixed parts of the other screens: the layout takes them
-  // before anything it places.
-  for (const auto& [label, screen] : game["screens"].items())
-    if (label.rfind("main", 0) != 0 && screen.is_object() && screen.contains("parts") && screen["parts"].is_object())
-      for (const auto& [name, part] : screen["parts"].items()) add(name, part, 0, "");
-  int frame = 0;
-  for (const auto& [label, screen] : game["screens"].items()) {
-    if (label.rfind("main", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
-      continue;
-    const auto area = boxOf(screen.value("area", J()));
-    const J& parts = screen["parts"];
-    const size_t from = items.size();
-    ++frame;
-    for (const auto& [name, part] : parts.items()) add(name, part, frame, label);
-    for (size_t k = from; k < items.size(); ++k)
-      if (!items[k].box && !items[k].fixed) items[k].box = area;
-    for (const auto& [name, part] : parts.items()) {
-      bool beside = false;
-      const std::string spot = hangsFrom(part, &beside);
-      const auto box = spot.empty() ? std::nullopt : layoutBox(symbols, part, &more);
-      for (size_t k = from; box && k < items.size(); ++k)
-        if (items[k].name == spot) items[k].extent = withHung(items[k].extent, *box, beside);
-    }
-  }
   std::set<std::string> full;
-  for (const std::string& name : art::layoutParts(items, {0, 0, 800, 480}))
-    for (size_t k = 0; k < items.size(); ++k)
-      if (items[k].name == name && !roomOf[k].empty()) full.insert(roomOf[k]);
+  for (const std::string& name : art::placeParts(symbols, "gameMc", more).noRoom)
+    for (const auto& [label, screen] : game["screens"].items())
+      if (label.rfind("main", 0) == 0 && screen.is_object() && screen.contains("parts") && screen["parts"].is_object() &&
+          screen["parts"].contains(name))
+        full.insert(label);
   return full;
 }
 
@@ -174,23 +124,20 @@ J unnamed(J sym, const J& symbols) {
   for (auto& [name, part] : parts.items())
     if (name.rfind("clipCaption", 0) == 0 && part.is_object() && part.contains("at") && isSize(part["at"]))
       part["at"][1] = 4;
-  // Its things laid out as the build will, to find how low they reach.
+  // Its things placed as the build will, to find how low they reach.
   const int frames = std::max(1, sym.value("frames", 1));
-  const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
-  std::vector<art::LayoutItem> items;
+  const double h = sym["size"][1].get<double>();
+  J kept = J::object();
   for (const auto& [name, part] : parts.items()) {
     if (!part.is_object() || name == "clipBox" || part.contains("over")) continue;
     if (part.value("overlay", false) || part.contains("under") || part.contains("below"))
       return sym;  // placed by rules of its own: left as the level has it
-    const auto box = layoutBox(symbols, part);
-    const auto [first, last] = spanOf(part, frames);
-    if (!box) return sym;
-    if (!first) continue;
-    items.push_back(layoutItem(name, part, *box, first, last));
+    if (spanOf(part, frames).first) kept[name] = part;
   }
-  if (items.empty() || !art::layoutParts(items, {0, 0, w, h}).empty()) return sym;
+  const auto items = kept.empty() ? std::nullopt : placedAlone(symbols, sym, kept);
+  if (!items) return sym;
   double low = 0;
-  for (const auto& it : items) low = std::max(low, art::placedBox(it).y + art::placedBox(it).height);
+  for (const auto& it : *items) low = std::max(low, art::placedBox(it).y + art::placedBox(it).height);
   const double trimmed = std::min(h, std::ceil(low + 8));
   sym["size"][1] = trimmed;
   if (parts.contains("clipBox") && parts["clipBox"].is_object() && parts["clipBox"].contains("size") &&
@@ -300,7 +247,7 @@ double largestKeyMark(const J& sym) {
 // again: in the room it is drawn from a class of its own without its name
 // tag. The spot is as wide as its copy, so the two read as one card; where
 // the room has no space for every card, the copies are drawn smaller.
-void hangCopiesUnderSpots(J& symbols) {
+void layOutRooms(J& symbols) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   J inSpot = J::object();

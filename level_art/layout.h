@@ -1,0 +1,39 @@
+#pragma once
+// The layout stage: where the things of each kind of screen lie, placed by
+// the art compiler's own placement (art::placeParts), once the names and
+// words are settled. One function per kind of screen, in the file named for it.
+#include <map>
+#include <string>
+
+#include "art/source.h"
+#include "platform/display/geometry.h"
+#include "level_art/name_passes.h"
+#include "level_art/origin.h"
+
+namespace level_art {
+
+// Every screen of the game, kind by kind (layout.cpp).
+void layOut(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin);
+
+// layout_room.cpp: the rooms, and the copies of close-ups hung under their spots.
+void layOutRooms(art::SourceDoc& symbols);
+// layout_close_up.cpp
+void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
+                   const Origin& origin);
+// layout_window.cpp
+void layOutWindow(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
+                  const Origin& origin);
+
+// Where a screen's parts end, by name, before they are written: a part is
+// placed once, where it ends.
+using Places = std::map<std::string, platform::Point>;
+
+// What close-ups and windows share: the screen's one thing drawn as large as
+// the room lets it (layout_close_up.cpp), its place written at once or, with
+// `places`, kept there; and what a clip leaves to the layout centred in it
+// (layout.cpp).
+void fitScreenThing(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
+                    const Origin& origin, Places* places = nullptr);
+void centreClipParts(art::SourceDoc& symbols, const std::string& cls);
+
+}  // namespace level_art

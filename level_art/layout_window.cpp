@@ -1,0 +1,170 @@
+#include "level_art/layout.h"
+
+#include "level_art/clip_art.h"
+#include "level_art/view_words.h"
+#include "level_art/room.h"
+#include "level_art/thing_parts.h"
+
+#include "art/layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace level_art {
+
+using namespace level_runtime;
+using J = art::SourceDoc;
+
+namespace {
+
+// A window of two pieces shows each once it is found: side by side, one
+// found alone sits off to one side. One under the other, each centred
+// across, either lies in the middle across its box.
+void stackTwoPieces(J& sym) {
+  if (!sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object() || sym["parts"].size() != 2 ||
+      !sym.contains("size") || !isSize(sym["size"]))
+    return;
+  std::vector<platform::Rect> at;
+  for (const auto& [name, part] : sym["parts"].items()) {
+    if (name.size() < 2 || name[0] != 'i' ||
+        !std::all_of(name.begin() + 1, name.end(), [](unsigned char ch) { return std::isdigit(ch); }) ||
+        !part.is_object() || !part.contains("at") || !isSize(part["at"]) || !part.contains("size") ||
+        !isSize(part["size"]))
+      return;
+    at.push_back({part["at"][0].get<double>(), part["at"][1].get<double>(), part["size"][0].get<double>(),
+                  part["size"][1].get<double>()});
+  }
+  constexpr double kMargin = 8, kGap = 8;
+  const double w = sym["size"][0].get<double>();
+  if (at[0].y != at[1].y || at[0].intersects(at[1]) || std::max(at[0].width, at[1].width) > w - 2 * kMargin) return;
+  const double tall = at[0].height + kGap + at[1].height;
+  const double h = std::max(sym["size"][1].get<double>(), tall + 2 * kMargin);
+  double y = std::round((h - tall) / 2);
+  size_t k = 0;
+  for (auto& [name, part] : sym["parts"].items()) {
+    part["at"] = {std::round((w - at[k].width) / 2), y};
+    y += at[k++].height + kGap;
+  }
+  sym["size"][1] = h;
+}
+
+// A window's thing, its clip or the paper its pieces lie on, lies in the
+// middle of the room, where the tables or the level's art set it near the
+// top; the pieces lie in the middle of their paper. What the room holds
+// moves as one, so nothing in it comes to lie on anything else. Where each
+// part ends goes to `places`; the pieces placed in a box leave it (`unboxed`).
+void centreWindowThings(J& symbols, const std::string& label, J& screen, Places& places, std::set<std::string>& unboxed) {
+  if (!screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object()) return;
+  J& parts = screen["parts"];
+  if (auto clip = symbols.find("in" + label.substr(4) + "_mc"); clip != symbols.end()) stackTwoPieces(*clip);
+  auto placed = [&](const std::string& name, const J& part) { return places.count(name) || part.contains("at"); };
+  // A part as the compiler will see it, at its place so far.
+  auto asPlaced = [&](const std::string& name, J part) {
+    if (auto p = places.find(name); p != places.end()) part["at"] = {p->second.x, p->second.y};
+    if (unboxed.count(name)) part.erase("within");
+    part.erase("on");
+    return part;
+  };
+  // Pieces placed in a box of their own, as the build places them, then centred in it.
+  const J roomSize = {{"size", {kRoomW, kRoomH}}};
+  std::map<std::string, J> inBox;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || placed(name, part) || !part.contains("within")) continue;
+    if (!boxOf(part["within"])) return;
+    inBox.try_emplace(part["within"].dump(), J::object()).first->second[name] = asPlaced(name, part);
+  }
+  for (auto& [key, group] : inBox) {
+    const platform::Rect within = *boxOf(group.begin()->at("within"));
+    const auto laid = placedAlone(symbols, roomSize, group);
+    if (!laid) continue;
+    platform::Rect block = art::placedBox(laid->front());
+    for (const auto& it : *laid) block = block.united(art::placedBox(it));
+    const double dx = std::round(within.x + within.width / 2 - (block.x + block.width / 2));
+    const double dy = std::round(within.y + within.height / 2 - (block.y + block.height / 2));
+    for (const auto& it : *laid) {
+      places[it.name] = {it.at.x + dx, it.at.y + dy};
+      unboxed.insert(it.name);
+    }
+  }
+  // What the layout would place, placed in the room clear of the rest.
+  const J area = J::array({0, kBand, kRoomW, kRoomH - kBand});
+  J kept = J::object();
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || part.contains("over") || part.contains("under") || part.value("overlay", false)) continue;
+    J& k = kept[name] = asPlaced(name, part);
+    if (!k.contains("at")) k["within"] = area;
+  }
+  const auto laid = placedAlone(symbols, roomSize, kept);
+  if (!laid) return;
+  for (const auto& it : *laid)
+    if (!it.fixed) places[it.name] = it.at;
+  // The room's things: every part placed below the band, at the size the build gives it.
+  J shown = J::object();
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || part.contains("over") || part.contains("under")) continue;
+    shown[name] = asPlaced(name, part);
+    if (!isSize(shown[name].value("at", J()))) {
+      if (!part.value("overlay", false)) return;  // left to the layout: nowhere yet to move it from
+      shown.erase(name);
+    }
+  }
+  const auto boxes = placedAlone(symbols, roomSize, shown);
+  if (!boxes) return;
+  std::optional<platform::Rect> block;
+  std::vector<std::string> room;
+  std::map<std::string, platform::Rect> box;
+  std::map<std::string, platform::Point> at;
+  for (const auto& it : *boxes) {
+    const platform::Rect r = art::placedBox(it);
+    if (r.y < kBand - 0.5) continue;
+    block = block ? block->united(r) : r;
+    room.push_back(it.name);
+    box[it.name] = r;
+    at[it.name] = it.at;
+  }
+  if (!block || block->width > kRoomW || block->height > kRoomH - kBand) return;
+  double dx = std::round(kRoomW / 2 - (block->x + block->width / 2));
+  double dy = std::round((kBand + kRoomH) / 2 - (block->y + block->height / 2));
+  // The window's clip itself in the middle where what lies beside it
+  // still fits the room: the level's code shows those parts only now and
+  // then (a piece once found), and the clip is what every visit shows.
+  const std::string clip = "in" + label.substr(4) + "_mc";
+  if (room.size() > 1 && box.count(clip)) {
+    const platform::Rect& r = box[clip];
+    const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
+    const double cy = std::round((kBand + kRoomH) / 2 - (r.y + r.height / 2));
+    if (block->x + cx >= 0 && block->x + block->width + cx <= kRoomW && block->y + cy >= kBand &&
+        block->y + block->height + cy <= kRoomH)
+      dx = cx, dy = cy;
+  }
+  for (const std::string& name : room) places[name] = {at[name].x + dx, at[name].y + dy};
+}
+
+}  // namespace
+
+// A window: its thing fitted to the room, what the room holds moved as
+// one into its middle, then what its clip leaves to the layout centred.
+void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin) {
+  Places places;
+  std::set<std::string> unboxed;
+  fitScreenThing(symbols, label, screen, names, origin, &places);
+  centreWindowThings(symbols, label, screen, places, unboxed);
+  if (screen.contains("parts") && screen["parts"].is_object()) {
+    J& parts = screen["parts"];
+    for (const auto& [name, at] : places) {
+      parts[name]["at"] = {at.x, at.y};
+      if (unboxed.count(name)) parts[name].erase("within");
+    }
+  }
+  centreClipParts(symbols, "in" + label.substr(4) + "_mc");
+}
+
+}  // namespace level_art
