@@ -187,7 +187,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
       }
     }
     if (!t) continue;
-    under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", 7}, {"shape", "ellipse"}, {"size", {40, 40}},
+    under["boardGoal_" + g.part] = {{"over", g.part}, {"pad", look.goalPad}, {"shape", "ellipse"}, {"size", {40, 40}},
                                {"fill", faint(t->colour, "c0")}, {"line", t->colour}};
     // The wanted token's mark beside its cell, for players who do not
     // tell the colours apart; right under or over the cell where every

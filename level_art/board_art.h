@@ -9,6 +9,7 @@
 
 #include "art/source.h"
 #include "level_art/origin.h"
+#include "level_runtime/level_data.h"
 #include "puzzles/board.h"
 
 namespace level_art {
@@ -53,5 +54,10 @@ void centreBoardInWindow(const std::string& window, const std::string& board, ar
 // redraws the copy from the board as that art lays it out, each part in the
 // board's own look.
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, art::SourceDoc& symbols);
+
+// The board stage, once the level's own art lies over the derived source
+// (symbols): each mini-game's board centred in its box and in its window,
+// then its solved cells placed in the hint, in that order.
+void placeBoards(const level_runtime::LevelData& data, art::SourceDoc& symbols, const Origin& origin);
 
 }  // namespace level_art

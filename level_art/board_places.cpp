@@ -323,4 +323,14 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
     }
 }
 
+void placeBoards(const level_runtime::LevelData& data, J& symbols, const Origin& origin) {
+  for (const auto* m : {&data.miniGame61, &data.miniGame62}) {
+    const bool first = m == &data.miniGame61;
+    const std::string board = !m->clip.empty() ? m->clip : first ? "puzz61" : "puzz62";
+    centreBoard(m->board, board, symbols);
+    centreBoardInWindow(first ? "zoom61" : "zoom62", board, symbols, origin);
+    placeSolvedCells(m->look, board, symbols);
+  }
+}
+
 }  // namespace level_art

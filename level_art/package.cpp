@@ -86,12 +86,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
-  for (const auto* m : {&level->data.miniGame61, &level->data.miniGame62}) {
-    const std::string board = !m->clip.empty() ? m->clip : m == &level->data.miniGame61 ? "puzz61" : "puzz62";
-    centreBoard(m->board, board, out.source["symbols"]);
-    centreBoardInWindow(m == &level->data.miniGame61 ? "zoom61" : "zoom62", board, out.source["symbols"], origin);
-    placeSolvedCells(m->look, board, out.source["symbols"]);
-  }
+  placeBoards(level->data, out.source["symbols"], origin);
   const ClueWords clues = clueWords(out.source, level->data, origin);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes);

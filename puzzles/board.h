@@ -111,6 +111,9 @@ struct BoardLook {
   // Each goal ring has a tag with its token's mark beside it (false: one
   // kind of token, whose ring says it all).
   bool markTags = true;
+  // How far a token's goal ring reaches past its cell: a board whose cells
+  // stand close takes a thinner ring, so rings and tags keep apart.
+  int goalPad = 7;
   double tagX = 0, tagY = -30;
   // The mark tags drawn over their cells at (markX, markY) from the centre,
   // for cells larger than a token, with no room for a tag between them

@@ -144,6 +144,7 @@ void PathWalk::State::walk(const std::shared_ptr<State>& self) {
   Part dest = s.cell(to);
   dest.gotoAndStop(from.currentFrame());
   from.gotoAndStop(s.t.emptyFrame);
+  if (s.t.glowFollowsPiece) from.clearFilters();
   dest.setGlow(s.t.glow);
   s.selected = to;
   s.visited[to] = true;

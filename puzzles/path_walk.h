@@ -41,6 +41,9 @@ struct PathWalkTables {
   bool dealClearsGlows = false;
   // The win puts out every glow, the cells' and the controls'.
   bool winClearsGlows = false;
+  // The glow goes with the walking piece: a cell it leaves is put out, so
+  // the frame marks where the piece is, not where it was.
+  bool glowFollowsPiece = false;
 
   int cells() const { return static_cast<int>(start.size()) - 1; }
   // Empty when the tables make a board; else what is wrong with them.

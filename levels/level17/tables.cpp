@@ -223,6 +223,7 @@ puzzles::PathWalkTables Vgamecontainer17::pathTables() {
   t.waitMs = 300;
   t.stepMs = {300, 300, 300, 200};
   t.glow = {0xFF0000, 1, 6, 6, 2, true};
+  t.glowFollowsPiece = true;
   return t;
 }
 

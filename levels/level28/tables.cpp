@@ -173,6 +173,8 @@ LevelData Vgamecontainer28::tables() {
   d.miniGame62 = miniGame("main4", "zoom40");
   d.miniGame61.board = ringTables().artParts();
   d.miniGame61.look = ringTables().look();
+  // Twenty cells in five rows: thin goal rings keep a gap between the rows.
+  d.miniGame61.look.goalPad = 5;
   d.miniGame62.board = tokenTables().artParts();
   d.miniGame62.look = tokenTables().look();
   return d;

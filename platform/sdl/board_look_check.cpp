@@ -1,6 +1,7 @@
 #include "platform/sdl/board_look_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/display/tap.h"
@@ -50,6 +51,37 @@ bool inside(const Rect& box, bool ellipse, Point p) {
   const double dx = p.x - (box.x + box.width / 2), dy = p.y - (box.y + box.height / 2);
   if (ellipse) return (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) < 1;
   return std::abs(dx) < rx && std::abs(dy) < ry;
+}
+
+// A part's box as it is drawn, turned with it: its corners on the stage.
+std::array<Point, 4> turnedBox(const DisplayObject& o) {
+  const Rect r = o.localBounds();
+  const Matrix m = o.globalMatrix();
+  return {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}), m.apply({r.x + r.width, r.y + r.height}),
+          m.apply({r.x, r.y + r.height})};
+}
+
+// An upright box and a turned one share more than a sliver: apart along
+// none of the two boxes' axes.
+bool overlapTurned(const Rect& box, const std::array<Point, 4>& turned) {
+  const std::array<Point, 4> upright = {Point{box.x, box.y}, Point{box.x + box.width, box.y},
+                                        Point{box.x + box.width, box.y + box.height}, Point{box.x, box.y + box.height}};
+  std::vector<Point> axes = {{1, 0}, {0, 1}};
+  for (size_t k = 0; k < 2; ++k) {
+    const double dx = turned[k + 1].x - turned[k].x, dy = turned[k + 1].y - turned[k].y, len = std::hypot(dx, dy);
+    if (len > 1e-9) axes.push_back({-dy / len, dx / len});
+  }
+  for (const Point& a : axes) {
+    auto span = [&](const std::array<Point, 4>& q) {
+      double lo = 1e18, hi = -1e18;
+      for (const Point& p : q) lo = std::min(lo, p.x * a.x + p.y * a.y), hi = std::max(hi, p.x * a.x + p.y * a.y);
+      return std::pair{lo, hi};
+    };
+    const auto [u0, u1] = span(upright);
+    const auto [t0, t1] = span(turned);
+    if (std::min(u1, t1) - std::max(u0, t0) <= kSliver) return false;
+  }
+  return true;
 }
 
 struct Link {
@@ -104,7 +136,8 @@ void checkBoard(const Container& board, std::vector<std::string>& faults) {
     }
   }
   // A goal tag reads as its own cell's where it keeps clear of the others:
-  // one touching the cell of the row above reads as that one's.
+  // one touching the cell of the row above reads as that one's. A turned
+  // tile is judged as drawn, not by the upright box around it.
   for (const auto& tag : kids) {
     if (!tag || !startsWith(tag->name, "want_") || !shown(*tag)) continue;
     const std::string own = tag->name.substr(5);
@@ -112,7 +145,7 @@ void checkBoard(const Container& board, std::vector<std::string>& faults) {
     const Rect grown{t.x - 1, t.y - 1, t.width + 2, t.height + 2};
     for (const auto& cell : kids) {
       if (!cell || cell == tag || cell->name == own || !shown(*cell) || !takesTap(*cell)) continue;
-      if (overlap(grown, cell->boundsIn(nullptr)))
+      if (overlapTurned(grown, turnedBox(*cell)))
         faults.push_back("a goal tag touches a cell it is not for: " + pathOf(*tag) + " by " + pathOf(*cell));
     }
   }

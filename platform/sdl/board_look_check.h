@@ -10,7 +10,8 @@
 //  - a drawing of the board art's own ("board...") over a cell that takes
 //    a tap, which would swallow the taps there;
 //  - a goal tag ("want_<cell>") touching a cell that takes a tap other
-//    than its own, where it reads as that cell's.
+//    than its own, where it reads as that cell's (a turned cell by its
+//    box as turned).
 #include <string>
 #include <vector>
 

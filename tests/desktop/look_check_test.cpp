@@ -335,6 +335,46 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
   }
 }
 
+// A goal tag touching a cell other than its own reads as that cell's; a
+// turned tile is judged by its turned box, so a tag in the corner it leaves
+// empty is clear of it.
+TEST(LookCheck, GoalTagsKeepOffOtherCells) {
+  // i1 is a square turned 45 degrees about its top corner, at (100, 80) in
+  // the board: a diamond whose upright box runs from x 71.7 to 128.3.
+  const char* cells = R"({"name": "i1", "size": [40, 40], "shape": "rect", "button": true, "label": "1",
+                          "at": [100, 80], "rotation": 45},
+                         {"name": "i2", "size": [40, 40], "shape": "rect", "button": true, "label": "2", "at": [200, 80]})";
+  struct Case {
+    const char* what;
+    const char* tag;  // name and place of a 12 x 10 tag
+    const char* want;
+  } cases[] = {
+      {"in the corner the turned tile leaves empty", R"("name": "want_i2", "at": [72, 81])", ""},
+      {"on the turned tile's edge", R"("name": "want_i2", "at": [86, 88])",
+       "a goal tag touches a cell it is not for: board/want_i2 by board/i1"},
+      {"on its own turned tile", R"("name": "want_i1", "at": [86, 88])", ""},
+      {"against an upright cell's side", R"("name": "want_i1", "at": [189, 95])",
+       "a goal tag touches a cell it is not for: board/want_i1 by board/i2"},
+      {"a few pixels off an upright cell", R"("name": "want_i1", "at": [186, 95])", ""},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
+        {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
+        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
+         "parts": [)") + cells + R"(, {"size": [12, 10], "shape": "rect", "fill": "#1e332d", )" + c.tag +
+            "}]}]}}}");
+    std::vector<std::string> touching;
+    for (const auto& x : f.faults())
+      if (x.rfind("a goal tag touches", 0) == 0) touching.push_back(x);
+    if (*c.want) {
+      ASSERT_EQ(touching.size(), 1u) << c.what << "\n" << joined(touching);
+      EXPECT_EQ(touching[0], c.want) << c.what;
+    } else {
+      EXPECT_TRUE(touching.empty()) << c.what << "\n" << joined(touching);
+    }
+  }
+}
+
 // A tag laid over a cell that takes a tap must let the tap through: a tap on
 // that part of the cell would otherwise reach nothing.
 TEST(LookCheck, BoardDrawingsOverACellLetItsTapsThrough) {

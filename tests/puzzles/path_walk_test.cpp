@@ -334,4 +334,22 @@ TEST_F(PathBoard, DealsAndTheWinPutOutTheGlowsWhereTheTablesSaySo) {
   }
 }
 
+// A board whose glow follows the piece lights only the cell the piece is
+// on: the cells it walked over and the one it left go dark.
+TEST_F(PathBoard, AGlowThatFollowsThePieceLeavesNoTrail) {
+  for (const bool follows : {false, true}) {
+    SCOPED_TRACE(follows);
+    PathWalkTables t = fourByFour();
+    t.glowFollowsPiece = follows;
+    PathWalk game(p.clock(), t);
+    game.deal(board, hooks());
+    move(14, kUp);  // walks 10, 6 and stops under the piece on 2
+    wait(2000);
+    ASSERT_FALSE(game.moving());
+    EXPECT_EQ(board.find("q6").filterCount(), 1u) << "the cell the piece stopped on";
+    for (const char* left : {"q14", "q10"})
+      EXPECT_EQ(board.find(left).filterCount(), follows ? 0u : 1u) << left;
+  }
+}
+
 }  // namespace
