@@ -19,8 +19,9 @@ using Form = ViewSpec::Form;
 
 namespace {
 
-// "1 to 9", or each dial's top where they differ, as the dials turn once
-// made alike.
+// "each 1 to 9", or each dial's top where they differ, as the dials turn
+// once made alike. "1 to 9" alone read as the dials' numbers, not how far
+// each turns.
 std::string dialRange(const J& clip, const std::string& cls, size_t dials, const ClueWords& words) {
   std::vector<int> tops;
   const J parts = clip.is_object() ? clip.value("parts", J::object()) : J::object();
@@ -37,7 +38,7 @@ std::string dialRange(const J& clip, const std::string& cls, size_t dials, const
   }
   if (tops.empty()) return "";
   if (std::all_of(tops.begin(), tops.end(), [&](int t) { return t == tops.front(); }))
-    return "1 to " + std::to_string(tops.front());
+    return "each 1 to " + std::to_string(tops.front());
   std::string out;
   for (int t : tops) out += (out.empty() ? "" : ", ") + std::to_string(t);
   return "they go up to " + out;
@@ -84,7 +85,7 @@ void nameLockViews(const J& source, const LevelData& d, const Origin& origin, Cl
     if (parts.contains("screenTitle") && !origin.gave("gameMc", Origin::screenPart(label, "screenTitle"), "text")) {
       const std::string range = dials ? dialRange(symbols.value(clipOf(n), J()), clipOf(n), dials, words) : "";
       words.say({TextAt{"gameMc", label, {"screenTitle"}, "text", ""},
-                 dials ? name + ": set the dials" + (range.empty() ? "" : ", " + range) + ", then Check"
+                 dials ? name + ": set the dials" + (range.empty() ? "" : " (" + range + ")") + ", then Check"
                        : name + ": press the buttons in the right order",
                  ClueWords::Why::LockView, n, ""});
     }

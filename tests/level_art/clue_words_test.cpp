@@ -173,7 +173,7 @@ TEST(ClueWords, ALockViewTellsHowFarItsDialsTurnOnceMadeAlike) {
   }
   const auto* band = saidAt(w, TextAt{"gameMc", "zoom5", {"screenTitle"}, "text", ""});
   ASSERT_NE(band, nullptr);
-  EXPECT_EQ(band->text, "Safe: set the dials, 1 to 5, then Check");
+  EXPECT_EQ(band->text, "Safe: set the dials (each 1 to 5), then Check");
   EXPECT_EQ(band->why, Why::LockView);
 }
 
