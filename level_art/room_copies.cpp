@@ -428,20 +428,30 @@ void hangCopiesUnderSpots(J& symbols) {
     };
     const J whole = inSpot[cls];
     const auto folded = fold(whole);
+    // A larger card may want another order of the room's cards: tried last.
+    J& roomParts = screens[c.room]["parts"];
+    const J laidAsWas = roomParts;
     bool done = false;
-    for (const double scale : {want, want * 0.92}) {
-      part["scale"] = scale;
-      inSpot[cls] = whole;
-      widen(c);
-      if ((done = fits())) break;
-      if (!folded) continue;
-      inSpot[cls] = *folded;
-      widen(c);
-      if ((done = fits())) break;
+    for (const bool relay : {false, true}) {
+      for (const double scale : {want, want * 0.92}) {
+        J& copy = roomParts[c.copy];
+        copy["scale"] = scale;
+        inSpot[cls] = whole;
+        widen(c);
+        if (relay) layTallestFirst(roomParts, symbols, inSpot);
+        if ((done = fits())) break;
+        if (!folded) continue;
+        inSpot[cls] = *folded;
+        widen(c);
+        if (relay) layTallestFirst(roomParts, symbols, inSpot);
+        if ((done = fits())) break;
+      }
+      if (done) break;
     }
     if (done) continue;
+    roomParts = laidAsWas;
     inSpot[cls] = whole;
-    part["scale"] = was;
+    roomParts[c.copy]["scale"] = was;
     widen(c);
   }
   for (const Card& c : cards) {
