@@ -261,7 +261,7 @@ void Vgamecontainer::innerHandler(int k) {
       piece.setVisible(field(need.field) >= need.atLeast);
       pieces.emplace_back(piece, piece.visible());
     }
-    if (!p->second.onFrame) centreFoundPieces(holder, pieces);
+    centreFoundPieces(holder, pieces);
     return;
   }
   if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {
