@@ -121,11 +121,18 @@ Builder::J Builder::hud() {
   p["Wyrle"]["at"] = {722, 156};
   p["helpbtn"] = {{"kind", "language"}, {"texts", {{"english", "Help"}}}, {"size", {74, 26}}, {"shape", "rect"},
                   {"fill", kButton}, {"button", true}, {"on", play_}, {"at", {722, 96}}};
-  // A close-up's own line where the room's says to tap a framed spot.
-  if (views >= 1) {
-    p["viewInfo"] = {{"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill}, {"line", kBandFill},
-                     {"label", "Tap things here, or drag an item from your bag onto them"},
-                     {"on", "zoom1.." + num("zoom", views)}, {"at", {644, 300}}};
+  // A close-up's own line where the room's says to tap a framed spot; one
+  // that is only to look at promises nothing to do. One part a run of
+  // close-ups alike, each named as the line.
+  for (int v = 1, run = 0; v <= views; ++run) {
+    const bool look = spotForm(d_, v) == "Look";
+    int to = v;
+    while (to < views && (spotForm(d_, to + 1) == "Look") == look) ++to;
+    J info = {{"name", "viewInfo"}, {"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill}, {"line", kBandFill},
+              {"label", look ? "Nothing here to take or use" : "Tap things here, or drag an item from your bag onto them"},
+              {"on", to == v ? num("zoom", v) : num("zoom", v) + ".." + num("zoom", to)}, {"at", {644, 300}}};
+    p[run == 0 ? std::string("viewInfo") : "viewInfo" + std::to_string(run + 1)] = std::move(info);
+    v = to + 1;
   }
   p["infrm_btn"] = {{"frames", 2}, {"shape", "rect"}, {"size", {74, 26}}, {"fill", kButton}, {"button", true},
                     {"captions", {"Info", "Close info"}}, {"on", play_}, {"at", {722, 126}},

@@ -340,8 +340,8 @@ void layOutRooms(J& symbols) {
   }
   // Then each copy whose round keys' numbers would spill at its size is
   // drawn where they read inside them, where its room has the space: larger,
-  // else with its keys in two rows, half as wide.
-  auto fold = [&](const J& sym) -> std::optional<J> {
+  // else with its keys in two rows, half as wide, or in three.
+  auto fold = [&](const J& sym, int rows) -> std::optional<J> {
     int keys = 0;
     double kw = 0, kh = 0;
     for (const auto& [name, part] : sym["parts"].items()) {
@@ -353,10 +353,10 @@ void layOutRooms(J& symbols) {
       kh = std::max(kh, part["size"][1].get<double>());
     }
     if (keys < 6 || !sym.contains("size") || !isSize(sym["size"])) return std::nullopt;
-    const double w = 8 + (keys + 1) / 2 * (kw + 8);
+    const double w = 8 + (keys + rows - 1) / rows * (kw + 8);
     if (w >= sym["size"][0].get<double>()) return std::nullopt;
     J f = sym;
-    f["size"] = {w, f["size"][1].get<double>() + kh + 8};
+    f["size"] = {w, f["size"][1].get<double>() + (rows - 1) * (kh + 8)};
     if (auto box = f["parts"].find("clipBox"); box != f["parts"].end() && box->contains("size")) (*box)["size"] = f["size"];
     f = unnamed(std::move(f), symbols);
     return f;
@@ -374,21 +374,29 @@ void layOutRooms(J& symbols) {
       return std::includes(before.begin(), before.end(), now.begin(), now.end()) && !now.count(c.room);
     };
     const J whole = inSpot[cls];
-    const auto folded = fold(whole);
+    // Three rows only where one or two do not find the space.
+    std::vector<std::vector<J>> tries{{whole}, {}};
+    if (auto f = fold(whole, 2)) tries[0].push_back(std::move(*f));
+    if (auto f = fold(whole, 3)) tries[1].push_back(std::move(*f));
+    // A larger card may want another order of the room's cards: tried last.
+    J& roomParts = screens[c.room]["parts"];
+    const J laidAsWas = roomParts;
     bool done = false;
-    for (const double scale : {want, want * 0.92}) {
-      part["scale"] = scale;
-      inSpot[cls] = whole;
-      widen(c);
-      if ((done = fits())) break;
-      if (!folded) continue;
-      inSpot[cls] = *folded;
-      widen(c);
-      if ((done = fits())) break;
-    }
+    for (const bool relay : {false, true})
+      for (const auto& shapes : tries)
+        for (const double scale : {want, want * 0.92})
+          for (const J& shape : shapes) {
+            if (done) break;
+            roomParts[c.copy]["scale"] = scale;
+            inSpot[cls] = shape;
+            widen(c);
+            if (relay) layTallestFirst(roomParts, symbols, inSpot);
+            done = fits();
+          }
     if (done) continue;
+    roomParts = laidAsWas;
     inSpot[cls] = whole;
-    part["scale"] = was;
+    roomParts[c.copy]["scale"] = was;
     widen(c);
   }
   for (const Card& c : cards) {

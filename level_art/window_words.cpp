@@ -211,7 +211,9 @@ void fillRows(J& s) {
   if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
   const double w = s["size"][0].get<double>();
   for (auto& [name, part] : s["parts"].items()) {
-    const bool row = name == "dropCue" || name == "doneLine" || name == "titleLine" || name.rfind("captionLine", 0) == 0;
+    // The level's own tag where it stands for the cue is such a row too.
+    const bool row = name == "dropCue" || name == "clipTag" || name == "doneLine" || name == "titleLine" ||
+                     name.rfind("captionLine", 0) == 0;
     if (!row || !part.is_object() || part.value("align", std::string()) != "centre" || !part.contains("size") ||
         !isSize(part["size"]) || !part.contains("at") || !isSize(part["at"]) || part["at"][0].get<double>() != 8)
       continue;

@@ -358,17 +358,17 @@ TEST(RoomLook, CopiesKeepTheirButtonsApart) {
 // the least size it spills out of it. A room with no space for a larger
 // copy keeps its own, listed.
 TEST(RoomLook, CopiesSetTheirRoundKeysNumbersWhereTheyRead) {
-  const std::set<std::string> noSpace = {"level 1 main2 zm5_mc",  "level 1 main2 zm41_mc",  "level 9 main1 zm37_mc",
-                                         "level 14 main1 zm39_mc", "level 14 main2 zm4_mc",  "level 16 main2 zm28_mc",
-                                         "level 30 main2 zm11_mc"};
+  const std::set<std::string> noSpace = {"level 1 main2 zm41_mc", "level 14 main1 zm39_mc", "level 14 main2 zm4_mc",
+                                         "level 16 main2 zm28_mc", "level 30 main2 zm11_mc"};
   eachCopy([&](const std::string& where, int, const std::string&, const Screen& s, const DisplayObject* copy) {
     if (noSpace.count(where)) return;
     for (const auto& k : partsOf(copy)) {
       const platform::Symbol* sym = k->symbol();
       if (!k->visible || !numbered(k->name, "q") || !sym || sym->look.shape != platform::ShapeKind::Ellipse) continue;
       for (const auto& t : s.drawing.texts) {
-        if (t.text.size() > 1 && inside(t.owner, k.get()))
+        if (t.text.size() > 1 && inside(t.owner, k.get())) {
           EXPECT_GE(t.px, 13) << where << ": " << k->name << "'s \"" << t.text << "\" is set at " << t.px << " px";
+        }
       }
     }
   });

@@ -243,6 +243,19 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
       }
       if (through >= kCutPoints) faults.push_back("a line through a text: " + pathOf(*line->owner) + " through " + says);
     }
+    // A number of two letters or more on a round key: the nearest part
+    // holding it that is drawn at all is round and takes a tap. A board's
+    // tokens are held to the board's own rules.
+    const FrameDrawing::Fill* round = nullptr;
+    for (const DisplayObject* a = t->owner->parent(); a && !round; a = a->parent()) {
+      auto f = std::find_if(drawn.fills.begin(), drawn.fills.end(), [&](const auto& x) { return x.owner == a; });
+      if (f == drawn.fills.end()) continue;
+      if (!f->ellipse || f->picture || !takesTap(*a)) break;
+      round = &*f;
+    }
+    if (round && trimmed(t->text).size() > 1 && t->px < kKeyNumberPx && !onABoard(t->owner))
+      faults.push_back("a key's number too small: " + says + " at " + std::to_string(t->px) + " px on " +
+                       pathOf(*round->owner));
   }
 }
 

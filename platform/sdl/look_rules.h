@@ -15,6 +15,9 @@
 //    opaque shape drawn after it (a cell over a tag), or a line (a shape at
 //    most kLineWidthPx thick) runs through its letters, drawn over them or
 //    showing under them with nothing solid between;
+//  - a key's number too small: a text of two letters or more on a round
+//    shape that takes a tap (its nearest part drawn), set below
+//    kKeyNumberPx; not in a mini-game's window;
 //  - a blank card: a shape of a card's size (kCardSide) that takes a tap or
 //    is drawn as a button, or is opaque and drawn with an edge, with no text,
 //    no picture and nothing drawn on it (a part inside it, or one drawn after
@@ -62,6 +65,10 @@ bool readsAsAction(const std::string& text);
 // The colour drawn behind the middle of a text's box, or none where a
 // picture lies behind it.
 std::optional<std::uint32_t> colourBehind(const FrameDrawing& drawn, const FrameDrawing::Text& text);
+
+// The least size of a number of two letters or more on a round key: below
+// it the number crowds out of its key (a room's copy of a keypad).
+constexpr int kKeyNumberPx = 13;
 
 // The thickest shape, in pixels at 800x480, that is a line rather than a
 // panel; a line is also at least three times as long as it is thick.

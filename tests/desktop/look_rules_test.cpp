@@ -165,6 +165,27 @@ TEST(LookRules, ATextIsNotCutByWhatIsDrawnWithIt) {
   expectCases(cases, {"a blank card: "});
 }
 
+TEST(LookRules, AKeysNumberIsSetWhereItReads) {
+  // A round key holds its number as a text of its own, as a close-up's
+  // keypad and a room's copy of it do. Drawn at 0.4, a 38 px key's number
+  // comes out at the least size and crowds its key.
+  auto key = [](const char* text, const char* shape, double scale, bool button = true) {
+    return std::string(R"({"name": "copy", "at": [20, 20], "scale": )") + std::to_string(scale) +
+           R"(, "parts": [{"name": "q12", "shape": ")" + shape + R"(", "fill": "#d06050", "line": "#5a1f1a", "button": )" +
+           (button ? "true" : "false") + R"(, "size": [38, 38], "parts": [{"name": "mark", "kind": "text", "text": ")" + text +
+           R"(", "color": "#101010", "align": "centre", "textSize": 26, "size": [38, 34], "at": [0, 2]}]}]})";
+  };
+  const std::string small = key("12", "ellipse", 0.4), large = key("12", "ellipse", 0.62), one = key("7", "ellipse", 0.4),
+                    square = key("12", "rect", 0.4), token = key("12", "ellipse", 0.4, false);
+  expectCases({
+      {"a two-digit number on a key drawn small", small.c_str(), "a key's number too small: copy/q12/mark says \"12\""},
+      {"the key drawn large enough", large.c_str(), ""},
+      {"one digit reads on the small key", one.c_str(), ""},
+      {"a square key holds its number", square.c_str(), ""},
+      {"a round that takes no tap is no key", token.c_str(), ""},
+  });
+}
+
 TEST(LookRules, ACardToTapShowsSomething) {
   expectCases({
       {"a card to tap with nothing on it", R"({"name": "obj3", "size": [80, 40], "fill": "#f7d9a0", "button": true, "at": [10, 10]})",

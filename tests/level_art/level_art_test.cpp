@@ -55,6 +55,8 @@ const platform::Symbol* part(const platform::SymbolLibrary& lib, const std::stri
   return nullptr;
 }
 
+constexpr const char* kTapHere = "Tap things here, or drag an item from your bag onto them";
+
 TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
   auto lib = compiled(levelArtSource(smallLevel()));
   ASSERT_TRUE(lib);
@@ -134,11 +136,18 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     const char* hotspot;
     const char* name;
     const char* form;
-  } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock"}, {"main1", "zoom2", "Panel", "Press them"},
-               {"main2", "zoom3", "Note", "Read it"}, {"main2", "zoom4", "Box", "Fill it"},
-               {"main2", "zoom5", "Rope", "Take it"}, {"main2", "zoom6", "Corner", "Open it, then use the Key"},
-               {"main2", "zoom7", "Box", "Only scenery"}};
+    const char* sideLine;  // the HUD's line in its close-up
+  } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock", kTapHere},
+               {"main1", "zoom2", "Panel", "Press them", kTapHere},
+               {"main2", "zoom3", "Note", "Read it", kTapHere},
+               {"main2", "zoom4", "Box", "Fill it", kTapHere},
+               {"main2", "zoom5", "Rope", "Take it", kTapHere},
+               {"main2", "zoom6", "Corner", "Open it, then use the Key", kTapHere},
+               {"main2", "zoom7", "Box", "Only scenery", "Nothing here to take or use"}};
   for (const auto& c : cases) {
+    const platform::Symbol* line = part(*lib, c.hotspot, "viewInfo");
+    ASSERT_NE(line, nullptr) << c.hotspot << ": no side line";
+    EXPECT_EQ(line->look.label, c.sideLine) << c.hotspot;
     const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
     ASSERT_NE(spot, nullptr) << c.hotspot;
     EXPECT_EQ(spot->look.label, c.name) << c.hotspot;
