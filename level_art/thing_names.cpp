@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "level_art/clip_art.h"
 #include "level_art/layout.h"
 #include "level_art/copy_names.h"
 #include "level_art/name_passes.h"
