@@ -1,4 +1,4 @@
-#include "level_art/name_passes.h"
+#include "level_art/copy_names.h"
 
 #include "level_art/clip_art.h"
 #include "level_art/view_words.h"
@@ -111,44 +111,50 @@ void sayNameOnce(J& caps, const std::string& name, int from, int to) {
   }
 }
 
+namespace {
+
+using Why = CopyNames::Why;
+
 // A copied clip with no tag would say what it is only in its label and
 // captions, drawn too small to read on the copy: its name goes in a tag in
 // its bottom row, and each frame's caption in a text above it, both set to
 // read there. A caption that only repeats the name is left to the tag; one
 // that names the thing in more words says it alone (nameSpan).
-void nameCopies(J& symbols, const SpotNames& spotNames) {
+void nameCopies(const J& symbols, const SpotNames& spotNames, CopyNames& out) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->is_object()) return;
   for (const auto& [cls, scale] : copyScales(*game)) {
     auto found = symbols.find(cls);
     if (found == symbols.end() || !found->is_object()) continue;
-    J& sym = *found;
-    if (sym.contains("parts") && !sym["parts"].is_object()) continue;
-    if (sym.contains("parts") && sym["parts"].contains("clipTag")) continue;
+    const J& sym = *found;
+    auto had = sym.find("parts");
+    if (had != sym.end() && (!had->is_object() || had->contains("clipTag"))) continue;
     auto size = sym.find("size");
     if (size == sym.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() ||
         !(*size)[1].is_number())
       continue;
-    std::string name = sym.value("label", std::string());
-    if (auto spot = spotNames.find(cls); name.empty() && spot != spotNames.end()) name = spot->second;
-    if (name.empty()) continue;
+    CopyNames::Copy c{cls, sym.value("label", std::string()), Why::Label};
+    if (auto spot = spotNames.find(cls); c.name.empty() && spot != spotNames.end()) {
+      c.name = spot->second;
+      c.why = Why::SpotName;
+    }
+    if (c.name.empty()) continue;
+    c.scale = scale;
     const int tagH = nameTagHeight(scale);
     const int px = nameTagPx(scale);
-    const int w = std::max(static_cast<int>(std::ceil((*size)[0].get<double>())), textWidthAt(name, px) + 24);
+    const int w = std::max(static_cast<int>(std::ceil((*size)[0].get<double>())), textWidthAt(c.name, px) + 24);
     const int h = std::max(static_cast<int>(std::ceil((*size)[1].get<double>())), 2 * tagH + 16);
-    *size = {w, h};
-    J& parts = sym["parts"];
-    if (parts.is_null()) parts = J::object();
-    const J things = parts;
-    parts["clipTag"] = nameTag(name, w - 16, 8, h - tagH - 2, scale);
+    c.w = w;
+    c.h = h;
+    const J things = had == sym.end() ? J::object() : *had;
     if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
       J list = *caps;
       const int frames = std::max(sym.value("frames", 1), static_cast<int>(list.size()));
-      const auto span = nameSpan(name, list, frames);
+      const auto span = nameSpan(c.name, list, frames);
       const int from = span.first, to = span.second;
-      if (!from) parts.erase("clipTag");
-      else if (from > 1 || to < frames) parts["clipTag"]["on"] = J::array({from, to});
-      sayNameOnce(list, name, from, to);
+      if (!from) c.tagged = false;
+      else if (from > 1 || to < frames) c.tagOn = span;
+      sayNameOnce(list, c.name, from, to);
       // Frame i (from 0) where the caption is all the box says and shows.
       auto alone = [&](size_t i) {
         const int f = static_cast<int>(i) + 1;
@@ -163,47 +169,79 @@ void nameCopies(J& symbols, const SpotNames& spotNames) {
         if (said || (f > 0 && same(f, f - 1))) continue;
         size_t last = f;
         while (last + 1 < list.size() && same(last + 1, f)) ++last;
-        const std::string words = list[f].get<std::string>();
-        J text = nameTag(words, w - 16, 8, 4, scale);
-        text["size"][1] = h - tagH - 10;
+        CopyNames::Copy::Caption cap{static_cast<int>(f) + 1, static_cast<int>(last) + 1,
+                                     list[f].get<std::string>(), Why::Caption};
         if (alone(f)) {
           // Its one name: in the middle of the box, not above the bare row
           // the tag leaves. The text sets from its top, so its box is as
           // tall as its lines.
-          const double lines = std::min(static_cast<double>(linesAt(words, px, w - 20)), std::floor((h - 8) / (kLineH * px)));
+          const double lines =
+              std::min(static_cast<double>(linesAt(cap.text, px, w - 20)), std::floor((h - 8) / (kLineH * px)));
           const double tall = std::max(1.0, lines) * kLineH * px + 4;
-          text["size"][1] = std::ceil(tall);
-          text["at"][1] = std::max(4.0, std::floor((h - tall) / 2));
+          cap.why = Why::Alone;
+          cap.tall = std::ceil(tall);
+          cap.top = std::max(4.0, std::floor((h - tall) / 2));
         }
-        text["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
-        parts["clipCaption" + std::to_string(f + 1)] = std::move(text);
+        c.captions.push_back(std::move(cap));
       }
-      sym.erase("captions");
+      c.dropsCaptions = true;
     }
-    if (sym.contains("label")) sym["label"] = "";
+    c.clearsLabel = sym.contains("label");
+    out.copies.push_back(std::move(c));
   }
 }
 
-// A marker or an item laid on a spot the level's art took away lies where
-// the layout puts it, so the missing spot is reported, not the build failed.
-void keepOffMissingSpots(J& symbols) {
-  auto game = symbols.find("gameMc");
-  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
-  for (auto& [label, screen] : (*game)["screens"].items()) {
-    if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
-    J& parts = screen["parts"];
-    for (auto& [name, part] : parts.items()) {
-      if (!part.is_object()) continue;
-      // A copy hung below such a spot is laid out as any copy.
-      auto below = part.find("below");
-      if (below != part.end() && below->is_string() && !parts.contains(below->get<std::string>())) part.erase("below");
-      if (!part.contains("over") || !part["over"].is_string()) continue;
-      const std::string spot = part["over"].get<std::string>();
-      if (spot.rfind("zoom", 0) != 0 || parts.contains(spot)) continue;
-      part.erase("over");
-      part.erase("pad");
-      part.erase("at");
+// Within each clip: a slot drawn under a fill shows on the fill's frames,
+// as the level's art has them; a dial keeps the marks of the frames the
+// level's art gives it.
+void keepToOwnFrames(const J& symbols, CopyNames& out) {
+  for (const auto& [cls, was] : symbols.items()) {
+    if (!was.is_object()) continue;
+    const J sym = clipNow(symbols, out, cls);
+    if (!sym.contains("parts") || !sym["parts"].is_object()) continue;
+    const J& parts = sym["parts"];
+    std::map<std::string, J> given;  // slots' frames decided here, a fill of another slot's too
+    for (const auto& [slot, part] : parts.items()) {
+      if (slot.size() <= 4 || slot.compare(slot.size() - 4, 4, "Slot") != 0 || !part.is_object()) continue;
+      const std::string fillName = slot.substr(0, slot.size() - 4);
+      auto fill = parts.find(fillName);
+      if (fill == parts.end() || !fill->is_object()) continue;
+      auto before = given.find(fillName);
+      if (before == given.end() && !fill->contains("on")) continue;
+      J on = before != given.end() ? before->second : (*fill)["on"];
+      given[slot] = on;
+      out.shown.push_back({TextAt{cls, "", {slot}, "on", ""}, std::move(on), Why::FillFrames});
     }
+    for (const auto& [key, part] : parts.items()) {
+      if (!part.is_object() || !part.contains("parts") || !part["parts"].is_object()) continue;
+      auto frames = part.find("frames");
+      if (frames == part.end() || !frames->is_number_integer()) continue;
+      const int last = frames->get<int>();
+      for (const auto& [mark, m] : part["parts"].items())
+        if (mark.rfind("mark", 0) == 0 && mark.size() > 4 && std::atoi(mark.c_str() + 4) > last)
+          out.dropped.push_back({TextAt{cls, "", {key}, "parts", mark}, Why::PastLastFrame});
+    }
+  }
+}
+
+// A tag is set large so that it reads on a scene's copy: the view clip is
+// made wide enough for its name. After the merge, since the level's art
+// may size the clip or its tag.
+void widenForTags(const J& symbols, CopyNames& out) {
+  for (const auto& [cls, was] : symbols.items()) {
+    if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
+    const J sym = clipNow(symbols, out, cls);
+    if (!sym.contains("parts") || !sym["parts"].is_object()) continue;
+    auto tag = sym["parts"].find("clipTag");
+    auto size = sym.find("size");
+    if (tag == sym["parts"].end() || !tag->is_object() || size == sym.end() || !size->is_array() ||
+        size->size() != 2 || !tag->contains("text") || !(*tag)["text"].is_string() || !tag->contains("textSize") ||
+        !(*tag)["textSize"].is_number() || !tag->contains("size") || !(*tag)["size"].is_array() ||
+        !(*size)[0].is_number())
+      continue;
+    const int wide = textWidthAt((*tag)["text"].get<std::string>(), (*tag)["textSize"].get<int>()) + 8;
+    if (wide <= (*tag)["size"][0].get<double>()) continue;
+    out.widened.push_back({cls, wide, std::max((*size)[0].get<double>(), wide + 16.0)});
   }
 }
 
@@ -211,14 +249,16 @@ void keepOffMissingSpots(J& symbols) {
 // a bare card on a scene's copy once they are taken. Its things go in its
 // top rows, clear of its name, which then stays on every frame; where they
 // do not fit there, its box is drawn on the frames before only.
-void nameEmptiedCopies(J& symbols) {
-  for (auto& [cls, sym] : symbols.items()) {
-    if (cls.rfind("zm", 0) != 0 || !sym.is_object() || sym.value("shape", std::string()) != "rect" ||
-        !sym.contains("size") || !isSize(sym["size"]) || !sym.contains("parts") || !sym["parts"].is_object() ||
-        !sym.value("label", std::string()).empty() || sym.contains("captions") || sym.contains("picture"))
+void nameEmptiedCopies(const J& symbols, CopyNames& out) {
+  for (const auto& [cls, was] : symbols.items()) {
+    if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
+    const J sym = clipNow(symbols, out, cls);
+    if (sym.value("shape", std::string()) != "rect" || !sym.contains("size") || !isSize(sym["size"]) ||
+        !sym.contains("parts") || !sym["parts"].is_object() || !sym.value("label", std::string()).empty() ||
+        sym.contains("captions") || sym.contains("picture"))
       continue;
     const int frames = sym.value("frames", 1);
-    J& parts = sym["parts"];
+    const J& parts = sym["parts"];
     if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() || shownOn(parts["clipTag"], frames))
       continue;
     std::vector<std::string> things;
@@ -229,7 +269,7 @@ void nameEmptiedCopies(J& symbols) {
       else onlyThings = false;
     }
     if (!onlyThings || things.empty()) continue;
-    J& tag = parts["clipTag"];
+    const J& tag = parts["clipTag"];
     const double w = sym["size"][0].get<double>();
     const bool loose = std::all_of(things.begin(), things.end(), [&](const std::string& t) {
       return !parts[t].contains("at") && parts[t].contains("size") && isSize(parts[t]["size"]);
@@ -258,21 +298,134 @@ void nameEmptiedCopies(J& symbols) {
       if (y + rowH + 4 <= tagTop) {
         // Each row centred across the card, the rows together in the room above its name.
         const double down = std::max(0.0, std::round((tagTop - (y + rowH + 8)) / 2));
+        CopyNames::Emptied e{cls, Why::ThingsOverName, {}, frames};
         for (size_t i = 0; i < things.size(); ++i)
-          parts[things[i]]["at"] = {at[i].first + std::round((w - 8 - rowEnd[rowOf[i]]) / 2), at[i].second + down};
-        tag.erase("on");
+          e.at.push_back({things[i], {at[i].first + std::round((w - 8 - rowEnd[rowOf[i]]) / 2), at[i].second + down}});
+        out.emptied.push_back(std::move(e));
         continue;
       }
     }
-    J box = {{"at", {0, 0}}, {"size", sym["size"]}, {"shape", "rect"}, {"on", J::array({1, frames - 1})}};
-    for (const char* key : {"fill", "line"})
-      if (sym.contains(key)) box[key] = sym[key];
-    J laid = J::object();
-    laid["clipBox"] = std::move(box);
-    for (auto& [name, part] : parts.items()) laid[name] = std::move(part);
-    parts = std::move(laid);
-    sym["shape"] = "none";
+    out.emptied.push_back({cls, Why::BoxBeforeLast, {}, frames});
   }
 }
+
+// A marker or an item laid on a spot the level's art took away lies where
+// the layout puts it, so the missing spot is reported, not the build failed.
+void keepOffMissingSpots(const J& symbols, CopyNames& out) {
+  if (!symbols.contains("gameMc")) return;
+  const J game = clipNow(symbols, out, "gameMc");
+  if (!game.contains("screens") || !game["screens"].is_object()) return;
+  for (const auto& [label, screen] : game["screens"].items()) {
+    if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+    const J& parts = screen["parts"];
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object()) continue;
+      // A copy hung below such a spot is laid out as any copy.
+      auto below = part.find("below");
+      if (below != part.end() && below->is_string() && !parts.contains(below->get<std::string>()))
+        out.dropped.push_back({TextAt{"gameMc", label, {name}, "below", ""}, Why::BelowGone});
+      if (!part.contains("over") || !part["over"].is_string()) continue;
+      const std::string spot = part["over"].get<std::string>();
+      if (spot.rfind("zoom", 0) != 0 || parts.contains(spot)) continue;
+      for (const char* key : {"over", "pad", "at"})
+        if (part.contains(key)) out.dropped.push_back({TextAt{"gameMc", label, {name}, key, ""}, Why::SpotGone});
+    }
+  }
+}
+
+void writeCopy(const CopyNames::Copy& c, J& sym) {
+  sym["size"] = {c.w, c.h};
+  J& parts = sym["parts"];
+  if (parts.is_null()) parts = J::object();
+  const int tagH = nameTagHeight(c.scale);
+  if (c.tagged) {
+    parts["clipTag"] = nameTag(c.name, c.w - 16, 8, c.h - tagH - 2, c.scale);
+    if (c.tagOn.first) parts["clipTag"]["on"] = J::array({c.tagOn.first, c.tagOn.second});
+  }
+  for (const auto& cap : c.captions) {
+    J text = nameTag(cap.text, c.w - 16, 8, 4, c.scale);
+    if (cap.why == Why::Alone) {
+      text["size"][1] = cap.tall;
+      text["at"][1] = cap.top;
+    } else {
+      text["size"][1] = c.h - tagH - 10;
+    }
+    text["on"] = J::array({cap.from, cap.to});
+    parts["clipCaption" + std::to_string(cap.from)] = std::move(text);
+  }
+  if (c.dropsCaptions) sym.erase("captions");
+  if (c.clearsLabel) sym["label"] = "";
+}
+
+void writeEmptied(const CopyNames::Emptied& e, J& sym) {
+  J& parts = sym["parts"];
+  if (e.why == Why::ThingsOverName) {
+    for (const auto& [thing, at] : e.at) parts[thing]["at"] = {at.first, at.second};
+    parts["clipTag"].erase("on");
+    return;
+  }
+  J box = {{"at", {0, 0}}, {"size", sym["size"]}, {"shape", "rect"}, {"on", J::array({1, e.frames - 1})}};
+  for (const char* key : {"fill", "line"})
+    if (sym.contains(key)) box[key] = sym[key];
+  J laid = J::object();
+  laid["clipBox"] = std::move(box);
+  for (auto& [name, part] : parts.items()) laid[name] = std::move(part);
+  parts = std::move(laid);
+  sym["shape"] = "none";
+}
+
+// In the order decided, each step after the one before; only `cls`'s where given.
+void write(const CopyNames& n, J& source, const std::string* only) {
+  auto mine = [&](const std::string& s) { return !only || s == *only; };
+  J& symbols = source["symbols"];
+  for (const auto& c : n.copies)
+    if (mine(c.clip)) writeCopy(c, symbols[c.clip]);
+  for (const auto& s : n.shown)
+    if (mine(s.at.symbol)) source[s.at.pointer()] = s.on;
+  for (const auto& w : n.widened)
+    if (mine(w.clip)) {
+      symbols[w.clip]["parts"]["clipTag"]["size"][0] = w.tag;
+      symbols[w.clip]["size"][0] = w.w;
+    }
+  for (const auto& e : n.emptied)
+    if (mine(e.clip)) writeEmptied(e, symbols[e.clip]);
+  for (const auto& d : n.dropped)
+    if (mine(d.at.symbol)) {
+      const J::json_pointer p = d.at.pointer();
+      source[p.parent_pointer()].erase(p.back());
+    }
+}
+
+}  // namespace
+
+const CopyNames::Copy* CopyNames::copy(const std::string& clip) const {
+  for (const Copy& c : copies)
+    if (c.clip == clip) return &c;
+  return nullptr;
+}
+
+J clipNow(const J& symbols, const CopyNames& so, const std::string& cls) {
+  auto found = symbols.find(cls);
+  if (found == symbols.end()) return J();
+  J doc = J::object();
+  doc["symbols"][cls] = *found;
+  write(so, doc, &cls);
+  return std::move(doc["symbols"][cls]);
+}
+
+CopyNames copyNames(const J& source, const SpotNames& spots) {
+  CopyNames out;
+  auto found = source.find("symbols");
+  if (found == source.end() || !found->is_object()) return out;
+  const J& symbols = *found;
+  nameCopies(symbols, spots, out);
+  keepToOwnFrames(symbols, out);
+  widenForTags(symbols, out);
+  nameEmptiedCopies(symbols, out);
+  keepOffMissingSpots(symbols, out);
+  return out;
+}
+
+void writeCopyNames(const CopyNames& names, J& source) { write(names, source, nullptr); }
 
 }  // namespace level_art

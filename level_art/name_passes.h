@@ -17,9 +17,7 @@ using SpotNames = std::map<std::string, std::string>;  // "zm7_mc" -> its spot's
 bool repeats(const std::string& label, const std::string& caption);
 std::pair<int, int> nameSpan(const std::string& name, const art::SourceDoc& caps, int frames);
 void sayNameOnce(art::SourceDoc& caps, const std::string& name, int from, int to);
-void nameCopies(art::SourceDoc& symbols, const SpotNames& spotNames);
-void keepOffMissingSpots(art::SourceDoc& symbols);
-void nameEmptiedCopies(art::SourceDoc& symbols);
+// The copies' stage itself is in copy_names.h.
 
 // window_words.cpp: a window's title, its rows of words and its outcome.
 void titleNotes(art::SourceDoc& symbols);

@@ -1,0 +1,91 @@
+#pragma once
+// What a scene's copy of a close-up says, and where the things of a copy
+// and of a room lie where the level's art took something away: decided from
+// the written art without touching it (after the clue words, which may have
+// rewritten a clip's label or captions) and written once by writeCopyNames.
+// Each step reads the clips as the steps before it decided them (clipNow),
+// never as the document has them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/source.h"
+#include "level_art/clue_texts.h"
+#include "level_art/name_passes.h"
+
+namespace level_art {
+
+struct CopyNames {
+  enum class Why {
+    Label,          // a copy's tag says its clip's label
+    SpotName,       // or, with no label, the name of the clip's spot
+    Caption,        // a frame's caption, above the tag
+    Alone,          // a caption all its frame shows, in the middle of the box
+    FillFrames,     // a slot under a fill shows on the fill's frames
+    PastLastFrame,  // a dial's mark for a frame the dial does not have
+    TagTooNarrow,   // a tag, and its clip, widened for its name
+    ThingsOverName, // an emptied copy's things in its top rows, its name on every frame
+    BoxBeforeLast,  // where they do not fit there, its box on the frames before the last
+    SpotGone,       // a marker or an item laid on a spot the level took away
+    BelowGone,      // a copy hung below such a spot
+  };
+  // A copied close-up's tag and captions, set to read on its smallest copy.
+  struct Copy {
+    std::string clip, name;
+    Why why;  // Label or SpotName
+    double scale = 1;
+    int w = 0, h = 0;  // the clip's size, grown for them
+    bool tagged = true;                   // false: every caption names the thing in more words
+    std::pair<int, int> tagOn{0, 0};      // {0, 0}: every frame
+    struct Caption {
+      int from = 0, to = 0;  // frames
+      std::string text;
+      Why why;  // Caption or Alone
+      double top = 0, tall = 0;  // Alone only
+    };
+    std::vector<Caption> captions;  // part "clipCaption<from>"
+    bool dropsCaptions = false;     // the clip's own captions leave the look
+    bool clearsLabel = false;
+  };
+  // A part's frames set to those of another.
+  struct Shown {
+    TextAt at;  // key "on"
+    art::SourceDoc on;
+    Why why;
+  };
+  // A key taken away; `at.entry` names a part under `at.key` ("parts", "mark11").
+  struct Dropped {
+    TextAt at;
+    Why why;
+  };
+  struct Widened {
+    std::string clip;
+    int tag = 0;      // the tag's width
+    double w = 0;     // the clip's
+  };
+  // A close-up whose last frame holds only the things it hands out.
+  struct Emptied {
+    std::string clip;
+    Why why;  // ThingsOverName: `at` gives each thing's place; BoxBeforeLast
+    std::vector<std::pair<std::string, std::pair<double, double>>> at;
+    int frames = 0;
+  };
+  std::vector<Copy> copies;
+  std::vector<Shown> shown;
+  std::vector<Widened> widened;
+  std::vector<Emptied> emptied;
+  std::vector<Dropped> dropped;
+
+  const Copy* copy(const std::string& clip) const;
+};
+
+// Decides it all from the written document (`spots`: each clip's spot's name).
+CopyNames copyNames(const art::SourceDoc& source, const SpotNames& spots);
+
+// The clip `cls` as the decisions so far leave it.
+art::SourceDoc clipNow(const art::SourceDoc& symbols, const CopyNames& so, const std::string& cls);
+
+// Writes what copyNames decided: the only place the stage writes.
+void writeCopyNames(const CopyNames& names, art::SourceDoc& source);
+
+}  // namespace level_art

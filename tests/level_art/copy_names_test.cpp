@@ -1,0 +1,225 @@
+// What the copies' stage decides, read from its typed result: a copy's tag
+// and captions and why, the frames a slot or dial keeps, the tags widened,
+// the emptied copies, the markers off missing spots; and what its writer
+// makes of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "level_art/clip_art.h"
+#include "level_art/copy_names.h"
+
+namespace {
+
+using namespace level_art;
+using J = art::SourceDoc;
+using Why = CopyNames::Why;
+
+// A room copying `clips` at 0.4.
+J roomCopying(std::initializer_list<const char*> clips, J symbols) {
+  J parts = J::object();
+  for (const char* c : clips) parts[c] = {{"symbol", c}, {"scale", 0.4}};
+  symbols["gameMc"] = {{"screens", {{"main1", {{"parts", parts}}}}}};
+  return {{"symbols", symbols}};
+}
+
+// Each copy says its name by its label or its spot's, once per frame; a
+// caption all its frame shows stands in the middle of the box.
+TEST(CopyNames, ACopySaysItsNameAndCaptionsAndWhy) {
+  struct {
+    const char* what;
+    J clip;
+    const char* spot;  // its spot's name, "" for none
+    bool copied;
+    std::string name;
+    Why why;
+    bool tagged;
+    std::pair<int, int> tagOn;
+    std::vector<std::tuple<int, int, std::string, Why>> captions;
+  } cases[] = {
+      {"its label", {{"size", {160, 100}}, {"label", "Door"}}, "Front door", true, "Door", Why::Label, true, {0, 0}, {}},
+      {"no label: its spot's name", {{"size", {80, 60}}, {"label", ""}}, "Mirror", true, "Mirror", Why::SpotName,
+       true, {0, 0}, {}},
+      {"no name at all", {{"size", {80, 60}}}, "", false, "", Why::Label, true, {0, 0}, {}},
+      {"a tag already", {{"size", {80, 60}}, {"label", "Box"}, {"parts", {{"clipTag", {{"text", "Box"}}}}}}, "", false,
+       "", Why::Label, true, {0, 0}, {}},
+      {"no size to grow", {{"label", "Box"}}, "", false, "", Why::Label, true, {0, 0}, {}},
+      {"a caption the name says is the tag's; one in more words says it alone",
+       {{"size", {160, 100}}, {"frames", 3}, {"label", "Door"}, {"captions", {"Old door", "Door", "Way out"}}},
+       "",
+       true,
+       "Door",
+       Why::Label,
+       true,
+       {2, 3},
+       {{1, 1, "Old door", Why::Alone}, {3, 3, "Way out", Why::Caption}}},
+      {"beside a thing shown, a caption is not alone",
+       {{"size", {160, 100}},
+        {"frames", 2},
+        {"label", "Box"},
+        {"captions", {"Key inside", "Key inside"}},
+        {"parts", {{"obj1", {{"size", {40, 30}}}}}}},
+       "",
+       true,
+       "Box",
+       Why::Label,
+       true,
+       {0, 0},
+       {{1, 2, "Key inside", Why::Caption}}},
+      {"every caption names it in more words: no tag",
+       {{"size", {160, 100}}, {"label", "Door"}, {"captions", {"Old door"}}},
+       "",
+       true,
+       "Door",
+       Why::Label,
+       false,
+       {0, 0},
+       {{1, 1, "Old door", Why::Alone}}},
+  };
+  for (const auto& c : cases) {
+    const J source = roomCopying({"zm7_mc"}, {{"zm7_mc", c.clip}});
+    SpotNames spots;
+    if (*c.spot) spots["zm7_mc"] = c.spot;
+    const CopyNames n = copyNames(source, spots);
+    const auto* copy = n.copy("zm7_mc");
+    if (!c.copied) {
+      EXPECT_EQ(copy, nullptr) << c.what;
+      continue;
+    }
+    ASSERT_NE(copy, nullptr) << c.what;
+    EXPECT_EQ(copy->name, c.name) << c.what;
+    EXPECT_EQ(copy->why, c.why) << c.what;
+    EXPECT_EQ(copy->tagged, c.tagged) << c.what;
+    EXPECT_EQ(copy->tagOn, c.tagOn) << c.what;
+    EXPECT_EQ(copy->scale, 0.4) << c.what;
+    // Wide enough for the name, tall enough for the tag and a line.
+    EXPECT_GE(copy->w, textWidthAt(c.name, nameTagPx(0.4)) + 24) << c.what;
+    EXPECT_GE(copy->h, 2 * nameTagHeight(0.4) + 16) << c.what;
+    EXPECT_EQ(copy->dropsCaptions, c.clip.contains("captions")) << c.what;
+    EXPECT_EQ(copy->clearsLabel, c.clip.contains("label")) << c.what;
+    ASSERT_EQ(copy->captions.size(), c.captions.size()) << c.what;
+    for (size_t i = 0; i < c.captions.size(); ++i) {
+      const auto& [from, to, text, why] = c.captions[i];
+      const auto& got = copy->captions[i];
+      EXPECT_EQ(std::tie(got.from, got.to, got.text, got.why), std::tie(from, to, text, why)) << c.what << " " << i;
+      if (got.why == Why::Alone) {
+        // In the middle of the box, clear of its edges.
+        EXPECT_GE(got.top, 4) << c.what;
+        EXPECT_NEAR(got.top + got.tall / 2, copy->h / 2.0, 2) << c.what;
+      }
+    }
+  }
+}
+
+// A slot shows on its fill's frames, a dial's marks past its frames go, and
+// a copy hung or laid on a spot the level took away is laid out as any.
+TEST(CopyNames, SlotsMarksAndMissingSpots) {
+  const J source = J::parse(R"({"symbols": {
+    "gameMc": {"screens": {"main1": {"parts": {
+      "zoom3": {"size": [40, 40]},
+      "mark1": {"over": "zoom3", "pad": 4},
+      "mark2": {"over": "zoom9", "pad": 4, "at": [1, 2]},
+      "zm9_mc": {"below": "zoom9"},
+      "zm3_mc": {"below": "zoom3"}}}}},
+    "zm4_mc": {"parts": {"i1": {"on": [2, 3]}, "i1Slot": {"over": "i1"}, "i2Slot": {}, "i3": {}, "i3Slot": {},
+                         "dial1": {"frames": 3, "parts": {"mark1": {}, "mark3": {}, "mark4": {}, "mark12": {}}}}}}})");
+  const CopyNames n = copyNames(source, {});
+  ASSERT_EQ(n.shown.size(), 1u);
+  EXPECT_EQ(n.shown[0].at, (TextAt{"zm4_mc", "", {"i1Slot"}, "on", ""}));
+  EXPECT_EQ(n.shown[0].on, J::array({2, 3}));
+  EXPECT_EQ(n.shown[0].why, Why::FillFrames);
+  std::vector<std::pair<std::string, Why>> dropped;
+  for (const auto& d : n.dropped) dropped.emplace_back(d.at.pointer().to_string(), d.why);
+  const std::vector<std::pair<std::string, Why>> want = {
+      {"/symbols/zm4_mc/parts/dial1/parts/mark4", Why::PastLastFrame},
+      {"/symbols/zm4_mc/parts/dial1/parts/mark12", Why::PastLastFrame},
+      {"/symbols/gameMc/screens/main1/parts/mark2/over", Why::SpotGone},
+      {"/symbols/gameMc/screens/main1/parts/mark2/pad", Why::SpotGone},
+      {"/symbols/gameMc/screens/main1/parts/mark2/at", Why::SpotGone},
+      {"/symbols/gameMc/screens/main1/parts/zm9_mc/below", Why::BelowGone},
+  };
+  EXPECT_EQ(dropped, want);
+}
+
+// A close-up whose last frame holds only what it hands out keeps its name
+// there. The steps before decide what it holds then and how wide it is: a
+// slot that keeps to its fill's first frame is gone by the last, and a tag
+// widened for its name widens the card the things are centred across.
+TEST(CopyNames, AnEmptiedCopyReadsTheFramesAndWidthsDecidedBefore) {
+  auto card = [](int w, const char* fillOn) {
+    J parts = J::parse(R"({"clipTag": {"kind": "text", "text": "A long name for a chest", "size": [60, 34],
+                                      "textSize": 26, "at": [8, 200], "on": [1, 1]},
+                           "i1": {}, "i1Slot": {},
+                           "obj1": {"size": [40, 30]}, "obj2": {"size": [40, 30]}})");
+    parts["i1"]["on"] = J::parse(fillOn);
+    return J{{"symbols", {{"zm5_mc", {{"shape", "rect"}, {"size", {w, 240}}, {"frames", 2}, {"parts", parts}}}}}};
+  };
+  const int wide = textWidthAt("A long name for a chest", 26) + 8;
+  struct {
+    const char* what;
+    J source;
+    Why why;
+    double width;  // the card the things are centred across
+  } cases[] = {
+      {"a slot gone with its fill, a tag widened", card(100, "1"), Why::ThingsOverName, wide + 16.0},
+      {"a slot gone, a card wide already", card(2000, "1"), Why::ThingsOverName, 2000},
+  };
+  for (const auto& c : cases) {
+    const CopyNames n = copyNames(c.source, {});
+    ASSERT_EQ(n.emptied.size(), 1u) << c.what;
+    const auto& e = n.emptied[0];
+    EXPECT_EQ(e.why, c.why) << c.what;
+    ASSERT_EQ(e.at.size(), 2u) << c.what;
+    // One row, centred: as far from the right edge as from the left.
+    const double left = e.at[0].second.first, right = c.width - (e.at[1].second.first + 40);
+    EXPECT_NEAR(left, right, 1) << c.what;
+    EXPECT_LT(e.at[0].second.second + 30, 200) << c.what;
+  }
+  // A slot whose fill shows on the last frame is not what the card hands out.
+  EXPECT_TRUE(copyNames(card(100, "[1, 2]"), {}).emptied.empty());
+}
+
+// The writer: each decision where it was decided, keys in the order the
+// steps gave them, an emptied card that cannot hold its things boxed on the
+// frames before.
+TEST(CopyNames, TheWriterKeepsTheDocumentsOrder) {
+  J source = J::parse(R"({"symbols": {
+    "gameMc": {"screens": {"main1": {"parts": {"zm7_mc": {"symbol": "zm7_mc", "scale": 0.5},
+                                               "mark2": {"over": "zoom9", "pad": 4, "at": [1, 2]}}}}},
+    "zm7_mc": {"size": [100, 60], "frames": 2, "label": "Box", "captions": ["Box", "Empty box"], "fill": "#102030"},
+    "zm8_mc": {"shape": "rect", "size": [100, 60], "frames": 2, "fill": "#aabbcc",
+               "parts": {"clipTag": {"text": "Tin", "size": [84, 34], "textSize": 26, "at": [8, 20], "on": [1, 1]},
+                         "obj1": {"size": [90, 50]}}}}})");
+  const CopyNames n = copyNames(source, {});
+  const J before = source;
+  writeCopyNames(n, source);
+  const J& s = source["symbols"];
+  const int px = nameTagPx(0.5), tagH = nameTagHeight(0.5);
+  const int w = std::max(100, textWidthAt("Box", px) + 24), h = std::max(60, 2 * tagH + 16);
+  J want7 = J::parse(R"({"size": [0, 0], "frames": 2, "label": "", "fill": "#102030", "parts": {}})");
+  want7["size"] = {w, h};
+  want7["parts"]["clipTag"] = nameTag("Box", w - 16, 8, h - tagH - 2, 0.5);
+  want7["parts"]["clipTag"]["on"] = {1, 1};
+  ASSERT_NE(n.copy("zm7_mc"), nullptr);
+  ASSERT_EQ(n.copy("zm7_mc")->captions.size(), 1u);
+  const auto& cap = n.copy("zm7_mc")->captions[0];
+  ASSERT_EQ(cap.why, Why::Alone);
+  J text = nameTag("Empty box", w - 16, 8, 4, 0.5);
+  text["size"][1] = cap.tall;
+  text["at"][1] = cap.top;
+  text["on"] = {2, 2};
+  want7["parts"]["clipCaption2"] = text;
+  EXPECT_EQ(s["zm7_mc"].dump(), want7.dump());
+  const J want8 = J::parse(R"({"shape": "none", "size": [100, 60], "frames": 2, "fill": "#aabbcc",
+    "parts": {"clipBox": {"at": [0, 0], "size": [100, 60], "shape": "rect", "on": [1, 1], "fill": "#aabbcc"},
+              "clipTag": {"text": "Tin", "size": [84, 34], "textSize": 26, "at": [8, 20], "on": [1, 1]},
+              "obj1": {"size": [90, 50]}}})");
+  EXPECT_EQ(s["zm8_mc"].dump(), want8.dump());
+  EXPECT_EQ(s["gameMc"]["screens"]["main1"]["parts"]["mark2"], J::object());
+  // What is left untouched is as it was, and the decisions did not change by writing.
+  EXPECT_EQ(s["gameMc"]["screens"]["main1"]["parts"]["zm7_mc"], before["symbols"]["gameMc"]["screens"]["main1"]["parts"]["zm7_mc"]);
+  EXPECT_EQ(clipNow(before["symbols"], n, "zm8_mc"), s["zm8_mc"]);
+}
+
+}  // namespace
