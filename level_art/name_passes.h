@@ -8,6 +8,7 @@
 
 #include "art/source.h"
 #include "level_art/origin.h"
+#include "level_art/window_words.h"
 
 namespace level_art {
 
@@ -21,9 +22,8 @@ void nameCopies(art::SourceDoc& symbols, const SpotNames& spotNames);
 void keepOffMissingSpots(art::SourceDoc& symbols);
 void nameEmptiedCopies(art::SourceDoc& symbols);
 
-// window_words.cpp: a window's title, its rows of words and its outcome.
-void titleNotes(art::SourceDoc& symbols);
-void finishWindows(art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin);
+// window_words.h: a note's title, a window's rows of words and its outcome,
+// decided by windowWords and written by writeWindowWords.
 
 // The layout stage that follows them is in layout.h.
 

@@ -73,8 +73,7 @@ void nameThings(J& source, const Names& names, const Origin& origin,
   widenForTags(symbols);
   nameEmptiedCopies(symbols);
   keepOffMissingSpots(symbols);
-  titleNotes(symbols);
-  finishWindows(symbols, cameOf, origin);
+  writeWindowWords(windowWords(symbols, cameOf, origin), symbols);
   layOut(symbols, names.spots, origin);
 }
 
