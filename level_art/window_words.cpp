@@ -464,20 +464,24 @@ void apply(J& doc, const J::json_pointer& p, const J& value, bool gone) {
 
 }  // namespace
 
-const J& WindowWords::now(const std::string& symbol) const {
+// The decided copy is made on first reading, so a reference to it stays
+// good through the edits that follow.
+J& WindowWords::own(const std::string& symbol) const {
   auto it = now_.find(symbol);
   if (it != now_.end()) return it->second;
   auto found = symbols_->find(symbol);
   return now_[symbol] = found != symbols_->end() ? *found : J();
 }
 
+const J& WindowWords::now(const std::string& symbol) const { return own(symbol); }
+
 void WindowWords::set(At at, J value, Why why) {
-  apply(const_cast<J&>(now(at.symbol)), at.within(), value, false);
+  apply(own(at.symbol), at.within(), value, false);
   edits.push_back({std::move(at), std::move(value), false, why});
 }
 
 void WindowWords::erase(At at, Why why) {
-  apply(const_cast<J&>(now(at.symbol)), at.within(), J(), true);
+  apply(own(at.symbol), at.within(), J(), true);
   edits.push_back({std::move(at), J(), true, why});
 }
 

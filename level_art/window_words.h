@@ -58,6 +58,7 @@ struct WindowWords {
   explicit WindowWords(const art::SourceDoc& symbols) : symbols_(&symbols) {}
 
  private:
+  art::SourceDoc& own(const std::string& symbol) const;
   const art::SourceDoc* symbols_;
   mutable std::map<std::string, art::SourceDoc> now_;
 };
