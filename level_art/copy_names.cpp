@@ -394,6 +394,38 @@ void write(const CopyNames& n, J& source, const std::string* only) {
       const J::json_pointer p = d.at.pointer();
       source[p.parent_pointer()].erase(p.back());
     }
+  for (const auto& t : n.said)
+    if (mine(t.at.symbol)) source[t.at.pointer()] = t.text;
+}
+
+// A thing to take whose close-up's tag names it in other letters
+// ("CluePaper" under "Clue paper") is offered as the tag says it: one
+// thing, one name on the screen.
+void takeAsTagged(const J& symbols, CopyNames& out) {
+  auto squashed = [](const std::string& s) {
+    std::string o;
+    for (unsigned char c : s)
+      if (!std::isspace(c)) o += static_cast<char>(std::tolower(c));
+    return o;
+  };
+  for (const auto& [cls, drawn] : symbols.items()) {
+    if (!drawn.is_object() || !drawn.contains("parts") || !drawn["parts"].is_object()) continue;
+    const J sym = clipNow(symbols, out, cls);
+    const J& parts = sym["parts"];
+    auto tag = parts.find("clipTag");
+    if (tag == parts.end() || !tag->is_object() || !tag->contains("text") || !(*tag)["text"].is_string()) continue;
+    const std::string name = (*tag)["text"].get<std::string>();
+    for (const auto& [n, part] : parts.items()) {
+      if (!part.is_object() || part.value("label", std::string()) != "Take" || !part.contains("captions") ||
+          !part["captions"].is_array())
+        continue;
+      for (size_t i = 0; i < part["captions"].size(); ++i) {
+        const J& cap = part["captions"][i];
+        if (cap.is_string() && cap.get<std::string>() != name && squashed(cap.get<std::string>()) == squashed(name))
+          out.said.push_back({TextAt{cls, "", {n}, "captions", std::to_string(i)}, name, CopyNames::Why::TakeAsTagged});
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -423,6 +455,7 @@ CopyNames copyNames(const J& source, const SpotNames& spots) {
   widenForTags(symbols, out);
   nameEmptiedCopies(symbols, out);
   keepOffMissingSpots(symbols, out);
+  takeAsTagged(symbols, out);
   return out;
 }
 

@@ -28,6 +28,7 @@ struct CopyNames {
     BoxBeforeLast,  // where they do not fit there, its box on the frames before the last
     SpotGone,       // a marker or an item laid on a spot the level took away
     BelowGone,      // a copy hung below such a spot
+    TakeAsTagged,   // a thing to take, named as its close-up's tag spells it
   };
   // A copied close-up's tag and captions, set to read on its smallest copy.
   struct Copy {
@@ -70,11 +71,18 @@ struct CopyNames {
     std::vector<std::pair<std::string, std::pair<double, double>>> at;
     int frames = 0;
   };
+  // A text said in other words.
+  struct Said {
+    TextAt at;
+    std::string text;
+    Why why;
+  };
   std::vector<Copy> copies;
   std::vector<Shown> shown;
   std::vector<Widened> widened;
   std::vector<Emptied> emptied;
   std::vector<Dropped> dropped;
+  std::vector<Said> said;
 
   const Copy* copy(const std::string& clip) const;
 };

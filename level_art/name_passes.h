@@ -8,6 +8,7 @@
 
 #include "art/source.h"
 #include "level_art/origin.h"
+#include "level_art/window_words.h"
 
 namespace level_art {
 
@@ -19,9 +20,8 @@ std::pair<int, int> nameSpan(const std::string& name, const art::SourceDoc& caps
 void sayNameOnce(art::SourceDoc& caps, const std::string& name, int from, int to);
 // The copies' stage itself is in copy_names.h.
 
-// window_words.cpp: a window's title, its rows of words and its outcome.
-void titleNotes(art::SourceDoc& symbols);
-void finishWindows(art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin);
+// window_words.h: a note's title, a window's rows of words and its outcome,
+// decided by windowWords and written by writeWindowWords.
 
 // The layout stage that follows them is in layout.h.
 

@@ -10,7 +10,6 @@
 #include "level_runtime/level_screens.h"
 #include "levels/registry.h"
 
-#include <cctype>
 #include <string>
 
 namespace level_art {
@@ -43,33 +42,6 @@ void addFifthScene(art::SourceDoc& source) {
       parts["backScene5"] = {{"symbol", "sceneRoom"}, {"on", "main5"}, {"at", {0, 0}}, {"overlay", true}};
   }
   game["parts"] = std::move(parts);
-}
-
-// A thing to take whose close-up's tag names it in other letters
-// ("CluePaper" under "Clue paper") is offered as the tag says it: one
-// thing, one name on the screen.
-void takeAsTagged(art::SourceDoc& symbols) {
-  auto squashed = [](const std::string& s) {
-    std::string out;
-    for (unsigned char c : s)
-      if (!std::isspace(c)) out += static_cast<char>(std::tolower(c));
-    return out;
-  };
-  for (auto& [cls, sym] : symbols.items()) {
-    auto parts = sym.find("parts");
-    if (parts == sym.end() || !parts->is_object()) continue;
-    auto tag = parts->find("clipTag");
-    if (tag == parts->end() || !tag->is_object() || !(*tag)["text"].is_string()) continue;
-    const std::string name = (*tag)["text"].get<std::string>();
-    for (auto& [n, part] : parts->items()) {
-      if (!part.is_object() || part.value("label", std::string()) != "Take" || !part.contains("captions") ||
-          !part["captions"].is_array())
-        continue;
-      for (auto& cap : part["captions"])
-        if (cap.is_string() && cap.get<std::string>() != name && squashed(cap.get<std::string>()) == squashed(name))
-          cap = name;
-    }
-  }
 }
 
 }  // namespace
@@ -120,7 +92,6 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   const ClueWords clues = clueWords(out.source, level->data, origin);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes);
-  takeAsTagged(out.source["symbols"]);
   drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

@@ -19,10 +19,9 @@ void nameThings(J& source, const Names& names, const Origin& origin,
   if (found == source.end() || !found->is_object()) return;
   J& symbols = *found;
   // The copies' words are read from the document as the clues left it; the
-  // windows' stages read them as written.
+  // windows' words as the copies' writer left it.
   writeCopyNames(copyNames(source, names.spots), source);
-  titleNotes(symbols);
-  finishWindows(symbols, cameOf, origin);
+  writeWindowWords(windowWords(symbols, cameOf, origin), symbols);
   layOut(symbols, names.spots, origin);
 }
 

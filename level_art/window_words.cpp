@@ -1,3 +1,5 @@
+#include "level_art/window_words.h"
+
 #include "level_art/name_passes.h"
 
 #include "level_art/clip_art.h"
@@ -23,17 +25,35 @@ namespace level_art {
 using namespace level_runtime;
 using J = art::SourceDoc;
 
+namespace {
+
+using Why = WindowWords::Why;
+
+// One window's clip as decided so far, and the edits to it.
+struct Clip {
+  WindowWords& w;
+  std::string cls;
+  const J& s() const { return w.now(cls); }
+  const J& parts() const { return s()["parts"]; }
+  void put(std::vector<std::string> path, std::string key, J value, Why why, std::string entry = "") {
+    w.set({cls, "", std::move(path), std::move(key), std::move(entry)}, std::move(value), why);
+  }
+  void set(std::string key, J value, Why why, std::string entry = "") {
+    put({}, std::move(key), std::move(value), why, std::move(entry));
+  }
+};
+
 // A note whose title is its code would print the code twice: its title
 // becomes what the window looks at, the code stays under it.
-void titleNotes(J& symbols) {
-  auto game = symbols.find("gameMc");
-  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+void titleNotes(WindowWords& w) {
+  const J game = w.now("gameMc");
+  if (!game.is_object() || !game.contains("screens") || !game["screens"].is_object()) return;
   auto trim = [](std::string t) {
     t.erase(0, t.find_first_not_of(" "));
     t.erase(t.find_last_not_of(" ") + 1);
     return lower(t);
   };
-  for (auto& [label, screen] : (*game)["screens"].items()) {
+  for (const auto& [label, screen] : game["screens"].items()) {
     if (label.rfind("main", 0) == 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
     std::string subject = "A note";
     if (auto title = screen["parts"].find("screenTitle"); title != screen["parts"].end() && title->contains("text")) {
@@ -41,18 +61,17 @@ void titleNotes(J& symbols) {
       const std::string lead = "A closer look: ";
       if (t.rfind(lead, 0) == 0 && t.size() > lead.size()) subject = t.substr(lead.size());
     }
-    for (auto& [name, part] : screen["parts"].items()) {
+    for (const auto& [name, part] : screen["parts"].items()) {
       if (!part.is_object() || !part.contains("label") || !part["label"].is_string() || !part.contains("captions") ||
           !part["captions"].is_array() || part["captions"].size() != 1 || !part["captions"][0].is_string())
         continue;
       const std::string l = trim(part["label"].get<std::string>()), c = trim(part["captions"][0].get<std::string>());
       if (l.empty() || c.empty() || l == lower(subject)) continue;
-      if (c.find(l) != std::string::npos || l.find(c) != std::string::npos) part["label"] = subject;
+      if (c.find(l) != std::string::npos || l.find(c) != std::string::npos)
+        w.set({"gameMc", label, {name}, "label", ""}, subject, Why::NoteTitle);
     }
   }
 }
-
-namespace {
 
 bool saysWhatToDo(const std::string& t) {
   const std::string l = lower(t);
@@ -64,39 +83,47 @@ bool saysWhatToDo(const std::string& t) {
 // A clip with things of its own would draw its title and captions across
 // them: each gets a row of its own, the title above its things, the
 // captions below them.
-void rowWords(J& s) {
+void rowWords(Clip c) {
+  const J& s = c.s();
   if (!s.contains("parts") || !s["parts"].is_object() || s["parts"].empty() || !s.contains("size") || !isSize(s["size"]))
     return;
   const std::string title = s.value("label", std::string());
   int frames = s.value("frames", 1);
-  if (auto c = s.find("captions"); c != s.end() && c->is_array()) frames = std::max(frames, static_cast<int>(c->size()));
+  if (auto cs = s.find("captions"); cs != s.end() && cs->is_array())
+    frames = std::max(frames, static_cast<int>(cs->size()));
   const auto [from, to] = nameSpan(title, s.value("captions", J::array()), frames);
-  if (s.contains("captions")) sayNameOnce(s["captions"], title, from, to);
+  if (s.contains("captions")) {
+    J once = s["captions"];
+    sayNameOnce(once, title, from, to);
+    if (once != s["captions"]) c.set("captions", std::move(once), Why::Rows);
+  }
   std::vector<std::string> caps;
-  if (auto c = s.find("captions"); c != s.end() && c->is_array())
-    for (const auto& t : *c) caps.push_back(t.is_string() ? t.get<std::string>() : "");
+  if (auto cs = c.s().find("captions"); cs != c.s().end() && cs->is_array())
+    for (const auto& t : *cs) caps.push_back(t.is_string() ? t.get<std::string>() : "");
   const bool anyCaption = std::any_of(caps.begin(), caps.end(), [](const std::string& t) { return !t.empty(); });
   if (title.empty() && !anyCaption) return;
-  double w = s["size"][0].get<double>(), h = s["size"][1].get<double>();
+  double w = c.s()["size"][0].get<double>(), h = c.s()["size"][1].get<double>();
   for (const std::string& t : caps) w = std::max(w, textWidthAt(t, 14) + 24.0);
   w = std::max(w, textWidthAt(title, 14) + 24.0);
-  J& parts = s["parts"];
   auto row = [&](const std::string& t, double y) {
     return J{{"kind", "text"}, {"text", t}, {"size", {w - 16, 24}}, {"textSize", 14}, {"color", "#2a1c08"},
              {"align", "centre"}, {"at", {8, y}}};
   };
   if (!title.empty() && from) {
-    for (auto& [name, part] : parts.items())
+    const J parts = c.parts();
+    for (const auto& [name, part] : parts.items())
       if (part.is_object() && part.contains("at") && part["at"].is_array() && part["at"].size() == 2 &&
           part["at"][1].is_number())
-        part["at"][1] = part["at"][1].get<double>() + 28;
+        c.put({name}, "at", part["at"][1].get<double>() + 28, Why::Rows, "1");
     h += 28;
-    parts["titleLine"] = row(title, 4);
-    if (from > 1 || to < frames) parts["titleLine"]["on"] = J::array({from, to});
+    J line = row(title, 4);
+    if (from > 1 || to < frames) line["on"] = J::array({from, to});
+    c.put({"titleLine"}, "", std::move(line), Why::Rows);
   }
   // Captions gone by the last frame share the row of the outcome line there.
   double rowY = h;
   bool shared = false;
+  const J& parts = c.parts();
   if (auto done = parts.find("doneLine"); done != parts.end() && done->contains("at") && isSize((*done)["at"]) &&
                                           (caps.size() < static_cast<size_t>(frames) || caps[frames - 1].empty())) {
     const double y = (*done)["at"][1].get<double>();
@@ -113,20 +140,22 @@ void rowWords(J& s) {
       while (last + 1 < caps.size() && caps[last + 1] == caps[f]) ++last;
       J line = row(caps[f], rowY);
       line["on"] = J::array({static_cast<int>(f) + 1, static_cast<int>(last) + 1});
-      parts["captionLine" + std::to_string(f + 1)] = std::move(line);
+      c.put({"captionLine" + std::to_string(f + 1)}, "", std::move(line), Why::Rows);
     }
     if (!shared) h += 28;
   }
-  s["size"] = {w, h};
-  s.erase("captions");
-  s["label"] = "";
+  c.set("size", {w, h}, Why::Rows);
+  c.w.erase({c.cls, "", {}, "captions", ""}, Why::Rows);
+  c.set("label", "", Why::Rows);
 }
 
 // What a window looks at, as its band names it ("A closer look: Box, for
 // the Drums in Room 4" looks at the Box).
 std::string heldIn(const J& screen) {
   auto title = screen["parts"].find("screenTitle");
-  if (title == screen["parts"].end() || !title->is_object() || !(*title)["text"].is_string()) return "";
+  if (title == screen["parts"].end() || !title->is_object() || !title->contains("text") ||
+      !(*title)["text"].is_string())
+    return "";
   const std::string t = (*title)["text"].get<std::string>(), lead = "A closer look: ";
   if (t.rfind(lead, 0) != 0) return "";
   const std::string held = t.substr(lead.size());
@@ -139,12 +168,13 @@ std::string heldIn(const J& screen) {
 // things of its own that would set the name as a row of words), nor on
 // a last frame that hands things out, where they lie and, once taken, the
 // outcome line says what came of it.
-void drawHeld(J& s, const std::string& held) {
+void drawHeld(Clip c, const std::string& held) {
+  const J& s = c.s();
   if (held.empty() || !s.contains("size") || !isSize(s["size"]) || !s["parts"].is_object() || s["parts"].empty()) return;
   // A title that names it would be a row of words over the thing that names it.
   const std::string title = s.value("label", std::string());
   if (!title.empty() && lower(title) != lower(held)) return;
-  J& parts = s["parts"];
+  const J& parts = c.parts();
   const int frames = std::max(1, s.value("frames", 1));
   bool handsOut = false;
   for (const auto& [name, part] : parts.items()) handsOut = handsOut || name.rfind("obj", 0) == 0;
@@ -164,30 +194,33 @@ void drawHeld(J& s, const std::string& held) {
     last = f;
   }
   if (!first) return;
-  if (!title.empty() && first == 1 && last >= frames - (handsOut ? 1 : 0)) s["label"] = "";
+  if (!title.empty() && first == 1 && last >= frames - (handsOut ? 1 : 0)) c.set("label", "", Why::HeldNamed);
   // Its name is on it: a caption that only names it goes, one that leads
   // with the name says the rest.
   const std::string lead = lower(held) + ": ";
-  if (auto caps = s.find("captions"); caps != s.end() && caps->is_array())
-    for (auto& c : *caps) {
-      if (!c.is_string()) continue;
-      const std::string t = c.get<std::string>();
+  if (auto caps = c.s().find("captions"); caps != c.s().end() && caps->is_array()) {
+    const J was = *caps;
+    for (size_t i = 0; i < was.size(); ++i) {
+      if (!was[i].is_string()) continue;
+      const std::string t = was[i].get<std::string>();
       if (lower(t) == lower(held)) {
-        c = "";
+        c.set("captions", "", Why::HeldNamed, std::to_string(i));
       } else if (lower(t).rfind(lead, 0) == 0 && t.size() > lead.size()) {
         std::string rest = t.substr(lead.size());
         rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
-        c = rest;
+        c.set("captions", rest, Why::HeldNamed, std::to_string(i));
       }
     }
+  }
   // One stand-in for each run of frames with the same words, so each lies
   // in the middle of the room its words leave on those frames.
   auto words = [&](int f) {
     std::string said;
-    if (auto caps = s.find("captions"); caps != s.end() && caps->is_array() && f <= static_cast<int>(caps->size()) &&
-                                        (*caps)[f - 1].is_string() && !(*caps)[f - 1].get<std::string>().empty())
+    const J& now = c.s();
+    if (auto caps = now.find("captions"); caps != now.end() && caps->is_array() && f <= static_cast<int>(caps->size()) &&
+                                          (*caps)[f - 1].is_string() && !(*caps)[f - 1].get<std::string>().empty())
       said = "caption;";
-    for (const auto& [name, part] : parts.items())
+    for (const auto& [name, part] : c.parts().items())
       if (part.is_object() && part.value("kind", std::string()) == "text" && shownOn(part, f)) said += name + ";";
     return said;
   };
@@ -199,25 +232,27 @@ void drawHeld(J& s, const std::string& held) {
                {"line", "#7a4b12"}, {"label", held}};
     if (from > 1 || to < frames) thing["on"] = J::array({from, to});
     // Named apart without a number, which would read as one of a row of parts.
-    parts[++runs == 1 ? std::string("heldThing") : "heldThing" + std::string(1, static_cast<char>('A' + runs - 2))] =
-        std::move(thing);
+    c.put({++runs == 1 ? std::string("heldThing") : "heldThing" + std::string(1, static_cast<char>('A' + runs - 2))},
+          "", std::move(thing), Why::HeldThing);
     from = to + 1;
   }
 }
 
 // The rows of words span the window's width, so each reads centred under
 // its things however wide a later row made the window.
-void fillRows(J& s) {
+void fillRows(Clip c) {
+  const J& s = c.s();
   if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
   const double w = s["size"][0].get<double>();
-  for (auto& [name, part] : s["parts"].items()) {
+  const J parts = s["parts"];
+  for (const auto& [name, part] : parts.items()) {
     // The level's own tag where it stands for the cue is such a row too.
     const bool row = name == "dropCue" || name == "clipTag" || name == "doneLine" || name == "titleLine" ||
                      name.rfind("captionLine", 0) == 0;
     if (!row || !part.is_object() || part.value("align", std::string()) != "centre" || !part.contains("size") ||
         !isSize(part["size"]) || !part.contains("at") || !isSize(part["at"]) || part["at"][0].get<double>() != 8)
       continue;
-    part["size"][0] = w - 16;
+    c.put({name}, "size", w - 16, Why::FilledRow, "0");
   }
 }
 
@@ -225,16 +260,17 @@ void fillRows(J& s) {
 // all a window shows: it lies in the middle of the box, those things just
 // above it, and the box grows where they would not fit there. The earlier
 // frames move down by half what it grew, so they stay in its middle.
-void centreLoneOutcome(J& s) {
+void centreLoneOutcome(Clip c) {
+  const J& s = c.s();
   if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
-  J& parts = s["parts"];
+  const J& parts = c.parts();
   const int frames = s.value("frames", 1);
   auto done = parts.find("doneLine");
   if (frames < 2 || done == parts.end() || !done->contains("at") || !isSize((*done)["at"]) || !done->contains("size") ||
       !isSize((*done)["size"]) || !s.value("label", std::string()).empty())
     return;
-  if (auto c = s.find("captions"); c != s.end() && c->is_array() && static_cast<int>(c->size()) >= frames &&
-                                   (*c)[frames - 1].is_string() && !(*c)[frames - 1].get<std::string>().empty())
+  if (auto cs = s.find("captions"); cs != s.end() && cs->is_array() && static_cast<int>(cs->size()) >= frames &&
+                                    (*cs)[frames - 1].is_string() && !(*cs)[frames - 1].get<std::string>().empty())
     return;
   // What is taken, where it lies: those the layout would place in one row
   // centred across the box.
@@ -263,84 +299,96 @@ void centreLoneOutcome(J& s) {
     if (things || row > w - 2 * kMargin) return;
     double x = std::round((w - row) / 2);
     for (const std::string& name : loose) {
-      parts[name]["at"] = {x, 0};
-      x += parts[name]["size"][0].get<double>() + kGap;
+      const double wide = parts[name]["size"][0].get<double>();
+      c.put({name}, "at", {x, 0}, Why::LoneOutcome);
+      x += wide + kGap;
     }
     things = platform::Rect{std::round((w - row) / 2), 0, row, rowHigh};
   }
-  const double h = s["size"][1].get<double>(), line = (*done)["size"][1].get<double>();
+  const double h = s["size"][1].get<double>(), line = parts["doneLine"]["size"][1].get<double>();
   const double high = things ? std::max(h, 2 * (things->height + kGap + kMargin) + line) : h;
   const double y = std::round((high - line) / 2), down = std::round((high - h) / 2);
   // The things lie in the middle of the room above the line.
   const double lift = things ? std::round((y - things->height) / 2) - things->y : 0;
-  for (auto& [name, part] : parts.items()) {
+  const J placed = parts;
+  for (const auto& [name, part] : placed.items()) {
     if (name == "doneLine" || !part.is_object() || !part.contains("at") || !isSize(part["at"])) continue;
     const bool held = std::find(taken.begin(), taken.end(), name) != taken.end();
-    part["at"][1] = part["at"][1].get<double>() + (held ? lift : down);
+    c.put({name}, "at", part["at"][1].get<double>() + (held ? lift : down), Why::LoneOutcome, "1");
   }
-  (*done)["at"][1] = y;
-  s["size"][1] = high;
+  c.put({"doneLine"}, "at", y, Why::LoneOutcome, "1");
+  c.set("size", high, Why::LoneOutcome, "1");
 }
 
-}  // namespace
 
 // A window the player opens says so on its first frame, and once open says
 // what came of it, so it is never an empty box when its things are taken.
 // Words a window's screen gives a clip it places are the clip's own.
-void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin) {
-  auto game = symbols.find("gameMc");
-  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
-  for (auto& [label, screen] : (*game)["screens"].items()) {
+void finishWindows(WindowWords& w, const std::map<std::string, std::string>& cameOf, const Origin& origin) {
+  std::vector<std::string> labels;
+  if (const J& game = w.now("gameMc"); game.is_object() && game.contains("screens") && game["screens"].is_object())
+    for (const auto& [label, screen] : game["screens"].items()) labels.push_back(label);
+  for (const std::string& label : labels) {
+    const J& screen = w.now("gameMc")["screens"][label];
     if (label.rfind("iner", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
     const std::string cls = "in" + label.substr(4) + "_mc";
     auto placed = screen["parts"].find(cls);
-    auto sym = symbols.find(cls);
-    if (placed == screen["parts"].end() || !placed->is_object() || sym == symbols.end() || !sym->is_object()) continue;
-    if (placed->contains("symbol"))
+    if (placed == screen["parts"].end() || !placed->is_object() || !w.now(cls).is_object()) continue;
+    Clip c{w, cls};
+    if (placed->contains("symbol")) {
+      const J copy = *placed;
       for (const char* key : {"label", "captions", "size"})
-        if (auto given = placed->find(key); given != placed->end()) {
-          (*sym)[key] = *given;
-          placed->erase(key);
+        if (auto given = copy.find(key); given != copy.end()) {
+          c.set(key, *given, Why::ScreenWords);
+          w.erase({"gameMc", label, {cls}, key, ""}, Why::ScreenWords);
         }
-    J& s = *sym;
-    const int frames = s.value("frames", 1);
-    if (!s.contains("captions") || !s["captions"].is_array()) s["captions"] = J::array();
-    J& caps = s["captions"];
-    while (static_cast<int>(caps.size()) < frames) caps.push_back("");
-    auto caption = [&](int f) { return caps[f - 1].is_string() ? caps[f - 1].get<std::string>() : std::string(); };
-    const std::string title = s.value("label", std::string());
+    }
+    const int frames = c.s().value("frames", 1);
+    {
+      J caps = c.s().contains("captions") && c.s()["captions"].is_array() ? c.s()["captions"] : J::array();
+      const bool had = c.s().contains("captions") && c.s()["captions"].is_array();
+      const size_t was = caps.size();
+      while (static_cast<int>(caps.size()) < frames) caps.push_back("");
+      if (!had || caps.size() != was) c.set("captions", std::move(caps), Why::Frames);
+    }
+    auto caption = [&](int f) {
+      const J& caps = c.s()["captions"];
+      return caps[f - 1].is_string() ? caps[f - 1].get<std::string>() : std::string();
+    };
+    const std::string title = c.s().value("label", std::string());
     bool tapped = false;
-    if (auto labels = s.find("labels"); labels != s.end() && labels->is_array())
+    if (auto labels = c.s().find("labels"); labels != c.s().end() && labels->is_array())
       for (const auto& l : *labels) tapped = tapped || (l.is_object() && l.value("name", "") == "a1");
-    J& parts = s["parts"];
-    if (parts.is_null()) parts = J::object();
+    if (!c.s().contains("parts") || c.s()["parts"].is_null()) c.set("parts", J::object(), Why::Frames);
     // The drop cue: gone where the level's own tag says what to do, else a
     // row of its own under the window's things.
-    if (parts.contains("dropCue") && parts.contains("clipTag") && parts["clipTag"].is_object() &&
+    if (c.parts().contains("dropCue") && c.parts().contains("clipTag") && c.parts()["clipTag"].is_object() &&
         origin.added(cls, Origin::part("clipTag")) && !origin.gave(cls, Origin::part("clipTag"), "kind")) {
       // A tag the level's art only places and names is drawn as the cue is.
-      J tag = parts["dropCue"];
+      J tag = c.parts()["dropCue"];
       tag.erase("on");
-      tag.merge_patch(parts["clipTag"]);
-      parts["clipTag"] = std::move(tag);
+      tag.merge_patch(c.parts()["clipTag"]);
+      c.put({"clipTag"}, "", std::move(tag), Why::CueTag);
     }
-    if (parts.contains("dropCue") && s.contains("size") && isSize(s["size"])) {
+    if (c.parts().contains("dropCue") && c.s().contains("size") && isSize(c.s()["size"])) {
       // A first caption that says what to drop says it already.
+      const J& parts = c.parts();
       if (auto tag = parts.find("clipTag"); lower(caption(1)).find("drop") != std::string::npos ||
                                             (tag != parts.end() && saysWhatToDo(tag->value("text", std::string())))) {
-        parts.erase("dropCue");
+        w.erase({cls, "", {"dropCue"}, "", ""}, Why::CueSaid);
       } else {
-        const double w = std::max(s["size"][0].get<double>(), textWidthAt(parts["dropCue"].value("text", ""), 14) + 24.0);
-        const double h = s["size"][1].get<double>();
-        parts["dropCue"]["size"] = {w - 16, 24};
-        parts["dropCue"]["textSize"] = 14;
-        parts["dropCue"]["at"] = {8, h};
-        s["size"] = {w, h + 28};
+        const double wide =
+            std::max(c.s()["size"][0].get<double>(), textWidthAt(parts["dropCue"].value("text", ""), 14) + 24.0);
+        const double h = c.s()["size"][1].get<double>();
+        c.put({"dropCue"}, "size", {wide - 16, 24}, Why::CueRow);
+        c.put({"dropCue"}, "textSize", 14, Why::CueRow);
+        c.put({"dropCue"}, "at", {8, h}, Why::CueRow);
+        c.set("size", {wide, h + 28}, Why::CueRow);
       }
     }
     auto shows = [&](int f) {
       if (!caption(f).empty()) return true;
-      for (auto& [name, part] : parts.items())
+      for (const auto& [name, part] : c.parts().items())
         if (name.rfind("obj", 0) != 0 && part.is_object() && shownOn(part, f) &&
             (!part.value("label", std::string()).empty() || !part.value("text", std::string()).empty()))
           return true;
@@ -349,39 +397,112 @@ void finishWindows(J& symbols, const std::map<std::string, std::string>& cameOf,
     // A window that moves on without a drop moves on with a tap, unless
     // its own words on its first frame say what moves it on ("Find all
     // five Skulls"): a tap there does nothing.
-    tapped = tapped || (frames > 1 && !parts.contains("dropCue"));
+    tapped = tapped || (frames > 1 && !c.parts().contains("dropCue"));
     bool told = false;
-    for (auto& [name, part] : parts.items())
+    for (const auto& [name, part] : c.parts().items())
       told = told || (part.is_object() && shownOn(part, 1) && saysWhatToDo(part.value("text", std::string())));
     if (tapped && frames > 1 && !told && !saysWhatToDo(caption(1)) && !saysWhatToDo(title)) {
       const std::string reveals = caption(frames);
       const bool clue = std::any_of(reveals.begin(), reveals.end(), [](unsigned char ch) { return std::isdigit(ch); });
       const std::string cue = clue ? "Tap it to read it" : "Tap it to open it";
-      caps[0] = caption(1).empty() ? cue : caption(1) + ": " + lower(cue.substr(0, 1)) + cue.substr(1);
+      c.set("captions", caption(1).empty() ? cue : caption(1) + ": " + lower(cue.substr(0, 1)) + cue.substr(1),
+            Why::TapCue, "0");
     }
     // A bare "Opened" says nothing of what came of it: the line below does.
     for (int f = 2; f <= frames; ++f)
-      if (caption(f) == "Opened") caps[f - 1] = "";
-    if (frames > 1 && !shows(frames) && s.contains("size") && isSize(s["size"])) {
+      if (caption(f) == "Opened") c.set("captions", "", Why::NotOpened, std::to_string(f - 1));
+    if (frames > 1 && !shows(frames) && c.s().contains("size") && isSize(c.s()["size"])) {
       auto said = cameOf.find(cls);
       const std::string done = said != cameOf.end() ? said->second : "Nothing more to do here";
-      const double w = std::max(s["size"][0].get<double>(), textWidthAt(done, 16) + 24.0);
-      double h = s["size"][1].get<double>(), y = h;
+      const double wide = std::max(c.s()["size"][0].get<double>(), textWidthAt(done, 16) + 24.0);
+      double h = c.s()["size"][1].get<double>(), y = h;
       // It takes the row of the drop cue, which is gone by then.
+      const J& parts = c.parts();
       if (auto cue = parts.find("dropCue"); cue != parts.end() && !shownOn(*cue, frames) && cue->contains("at") &&
                                             isSize((*cue)["at"]) && (*cue)["at"][1].get<double>() + 32 >= h - 28)
         y = (*cue)["at"][1].get<double>();
-      parts["doneLine"] = {{"kind", "text"}, {"text", done}, {"size", {w - 16, 28}}, {"textSize", 16},
-                           {"color", "#2a1c08"}, {"align", "centre"}, {"at", {8, y}}, {"on", frames}};
-      s["size"] = {w, std::max(h, y + 32)};
+      c.put({"doneLine"}, "",
+            {{"kind", "text"}, {"text", done}, {"size", {wide - 16, 28}}, {"textSize", 16}, {"color", "#2a1c08"},
+             {"align", "centre"}, {"at", {8, y}}, {"on", frames}},
+            Why::Outcome);
+      c.set("size", {wide, std::max(h, y + 32)}, Why::Outcome);
     }
-    drawHeld(s, heldIn(screen));
+    drawHeld(c, heldIn(w.now("gameMc")["screens"][label]));
     // One with no things of its own draws its title on every frame.
-    if (!parts.empty()) rowWords(s);
-    else sayNameOnce(caps, title, 1, frames);
-    fillRows(s);
-    centreLoneOutcome(s);
+    if (!c.parts().empty()) {
+      rowWords(c);
+    } else {
+      J once = c.s()["captions"];
+      sayNameOnce(once, title, 1, frames);
+      if (once != c.s()["captions"]) c.set("captions", std::move(once), Why::Rows);
+    }
+    fillRows(c);
+    centreLoneOutcome(c);
   }
+}
+
+}  // namespace
+
+J::json_pointer WindowWords::At::pointer() const { return J::json_pointer() / symbol / within(); }
+
+J::json_pointer WindowWords::At::within() const {
+  J::json_pointer p;
+  if (!screen.empty()) p = p / "screens" / screen;
+  for (const std::string& name : parts) p = p / "parts" / name;
+  if (!key.empty()) p = p / key;
+  return entry.empty() ? p : p / entry;
+}
+
+namespace {
+
+// Sets or erases at `p` in `doc`, as the writer does in the document.
+void apply(J& doc, const J::json_pointer& p, const J& value, bool gone) {
+  if (gone) {
+    doc[p.parent_pointer()].erase(p.back());
+  } else {
+    doc[p] = value;
+  }
+}
+
+}  // namespace
+
+// The decided copy is made on first reading, so a reference to it stays
+// good through the edits that follow.
+J& WindowWords::own(const std::string& symbol) const {
+  auto it = now_.find(symbol);
+  if (it != now_.end()) return it->second;
+  auto found = symbols_->find(symbol);
+  return now_[symbol] = found != symbols_->end() ? *found : J();
+}
+
+const J& WindowWords::now(const std::string& symbol) const { return own(symbol); }
+
+void WindowWords::set(At at, J value, Why why) {
+  apply(own(at.symbol), at.within(), value, false);
+  edits.push_back({std::move(at), std::move(value), false, why});
+}
+
+void WindowWords::erase(At at, Why why) {
+  apply(own(at.symbol), at.within(), J(), true);
+  edits.push_back({std::move(at), J(), true, why});
+}
+
+std::vector<const WindowWords::Edit*> WindowWords::made(Why why) const {
+  std::vector<const Edit*> out;
+  for (const Edit& e : edits)
+    if (e.why == why) out.push_back(&e);
+  return out;
+}
+
+WindowWords windowWords(const J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin) {
+  WindowWords w(symbols);
+  titleNotes(w);
+  finishWindows(w, cameOf, origin);
+  return w;
+}
+
+void writeWindowWords(const WindowWords& words, J& symbols) {
+  for (const WindowWords::Edit& e : words.edits) apply(symbols, e.at.pointer(), e.value, e.gone);
 }
 
 }  // namespace level_art

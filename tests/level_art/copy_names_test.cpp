@@ -180,6 +180,39 @@ TEST(CopyNames, AnEmptiedCopyReadsTheFramesAndWidthsDecidedBefore) {
   EXPECT_TRUE(copyNames(card(100, "[1, 2]"), {}).emptied.empty());
 }
 
+// A thing to take is offered as its close-up's tag spells it, where the two
+// differ only in spaces and capitals; another thing keeps its own name.
+TEST(CopyNames, AThingToTakeIsNamedAsItsTagSpellsIt) {
+  struct {
+    const char* what;
+    const char* tag;
+    const char* take;
+    const char* said;  // "" where it stays
+  } cases[] = {
+      {"joined and capitalised", "Clue paper", "CluePaper", "Clue paper"},
+      {"already as the tag", "Clue paper", "Clue paper", ""},
+      {"another thing in the box", "Clue paper", "Key", ""},
+      {"only capitals", "Torn note", "torn Note", "Torn note"},
+  };
+  for (const auto& c : cases) {
+    J source = {{"symbols",
+                 {{"zm8_mc",
+                   {{"parts",
+                     {{"clipTag", {{"kind", "text"}, {"text", c.tag}}},
+                      {"obj1", {{"label", "Take"}, {"captions", J::array({c.take})}}}}}}}}}};
+    const CopyNames n = copyNames(source, {});
+    if (!*c.said) {
+      EXPECT_TRUE(n.said.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(n.said.size(), 1u) << c.what;
+    EXPECT_EQ(n.said[0].why, Why::TakeAsTagged) << c.what;
+    EXPECT_EQ(n.said[0].text, c.said) << c.what;
+    writeCopyNames(n, source);
+    EXPECT_EQ(source["symbols"]["zm8_mc"]["parts"]["obj1"]["captions"][0], c.said) << c.what;
+  }
+}
+
 // The writer: each decision where it was decided, keys in the order the
 // steps gave them, an emptied card that cannot hold its things boxed on the
 // frames before.

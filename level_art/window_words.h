@@ -1,0 +1,74 @@
+#pragma once
+// The words of notes and windows: a note's title, a window's drop cue, tap
+// cue, outcome line, stand-in for the thing it looks at and its rows of
+// words. Decided from the document without touching it, into one typed
+// result, and written once by writeWindowWords.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/source.h"
+#include "level_art/origin.h"
+
+namespace level_art {
+
+struct WindowWords {
+  enum class Why {
+    NoteTitle,     // a note's title that was its code, now what the window looks at
+    ScreenWords,   // words a window's screen gave its copy are the clip's own
+    Frames,        // the captions, one for each frame
+    CueTag,        // a tag the level only placed and named, drawn as the drop cue is
+    CueSaid,       // the drop cue goes: the first caption or the tag says what to drop
+    CueRow,        // the drop cue, a row of its own under the window's things
+    TapCue,        // a window that opens with a tap says so on its first frame
+    NotOpened,     // a bare "Opened" goes: the outcome line says what came of it
+    Outcome,       // the outcome line on the last frame
+    HeldThing,     // a stand-in for the thing the window looks at, on bare frames
+    HeldNamed,     // a caption or title the stand-in's name says already
+    Rows,          // the title above the things, the captions below, each a row
+    FilledRow,     // a row of words spans the window's width
+    LoneOutcome,   // the outcome line in the middle once the things are taken
+  };
+  // Where a value goes: under a clip's symbol (screen "") or a screen of
+  // gameMc's; the part path from there; the key ("" for the part itself);
+  // and an entry of that key's array ("" for the whole value).
+  struct At {
+    std::string symbol, screen;
+    std::vector<std::string> parts;
+    std::string key, entry;
+    art::SourceDoc::json_pointer pointer() const;  // from the document's "symbols"
+    art::SourceDoc::json_pointer within() const;   // from the symbol
+  };
+  // One change in the order decided; `gone` erases the key or part.
+  struct Edit {
+    At at;
+    art::SourceDoc value;
+    bool gone = false;
+    Why why;
+  };
+  std::vector<Edit> edits;
+
+  void set(At at, art::SourceDoc value, Why why);
+  void erase(At at, Why why);
+  // A symbol as decided so far: the document's with every edit applied.
+  const art::SourceDoc& now(const std::string& symbol) const;
+  // The edits made for one reason, in order.
+  std::vector<const Edit*> made(Why why) const;
+
+  explicit WindowWords(const art::SourceDoc& symbols) : symbols_(&symbols) {}
+
+ private:
+  art::SourceDoc& own(const std::string& symbol) const;
+  const art::SourceDoc* symbols_;
+  mutable std::map<std::string, art::SourceDoc> now_;
+};
+
+// Decides every note's title and every window's words; `cameOf` is what
+// each window's clip leaves the player with, by clip.
+WindowWords windowWords(const art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf,
+                        const Origin& origin);
+
+// Writes what windowWords decided: the only place this stage writes.
+void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);
+
+}  // namespace level_art

@@ -1,0 +1,214 @@
+// What the window stage decides, read from its typed result: a note's title,
+// a window's drop cue, tap cue, outcome line and stand-in, and the writer
+// that puts them in the document.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level_art/window_words.h"
+
+namespace {
+
+using namespace level_art;
+using J = art::SourceDoc;
+using Why = WindowWords::Why;
+
+// A level with one window, iner5, looking at `held` ("A closer look: held"),
+// its clip in5_mc placed there.
+J oneWindow(const J& clip, const std::string& held = "Box", const J& copy = J{{"symbol", "in5_mc"}}) {
+  J symbols = J::object();
+  symbols["gameMc"]["screens"]["iner5"]["parts"]["screenTitle"] = {{"text", "A closer look: " + held}};
+  symbols["gameMc"]["screens"]["iner5"]["parts"]["in5_mc"] = copy;
+  symbols["in5_mc"] = clip;
+  return symbols;
+}
+
+// The last value set at `at`'s key and entry of one part ("" for the clip).
+const WindowWords::Edit* lastAt(const WindowWords& w, const std::string& part, const std::string& key,
+                                const std::string& entry = "") {
+  const WindowWords::Edit* out = nullptr;
+  const std::vector<std::string> path = part.empty() ? std::vector<std::string>{} : std::vector<std::string>{part};
+  for (const auto& e : w.edits)
+    if (e.at.symbol == "in5_mc" && e.at.parts == path && e.at.key == key && e.at.entry == entry) out = &e;
+  return out;
+}
+
+TEST(WindowWords, ANoteTitledWithItsCodeTakesTheNameOfWhatTheWindowLooksAt) {
+  struct {
+    const char* what;
+    std::string screen, title, label, caption;
+    const char* want;  // nullptr: left as it is
+  } cases[] = {
+      {"code in both", "iner2", "A closer look: Box, for the Drums", "4 2 7", "Code: 4 2 7", "Box, for the Drums"},
+      {"no band", "zoom9", "", "4 2 7", "4 2 7 ", "A note"},
+      {"title already the thing", "iner2", "A closer look: Code", "Code", "Code: 4 2 7", nullptr},
+      {"words apart", "iner2", "A closer look: Box", "Old map", "4 2 7", nullptr},
+      {"a room's spot", "main2", "", "4 2 7", "4 2 7", nullptr},
+  };
+  for (const auto& c : cases) {
+    J symbols = J::object();
+    J& parts = symbols["gameMc"]["screens"][c.screen]["parts"];
+    if (!c.title.empty()) parts["screenTitle"] = {{"text", c.title}};
+    parts["note"] = {{"label", c.label}, {"captions", {c.caption}}};
+    const WindowWords w = windowWords(symbols, {}, Origin());
+    const auto titled = w.made(Why::NoteTitle);
+    if (!c.want) {
+      EXPECT_TRUE(titled.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(titled.size(), 1u) << c.what;
+    EXPECT_EQ(titled[0]->at.pointer().to_string(), "/gameMc/screens/" + c.screen + "/parts/note/label") << c.what;
+    EXPECT_EQ(titled[0]->value, c.want) << c.what;
+    // Decided, not written.
+    EXPECT_EQ(symbols["gameMc"]["screens"][c.screen]["parts"]["note"]["label"], c.label) << c.what;
+  }
+}
+
+// A window the player drops something on: the cue goes where the words say
+// what to drop already, else it is a row under the window's things.
+TEST(WindowWords, ADropCueGoesWhereTheWordsSayWhatToDropElseTakesARowOfItsOwn) {
+  const J cue = {{"kind", "text"}, {"text", "Drop the Key on it"}, {"align", "centre"}, {"on", 1}};
+  const J lid = {{"size", {60, 40}}, {"shape", "rect"}, {"at", {70, 20}}};
+  struct {
+    const char* what;
+    J captions;
+    J tag;  // null: none
+    bool gone;
+  } cases[] = {
+      {"nothing says it", J::array({"", "Opened"}), J(), false},
+      {"the first caption", J::array({"Drop a Key here", ""}), J(), true},
+      {"the tag", J::array({"", ""}), J{{"kind", "text"}, {"text", "Use the Key"}}, true},
+      {"a tag that only names", J::array({"", ""}), J{{"kind", "text"}, {"text", "Lid"}, {"on", 1}}, false},
+  };
+  for (const auto& c : cases) {
+    J parts = {{"lid", lid}, {"dropCue", cue}};
+    if (!c.tag.is_null()) parts["clipTag"] = c.tag;
+    const J symbols = oneWindow({{"frames", 2}, {"size", {200, 100}}, {"captions", c.captions}, {"parts", parts}});
+    const WindowWords w = windowWords(symbols, {{"in5_mc", "The Box is open"}}, Origin());
+    const auto said = w.made(Why::CueSaid);
+    EXPECT_EQ(said.size(), c.gone ? 1u : 0u) << c.what;
+    EXPECT_EQ(w.now("in5_mc")["parts"].contains("dropCue"), !c.gone) << c.what;
+    if (c.gone) continue;
+    const auto* at = lastAt(w, "dropCue", "at");
+    ASSERT_NE(at, nullptr) << c.what;
+    EXPECT_EQ(at->why, Why::CueRow) << c.what;
+    EXPECT_EQ(at->value, J({8, 100})) << c.what;  // under the things, before the window grew
+    // The outcome line takes the cue's row once the cue is gone.
+    EXPECT_EQ(w.now("in5_mc")["parts"]["doneLine"]["at"][1], 100) << c.what;
+    EXPECT_EQ(w.now("in5_mc")["parts"]["doneLine"]["text"], "The Box is open") << c.what;
+  }
+}
+
+// A window that moves on with a tap says so on its first frame, unless its
+// words there say what moves it on; "read" where its last frame gives a code.
+TEST(WindowWords, AWindowOpenedWithATapSaysSoUnlessItsWordsSayWhatMovesItOn) {
+  struct {
+    const char* what;
+    J captions;
+    J parts;
+    const char* want;  // nullptr: no tap cue
+  } cases[] = {
+      {"no words", J::array({"", "A lid"}), J::object(), "Tap it to open it"},
+      {"a code inside", J::array({"", "4 2 7"}), J::object(), "Tap it to read it"},
+      {"a caption of its own", J::array({"A chest", "A lid"}), J::object(), "A chest: tap it to open it"},
+      {"told to find", J::array({"", "A lid"}),
+       J{{"say", {{"kind", "text"}, {"text", "Find all five Skulls"}, {"on", 1}}}}, nullptr},
+      {"its caption tells", J::array({"Use the Key", "A lid"}), J::object(), nullptr},
+  };
+  for (const auto& c : cases) {
+    J clip = {{"frames", 2}, {"size", {200, 100}}, {"captions", c.captions}, {"parts", c.parts}};
+    const WindowWords w = windowWords(oneWindow(clip), {}, Origin());
+    const auto cue = w.made(Why::TapCue);
+    if (!c.want) {
+      EXPECT_TRUE(cue.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(cue.size(), 1u) << c.what;
+    EXPECT_EQ(cue[0]->at.pointer().to_string(), "/in5_mc/captions/0") << c.what;
+    EXPECT_EQ(cue[0]->value, c.want) << c.what;
+  }
+}
+
+// Words the window's screen gives its copy are the clip's own, and the
+// later decisions read them from there: the tap cue leads with the copy's
+// caption, not the clip's.
+TEST(WindowWords, WordsGivenToTheScreensCopyAreTheClipsOwnForWhatFollows) {
+  const J copy = {{"symbol", "in5_mc"}, {"captions", {"A chest", "A lid"}}};
+  const J symbols = oneWindow({{"frames", 2}, {"size", {200, 100}}, {"captions", {"", ""}}}, "Box", copy);
+  const WindowWords w = windowWords(symbols, {}, Origin());
+  ASSERT_EQ(w.made(Why::ScreenWords).size(), 2u);  // set on the clip, gone from the copy
+  EXPECT_FALSE(w.now("gameMc")["screens"]["iner5"]["parts"]["in5_mc"].contains("captions"));
+  const auto cue = w.made(Why::TapCue);
+  ASSERT_EQ(cue.size(), 1u);
+  EXPECT_EQ(cue[0]->value, "A chest: tap it to open it");
+}
+
+// Frames showing nothing but words get a stand-in for the thing the window
+// looks at; a caption that only names it goes, one led by its name keeps the rest.
+TEST(WindowWords, BareFramesShowTheThingTheWindowLooksAtNamedOnce) {
+  const J cue = {{"kind", "text"}, {"text", "Drop the Key on it"}, {"align", "centre"}, {"on", 1}};
+  const J lid = {{"size", {60, 40}}, {"shape", "rect"}, {"at", {70, 20}}, {"on", 2}};
+  struct {
+    const char* what;
+    J captions, parts;
+    std::string held;
+    std::vector<std::string> things;  // the stand-ins' names
+    J on;                             // the first one's frames, null for all
+  } cases[] = {
+      {"first frame bare", J::array({"", ""}), J{{"lid", lid}, {"dropCue", cue}}, "Box", {"heldThing"}, J({1, 1})},
+      {"every frame bare", J::array({"Box", "Box"}), J{{"dropCue", J{{"kind", "text"}, {"text", "Drop it"}}}}, "Box",
+       {"heldThing"}, J()},
+      // One for each run of frames with the same words.
+      {"words change", J::array({"Box", "Box: shut tight"}), J{{"dropCue", cue}}, "Box", {"heldThing", "heldThingA"},
+       J({1, 1})},
+      {"nothing looked at", J::array({"", ""}), J{{"lid", lid}, {"dropCue", cue}}, "", {}, J()},
+      {"things on every frame", J::array({"", ""}), J{{"lid", J{{"size", {60, 40}}, {"shape", "rect"}}}}, "Box", {},
+       J()},
+  };
+  for (const auto& c : cases) {
+    J clip = {{"frames", 2}, {"size", {200, 100}}, {"captions", c.captions}, {"parts", c.parts}};
+    J symbols = oneWindow(clip, c.held);
+    if (c.held.empty()) symbols["gameMc"]["screens"]["iner5"]["parts"]["screenTitle"]["text"] = "Bits";
+    const WindowWords w = windowWords(symbols, {}, Origin());
+    std::vector<std::string> things;
+    for (const auto* e : w.made(Why::HeldThing)) things.push_back(e->at.parts.at(0));
+    EXPECT_EQ(things, c.things) << c.what;
+    if (things.empty()) continue;
+    const J& thing = w.now("in5_mc")["parts"][things[0]];
+    EXPECT_EQ(thing["label"], c.held) << c.what;
+    EXPECT_EQ(thing.value("on", J()), c.on) << c.what;
+  }
+  // The captions' rows say the rest once the name is on the thing.
+  J clip = {{"frames", 2}, {"size", {200, 100}}, {"captions", {"Box", "Box: shut tight"}}, {"parts", {{"dropCue", cue}}}};
+  const WindowWords w = windowWords(oneWindow(clip), {}, Origin());
+  const J& parts = w.now("in5_mc")["parts"];
+  EXPECT_FALSE(parts.contains("captionLine1"));
+  ASSERT_TRUE(parts.contains("captionLine2"));
+  EXPECT_EQ(parts["captionLine2"]["text"], "Shut tight");
+}
+
+// The writer puts every decision in the document, in the order decided:
+// new parts after the clip's own, keys kept where they were.
+TEST(WindowWords, TheWriterAppliesEachDecisionInOrderKeepingTheKeysOrder) {
+  const J cue = {{"kind", "text"}, {"text", "Drop the Key on it"}, {"align", "centre"}, {"on", 1}};
+  const J lid = {{"size", {60, 40}}, {"shape", "rect"}, {"at", {70, 20}}, {"on", 1}};
+  const J copy = {{"symbol", "in5_mc"}, {"label", "Box"}};
+  J symbols = oneWindow({{"label", "x"}, {"frames", 2}, {"size", {200, 100}}, {"parts", {{"lid", lid}, {"dropCue", cue}}}},
+                        "Box", copy);
+  const WindowWords w = windowWords(symbols, {{"in5_mc", "The Box is open"}}, Origin());
+  const J before = symbols;
+  writeWindowWords(w, symbols);
+  EXPECT_NE(symbols, before);
+  EXPECT_EQ(symbols["in5_mc"], w.now("in5_mc"));
+  EXPECT_EQ(symbols["gameMc"], w.now("gameMc"));
+  std::vector<std::string> keys, parts;
+  for (const auto& [k, v] : symbols["in5_mc"].items()) keys.push_back(k);
+  for (const auto& [k, v] : symbols["in5_mc"]["parts"].items()) parts.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"label", "frames", "size", "parts"}));
+  EXPECT_EQ(parts, (std::vector<std::string>{"lid", "dropCue", "doneLine", "heldThing", "titleLine"}));
+  EXPECT_EQ(symbols["in5_mc"]["label"], "");
+  EXPECT_FALSE(symbols["gameMc"]["screens"]["iner5"]["parts"]["in5_mc"].contains("label"));
+}
+
+}  // namespace
