@@ -2,10 +2,6 @@
 // tables: pick-up, clue, tap, lock, sequence, item use and slot fill views;
 // wiring, clue, pieces and empty inner windows.
 #include <algorithm>
-#include <cmath>
-#include <optional>
-#include <utility>
-#include <vector>
 
 #include "level_runtime/part_names.h"
 #include "level_runtime/vgamecontainer.h"
@@ -78,37 +74,6 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
   const std::string shown = bandFor(text, done);
   if (shown != text) band.setText(shown);
 }
-// The pieces found so far lie in the middle of the room the art keeps for
-// the whole set, not in their own places there (a lone piece at the top of
-// its paper, the lower half bare). From where the art placed them, so
-// opening the window again moves nothing further.
-void centreFoundPieces(const Part& paper, const std::vector<std::pair<Part, bool>>& pieces) {
-  auto placed = [&](const Part& piece) -> std::optional<platform::Rect> {
-    const auto obj = piece.get();
-    const auto holder = paper.get();
-    if (!obj || !holder || !holder->symbol() || obj->placementIndex() < 0 ||
-        static_cast<size_t>(obj->placementIndex()) >= holder->symbol()->placements.size())
-      return std::nullopt;
-    const platform::Transform& t = holder->symbol()->placements[obj->placementIndex()].transform;
-    const platform::Rect b = piece.bounds(paper);
-    return platform::Rect{b.x - piece.x() + t.x, b.y - piece.y() + t.y, b.width, b.height};
-  };
-  std::optional<platform::Rect> all, found;
-  for (const auto& [piece, shown] : pieces) {
-    const auto at = placed(piece);
-    if (!at) return;
-    all = all ? all->united(*at) : *at;
-    if (shown) found = found ? found->united(*at) : *at;
-  }
-  if (!all || !found) return;
-  const double dx = std::round(all->x + all->width / 2 - (found->x + found->width / 2));
-  const double dy = std::round(all->y + all->height / 2 - (found->y + found->height / 2));
-  for (const auto& [piece, shown] : pieces) {
-    const platform::Transform& t = paper.get()->symbol()->placements[piece.get()->placementIndex()].transform;
-    piece.setPosition(t.x + (shown ? dx : 0), t.y + (shown ? dy : 0));
-  }
-}
-
 }  // namespace
 
 void Vgamecontainer::viewHandler(int n) {
@@ -255,13 +220,7 @@ void Vgamecontainer::innerHandler(int k) {
     for (const auto& [part, need] : p->second.pieces) all = all && field(need.field) >= need.atLeast;
     if (all) setField(p->second.flag, 1);
     Part holder = p->second.onFrame ? gameMc : gameMc.find(clipName);
-    std::vector<std::pair<Part, bool>> pieces;
-    for (const auto& [part, need] : p->second.pieces) {
-      Part piece = holder.find(part);
-      piece.setVisible(field(need.field) >= need.atLeast);
-      pieces.emplace_back(piece, piece.visible());
-    }
-    centreFoundPieces(holder, pieces);
+    for (const auto& [part, need] : p->second.pieces) holder.find(part).setVisible(field(need.field) >= need.atLeast);
     return;
   }
   if (auto c = data.combineWindows.find(k); c != data.combineWindows.end()) {

@@ -3,8 +3,6 @@
 // level end are in level12_boards_test.cpp.
 #include "levels/level12/tests/level12_fixture.h"
 
-#include <optional>
-
 namespace {
 
 using namespace level12_test;
@@ -496,14 +494,6 @@ TEST_F(Level12Saved, ThePiecesWindowNeedsBothCluePiecesAtItsOpening) {
     EXPECT_EQ(gameMc.find("in8_mc/i1").visible(), c.first);
     EXPECT_EQ(gameMc.find("in8_mc/i2").visible(), c.second);
     EXPECT_EQ(field("puzzlein8"), both ? 1 : 0);
-    // What is found lies in the middle of its paper, a lone piece too.
-    const platform::Part paper = gameMc.find("in8_mc");
-    std::optional<platform::Rect> shown;
-    for (const char* piece : {"in8_mc/i1", "in8_mc/i2"})
-      if (platform::Part p = gameMc.find(piece); p.visible()) shown = shown ? shown->united(p.bounds(paper)) : p.bounds(paper);
-    ASSERT_TRUE(shown && paper.get());
-    EXPECT_NEAR(shown->centre().y, paper.get()->ownBounds().centre().y, 1);
-    EXPECT_NEAR(shown->centre().x, paper.get()->ownBounds().centre().x, 1);
   }
 }
 
