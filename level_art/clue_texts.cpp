@@ -293,7 +293,6 @@ ClueWords clueWords(const J& source, const LevelData& d, const Origin& origin) {
   nameCluesForLocks(source, d, words);
   dialsAlike(source, d, words);
   nameLockViews(source, d, origin, words);
-  tapCues(source, d, words);
   useDone(source, d, words);
   return words;
 }

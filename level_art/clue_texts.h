@@ -65,6 +65,10 @@ std::string lockName(const art::SourceDoc& source, const LevelData& d, int view)
 // in Room 2 can open now"), the thing the item opened, or what is left.
 std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const LevelData& d);
 
+// The windows a tap opens (a tapped form no drop or stage moves on), by
+// clip, with the name of the thing each looks at ("" for none).
+std::map<std::string, std::string> tapOpened(const LevelData& d);
+
 // Where a text stands in the art document: under a clip's symbol, or under
 // a screen of gameMc's; the part path from there; the key; and which
 // caption (its frame) or language.
@@ -92,7 +96,6 @@ struct ClueWords {
     CodeShown,  // the code, shown where its flag is set and nothing told it
     BoardHelp,  // a board's help, named by the room and spot of the board
     LockView,   // a lock view's band: whose lock and how far its dials turn
-    TapCue,     // a window that opens with a tap says so on its first frame
     UseDone,    // an item use with nothing else to show says what came of it
   };
   // A text said in place of the one there; `lock` is the view of the lock

@@ -14,14 +14,14 @@ using J = art::SourceDoc;
 // The stages in their order: names first, then the words of windows and
 // close-ups, then where the copies and the loose things lie.
 void nameThings(J& source, const Names& names, const Origin& origin,
-                const std::map<std::string, std::string>& cameOf) {
+                const std::map<std::string, std::string>& cameOf, const std::map<std::string, std::string>& tapped) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return;
   J& symbols = *found;
   // The copies' words are read from the document as the clues left it; the
   // windows' words as the copies' writer left it.
   writeCopyNames(copyNames(source, names.spots), source);
-  writeWindowWords(windowWords(symbols, cameOf, origin), symbols);
+  writeWindowWords(windowWords(symbols, cameOf, origin, tapped), symbols);
   layOut(symbols, names.spots, origin);
 }
 

@@ -17,8 +17,10 @@ namespace level_art {
 // `origin` says what the level's own art gave, which the builder leaves as
 // it is; `cameOf` says, by clip, what a window leaves the player with once it
 // has played through (outcomes()); its last line says so where nothing else shows.
-// `names` are the names decided before drawing (decideNames).
+// `names` are the names decided before drawing (decideNames); `tapped`, the
+// windows a tap opens (tapOpened()).
 void nameThings(art::SourceDoc& source, const Names& names = Names(), const Origin& origin = Origin(),
-                const std::map<std::string, std::string>& cameOf = {});
+                const std::map<std::string, std::string>& cameOf = {},
+                const std::map<std::string, std::string>& tapped = {});
 
 }  // namespace level_art

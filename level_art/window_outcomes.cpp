@@ -106,29 +106,16 @@ std::string lockReady(const J& source, const LevelData& d, const std::vector<std
 
 }  // namespace
 
-// A window that opens with a tap says so on its first frame, in one form
-// ("Book: tap to open"), so a card with more to show never looks done.
-void tapCues(const J& source, const LevelData& d, ClueWords& words) {
-  if (!source.contains("symbols")) return;
-  const J& symbols = source["symbols"];
+std::map<std::string, std::string> tapOpened(const LevelData& d) {
+  std::map<std::string, std::string> out;
   for (const auto& [k, f] : d.innerWindows) {
     const std::string cls = num("in", k) + "_mc";
-    if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k) || !symbols.contains(cls)) continue;
-    const J& clip = symbols[cls];
-    const TextAt at{cls, "", {}, "captions", "0"};
-    if (!clip.is_object() || !clip.contains("captions") || words.captionsDropped(at) || !clip["captions"].is_array() ||
-        clip["captions"].size() < 2 || !clip["captions"][0].is_string())
-      continue;
-    std::string held;
+    if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k)) continue;
+    std::string& held = out[cls];
     for (const auto& [item, window] : d.inspect)
       if (window == k && !itemName(d, item).empty()) held = itemName(d, item);
-    std::string first = words.now(at, clip["captions"][0].get<std::string>());
-    const size_t colon = first.find(':');
-    if (colon != std::string::npos) first = first.substr(0, colon);
-    else if (lower(first).find("tap") != std::string::npos) first = "";
-    if (first.empty()) first = held;
-    words.say({at, first.empty() ? "Tap to open" : first + ": tap to open", ClueWords::Why::TapCue, 0, ""});
   }
+  return out;
 }
 
 std::map<std::string, std::string> outcomes(const J& source, const LevelData& d) {

@@ -321,6 +321,24 @@ void centreLoneOutcome(Clip c) {
 }
 
 
+// A window the tables open with a tap says so on its first frame, in one
+// form ("Book: tap to open"), so a card with more to show never looks done:
+// by the name its caption leads with, else by the thing it looks at.
+void tapCues(WindowWords& w, const std::map<std::string, std::string>& tapped) {
+  for (const auto& [cls, held] : tapped) {
+    const J& clip = w.now(cls);
+    if (!clip.is_object() || !clip.contains("captions") || !clip["captions"].is_array() ||
+        clip["captions"].size() < 2 || !clip["captions"][0].is_string())
+      continue;
+    std::string first = clip["captions"][0].get<std::string>();
+    const size_t colon = first.find(':');
+    if (colon != std::string::npos) first = first.substr(0, colon);
+    else if (lower(first).find("tap") != std::string::npos) first = "";
+    if (first.empty()) first = held;
+    w.set({cls, "", {}, "captions", "0"}, first.empty() ? "Tap to open" : first + ": tap to open", Why::TapOpened);
+  }
+}
+
 // A window the player opens says so on its first frame, and once open says
 // what came of it, so it is never an empty box when its things are taken.
 // Words a window's screen gives a clip it places are the clip's own.
@@ -494,8 +512,10 @@ std::vector<const WindowWords::Edit*> WindowWords::made(Why why) const {
   return out;
 }
 
-WindowWords windowWords(const J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin) {
+WindowWords windowWords(const J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin,
+                        const std::map<std::string, std::string>& tapped) {
   WindowWords w(symbols);
+  tapCues(w, tapped);
   titleNotes(w);
   finishWindows(w, cameOf, origin);
   return w;

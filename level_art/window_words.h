@@ -21,6 +21,7 @@ struct WindowWords {
     CueSaid,       // the drop cue goes: the first caption or the tag says what to drop
     CueRow,        // the drop cue, a row of its own under the window's things
     TapCue,        // a window that opens with a tap says so on its first frame
+    TapOpened,     // one the tables open with a tap, in one form ("Book: tap to open")
     NotOpened,     // a bare "Opened" goes: the outcome line says what came of it
     Outcome,       // the outcome line on the last frame
     HeldThing,     // a stand-in for the thing the window looks at, on bare frames
@@ -64,9 +65,10 @@ struct WindowWords {
 };
 
 // Decides every note's title and every window's words; `cameOf` is what
-// each window's clip leaves the player with, by clip.
+// each window's clip leaves the player with, by clip; `tapped`, the windows
+// the tables open with a tap and what each looks at (tapOpened()).
 WindowWords windowWords(const art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf,
-                        const Origin& origin);
+                        const Origin& origin, const std::map<std::string, std::string>& tapped = {});
 
 // Writes what windowWords decided: the only place this stage writes.
 void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);

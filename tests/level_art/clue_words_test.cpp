@@ -117,20 +117,18 @@ TEST(ClueWords, AJointCluesSharesAreEachToldWhereTheirFlagIsSet) {
   EXPECT_EQ(saidAt(w, TextAt{"gameMc", "zoom42", {"note"}, "label", ""}), nullptr);
 }
 
-// A window that opens with a tap says so on its first frame, by the name
-// its caption or the thing it looks at gives; one opened by a drop does not.
-TEST(ClueWords, AWindowThatOpensWithATapSaysSo) {
+// The windows a tap opens, read from the tables with the thing each looks
+// at; one a drop or its stages move on is not among them.
+TEST(ClueWords, TheWindowsATapOpensComeFromTheTables) {
   struct {
     const char* what;
-    std::string first;
-    bool held, dropped;
-    std::string want;  // "" for no cue
+    bool held, dropped, staged;
+    const char* want;  // the thing looked at; nullptr: not opened by a tap
   } cases[] = {
-      {"its caption names it", "Book: shut", false, false, "Book: tap to open"},
-      {"a caption that says tap gives way to the held thing", "Tap it", true, false, "Diary: tap to open"},
-      {"nothing to name it by", "Tap it", false, false, "Tap to open"},
-      {"a plain caption is the name", "Chest", false, false, "Chest: tap to open"},
-      {"opened by a drop", "Book: shut", false, true, ""},
+      {"looking at nothing held", false, false, false, ""},
+      {"looking at a thing held", true, false, false, "Diary"},
+      {"opened by a drop", true, true, false, nullptr},
+      {"moved on by its stages", false, false, true, nullptr},
   };
   for (const auto& c : cases) {
     LevelData d;
@@ -138,16 +136,15 @@ TEST(ClueWords, AWindowThatOpensWithATapSaysSo) {
     d.innerWindows[4] = InnerForm::Wiring;
     if (c.held) d.inspect[1] = 4;
     if (c.dropped) d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
-    J source = {{"symbols", {{"gameMc", {{"screens", J::object()}}}, {"in4_mc", {{"captions", {c.first, "Open"}}}}}}};
-    const ClueWords w = clueWords(source, d, Origin());
-    const auto* s = saidAt(w, TextAt{"in4_mc", "", {}, "captions", "0"});
-    if (c.want.empty()) {
-      EXPECT_EQ(s, nullptr) << c.what;
+    if (c.staged) d.windowStages[4] = {};
+    const auto tapped = tapOpened(d);
+    const auto found = tapped.find("in4_mc");
+    if (!c.want) {
+      EXPECT_EQ(found, tapped.end()) << c.what;
       continue;
     }
-    ASSERT_NE(s, nullptr) << c.what;
-    EXPECT_EQ(s->text, c.want) << c.what;
-    EXPECT_EQ(s->why, Why::TapCue) << c.what;
+    ASSERT_NE(found, tapped.end()) << c.what;
+    EXPECT_EQ(found->second, c.want) << c.what;
   }
 }
 

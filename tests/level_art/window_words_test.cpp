@@ -130,6 +130,32 @@ TEST(WindowWords, AWindowOpenedWithATapSaysSoUnlessItsWordsSayWhatMovesItOn) {
   }
 }
 
+// A window the tables open with a tap says so on its first frame, by the
+// name its caption leads with, else by the thing it looks at.
+TEST(WindowWords, AWindowATapOpensSaysSoByItsName) {
+  struct {
+    const char* what;
+    std::string first, held;
+    const char* want;
+  } cases[] = {
+      {"its caption names it", "Book: shut", "", "Book: tap to open"},
+      {"a caption that says tap gives way to the held thing", "Tap it", "Diary", "Diary: tap to open"},
+      {"nothing to name it by", "Tap it", "", "Tap to open"},
+      {"a plain caption is the name", "Chest", "Diary", "Chest: tap to open"},
+  };
+  for (const auto& c : cases) {
+    const J symbols = {{"in4_mc", {{"captions", {c.first, "Open"}}}}};
+    const WindowWords w = windowWords(symbols, {}, Origin(), {{"in4_mc", c.held}});
+    const auto cue = w.made(Why::TapOpened);
+    ASSERT_EQ(cue.size(), 1u) << c.what;
+    EXPECT_EQ(cue[0]->at.pointer().to_string(), "/in4_mc/captions/0") << c.what;
+    EXPECT_EQ(cue[0]->value, c.want) << c.what;
+  }
+  // A clip with one frame has nothing to open to.
+  const J one = {{"in4_mc", {{"captions", {"Book"}}}}};
+  EXPECT_TRUE(windowWords(one, {}, Origin(), {{"in4_mc", ""}}).made(Why::TapOpened).empty());
+}
+
 // Words the window's screen gives its copy are the clip's own, and the
 // later decisions read them from there: the tap cue leads with the copy's
 // caption, not the clip's.
