@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/display/number_runs.h"
+
 namespace art {
 
 double textWidth(const std::string& s) {
@@ -23,8 +25,14 @@ int wrappedLines(const std::string& text, double wide, const std::function<doubl
                  double space) {
   int lines = 1;
   double used = 0;
+  size_t plain = 0;
   for (size_t at = 0; at < text.size();) {
-    const size_t end = std::min(text.find(' ', at), text.size());
+    size_t end = std::min(text.find(' ', at), text.size());
+    // A code that fits a line goes whole onto one, as the renderer sets it.
+    if (const size_t run = platform::numberRunEnd(text, at, end, text.size()); at >= plain && run > end) {
+      if (measured(text.substr(at, run - at)) <= wide) end = run;
+      else plain = run;
+    }
     const double word = measured(text.substr(at, end - at));
     if (used > 0 && used + space + word > wide) {
       ++lines;

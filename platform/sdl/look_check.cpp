@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/display/number_runs.h"
 #include "platform/display/tap.h"
 #include "platform/sdl/board_look_check.h"
 #include "platform/sdl/look_rules.h"
@@ -133,6 +134,37 @@ bool breaksAWord(const std::string& text, const std::vector<std::string>& lines)
   return false;
 }
 
+bool breaksACode(const std::string& text, const std::vector<std::string>& lines,
+                 const std::function<double(const std::string&)>& width) {
+  double widest = 0;
+  for (const auto& l : lines) widest = std::max(widest, width(l));
+  size_t at = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t pos = text.find(lines[i], at);
+    if (pos == std::string::npos) return false;
+    if (i > 0 && !lines[i - 1].empty() && text.find('\n', at) >= pos) {
+      // The run of numbers the break falls in, from its first number.
+      auto wordStart = [&](size_t end) {
+        const size_t space = text.find_last_of(" \n", end - 1);
+        return space == std::string::npos || space >= end ? 0 : space + 1;
+      };
+      size_t from = wordStart(at);
+      const size_t firstEnd = std::min(text.find_first_of(" \n", pos), text.size());
+      if (isNumber(std::string_view(text).substr(from, at - from)) &&
+          isNumber(std::string_view(text).substr(pos, firstEnd - pos))) {
+        while (from >= 2 && text[from - 1] == ' ' && text[from - 2] != ' ' &&
+               isNumber(std::string_view(text).substr(wordStart(from - 1), from - 1 - wordStart(from - 1))))
+          from = wordStart(from - 1);
+        const size_t stop = std::min(text.find('\n', pos), text.size());
+        const size_t end = numberRunEnd(text, from, std::min(text.find(' ', from), stop), stop);
+        if (width(text.substr(from, end - from)) <= widest) return true;
+      }
+    }
+    at = pos + lines[i].size();
+  }
+  return false;
+}
+
 std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const LookRules& rules) {
   std::vector<std::string> faults;
   if (!fonts.usable()) return {"no font to lay out the texts with"};
@@ -192,11 +224,14 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
       const std::string says = pathOf(*a.owner) + " says \"" + text + "\"";
       if (a.px < smallest) faults.push_back("a text below " + std::to_string(smallest) + " px: " + says + " at " + std::to_string(a.px) + " px");
       if (a.outside) faults.push_back("a text outside its shape: " + says);
-      if (breaksAWord(a.text, a.lines)) {
+      auto setAs = [&] {
         std::string set;
         for (const auto& l : a.lines) set += (set.empty() ? "" : "/") + l;
-        faults.push_back("a word broken inside: " + says + " set as \"" + set + "\"");
-      }
+        return " set as \"" + set + "\"";
+      };
+      if (breaksAWord(a.text, a.lines)) faults.push_back("a word broken inside: " + says + setAs());
+      else if (breaksACode(a.text, a.lines, [&](const std::string& s) { return fonts.measure(s, a.px, 0).w; }))
+        faults.push_back("a code broken across lines: " + says + setAs());
     }
     for (size_t j = i + 1; j < seen.size(); ++j) {
       const auto& b = *seen[j];

@@ -35,6 +35,7 @@
 //    does not join, a tag over an arrowhead (platform/sdl/board_look_check.h);
 //  - a blank card and one caption on two things, and with the text
 //    rules on, a text cut by a shape or a line (platform/sdl/look_rules.h).
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,5 +71,9 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
 // Whether the lines break a word of the text: each line must be the next
 // piece of the text, and what parts two lines must be spaces or a newline.
 bool breaksAWord(const std::string& text, const std::vector<std::string>& lines);
+// Whether two lines part a code at a space of the text ("8 2" / "4 7" reads
+// as two codes) that would fit as wide as the widest of the lines, by `width`.
+bool breaksACode(const std::string& text, const std::vector<std::string>& lines,
+                 const std::function<double(const std::string&)>& width);
 
 }  // namespace platform

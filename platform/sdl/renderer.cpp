@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/look_rules.h"
+#include "platform/display/number_runs.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -183,7 +184,8 @@ std::string cutText(const std::string& fullText) {
 
 // The text's lines at `px` no wider than `room` output pixels where spaces
 // allow: lines break only at spaces (dropped) and newlines, never inside a
-// word, so a word wider than the room stands alone on its line.
+// word, so a word wider than the room stands alone on its line; nor inside
+// a code that fits a line (numberRunEnd).
 std::vector<std::string> breakLines(FontCache& fonts, const std::string& text, int px, double room) {
   std::vector<std::string> lines;
   auto width = [&](size_t from, size_t to) { return fonts.measure(text.substr(from, to - from), px, 0).w; };
@@ -195,11 +197,15 @@ std::vector<std::string> breakLines(FontCache& fonts, const std::string& text, i
       lines.push_back(text.substr(para, stop - para));
     } else {
       size_t begin = para, end = para;  // the line so far: [begin, end)
-      size_t at = para;
+      size_t at = para, plain = para;  // a code too long for a line breaks as words do up to `plain`
       while (at < stop) {
         size_t word = text.find_first_not_of(' ', at);
         if (word == std::string::npos || word >= stop) break;
         size_t wordEnd = std::min(text.find(' ', word), stop);
+        if (const size_t run = numberRunEnd(text, word, wordEnd, stop); word >= plain && run > wordEnd) {
+          if (width(word, run) <= room) wordEnd = run;
+          else plain = run;
+        }
         if (end == begin || width(begin, wordEnd) <= room) {
           if (end == begin) begin = word;
           end = wordEnd;

@@ -250,6 +250,27 @@ TEST(LookCheck, LinesThatBreakAWord) {
   for (const auto& c : cases) EXPECT_EQ(breaksAWord(c.text, c.lines), c.broken) << c.text;
 }
 
+// A code parted by a line break reads as two; one wider than any line has
+// to break, and numbers a newline or a word parts are not one code.
+TEST(LookCheck, LinesThatBreakACode) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+    bool broken;
+  } cases[] = {
+      {"Book lock: 3 1 4 2 5", {"Book lock: 3 1 4 2", "5"}, true},
+      {"Book lock: 3 1 4 2 5", {"Book lock:", "3 1 4 2 5"}, false},
+      {"Room 2: 8 2 4 7", {"Room 2: 8 2", "4 7"}, true},
+      {"Bells: 2 1 1 2 2 1 2 1 1 2 2 1", {"Bells: 2 1", "1 2 2 1 2", "1 1 2 2 1"}, false},
+      {"Press 3 3 2 2, then Check", {"Press 3 3", "2 2, then Check"}, true},
+      {"8 2\n4 7", {"8 2", "4 7"}, false},
+      {"Dials 1 to 4: 8 2", {"Dials 1 to", "4: 8 2"}, false},
+  };
+  // Each character as wide as the next.
+  auto width = [](const std::string& s) { return static_cast<double>(s.size()); };
+  for (const auto& c : cases) EXPECT_EQ(breaksACode(c.text, c.lines, width), c.broken) << c.text;
+}
+
 // A board's hint on its frame 2 shows a picture; a scene's hint (no skip
 // beside it) and a hint on frame 1 are left to their own rules.
 TEST(LookCheck, BoardHintShowsAPictureOnItsFrameTwo) {

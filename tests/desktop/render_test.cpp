@@ -319,6 +319,10 @@ TEST(RenderText, ACaptionNeverBreaksAWordNorGoesBelowTheSmallestSize) {
       {"Hammer Handle", {0, 0, 140, 40}, {"Hammer Handle"}, false},
       {"Bowl With Liquid", {0, 0, 56, 40}, {"Bowl With", "Liquid"}, false},
       {"HacksawBlade", {0, 0, 40, 60}, {"HacksawBlade"}, true},
+      // A code that fits a line is kept whole on one, not "3 5 1" over "2 4".
+      {"Lockbox: 3 5 1 2 4", {0, 0, 90, 60}, {"Lockbox:", "3 5 1 2 4"}, false},
+      // One too long for any line fills them as words do.
+      {"Bells 2 1 1 2 2 1 2 1 1 2 2 1", {0, 0, 90, 80}, {"Bells 2 1", "1 2 2 1 2", "1 1 2 2 1"}, false},
   };
   for (const auto& c : cases) {
     Symbol slot;
