@@ -11,6 +11,7 @@
 
 #include "art/source.h"
 #include "level_art/origin.h"
+#include "level_art/text_at.h"
 #include "level_runtime/level_data.h"
 
 namespace level_art {
@@ -68,20 +69,6 @@ std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const 
 // The windows a tap opens (a tapped form no drop or stage moves on), by
 // clip, with the name of the thing each looks at ("" for none).
 std::map<std::string, std::string> tapOpened(const LevelData& d);
-
-// Where a text stands in the art document: under a clip's symbol, or under
-// a screen of gameMc's; the part path from there; the key; and which
-// caption (its frame) or language.
-struct TextAt {
-  std::string symbol;              // a clip's class, or "gameMc"
-  std::string screen;              // the screen under gameMc, "" for a clip
-  std::vector<std::string> parts;  // part names (or indexes) from there down
-  std::string key;                 // "label", "text", "captions" or "texts"
-  std::string entry;               // a caption's index or a language; "" for one text
-  art::SourceDoc::json_pointer pointer() const;
-  bool operator<(const TextAt& o) const;
-  bool operator==(const TextAt& o) const;
-};
 
 // What the clue stage says, decided from the document without touching it
 // and written once by writeClueWords. Each step reads what the steps before

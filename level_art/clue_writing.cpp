@@ -1,7 +1,6 @@
 // What the clue stage decided, written into the art document in one go.
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "level_art/clue_steps.h"
 #include "level_art/clip_art.h"
@@ -10,22 +9,6 @@
 namespace level_art {
 
 using J = art::SourceDoc;
-
-J::json_pointer TextAt::pointer() const {
-  J::json_pointer p = J::json_pointer("/symbols") / symbol;
-  if (!screen.empty()) p = p / "screens" / screen;
-  for (const std::string& name : parts) p = p / "parts" / name;
-  p = p / key;
-  return entry.empty() ? p : p / entry;
-}
-
-bool TextAt::operator<(const TextAt& o) const {
-  return std::tie(symbol, screen, parts, key, entry) < std::tie(o.symbol, o.screen, o.parts, o.key, o.entry);
-}
-
-bool TextAt::operator==(const TextAt& o) const {
-  return std::tie(symbol, screen, parts, key, entry) == std::tie(o.symbol, o.screen, o.parts, o.key, o.entry);
-}
 
 void ClueWords::say(Said s) {
   last_[s.at] = said.size();

@@ -461,16 +461,6 @@ void finishWindows(WindowWords& w, const std::map<std::string, std::string>& cam
 
 }  // namespace
 
-J::json_pointer WindowWords::At::pointer() const { return J::json_pointer() / symbol / within(); }
-
-J::json_pointer WindowWords::At::within() const {
-  J::json_pointer p;
-  if (!screen.empty()) p = p / "screens" / screen;
-  for (const std::string& name : parts) p = p / "parts" / name;
-  if (!key.empty()) p = p / key;
-  return entry.empty() ? p : p / entry;
-}
-
 namespace {
 
 // Sets or erases at `p` in `doc`, as the writer does in the document.
@@ -522,7 +512,7 @@ WindowWords windowWords(const J& symbols, const std::map<std::string, std::strin
 }
 
 void writeWindowWords(const WindowWords& words, J& symbols) {
-  for (const WindowWords::Edit& e : words.edits) apply(symbols, e.at.pointer(), e.value, e.gone);
+  for (const WindowWords::Edit& e : words.edits) apply(symbols, J::json_pointer() / e.at.symbol / e.at.within(), e.value, e.gone);
 }
 
 }  // namespace level_art

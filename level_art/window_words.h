@@ -9,6 +9,7 @@
 
 #include "art/source.h"
 #include "level_art/origin.h"
+#include "level_art/text_at.h"
 
 namespace level_art {
 
@@ -30,16 +31,7 @@ struct WindowWords {
     FilledRow,     // a row of words spans the window's width
     LoneOutcome,   // the outcome line in the middle once the things are taken
   };
-  // Where a value goes: under a clip's symbol (screen "") or a screen of
-  // gameMc's; the part path from there; the key ("" for the part itself);
-  // and an entry of that key's array ("" for the whole value).
-  struct At {
-    std::string symbol, screen;
-    std::vector<std::string> parts;
-    std::string key, entry;
-    art::SourceDoc::json_pointer pointer() const;  // from the document's "symbols"
-    art::SourceDoc::json_pointer within() const;   // from the symbol
-  };
+  using At = TextAt;
   // One change in the order decided; `gone` erases the key or part.
   struct Edit {
     At at;

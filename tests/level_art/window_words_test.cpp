@@ -58,7 +58,7 @@ TEST(WindowWords, ANoteTitledWithItsCodeTakesTheNameOfWhatTheWindowLooksAt) {
       continue;
     }
     ASSERT_EQ(titled.size(), 1u) << c.what;
-    EXPECT_EQ(titled[0]->at.pointer().to_string(), "/gameMc/screens/" + c.screen + "/parts/note/label") << c.what;
+    EXPECT_EQ(titled[0]->at.pointer().to_string(), "/symbols/gameMc/screens/" + c.screen + "/parts/note/label") << c.what;
     EXPECT_EQ(titled[0]->value, c.want) << c.what;
     // Decided, not written.
     EXPECT_EQ(symbols["gameMc"]["screens"][c.screen]["parts"]["note"]["label"], c.label) << c.what;
@@ -125,7 +125,7 @@ TEST(WindowWords, AWindowOpenedWithATapSaysSoUnlessItsWordsSayWhatMovesItOn) {
       continue;
     }
     ASSERT_EQ(cue.size(), 1u) << c.what;
-    EXPECT_EQ(cue[0]->at.pointer().to_string(), "/in5_mc/captions/0") << c.what;
+    EXPECT_EQ(cue[0]->at.pointer().to_string(), "/symbols/in5_mc/captions/0") << c.what;
     EXPECT_EQ(cue[0]->value, c.want) << c.what;
   }
 }
@@ -148,7 +148,7 @@ TEST(WindowWords, AWindowATapOpensSaysSoByItsName) {
     const WindowWords w = windowWords(symbols, {}, Origin(), {{"in4_mc", c.held}});
     const auto cue = w.made(Why::TapOpened);
     ASSERT_EQ(cue.size(), 1u) << c.what;
-    EXPECT_EQ(cue[0]->at.pointer().to_string(), "/in4_mc/captions/0") << c.what;
+    EXPECT_EQ(cue[0]->at.pointer().to_string(), "/symbols/in4_mc/captions/0") << c.what;
     EXPECT_EQ(cue[0]->value, c.want) << c.what;
   }
   // A clip with one frame has nothing to open to.
