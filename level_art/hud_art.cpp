@@ -122,12 +122,16 @@ Builder::J Builder::hud() {
   p["helpbtn"] = {{"kind", "language"}, {"texts", {{"english", "Help"}}}, {"size", {74, 26}}, {"shape", "rect"},
                   {"fill", kButton}, {"button", true}, {"on", play_}, {"at", {722, 96}}};
   // A close-up's own line where the room's says to tap a framed spot; one
-  // that is only to look at promises nothing to do. One part a run of
-  // close-ups alike, each named as the line.
+  // that is only to look at or read promises nothing to do. One part a run
+  // of close-ups alike, each named as the line.
+  auto onlyToSee = [&](int v) {
+    const std::string form = spotForm(d_, v);
+    return form == "Look" || form == "Read it";
+  };
   for (int v = 1, run = 0; v <= views; ++run) {
-    const bool look = spotForm(d_, v) == "Look";
+    const bool look = onlyToSee(v);
     int to = v;
-    while (to < views && (spotForm(d_, to + 1) == "Look") == look) ++to;
+    while (to < views && onlyToSee(to + 1) == look) ++to;
     J info = {{"name", "viewInfo"}, {"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill}, {"line", kBandFill},
               {"label", look ? "Nothing here to take or use" : "Tap things here, or drag an item from your bag onto them"},
               {"on", to == v ? num("zoom", v) : num("zoom", v) + ".." + num("zoom", to)}, {"at", {644, 300}}};

@@ -115,10 +115,14 @@ void Builder::closeUpScreen(const Screen& s) {
   // Under the close-up: its check button or its progress.
   J under = J::array({kRoomW / 2 - 40, kBand + 12});
   std::vector<const Thing*> pickUps;
+  // A clue is written on what its spot is (a Painting, a Sign), not on "A note".
+  const auto spot = names_.spots.find(num("zm", n) + "_mc");
+  const std::string writtenOn = spot != names_.spots.end() ? spot->second : "";
+  const bool clue = d_.views.count(n) && d_.views.at(n).form == ViewSpec::Form::Clue && !writtenOn.empty();
   for (const Thing& t : s.things) switch (t.kind) {
       case Thing::Kind::Back:
         back(label, t.path);
-        bandTitle(label, viewTitle(d_, n), 480);
+        bandTitle(label, clue ? writtenOn + ": remember what it says" : viewTitle(d_, n), 480);
         break;
       case Thing::Kind::HintButton:
         hint(label, hintFor(d_, forms_, n));
@@ -151,7 +155,8 @@ void Builder::closeUpScreen(const Screen& s) {
         pickUps.push_back(&t);
         break;
       case Thing::Kind::ClueNote:
-        parts[t.path] = note(clueFor(d_, forms_, d_.views.at(n).stateVar));
+        parts[t.path] = clue ? note(clueFor(d_, forms_, d_.views.at(n).stateVar), writtenOn)
+                             : note(clueFor(d_, forms_, d_.views.at(n).stateVar));
         break;
       default:
         // A clip's dials, buttons, fills and items are its symbol's.

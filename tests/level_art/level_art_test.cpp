@@ -139,7 +139,7 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     const char* sideLine;  // the HUD's line in its close-up
   } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock", kTapHere},
                {"main1", "zoom2", "Panel", "Press them", kTapHere},
-               {"main2", "zoom3", "Note", "Read it", kTapHere},
+               {"main2", "zoom3", "Note", "Read it", "Nothing here to take or use"},
                {"main2", "zoom4", "Box", "Fill it", kTapHere},
                {"main2", "zoom5", "Rope", "Take it", kTapHere},
                {"main2", "zoom6", "Corner", "Open it, then use the Key", kTapHere},
@@ -464,10 +464,22 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
   d.windowFlags[4] = "puzzle31";
   auto lib = compiled(levelArtSource(d));
   ASSERT_TRUE(lib);
-  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom5", "clue5")), "A note|3 12");
-  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom6", "clue6")), "A note|dials 1 and 2: 4 1");
+  // A clue is written on its spot's thing, as the room names it.
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom5", "clue5")), "Note|3 12");
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom6", "clue6")), "Note|dials 1 and 2: 4 1");
   EXPECT_EQ(drawn(*lib, *part(*lib, "iner4", "in4_mc")), "A note|dials 3 to 5: 5 9 2");
-  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom8", "clue8")), "A note with a clue");
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom8", "clue8")), "Note with a clue");
+  EXPECT_EQ(part(*lib, "zoom5", "screenTitle")->text.text, "Note: remember what it says");
+  {
+    // A spot the level's art names otherwise: its paper and band say that name.
+    const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+    Names names = decideNames(d, screens, Origin());
+    names.spots["zm5_mc"] = "Painting";
+    auto painted = compiled(levelArtSource(d, screens, art::SourceDoc::object(), names));
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(drawn(*painted, *part(*painted, "zoom5", "clue5")), "Painting|3 12");
+    EXPECT_EQ(part(*painted, "zoom5", "screenTitle")->text.text, "Painting: remember what it says");
+  }
   // An opened window shows its item, large, and on its last frame the order.
   const platform::Symbol* paper = lib->find("in2_mc");
   ASSERT_NE(paper, nullptr);
