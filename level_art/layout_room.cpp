@@ -226,6 +226,16 @@ J boxedUnderThings(J sym, double scale) {
   return sym;
 }
 
+// Where a copy's things lie as the build places them; null where one finds
+// no room.
+std::optional<std::vector<art::LayoutItem>> thingsPlaced(const J& symbols, const J& sym) {
+  J kept = J::object();
+  for (const auto& [name, part] : sym["parts"].items())
+    if (part.is_object() && name != "clipBox" && !part.contains("over")) kept[name] = part;
+  if (kept.empty()) return std::nullopt;
+  return placedAlone(symbols, sym, kept);
+}
+
 // The largest mark of two letters or more ("12") on a copy's round keys,
 // in pixels; 0 if none. One letter reads in its key at the least size.
 double largestKeyMark(const J& sym) {
@@ -340,64 +350,138 @@ void layOutRooms(J& symbols) {
   }
   // Then each copy whose round keys' numbers would spill at its size is
   // drawn where they read inside them, where its room has the space: larger,
-  // else with its keys in two rows, half as wide, or in three.
+  // else with its keys in two rows, half as wide, or in three; failing
+  // those, in more rows still, or beside its spot.
   auto fold = [&](const J& sym, int rows) -> std::optional<J> {
     int keys = 0;
-    double kw = 0, kh = 0;
+    // Its other things may each want a row of their own once it is narrower.
+    double kw = 0, kh = 0, other = 0, below = 0;
     for (const auto& [name, part] : sym["parts"].items()) {
-      if (!isControl(name, part) || !part.is_object() || part.contains("at") || !part.contains("size") ||
-          !isSize(part["size"]))
+      if (!part.is_object() || part.contains("at") || !part.contains("size") || !isSize(part["size"])) continue;
+      if (!isControl(name, part)) {
+        if (name == "clipBox" || part.contains("over")) continue;
+        other = std::max(other, part["size"][0].get<double>());
+        below += part["size"][1].get<double>() + 8;
         continue;
+      }
       ++keys;
       kw = std::max(kw, part["size"][0].get<double>());
       kh = std::max(kh, part["size"][1].get<double>());
     }
     if (keys < 6 || !sym.contains("size") || !isSize(sym["size"])) return std::nullopt;
     const double w = 8 + (keys + rows - 1) / rows * (kw + 8);
-    if (w >= sym["size"][0].get<double>()) return std::nullopt;
+    if (w >= sym["size"][0].get<double>() || w < other + 16) return std::nullopt;
     J f = sym;
-    f["size"] = {w, f["size"][1].get<double>() + (rows - 1) * (kh + 8)};
+    f["size"] = {w, f["size"][1].get<double>() + (rows - 1) * (kh + 8) + below};
     if (auto box = f["parts"].find("clipBox"); box != f["parts"].end() && box->contains("size")) (*box)["size"] = f["size"];
     f = unnamed(std::move(f), symbols);
+    if (!thingsPlaced(symbols, f)) return std::nullopt;
     return f;
   };
+  // A copy no wider than its things reach: a keypad set out by hand in a
+  // wide close-up leaves the rest of the width bare.
+  auto narrowed = [&](const J& sym) -> std::optional<J> {
+    if (!sym.contains("size") || !isSize(sym["size"]) || !sym.contains("parts") || !sym["parts"].is_object())
+      return std::nullopt;
+    const auto items = thingsPlaced(symbols, sym);
+    if (!items) return std::nullopt;
+    double right = 0;
+    for (const auto& it : *items) right = std::max(right, art::placedBox(it).x + art::placedBox(it).width);
+    const double w = std::ceil(right + 8);
+    if (w >= sym["size"][0].get<double>()) return std::nullopt;
+    J n = sym;
+    n["size"][0] = w;
+    if (auto box = n["parts"].find("clipBox"); box != n["parts"].end() && box->contains("size")) (*box)["size"][0] = w;
+    return n;
+  };
+  // One way to draw a copy: its shape, its scale, hung below or beside its
+  // spot, the room's cards in their order or laid tallest first.
+  struct Way {
+    J shape;
+    double scale;
+    bool beside, relay;
+  };
+  // Whether the copy finds room drawn one of those ways, the first that
+  // leaves no room, this one or another, shorter of space than before; if
+  // none, it is put back as it was. `afresh`: each way from the room as it was.
+  auto tryWays = [&](const Card& c, const std::vector<Way>& ways, bool afresh) {
+    J& roomParts = screens[c.room]["parts"];
+    const std::string cls = roomParts[c.copy]["symbol"].get<std::string>();
+    const auto before = roomsWithoutSpace(symbols, inSpot, *game);
+    const J laidAsWas = roomParts, whole = inSpot[cls];
+    for (const Way& way : ways) {
+      if (afresh) roomParts = laidAsWas;
+      J& part = roomParts[c.copy];
+      part["scale"] = way.scale;
+      if (way.beside != part.contains("beside")) {
+        part.erase(way.beside ? "below" : "beside");
+        part[way.beside ? "beside" : "below"] = c.spot;
+      }
+      inSpot[cls] = way.shape;
+      widen(c);
+      if (way.relay) layTallestFirst(roomParts, symbols, inSpot);
+      const auto now = roomsWithoutSpace(symbols, inSpot, *game);
+      if (std::includes(before.begin(), before.end(), now.begin(), now.end()) && !now.count(c.room)) return true;
+    }
+    roomParts = laidAsWas;
+    inSpot[cls] = whole;
+    widen(c);
+    return false;
+  };
+  // Each with the count of copies mended when it was last tried.
+  std::vector<std::pair<const Card*, int>> unreadCards;
   for (const Card& c : cards) {
     J& part = screens[c.room]["parts"][c.copy];
     const double want = keysRead(c);
     if (!part.contains("scale") || !part["scale"].is_number() || want <= part["scale"].get<double>()) continue;
-    const J was = part["scale"];
-    const std::string cls = part["symbol"].get<std::string>();
-    // No room, this one or another, left shorter of space than before.
-    const auto before = roomsWithoutSpace(symbols, inSpot, *game);
-    auto fits = [&] {
-      const auto now = roomsWithoutSpace(symbols, inSpot, *game);
-      return std::includes(before.begin(), before.end(), now.begin(), now.end()) && !now.count(c.room);
-    };
-    const J whole = inSpot[cls];
+    const J whole = inSpot[part["symbol"].get<std::string>()];
     // Three rows only where one or two do not find the space.
     std::vector<std::vector<J>> tries{{whole}, {}};
     if (auto f = fold(whole, 2)) tries[0].push_back(std::move(*f));
     if (auto f = fold(whole, 3)) tries[1].push_back(std::move(*f));
     // A larger card may want another order of the room's cards: tried last.
-    J& roomParts = screens[c.room]["parts"];
-    const J laidAsWas = roomParts;
-    bool done = false;
+    std::vector<Way> ways;
     for (const bool relay : {false, true})
       for (const auto& shapes : tries)
         for (const double scale : {want, want * 0.92})
-          for (const J& shape : shapes) {
-            if (done) break;
-            roomParts[c.copy]["scale"] = scale;
-            inSpot[cls] = shape;
-            widen(c);
-            if (relay) layTallestFirst(roomParts, symbols, inSpot);
-            done = fits();
-          }
-    if (done) continue;
-    roomParts = laidAsWas;
-    inSpot[cls] = whole;
-    roomParts[c.copy]["scale"] = was;
-    widen(c);
+          for (const J& shape : shapes) ways.push_back({shape, scale, part.contains("beside"), relay});
+    if (!tryWays(c, ways, false)) unreadCards.emplace_back(&c, -1);
+  }
+  // A copy that found no room so is tried again in more rows, as narrow as
+  // its things or beside its spot; and again once another has found its own.
+  for (int mended = 0, was = -1; mended != was;) {
+    was = mended;
+    for (auto& [c, tried] : unreadCards) {
+      if (!c || tried == mended) continue;
+      tried = mended;
+      const J& roomParts = screens[c->room]["parts"];
+      const J& spot = roomParts[c->spot];
+      const double want = keysRead(*c), spotH = spot["size"][1].get<double>();
+      const auto wall = spot.contains("within") ? boxOf(spot["within"]) : std::nullopt;
+      const J whole = inSpot[roomParts[c->copy]["symbol"].get<std::string>()];
+      std::vector<J> shapes{whole};
+      if (auto n = narrowed(whole)) shapes.push_back(std::move(*n));
+      double across = whole["size"][0].get<double>();
+      for (int rows = 2; rows <= 12; ++rows)
+        if (auto f = fold(whole, rows); f && (*f)["size"][0].get<double>() < across) {
+          across = (*f)["size"][0].get<double>();
+          shapes.push_back(std::move(*f));
+        }
+      std::vector<Way> ways;
+      for (const bool beside : {false, true})
+        for (const bool relay : {false, true})
+          for (const J& shape : shapes)
+            for (const double scale : {want, want * 0.92}) {
+              // Not a card taller than the wall.
+              const double h = shape["size"][1].get<double>() * scale;
+              if (wall && (beside ? std::max(h, spotH) : h + spotH) > wall->height) continue;
+              ways.push_back({shape, scale, beside, relay});
+            }
+      if (tryWays(*c, ways, true)) {
+        c = nullptr;
+        ++mended;
+      }
+    }
   }
   for (const Card& c : cards) {
     const J& part = screens[c.room]["parts"][c.copy];

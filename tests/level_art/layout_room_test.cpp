@@ -1,0 +1,87 @@
+// A keypad's copy hung under its spot is drawn where its keys' numbers read,
+// in whatever shape the room's wall has space for.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "art/layout.h"
+#include "art/source.h"
+#include "level_art/layout.h"
+#include "level_art/room.h"
+
+namespace {
+
+using art::SourceDoc;
+using namespace level_art;
+
+constexpr double kMarkPx = 26;  // the keys' numbers in the close-up
+
+// Twelve round keys numbered 1 to 12, in a row under the clip's name tag;
+// or, `byHand`, set out five across in a close-up wider than they are.
+SourceDoc keypad(bool byHand) {
+  SourceDoc parts = SourceDoc::object();
+  for (int n = 1; n <= 12; ++n) {
+    SourceDoc key = {{"frames", 2}, {"size", {38, 38}}, {"shape", "ellipse"},
+                     {"parts", {{"mark", {{"kind", "text"}, {"text", std::to_string(n)}, {"size", {38, 34}},
+                                          {"textSize", kMarkPx}, {"align", "centre"}, {"at", {0, 2}}}}}}};
+    if (byHand) key["at"] = {8 + (n - 1) % 5 * 42, 8 + (n - 1) / 5 * 42};
+    parts["q" + std::to_string(n)] = key;
+  }
+  parts["clipTag"] = {{"kind", "text"}, {"text", "Bells"}, {"size", {200, 38}}, {"textSize", 26},
+                      {"at", {byHand ? 228 : 8, byHand ? 8 : 60}}, {"on", {1, 1}}};
+  return {{"shape", "rect"}, {"fill", "#6e5c42"}, {"frames", 2}, {"size", {560, byHand ? 140 : 100}}, {"parts", parts}};
+}
+
+SourceDoc spot(double w, double h) {
+  return {{"size", {w, h}}, {"shape", "rect"}, {"button", true}, {"label", "Spot"},
+          {"within", {0, kBand, kRoomW, kRoomH - kBand - kFloor}}};
+}
+
+struct Case {
+  const char* what;
+  bool byHand;
+  double otherW, otherH;  // a card of the room's with no copy; 0: none
+  int rows;               // the rows the copy's keys come out in
+  bool beside;            // the copy hangs beside its spot, not below it
+};
+
+TEST(RoomLayout, AKeypadsCopyTakesTheShapeItsRoomHasSpaceFor) {
+  const Case cases[] = {
+      {"alone on its wall: larger, in one row", false, 0, 0, 1, false},
+      {"beside a large card: its keys in two rows", false, 300, 182, 2, false},
+      {"beside a card wider still: in four rows", false, 520, 182, 4, false},
+      {"under a card across the wall: in one row beside its spot", false, 620, 120, 1, true},
+      {"set out by hand in a wide close-up: as narrow as its keys", true, 400, 182, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SourceDoc room = {{"zoom1", spot(88, 44)}, {"zm1_mc", {{"symbol", "zm1_mc"}, {"scale", 0.4}, {"below", "zoom1"}}}};
+    if (c.otherW > 0) room["zoom2"] = spot(c.otherW, c.otherH);
+    SourceDoc symbols = {
+        {"gameMc", {{"labels", {"main1"}}, {"size", {800, 480}}, {"screens", {{"main1", {{"parts", room}}}}}}},
+        {"zm1_mc", keypad(c.byHand)}};
+    layOutRooms(symbols);
+
+    // Every card finds room on the wall.
+    const art::Placement placed = art::placeParts(symbols, "gameMc");
+    EXPECT_TRUE(placed.noRoom.empty()) << placed.noRoom.front();
+    // The numbers are drawn large enough to read inside their keys.
+    const SourceDoc& copy = symbols["gameMc"]["screens"]["main1"]["parts"]["zm1_mc"];
+    EXPECT_GE(copy["scale"].get<double>() * kMarkPx, 16 * 0.92 - 1e-9);
+    EXPECT_EQ(copy.contains("beside"), c.beside);
+    // Its keys' rows, as the build lays out the copy's own class.
+    const std::string cls = copy["symbol"].get<std::string>();
+    const art::Placement keys = art::placeParts(symbols, cls);
+    ASSERT_TRUE(keys.placed()) << keys.error;
+    std::set<double> rows;
+    for (const art::LayoutItem& it : keys.parts)
+      if (it.name.rfind("q", 0) == 0) rows.insert(art::placedBox(it).y);
+    EXPECT_EQ(static_cast<int>(rows.size()), c.rows);
+    if (c.byHand) {
+      EXPECT_LT(symbols[cls]["size"][0].get<double>(), 560);
+    }
+  }
+}
+
+}  // namespace
