@@ -88,8 +88,8 @@ struct Link {
   const DisplayObject* part;
   size_t index;
   Point a, b;
-  Rect head;          // empty for a line both ways
-  double headLength;  // from the tip (b) back along the line
+  std::vector<const DisplayObject*> head;  // its strokes; none for a line both ways
+  double headLength;                       // from the tip (b) back along the line
 };
 
 // A board line: its bar first, from its start along its length, then the
@@ -103,7 +103,7 @@ bool linkOf(const DisplayObject& o, size_t index, Link& out) {
   const double len = std::hypot(out.b.x - out.a.x, out.b.y - out.a.y);
   for (size_t k = 1; k < kids.size(); ++k) {
     if (!kids[k]) continue;
-    out.head = out.head.empty() ? kids[k]->boundsIn(nullptr) : out.head.united(kids[k]->boundsIn(nullptr));
+    out.head.push_back(kids[k].get());
     const Point end = kids[k]->localToGlobal({kids[k]->ownBounds().width, 0});
     if (len > 0)
       out.headLength = std::max(out.headLength, ((out.b.x - end.x) * (out.b.x - out.a.x) +
@@ -197,7 +197,10 @@ void checkBoard(const Container& board, std::vector<std::string>& faults) {
       const Rect box = k.boundsIn(nullptr);
       if (box.empty()) continue;
       if (isTag(k)) {
-        if (!l.head.empty() && overlap(box, l.head))
+        // By the strokes as drawn: the upright box of a slanting head
+        // reaches well past it.
+        if (std::any_of(l.head.begin(), l.head.end(),
+                        [&](const DisplayObject* s) { return overlapTurned(box, turnedBox(*s)); }))
           faults.push_back("a tag covers an arrowhead: " + pathOf(k) + " over " + pathOf(*l.part));
         continue;
       }
