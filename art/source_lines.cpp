@@ -114,11 +114,19 @@ void drawLine(const LineSpec& l, std::vector<LayoutItem>& items, Symbol& s, cons
   bar(l.cls + ".bar", len);
   place(l.cls + ".bar", a, angle);
   if (l.arrow) {
-    // Two strokes back from the tip, so the head reads at any width.
-    const double head = std::max(10.0, l.width * 3.5);
-    bar(l.cls + ".head", head);
-    place(l.cls + ".head", b, angle + 180 - 28);
-    place(l.cls + ".head", b, angle + 180 + 28);
+    // A solid head: strokes fanned back from the tip, close enough that no
+    // gap shows between them, each reaching the same straight base. An open
+    // chevron of two strokes read as a mark, not a way, on a pale cell.
+    // No longer than the line between its cells, down to a least size that
+    // still reads: past that it lies over the cell it leaves.
+    const double head = std::clamp(len, 10.0, std::max(14.0, l.width * 4)), half = 26 * M_PI / 180;
+    const int gaps = std::max(2, static_cast<int>(std::ceil(2 * half * head / l.width)));
+    for (int k = 0; k <= gaps; ++k) {
+      const double turn = half * (2.0 * k / gaps - 1);
+      const std::string cls = l.cls + ".head" + std::to_string(std::abs(2 * k - gaps));
+      bar(cls, head / std::cos(turn));
+      place(cls, b, angle + 180 + turn * 180 / M_PI);
+    }
   }
   built.emplace(l.cls, Built{std::move(line), Rect{}});
   s.placements[l.index].symbol = l.cls;

@@ -104,6 +104,15 @@ void addLine(J& into, const std::string& name, const puzzles::BoardLook& look, c
   }
 }
 
+// Each one-way line of `from` once more, after what `into` holds so far
+// (the cells): where its cells stand closer than the head is long, the
+// cell it leaves would hide most of it.
+void headsOver(J& into, const J& from) {
+  const std::string link = "boardLink";
+  for (const auto& [name, part] : from.items())
+    if (name.rfind(link, 0) == 0 && part.value("arrow", false)) into["boardHead" + name.substr(link.size())] = part;
+}
+
 // A cell of the solved copy as its goal says: the token, an empty well, or
 // a tile with the wanted caption; a tile takes its cell's shape.
 J goalCell(const puzzles::BoardLook& look, const puzzles::BoardGoal& g) {
@@ -234,10 +243,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   for (auto& [name, part] : tags.items()) all[name] = part;
   for (auto& [name, part] : lines.items()) all[name] = part;
   for (auto& [name, part] : boardParts.items()) all[name] = part;
-  // A one-way line's head once more over the cells: between cells a few
-  // pixels apart, the cell it leaves would hide most of it.
-  for (auto& [name, part] : lines.items())
-    if (part.value("arrow", false)) all["boardHead" + name.substr(std::string("boardLink").size())] = part;
+  headsOver(all, lines);
   for (auto& [name, part] : over.items()) all[name] = part;
   boardParts = std::move(all);
 
@@ -276,6 +282,7 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   // Cells no goal names are empty when solved.
   for (const auto& part : drawn)
     if (!solved.contains(part)) solved[part] = {{"fill", kWell}, {"line", kInk}};
+  headsOver(solved, J(solved));
   symbols[board + "Solved"] = {{"layoutOf", {{"symbol", board}, {"sizes", true}}}, {"parts", std::move(solved)}};
   const J button = hintButton["at"];
   const double dx = boardBox[0].get<double>() - button[0].get<double>();

@@ -225,9 +225,9 @@ puzzles::ArrowMoveTables Vgamecontainer30::arrowTables() {
   // Cells 2 and 11, and 22 and 30, join past a goal cell between them: their
   // lines go round it, along the gap beside it, and say that Up and Down take them.
   t.routes = {{"n2", "n11", {{110, 19}, {110, 87}}, "", "\u2195"}, {"n22", "n30", {{200, 189}, {200, 257}}, "", "\u2195"},
-              // Two cells 4 px apart: the one-way line is little more than its
-              // head, which lies over the pale cell it leaves, so it is ink.
-              {"n19", "n16", {}, "#1a1a1a", ""}};
+              // Two cells 4 px apart leave no room for the one-way line's head:
+              // it goes round by their free right sides, into 16 from the right.
+              {"n19", "n16", {{320, 157}, {320, 123}}, "", "\u2191"}};
   return t;
 }
 

@@ -789,7 +789,7 @@ TEST(BoardLooks, EveryRingsPathIsDrawnWholeInItsOwnColour) {
         ASSERT_TRUE(at && clip && !clip->placements.empty() && clip->resolved[0]) << step;
         EXPECT_EQ(clip->resolved[0]->look.fill, button->look.fill) << step << " is drawn in another colour than its button";
         if (ring.size() > 2) {
-          EXPECT_EQ(clip->placements.size(), 3u) << step << " has no arrowhead";
+          EXPECT_GT(clip->placements.size(), 2u) << step << " has no arrowhead";
         }
         const auto& bar = clip->placements[0].transform;
         starts[{std::min(from, to), std::max(from, to)}].push_back(

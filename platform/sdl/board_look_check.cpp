@@ -88,20 +88,42 @@ struct Link {
   const DisplayObject* part;
   size_t index;
   Point a, b;
-  Rect head;  // empty for a line both ways
+  std::vector<const DisplayObject*> head;  // its strokes; none for a line both ways
+  double headLength;                       // from the tip (b) back along the line
 };
 
 // A board line: its bar first, from its start along its length, then the
-// two strokes of its arrowhead, if any.
+// strokes of its arrowhead, if any, each from the tip.
 bool linkOf(const DisplayObject& o, size_t index, Link& out) {
   if (!startsWith(o.name, "boardLink") || !o.isContainer()) return false;
   const auto& kids = static_cast<const Container&>(o).children();
   if (kids.empty() || !kids[0]) return false;
   const DisplayObject& bar = *kids[0];
-  out = {&o, index, bar.localToGlobal({0, 0}), bar.localToGlobal({bar.ownBounds().width, 0}), {}};
-  for (size_t k = 1; k < kids.size(); ++k)
-    if (kids[k]) out.head = out.head.empty() ? kids[k]->boundsIn(nullptr) : out.head.united(kids[k]->boundsIn(nullptr));
+  out = {&o, index, bar.localToGlobal({0, 0}), bar.localToGlobal({bar.ownBounds().width, 0}), {}, 0};
+  const double len = std::hypot(out.b.x - out.a.x, out.b.y - out.a.y);
+  for (size_t k = 1; k < kids.size(); ++k) {
+    if (!kids[k]) continue;
+    out.head.push_back(kids[k].get());
+    const Point end = kids[k]->localToGlobal({kids[k]->ownBounds().width, 0});
+    if (len > 0)
+      out.headLength = std::max(out.headLength, ((out.b.x - end.x) * (out.b.x - out.a.x) +
+                                                 (out.b.y - end.y) * (out.b.y - out.a.y)) / len);
+  }
   return true;
+}
+
+// A head shorter than this, on the stage, reads as a notch in the line.
+constexpr double kLeastHead = 8;
+
+// The look of a part that hides what lies under it (a cell, a button):
+// none for the board's lines, its goal rings and see-through parts.
+const Symbol* cellLook(const DisplayObject& o) {
+  const Symbol* sym = o.symbol();
+  Link line;
+  if (linkOf(o, 0, line) || startsWith(o.name, "boardGoal_") || !sym || sym->look.shape == ShapeKind::None ||
+      (sym->look.fill >> 24) == 0)
+    return nullptr;
+  return sym;
 }
 
 bool isTag(const DisplayObject& o) {
@@ -151,21 +173,39 @@ void checkBoard(const Container& board, std::vector<std::string>& faults) {
   }
   for (const Link& l : links) {
     const double len = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+    if (!l.head.empty() && l.headLength < kLeastHead)
+      faults.push_back("an arrowhead too small to read: " + pathOf(*l.part));
+    // The head's middle (two thirds back from its tip) on a cell: it lies
+    // over the cell it leaves, not in the gap before the one it points
+    // into, and reads as a mark on that cell.
+    if (!l.head.empty() && len > 0) {
+      const double back = l.headLength * 2 / 3 / len;
+      const Point mid{l.b.x - (l.b.x - l.a.x) * back, l.b.y - (l.b.y - l.a.y) * back};
+      for (size_t i = 0; i < kids.size(); ++i) {
+        if (!kids[i] || !shown(*kids[i]) || isTag(*kids[i])) continue;
+        const Symbol* sym = cellLook(*kids[i]);
+        if (sym && inside(kids[i]->boundsIn(nullptr), sym->look.shape == ShapeKind::Ellipse, mid)) {
+          faults.push_back("an arrowhead lies on a cell, not before the one it points into: " + pathOf(*l.part) +
+                           " on " + pathOf(*kids[i]));
+          break;
+        }
+      }
+    }
     for (size_t i = l.index + 1; i < kids.size(); ++i) {
       if (!kids[i] || !shown(*kids[i])) continue;
       const DisplayObject& k = *kids[i];
       const Rect box = k.boundsIn(nullptr);
       if (box.empty()) continue;
       if (isTag(k)) {
-        if (!l.head.empty() && overlap(box, l.head))
+        // By the strokes as drawn: the upright box of a slanting head
+        // reaches well past it.
+        if (std::any_of(l.head.begin(), l.head.end(),
+                        [&](const DisplayObject* s) { return overlapTurned(box, turnedBox(*s)); }))
           faults.push_back("a tag covers an arrowhead: " + pathOf(k) + " over " + pathOf(*l.part));
         continue;
       }
-      const Symbol* sym = k.symbol();
-      Link other;
-      if (linkOf(k, i, other) || startsWith(k.name, "boardGoal_") || !sym || sym->look.shape == ShapeKind::None ||
-          (sym->look.fill >> 24) == 0)
-        continue;
+      const Symbol* sym = cellLook(k);
+      if (!sym) continue;
       if (near(box, l.a, 3) || near(box, l.b, 3)) continue;  // a cell the line joins
       const bool ellipse = sym->look.shape == ShapeKind::Ellipse;
       for (double t = 2; t < len - 2; t += 1) {

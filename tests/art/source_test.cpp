@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/languages.h"
 #include "art/layout.h"
@@ -444,7 +445,7 @@ TEST(Source, LineJoinsTwoLaidOutPartsEdgeToEdge) {
   EXPECT_EQ(board->placements[0].name, "l");  // under the parts it joins
   const Symbol* line = find(c, board->placements[0].symbol);
   ASSERT_NE(line, nullptr);
-  ASSERT_EQ(line->placements.size(), 3u);  // the bar and the head's two strokes
+  ASSERT_GT(line->placements.size(), 2u);  // the bar and the head's strokes
   const platform::Placement* a = placed(*board, "a");
   const double ax = a->transform.x + 20, ay = a->transform.y + 20, bx = 220, by = 120;
   const double len = std::hypot(bx - ax, by - ay), ux = (bx - ax) / len, uy = (by - ay) / len;
@@ -457,9 +458,48 @@ TEST(Source, LineJoinsTwoLaidOutPartsEdgeToEdge) {
   EXPECT_NEAR(barSym->look.box.width, len - 40, 1e-6);
   EXPECT_NEAR(barSym->look.box.height, 4, 1e-9);
   EXPECT_EQ(barSym->look.fill, 0xffff0000u);
-  EXPECT_NEAR(line->placements[1].transform.x, bx - 20 * ux, 1e-6);
-  EXPECT_NEAR(line->placements[2].transform.y, by - 20 * uy, 1e-6);
+  for (size_t k = 1; k < line->placements.size(); ++k) {
+    EXPECT_NEAR(line->placements[k].transform.x, bx - 20 * ux, 1e-6);
+    EXPECT_NEAR(line->placements[k].transform.y, by - 20 * uy, 1e-6);
+  }
   EXPECT_FALSE(barSym->look.button);
+}
+
+// An arrowhead is solid: its strokes fan from the tip close enough that no
+// gap shows between them, to one straight base; it is no longer than the
+// line between its parts, but never below 10 px, so it still reads.
+TEST(Source, ArrowheadIsSolidAndFitsTheGapBeforeItsPart) {
+  struct Case {
+    double gap, width, head;
+  } cases[] = {{100, 4, 16}, {12, 4, 12}, {4, 4, 10}, {100, 8, 32}, {100, 1, 14}};
+  for (const auto& c : cases) {
+    const std::string doc = R"({"symbols": {"board": {"size": [400, 100], "parts": {
+        "l": {"shape": "line", "from": "a", "to": "b", "width": )" + std::to_string(c.width) +
+                            R"(, "fill": "#ff0000", "arrow": true},
+        "a": {"symbol": "dot", "at": [0, 0]}, "b": {"symbol": "dot", "at": [)" + std::to_string(40 + c.gap) + R"(, 0]}}},
+      "dot": {"size": [40, 40], "shape": "rect"}}})";
+    auto pc = compiled(doc);
+    const Symbol* line = find(pc, find(pc, "board")->placements[0].symbol);
+    ASSERT_NE(line, nullptr) << c.gap;
+    ASSERT_GT(line->placements.size(), 2u) << c.gap;
+    const double tip = 40 + c.gap;
+    std::vector<double> turns;
+    for (size_t k = 1; k < line->placements.size(); ++k) {
+      const auto& t = line->placements[k].transform;
+      EXPECT_NEAR(t.x, tip, 1e-6) << c.gap;
+      const Symbol* stroke = find(pc, line->placements[k].symbol);
+      ASSERT_NE(stroke, nullptr);
+      // Pointing left, back from the tip: 180 degrees and the fan about it.
+      const double turn = (t.rotation - 180) * M_PI / 180;
+      EXPECT_NEAR(stroke->look.box.width * std::cos(turn), c.head, 1e-6) << c.gap << " stroke " << k;
+      turns.push_back(turn);
+    }
+    std::sort(turns.begin(), turns.end());
+    EXPECT_NEAR(turns.back(), -turns.front(), 1e-9) << c.gap;
+    EXPECT_GT(turns.back(), 0.4) << c.gap;  // wide enough to read as a head
+    for (size_t k = 1; k < turns.size(); ++k)
+      EXPECT_LE((turns[k] - turns[k - 1]) * c.head, c.width + 1e-9) << c.gap << ": a gap between strokes";
+  }
 }
 
 TEST(Source, LineBetweenPointsAndItsFaults) {

@@ -313,6 +313,7 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
     const char* what;
     const char* parts;  // the board's, over its two cells i1 and i2
     const char* want;
+    double scale = 1;  // the board's, on the stage
   } cases[] = {
       {"a line between its two cells", R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"})", ""},
       {"a part past the board's edge",
@@ -339,12 +340,22 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
        R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
           {"name": "boardMark_i2", "kind": "text", "text": "A", "color": "#f4ecd8", "size": [20, 14], "at": [196, 94]})",
        ""},
+      {"an arrowhead in the gap before its cell",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2", "arrow": true})", ""},
+      // 2 px between i1 and i3: the head reaches back over i1.
+      {"an arrowhead on the cell it leaves",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i3", "arrow": true},
+          {"name": "i3", "size": [40, 40], "shape": "rect", "at": [62, 80]})",
+       "an arrowhead lies on a cell, not before the one it points into: board/boardLink1 on board/i1"},
+      {"an arrowhead on a board drawn small",
+       R"({"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2", "arrow": true})",
+       "an arrowhead too small to read: board/boardLink1", 0.4},
   };
   for (const auto& c : cases) {
     Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
         {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
-        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
-         "parts": [)") + c.parts + "," + cells + "]}]}}}");
+        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50], "scale": )") +
+            std::to_string(c.scale) + R"(, "parts": [)" + c.parts + "," + cells + "]}]}}}");
     // A mark on an arrowhead also has the head's stroke through it.
     auto faults = f.faults({"a line through a text: "});
     if (*c.want) {
