@@ -95,7 +95,8 @@ void sayOnce(const J& source, const LevelData& d, const std::vector<ClueTarget>&
             words.dropped.push_back({lineAt, t.view, share.flag});
             continue;
           }
-          // The title a window's paper has: what it looks at, each name once.
+          // The title a window's paper has: what it looks at, each name once;
+          // a close-up's, what its spot is (a Painting, a Sign).
           std::vector<std::string> held;
           for (const auto& [item, window] : d.inspect)
             if (num("iner", window) == place.screen && !itemName(d, item).empty() &&
@@ -103,6 +104,8 @@ void sayOnce(const J& source, const LevelData& d, const std::vector<ClueTarget>&
               held.push_back(itemName(d, item));
           std::string title;
           for (const auto& h : held) title += (title.empty() ? "" : " and ") + h;
+          if (title.empty() && place.screen.rfind("zoom", 0) == 0)
+            title = lockName(source, d, std::atoi(place.screen.c_str() + 4));
           words.say({at, title.empty() ? "A note" : title, ClueWords::Why::SaidOnce, t.view, share.flag});
         }
       }
@@ -146,11 +149,15 @@ void keepNoteTitles(const J& source, const LevelData& d, ClueWords& words) {
         }
       }
       if (!twice) continue;
+      // What the paper lies on: the thing a window looks at, a close-up's spot.
       std::string held;
-      if (window)
+      if (window) {
         for (const auto& [item, k] : d.inspect)
           if (num("iner", k) == label && !itemName(d, item).empty())
             held += (held.empty() ? "" : " and ") + itemName(d, item);
+      } else {
+        held = lockName(source, d, std::atoi(label.c_str() + 4));
+      }
       words.say({TextAt{"gameMc", label, {name}, "label", ""}, held.empty() ? "A note" : held,
                  ClueWords::Why::NoteTitle, lock, ""});
     }

@@ -44,8 +44,9 @@ struct Clip {
 };
 
 // A note whose title is its code would print the code twice: its title
-// becomes what the window looks at, the code stays under it.
-void titleNotes(WindowWords& w) {
+// becomes what the window looks at, or what a close-up's spot is, the code
+// stays under it.
+void titleNotes(WindowWords& w, const std::map<std::string, std::string>& spots) {
   const J game = w.now("gameMc");
   if (!game.is_object() || !game.contains("screens") || !game["screens"].is_object()) return;
   auto trim = [](std::string t) {
@@ -56,6 +57,9 @@ void titleNotes(WindowWords& w) {
   for (const auto& [label, screen] : game["screens"].items()) {
     if (label.rfind("main", 0) == 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
     std::string subject = "A note";
+    if (label.rfind("zoom", 0) == 0)
+      if (auto spot = spots.find("zm" + label.substr(4) + "_mc"); spot != spots.end() && !spot->second.empty())
+        subject = spot->second;
     if (auto title = screen["parts"].find("screenTitle"); title != screen["parts"].end() && title->contains("text")) {
       const std::string t = (*title)["text"].is_string() ? (*title)["text"].get<std::string>() : "";
       const std::string lead = "A closer look: ";
@@ -503,10 +507,11 @@ std::vector<const WindowWords::Edit*> WindowWords::made(Why why) const {
 }
 
 WindowWords windowWords(const J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin,
-                        const std::map<std::string, std::string>& tapped) {
+                        const std::map<std::string, std::string>& tapped,
+                        const std::map<std::string, std::string>& spots) {
   WindowWords w(symbols);
   tapCues(w, tapped);
-  titleNotes(w);
+  titleNotes(w, spots);
   finishWindows(w, cameOf, origin);
   return w;
 }

@@ -58,9 +58,11 @@ struct WindowWords {
 
 // Decides every note's title and every window's words; `cameOf` is what
 // each window's clip leaves the player with, by clip; `tapped`, the windows
-// the tables open with a tap and what each looks at (tapOpened()).
+// the tables open with a tap and what each looks at (tapOpened()); `spots`,
+// each view clip's spot's name ("zm7_mc" -> "Painting").
 WindowWords windowWords(const art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf,
-                        const Origin& origin, const std::map<std::string, std::string>& tapped = {});
+                        const Origin& origin, const std::map<std::string, std::string>& tapped = {},
+                        const std::map<std::string, std::string>& spots = {});
 
 // Writes what windowWords decided: the only place this stage writes.
 void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);

@@ -465,13 +465,13 @@ TEST(Source, LineJoinsTwoLaidOutPartsEdgeToEdge) {
   EXPECT_FALSE(barSym->look.button);
 }
 
-// An arrowhead is solid: its strokes fan from the tip close enough that no
-// gap shows between them, to one straight base; it is no longer than the
-// line between its parts, but never below 10 px, so it still reads.
+// An arrowhead is solid and slim: its strokes fan from the tip close enough
+// that no gap shows between them, to one straight base; it is no longer
+// than half the line between its parts, but never below 9 px, so it still reads.
 TEST(Source, ArrowheadIsSolidAndFitsTheGapBeforeItsPart) {
   struct Case {
     double gap, width, head;
-  } cases[] = {{100, 4, 16}, {12, 4, 12}, {4, 4, 10}, {100, 8, 32}, {100, 1, 14}};
+  } cases[] = {{100, 4, 16}, {24, 4, 12}, {12, 4, 9}, {4, 4, 9}, {100, 8, 32}, {100, 1, 14}};
   for (const auto& c : cases) {
     const std::string doc = R"({"symbols": {"board": {"size": [400, 100], "parts": {
         "l": {"shape": "line", "from": "a", "to": "b", "width": )" + std::to_string(c.width) +
@@ -496,7 +496,8 @@ TEST(Source, ArrowheadIsSolidAndFitsTheGapBeforeItsPart) {
     }
     std::sort(turns.begin(), turns.end());
     EXPECT_NEAR(turns.back(), -turns.front(), 1e-9) << c.gap;
-    EXPECT_GT(turns.back(), 0.4) << c.gap;  // wide enough to read as a head
+    EXPECT_GT(turns.back(), 0.3) << c.gap;  // wide enough to read as a head
+    EXPECT_LT(turns.back(), 0.4) << c.gap;  // slim enough to point along its line
     for (size_t k = 1; k < turns.size(); ++k)
       EXPECT_LE((turns[k] - turns[k - 1]) * c.head, c.width + 1e-9) << c.gap << ": a gap between strokes";
   }

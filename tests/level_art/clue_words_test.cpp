@@ -23,6 +23,26 @@ const ClueWords::Said* saidAt(const ClueWords& w, const TextAt& at) {
   return out;
 }
 
+// A paper whose title and line both give its code keeps the code once, in
+// its line, and is titled by what it is: its spot's name in the room.
+TEST(ClueWords, APaperTitledWithItsCodeIsTitledByItsSpot) {
+  LevelData d;
+  d.locks = {{20, {{2, 2, 10}, "puzzle20", "puzzle41"}}};
+  d.views[41] = clueView("puzzle41");
+  d.backScene = {{"zoom20", "main3"}, {"zoom41", "main2"}};
+  J source = {{"symbols",
+               {{"gameMc",
+                 {{"screens",
+                   {{"main3", {{"parts", {{"zoom20", {{"label", "Casket"}}}}}}},
+                    {"main2", {{"parts", {{"zoom41", {{"label", "Painting"}}}}}}},
+                    {"zoom41",
+                     {{"parts", {{"note", {{"size", {260, 100}}, {"label", "2 2 10"}, {"captions", {"2 2 10"}}}}}}}}}}}}}}};
+  const ClueWords w = clueWords(source, d, Origin());
+  const auto* title = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text, "Painting");
+}
+
 // A Casket (lock 20) in Room 3 whose code a clue view's note gives, the
 // note in the Casket's room or in another one.
 TEST(ClueWords, AClueOnALocksCodeIsNamedForTheLockAndItsRoomWhenElsewhere) {
