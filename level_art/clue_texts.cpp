@@ -183,14 +183,19 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
   // lock, its pieces need not say it again.
   std::map<std::pair<std::string, std::string>, std::vector<ClueWords::Said>> namedOn;
   std::set<std::pair<std::string, std::string>> banded;
+  // The rooms of the locks of each name: two Chests in two rooms are told
+  // apart by their room wherever their clues lie.
+  std::map<std::string, std::set<int>> roomsNamed;
+  for (const ClueTarget& t : targets) roomsNamed[lower(lockName(source, d, t.view))].insert(sceneOf(d, num("zoom", t.view)));
   for (const ClueTarget& t : targets) {
     const std::string name = lockName(source, d, t.view);
     const int room = sceneOf(d, num("zoom", t.view));
+    const bool alike = roomsNamed[lower(name)].size() > 1;
     const auto symbols = targetSymbols(source, t);
     for (const ClueTarget::Share& share : t.shares)
       for (const CluePlace& place : placesSetting(d, share.flag)) {
         // A note in another room, or on a thing carried about, says where its lock is.
-        const int where = place.scene == room ? 0 : room;
+        const int where = place.scene == room && !alike ? 0 : room;
         bool header = false;
         for (const Shown& s : textsShown(source, words, place)) {
           if (done.count(s.at)) continue;

@@ -23,6 +23,28 @@ const ClueWords::Said* saidAt(const ClueWords& w, const TextAt& at) {
   return out;
 }
 
+// Two locks of one name in two rooms: a clue beside one still says its room.
+TEST(ClueWords, LocksOfOneNameAreToldApartByTheirRoom) {
+  LevelData d;
+  d.locks = {{20, {{2, 2, 10}, "puzzle20", "puzzle41"}}, {21, {{3, 5}, "puzzle21", "puzzle42"}}};
+  d.views[41] = clueView("puzzle41");
+  d.views[42] = clueView("puzzle42");
+  d.backScene = {{"zoom20", "main3"}, {"zoom21", "main1"}, {"zoom41", "main3"}, {"zoom42", "main1"}};
+  J source = {{"symbols",
+               {{"gameMc",
+                 {{"screens",
+                   {{"main3", {{"parts", {{"zoom20", {{"label", "Chest"}}}}}}},
+                    {"main1", {{"parts", {{"zoom21", {{"label", "Chest"}}}}}}},
+                    {"zoom41", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "2 2 10"}}}}}}},
+                    {"zoom42", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "3 5"}}}}}}}}}}}}}};
+  const ClueWords w = clueWords(source, d, Origin());
+  const auto* three = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
+  const auto* one = saidAt(w, TextAt{"gameMc", "zoom42", {"note"}, "label", ""});
+  ASSERT_TRUE(three && one);
+  EXPECT_EQ(three->text, "Chest in Room 3: 2 2 10");
+  EXPECT_EQ(one->text, "Chest in Room 1: 3 5");
+}
+
 // A paper whose title and line both give its code keeps the code once, in
 // its line, and is titled by what it is: its spot's name in the room.
 TEST(ClueWords, APaperTitledWithItsCodeIsTitledByItsSpot) {
