@@ -117,11 +117,11 @@ void drawLine(const LineSpec& l, std::vector<LayoutItem>& items, Symbol& s, cons
     // A solid head: strokes fanned back from the tip, close enough that no
     // gap shows between them, each reaching the same straight base. An open
     // chevron of two strokes read as a mark, not a way, on a pale cell.
-    // Half the line between its cells at most, so a shaft shows which way
-    // it points and a head coming the other way beside it keeps its own
-    // half, down to a least size that still reads; slim, so a short
-    // slanting one does not read as pointing sideways.
-    const double head = std::clamp(len / 2, 9.0, std::max(14.0, l.width * 4)), half = 20 * M_PI / 180;
+    // A little over half the line between its cells, so a shaft shows
+    // which way it points and a head coming the other way beside it keeps
+    // its own side, down to a least size that still reads; slim, so a
+    // short slanting one does not read as pointing sideways.
+    const double head = std::clamp(len * 0.55, 11.0, std::max(14.0, l.width * 4)), half = 22 * M_PI / 180;
     const int gaps = std::max(2, static_cast<int>(std::ceil(2 * half * head / l.width)));
     for (int k = 0; k <= gaps; ++k) {
       const double turn = half * (2.0 * k / gaps - 1);

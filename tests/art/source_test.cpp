@@ -466,12 +466,12 @@ TEST(Source, LineJoinsTwoLaidOutPartsEdgeToEdge) {
 }
 
 // An arrowhead is solid and slim: its strokes fan from the tip close enough
-// that no gap shows between them, to one straight base; it is no longer
-// than half the line between its parts, but never below 9 px, so it still reads.
+// that no gap shows between them, to one straight base; it takes a little
+// over half the line between its parts, but never below 11 px, so it still reads.
 TEST(Source, ArrowheadIsSolidAndFitsTheGapBeforeItsPart) {
   struct Case {
     double gap, width, head;
-  } cases[] = {{100, 4, 16}, {24, 4, 12}, {12, 4, 9}, {4, 4, 9}, {100, 8, 32}, {100, 1, 14}};
+  } cases[] = {{100, 4, 16}, {24, 4, 13.2}, {12, 4, 11}, {4, 4, 11}, {100, 8, 32}, {100, 1, 14}};
   for (const auto& c : cases) {
     const std::string doc = R"({"symbols": {"board": {"size": [400, 100], "parts": {
         "l": {"shape": "line", "from": "a", "to": "b", "width": )" + std::to_string(c.width) +
