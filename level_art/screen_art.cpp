@@ -155,8 +155,7 @@ void Builder::closeUpScreen(const Screen& s) {
         pickUps.push_back(&t);
         break;
       case Thing::Kind::ClueNote:
-        parts[t.path] = clue ? note(clueFor(d_, forms_, d_.views.at(n).stateVar), writtenOn)
-                             : note(clueFor(d_, forms_, d_.views.at(n).stateVar));
+        parts[t.path] = note(clueFor(d_, forms_, d_.views.at(n).stateVar), clue ? writtenOn : "A note");
         break;
       default:
         // A clip's dials, buttons, fills and items are its symbol's.

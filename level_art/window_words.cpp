@@ -324,7 +324,6 @@ void centreLoneOutcome(Clip c) {
   c.set("size", high, Why::LoneOutcome, "1");
 }
 
-
 // A window the tables open with a tap says so on its first frame, in one
 // form ("Book: tap to open"), so a card with more to show never looks done:
 // by the name its caption leads with, else by the thing it looks at.
@@ -517,7 +516,8 @@ WindowWords windowWords(const J& symbols, const std::map<std::string, std::strin
 }
 
 void writeWindowWords(const WindowWords& words, J& symbols) {
-  for (const WindowWords::Edit& e : words.edits) apply(symbols, J::json_pointer() / e.at.symbol / e.at.within(), e.value, e.gone);
+  for (const WindowWords::Edit& e : words.edits)
+    apply(symbols, J::json_pointer() / e.at.symbol / e.at.within(), e.value, e.gone);
 }
 
 }  // namespace level_art
