@@ -501,6 +501,29 @@ TEST(Source, ArrowheadIsSolidAndFitsTheGapBeforeItsPart) {
     for (size_t k = 1; k < turns.size(); ++k)
       EXPECT_LE((turns[k] - turns[k - 1]) * c.head, c.width + 1e-9) << c.gap << ": a gap between strokes";
   }
+  // Two lines moved apart between the same parts, one each way: each head
+  // barbs only its own outer side, so the two do not lie over each other.
+  for (const double offset : {3.5, -3.5}) {
+    const std::string doc = R"({"symbols": {"board": {"size": [400, 100], "parts": {
+        "l": {"shape": "line", "from": "a", "to": "b", "width": 4, "arrow": true, "offset": )" +
+                            std::to_string(offset) + R"(},
+        "a": {"symbol": "dot", "at": [0, 0]}, "b": {"symbol": "dot", "at": [140, 0]}}},
+      "dot": {"size": [40, 40], "shape": "rect"}}})";
+    auto pc = compiled(doc);
+    const Symbol* line = find(pc, find(pc, "board")->placements[0].symbol);
+    ASSERT_NE(line, nullptr);
+    ASSERT_GT(line->placements.size(), 2u);
+    double least = 1e9, most = -1e9;
+    for (size_t k = 1; k < line->placements.size(); ++k) {
+      const double turn = line->placements[k].transform.rotation - 180;
+      least = std::min(least, turn);
+      most = std::max(most, turn);
+    }
+    EXPECT_GT(most - least, 15) << offset << ": a barb to see";
+    EXPECT_TRUE(least > -1e-9 || most < 1e-9) << offset << ": barbs on both sides";
+    if (offset > 0) EXPECT_NEAR(least, 0, 1e-9);
+    else EXPECT_NEAR(most, 0, 1e-9);
+  }
 }
 
 TEST(Source, LineBetweenPointsAndItsFaults) {
