@@ -123,13 +123,15 @@ void drawLine(const LineSpec& l, std::vector<LayoutItem>& items, Symbol& s, cons
     // short slanting one does not read as pointing sideways.
     const double head = std::clamp(len * 0.55, 11.0, std::max(14.0, l.width * 4)), half = 22 * M_PI / 180;
     // A line moved aside for another between the same cells has its barb
-    // only on its own outer side, so the two heads in one gap stay apart.
-    const double from = l.offset > 0 ? 0 : -half, to = l.offset < 0 ? 0 : half;
+    // only on its own outer side, so the two heads in one gap stay apart;
+    // wider, since it has that side to itself and must show past the line.
+    const double barb = l.offset != 0 ? 38 * M_PI / 180 : half;
+    const double from = l.offset > 0 ? 0 : -barb, to = l.offset < 0 ? 0 : barb;
     const int gaps = std::max(2, static_cast<int>(std::ceil((to - from) * head / l.width)));
     for (int k = 0; k <= gaps; ++k) {
       const double turn = from + (to - from) * k / gaps;
       // Strokes of one turn either way are alike, and named alike.
-      const std::string cls = l.cls + ".head" + std::to_string(std::lround(std::abs(turn) * gaps / half));
+      const std::string cls = l.cls + ".head" + std::to_string(std::lround(std::abs(turn) * gaps / barb));
       bar(cls, head / std::cos(turn));
       place(cls, b, angle + 180 + turn * 180 / M_PI);
     }
