@@ -29,10 +29,8 @@ int wrappedLines(const std::string& text, double wide, const std::function<doubl
   for (size_t at = 0; at < text.size();) {
     size_t end = std::min(text.find(' ', at), text.size());
     // A code that fits a line goes whole onto one, as the renderer sets it.
-    if (const size_t run = platform::numberRunEnd(text, at, end, text.size()); at >= plain && run > end) {
-      if (measured(text.substr(at, run - at)) <= wide) end = run;
-      else plain = run;
-    }
+    end = platform::unbrokenEnd(text, at, end, text.size(), plain,
+                                [&](size_t a, size_t b) { return measured(text.substr(a, b - a)) <= wide; });
     const double word = measured(text.substr(at, end - at));
     if (used > 0 && used + space + word > wide) {
       ++lines;

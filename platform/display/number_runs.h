@@ -31,4 +31,16 @@ inline size_t numberRunEnd(std::string_view text, size_t word, size_t wordEnd, s
   return end;
 }
 
+// Where the piece a line may not part ends: the word [word, wordEnd), or
+// the whole code it starts where `fits(word, end)` says that fits a line.
+// A code too long for one breaks as words do up to `plain`, where it ends.
+template <class Fits>
+size_t unbrokenEnd(std::string_view text, size_t word, size_t wordEnd, size_t stop, size_t& plain, Fits fits) {
+  const size_t run = numberRunEnd(text, word, wordEnd, stop);
+  if (word < plain || run == wordEnd) return wordEnd;
+  if (fits(word, run)) return run;
+  plain = run;
+  return wordEnd;
+}
+
 }  // namespace platform

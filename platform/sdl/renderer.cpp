@@ -202,10 +202,7 @@ std::vector<std::string> breakLines(FontCache& fonts, const std::string& text, i
         size_t word = text.find_first_not_of(' ', at);
         if (word == std::string::npos || word >= stop) break;
         size_t wordEnd = std::min(text.find(' ', word), stop);
-        if (const size_t run = numberRunEnd(text, word, wordEnd, stop); word >= plain && run > wordEnd) {
-          if (width(word, run) <= room) wordEnd = run;
-          else plain = run;
-        }
+        wordEnd = unbrokenEnd(text, word, wordEnd, stop, plain, [&](size_t a, size_t b) { return width(a, b) <= room; });
         if (end == begin || width(begin, wordEnd) <= room) {
           if (end == begin) begin = word;
           end = wordEnd;
