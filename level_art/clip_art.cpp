@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "level_art/forms.h"
+#include "level_art/lock_words.h"
 #include "level_art/view_words.h"
 
 namespace level_art {
@@ -138,7 +139,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
              const WindowLooks& looks, const Names& names) {
   const int frames = clipFrames(forms, c);
   J parts = J::object();
-  const int dialFrames = std::max(formInt(forms, "lock", "dialFrames", 10), c.dialFrames);
+  const int dialFrames = drawnDialFrames(forms, c);
   // Each frame's mark is a text of its own, not the key's caption, which
   // is set at a fixed share of the key and would need a far larger key.
   auto mark = [&](const std::string& t, J on) {

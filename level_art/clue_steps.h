@@ -38,8 +38,6 @@ void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::stri
 
 // The steps, in order, each adding to what the ones before decided.
 void nameCluesForLocks(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
-void dialsAlike(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
-void nameLockViews(const art::SourceDoc& source, const LevelData& d, const Origin& origin, ClueWords& words);
 void useDone(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
 
 }  // namespace level_art

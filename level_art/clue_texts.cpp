@@ -297,14 +297,12 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
   }
 }
 
-ClueWords clueWords(const J& source, const LevelData& d, const Origin& origin) {
+ClueWords clueWords(const J& source, const LevelData& d) {
   ClueWords words;
   // The outcomes read the tables and the items a clip's art holds, which
   // no step here changes.
   words.outcomes = outcomes(source, d);
   nameCluesForLocks(source, d, words);
-  dialsAlike(source, d, words);
-  nameLockViews(source, d, origin, words);
   useDone(source, d, words);
   return words;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "art/source.h"
-#include "level_art/origin.h"
 #include "level_art/text_at.h"
 #include "level_runtime/level_data.h"
 
@@ -82,7 +81,6 @@ struct ClueWords {
     SaidOnce,   // a note's own line and its named line tell the same dials
     CodeShown,  // the code, shown where its flag is set and nothing told it
     BoardHelp,  // a board's help, named by the room and spot of the board
-    LockView,   // a lock view's band: whose lock and how far its dials turn
     UseDone,    // an item use with nothing else to show says what came of it
   };
   // A text said in place of the one there; `lock` is the view of the lock
@@ -108,12 +106,6 @@ struct ClueWords {
     int lock = 0;
     std::string flag;
   };
-  // A dial of a lock made to turn as far as the others.
-  struct Turn {
-    std::string clip, dial;
-    int frames = 0;
-    int lock = 0;
-  };
   // A screen part's captions, dropped where its own line tells more.
   struct Dropped {
     TextAt at;  // key "captions", no entry
@@ -123,7 +115,6 @@ struct ClueWords {
   std::vector<Said> said;  // in the order decided: a later one of a place wins
   std::vector<Line> lines;
   std::vector<Note> notes;
-  std::vector<Turn> turns;
   std::vector<Dropped> dropped;
   // What each window's and item use's clip leaves the player with (outcomes()).
   std::map<std::string, std::string> outcomes;
@@ -132,8 +123,6 @@ struct ClueWords {
   // The text a place says now: the last said of it, else `was`.
   const std::string& now(const TextAt& at, const std::string& was) const;
   bool captionsDropped(const TextAt& part) const;
-  // A dial's frames as turned, or 0 where no step turned it.
-  int turned(const std::string& clip, const std::string& dial) const;
 
  private:
   std::map<TextAt, size_t> last_;
@@ -141,14 +130,14 @@ struct ClueWords {
 
 // Decides every clue's words for its lock and where a code is drawn where
 // a flag is set but no text there shows it (a tapped view's opened frame,
-// an item use's last frame, a view played on after its game). A lock view's
-// title the level's art gives (origin) is its own.
-ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const Origin& origin);
+// an item use's last frame, a view played on after its game). What a lock's
+// own view says is decided before drawing (lock_words.h).
+ClueWords clueWords(const art::SourceDoc& source, const LevelData& d);
 
 // Writes what clueWords decided: the only place the clue stage writes.
 void writeClueWords(const ClueWords& words, art::SourceDoc& source);
 
 // Both at once, for a document no one reads in between.
-void nameClues(art::SourceDoc& source, const LevelData& d, const Origin& origin);
+void nameClues(art::SourceDoc& source, const LevelData& d);
 
 }  // namespace level_art

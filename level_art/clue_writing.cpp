@@ -26,12 +26,6 @@ bool ClueWords::captionsDropped(const TextAt& part) const {
   });
 }
 
-int ClueWords::turned(const std::string& clip, const std::string& dial) const {
-  for (const Turn& t : turns)
-    if (t.clip == clip && t.dial == dial) return t.frames;
-  return 0;
-}
-
 namespace {
 
 // Dark writing on a light clip, light on a dark one.
@@ -95,11 +89,10 @@ void writeClueWords(const ClueWords& words, J& source) {
     lastFrameLine(clip, l.key, l.text);
     if (!l.shrinks.empty()) shrinkCopy(symbols["gameMc"]["screens"][l.shrinks]["parts"][l.clip], before, clip);
   }
-  for (const ClueWords::Turn& t : words.turns) symbols[t.clip]["parts"][t.dial]["frames"] = t.frames;
 }
 
-void nameClues(J& source, const LevelData& d, const Origin& origin) {
-  const ClueWords words = clueWords(source, d, origin);
+void nameClues(J& source, const LevelData& d) {
+  const ClueWords words = clueWords(source, d);
   writeClueWords(words, source);
 }
 

@@ -18,8 +18,12 @@ namespace {
 const art::SourceDoc kRoomArea = art::SourceDoc::array({0, kBand, kRoomW, kRoomH - kBand});
 }  // namespace
 
-Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names)
-    : d_(d), forms_(forms.is_object() ? forms : J::object()), model_(std::move(model)), names_(std::move(names)) {}
+Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names, LockWords locks)
+    : d_(d),
+      forms_(forms.is_object() ? forms : J::object()),
+      model_(std::move(model)),
+      names_(std::move(names)),
+      locks_(std::move(locks)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -116,11 +120,12 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
   LevelScreens screens = levelScreens(d);
   Names names = decideNames(d, screens, Origin());
-  return Builder(d, std::move(screens), forms, std::move(names)).build();
+  LockWords locks = decideLockWords(d, screens, forms, names, Origin());
+  return Builder(d, std::move(screens), forms, std::move(names), std::move(locks)).build();
 }
 art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
-                              const Names& names) {
-  return Builder(d, screens, forms, names).build();
+                              const Names& names, const LockWords& locks) {
+  return Builder(d, screens, forms, names, locks).build();
 }
 
 }  // namespace level_art

@@ -12,6 +12,7 @@
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
+#include "level_art/lock_words.h"
 #include "level_art/names.h"
 
 namespace level_art {
@@ -25,8 +26,9 @@ using level_runtime::LevelData;
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
 // The same, from the screens already read from `d` (levelScreens), so a
 // build that also checks the contract reads the tables once; `names` says
-// what each thing is called (decideNames).
+// what each thing is called (decideNames), `locks` what lock views say
+// (decideLockWords).
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
-                              const art::SourceDoc& forms, const Names& names);
+                              const art::SourceDoc& forms, const Names& names, const LockWords& locks);
 
 }  // namespace level_art

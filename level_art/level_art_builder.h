@@ -9,6 +9,7 @@
 
 #include "art/source.h"
 #include "level_art/clip_art.h"
+#include "level_art/lock_words.h"
 #include "level_art/names.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
@@ -32,7 +33,7 @@ class Builder {
   using Screen = level_runtime::Screen;
   using Thing = level_runtime::ScreenThing;
 
-  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names);
+  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names, LockWords locks);
   J build();
 
  private:
@@ -40,6 +41,7 @@ class Builder {
   J forms_;
   level_runtime::LevelScreens model_;
   Names names_;
+  LockWords locks_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

@@ -32,6 +32,7 @@ Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& o
     if (!label || !label->is_string() || label->get<std::string>().empty()) return;
     const std::string name = label->get<std::string>();
     names.spots["zm" + part.substr(4) + "_mc"] = name;
+    names.labels[{room, part}] = name;
     const J* caps = final("captions");
     if (caps && caps->is_array() && caps->size() == 1 && (*caps)[0].is_string() &&
         repeats(name, (*caps)[0].get<std::string>()) && !namesItsItems((*caps)[0].get<std::string>()))

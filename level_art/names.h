@@ -20,6 +20,8 @@ struct Names {
   // "zm7_mc" -> the name its spot gives it in the rooms ("Safe"); where two
   // rooms have its spot, the later room's.
   std::map<std::string, std::string> spots;
+  // {room, spot} -> the label the spot shows there.
+  std::map<std::pair<std::string, std::string>, std::string> labels;
   // {room, spot} whose lone second line repeats its name: it says it once.
   std::set<std::pair<std::string, std::string>> sayOnce;
   // A view clip's tag text where the level's art names the clip (its label,

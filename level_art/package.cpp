@@ -77,19 +77,22 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("contract");
 
   // What the level's art gives is known before anything is drawn, and so
-  // each thing's one name; the derived art is drawn with them.
+  // each thing's one name and what each lock view says; the derived art is
+  // drawn with them.
   Origin origin = Origin::read(*own);
   const Names names = decideNames(level->data, screens, origin);
-  out.source = levelArtSource(level->data, screens, forms, names);
+  const LockWords locks = decideLockWords(level->data, screens, forms, names, origin);
+  out.source = levelArtSource(level->data, screens, forms, names, locks);
   addFifthScene(out.source);
   giveNames(names, out.source, *own);
+  giveTurns(locks, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
   placeBoards(level->data, out.source["symbols"], origin);
-  const ClueWords clues = clueWords(out.source, level->data, origin);
+  const ClueWords clues = clueWords(out.source, level->data);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data));
   drawPlaceMarks(out.source, level->data);

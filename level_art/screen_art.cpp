@@ -122,7 +122,8 @@ void Builder::closeUpScreen(const Screen& s) {
   for (const Thing& t : s.things) switch (t.kind) {
       case Thing::Kind::Back:
         back(label, t.path);
-        bandTitle(label, clue ? writtenOn + ": remember what it says" : viewTitle(d_, n), 480);
+        if (auto lock = locks_.bands.find(n); lock != locks_.bands.end()) bandTitle(label, lock->second, 480);
+        else bandTitle(label, clue ? writtenOn + ": remember what it says" : viewTitle(d_, n), 480);
         break;
       case Thing::Kind::HintButton:
         hint(label, hintFor(d_, forms_, n));

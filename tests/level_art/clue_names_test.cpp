@@ -72,7 +72,7 @@ TEST(ClueNames, AWindowNamesItsLockOnceInItsBandOrOnItsPieces) {
     J& parts = source["symbols"]["gameMc"]["screens"]["iner3"]["parts"];
     parts["i1"]["size"][0] = c.first;
     parts["i2"]["size"][0] = c.second;
-    nameClues(source, d, Origin());
+    nameClues(source, d);
     EXPECT_EQ(parts["screenTitle"]["text"], c.band) << c.what;
     EXPECT_EQ(parts["i1"]["label"], c.one) << c.what;
     EXPECT_EQ(parts["i2"]["label"], c.two) << c.what;
@@ -100,7 +100,7 @@ TEST(ClueNames, ABoardsHelpClueSaysTheRoomAndSpotOfTheBoard) {
       "main4": {"parts": {"zoom17": {"label": "Slot board"}}},
       "zoom41": {"parts": {"clue41": {"label": "A note",
                                       "captions": ["The puzzle's Hint, Skip and Reset are yours now"]}}}}}}})");
-    nameClues(source, d, Origin());
+    nameClues(source, d);
     EXPECT_EQ(source["symbols"]["gameMc"]["screens"]["zoom41"]["parts"]["clue41"]["captions"][0], c.want) << c.what;
   }
 }

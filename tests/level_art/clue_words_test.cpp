@@ -1,5 +1,5 @@
 // What the clue stage decides, read from its typed result: which text a
-// place says and why, the lines and notes it adds, the dials it turns.
+// place says and why, and the lines and notes it adds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ TEST(ClueWords, LocksOfOneNameAreToldApartByTheirRoom) {
                     {"main1", {{"parts", {{"zoom21", {{"label", "Chest"}}}}}}},
                     {"zoom41", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "2 2 10"}}}}}}},
                     {"zoom42", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "3 5"}}}}}}}}}}}}}};
-  const ClueWords w = clueWords(source, d, Origin());
+  const ClueWords w = clueWords(source, d);
   const auto* three = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
   const auto* one = saidAt(w, TextAt{"gameMc", "zoom42", {"note"}, "label", ""});
   ASSERT_TRUE(three && one);
@@ -59,7 +59,7 @@ TEST(ClueWords, APaperTitledWithItsCodeIsTitledByItsSpot) {
                     {"main2", {{"parts", {{"zoom41", {{"label", "Painting"}}}}}}},
                     {"zoom41",
                      {{"parts", {{"note", {{"size", {260, 100}}, {"label", "2 2 10"}, {"captions", {"2 2 10"}}}}}}}}}}}}}}};
-  const ClueWords w = clueWords(source, d, Origin());
+  const ClueWords w = clueWords(source, d);
   const auto* title = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text, "Painting");
@@ -90,7 +90,7 @@ TEST(ClueWords, AClueOnALocksCodeIsNamedForTheLockAndItsRoomWhenElsewhere) {
                    {{"screens",
                      {{"main3", {{"parts", {{"zoom20", {{"label", "Casket"}}}}}}},
                       {"zoom41", {{"parts", {{"note", {{"size", {260, 60}}, {"label", c.note}}}}}}}}}}}}}};
-    const ClueWords w = clueWords(source, d, Origin());
+    const ClueWords w = clueWords(source, d);
     const auto* s = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
     ASSERT_NE(s, nullptr) << c.what;
     EXPECT_EQ(s->text, c.want) << c.what;
@@ -117,7 +117,7 @@ TEST(ClueWords, ATextThatNamesItsLockAtHomeOrGivesNoCodeStays) {
                      {{"parts",
                        {{"note", {{"size", {260, 60}}, {"label", "Casket: 2 2 10"}}},
                         {"other", {{"size", {260, 60}}, {"label", "7 7 7"}}}}}}}}}}}}}};
-  const ClueWords w = clueWords(source, d, Origin());
+  const ClueWords w = clueWords(source, d);
   EXPECT_EQ(saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""}), nullptr);
   EXPECT_EQ(saidAt(w, TextAt{"gameMc", "zoom41", {"other"}, "label", ""}), nullptr);
 }
@@ -146,7 +146,7 @@ TEST(ClueWords, AJointCluesSharesAreEachToldWhereTheirFlagIsSet) {
   EXPECT_EQ(targets[0].shares[1].flag, "puzzle42");
   EXPECT_EQ(targets[0].shares[1].from, 2u);
 
-  const ClueWords w = clueWords(source, d, Origin());
+  const ClueWords w = clueWords(source, d);
   const auto* first = saidAt(w, TextAt{"gameMc", "zoom41", {"note"}, "label", ""});
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text, "Casket, dials 1 and 2: 4 7");
@@ -190,32 +190,6 @@ TEST(ClueWords, TheWindowsATapOpensComeFromTheTables) {
   }
 }
 
-// Dials that each stop at their answer are made to turn alike, and the lock
-// view's band tells the range they turn once alike, not as they were.
-TEST(ClueWords, ALockViewTellsHowFarItsDialsTurnOnceMadeAlike) {
-  LevelData d;
-  d.locks = {{5, {{3, 5}, "puzzle5", "puzzle41"}}};
-  d.views[5] = view(ViewSpec::Form::Lock, "puzzle5");
-  d.backScene = {{"zoom5", "main1"}};
-  J source = {{"symbols",
-               {{"gameMc",
-                 {{"screens",
-                   {{"main1", {{"parts", {{"zoom5", {{"label", "Safe"}}}}}}},
-                    {"zoom5", {{"parts", {{"screenTitle", {{"text", "A lock"}}}}}}}}}}},
-                {"zm5_mc", {{"parts", {{"q1", {{"frames", 4}}}, {"q2", {{"frames", 6}}}}}}}}}};
-  const ClueWords w = clueWords(source, d, Origin());
-  ASSERT_EQ(w.turns.size(), 2u);
-  for (const auto& t : w.turns) {
-    EXPECT_EQ(t.clip, "zm5_mc");
-    EXPECT_EQ(t.frames, 6) << t.dial;
-    EXPECT_EQ(t.lock, 5);
-  }
-  const auto* band = saidAt(w, TextAt{"gameMc", "zoom5", {"screenTitle"}, "text", ""});
-  ASSERT_NE(band, nullptr);
-  EXPECT_EQ(band->text, "Safe: set the dials (each 1 to 5), then Check");
-  EXPECT_EQ(band->why, Why::LockView);
-}
-
 // An item use with nothing to show gets its outcome as a last-frame line,
 // unless a code drawn there tells it already.
 TEST(ClueWords, AnItemUseWithNothingToShowSaysWhatCameOfIt) {
@@ -235,7 +209,7 @@ TEST(ClueWords, AnItemUseWithNothingToShowSaysWhatCameOfIt) {
                      {{"main3", {{"parts", {{"zoom20", {{"label", "Door"}}}, {"zoom9", {{"label", "Safe"}}}}}}},
                       {"zoom20", {{"parts", {{"zm20_mc", {{"symbol", "zm20_mc"}}}}}}}}}}},
                   {"zm20_mc", {{"size", {160, 60}}}}}}};
-    const ClueWords w = clueWords(source, d, Origin());
+    const ClueWords w = clueWords(source, d);
     ASSERT_EQ(w.lines.size(), 1u) << coded;
     EXPECT_EQ(w.lines[0].clip, "zm20_mc");
     if (coded) {

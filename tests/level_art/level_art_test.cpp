@@ -475,7 +475,7 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
     const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
     Names names = decideNames(d, screens, Origin());
     names.spots["zm5_mc"] = "Painting";
-    auto painted = compiled(levelArtSource(d, screens, art::SourceDoc::object(), names));
+    auto painted = compiled(levelArtSource(d, screens, art::SourceDoc::object(), names, LockWords()));
     ASSERT_TRUE(painted);
     EXPECT_EQ(drawn(*painted, *part(*painted, "zoom5", "clue5")), "Painting|3 12");
     EXPECT_EQ(part(*painted, "zoom5", "screenTitle")->text.text, "Painting: remember what it says");

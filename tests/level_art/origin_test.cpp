@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_art/board_art.h"
-#include "level_art/clue_texts.h"
+#include "level_art/lock_words.h"
 #include "level_art/origin.h"
 #include "level_art/view_words.h"
 
@@ -128,7 +128,9 @@ TEST(Origin, WhatTheLevelGaveStaysThoughTheBuilderWouldHaveWrittenTheSame) {
   const Origin origin = Origin::of(own, doc, errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
   doc.merge_patch(own);
-  level_art::nameClues(doc, d, origin);
+  level_art::Names names;
+  names.labels[{"main1", "zoom3"}] = "Safe";
+  const level_art::LockWords locks = level_art::decideLockWords(d, {}, J::object(), names, origin);
   J& symbols = doc["symbols"];
   level_art::centreBoardInWindow("zoom61", "puzz61", symbols, origin);
   level_art::centreBoardInWindow("zoom62", "puzz62", symbols, origin);
@@ -137,9 +139,9 @@ TEST(Origin, WhatTheLevelGaveStaysThoughTheBuilderWouldHaveWrittenTheSame) {
     const char* what;
     J got, want;
   } cases[] = {
-      {"the builder's title names its lock", screens["zoom3"]["parts"]["screenTitle"]["text"],
+      {"the builder's title names its lock", locks.bands.count(3) ? J(locks.bands.at(3)) : J(),
        "Safe: set the dials, then Check"},
-      {"the level's stays", screens["zoom4"]["parts"]["screenTitle"]["text"], title},
+      {"the level's stays", locks.bands.count(4) ? J(locks.bands.at(4)) : J(), J()},
       {"the builder's board is centred", screens["zoom61"]["parts"]["puzz61"]["at"], J::array({8 + 170, 44 + 90})},
       {"the level's stays where it put it", screens["zoom62"]["parts"]["puzz62"]["at"], J::array({8, 44})},
   };
