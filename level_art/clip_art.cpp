@@ -89,12 +89,12 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
     if (c.entry) c.frames = formInt(forms, "entry", "frames", 6);
   }
   // A pieces window's pieces each show their share of the clue; one that
-  // carries none of the clue's numbers still shows what it is.
+  // carries none of the clue's numbers says so, or it reads as a share gone missing.
   for (const auto& [k, w] : d.piecesWindows) {
     if (w.onFrame) continue;
     DrawnClip& c = drawn[num("in", k) + "_mc"];
     const auto shares = clueShares(d, w.flag, w.pieces.size());
-    for (size_t i = 0; i < w.pieces.size(); ++i) c.shares[w.pieces[i].first] = shares[i].empty() ? "Piece" : shares[i];
+    for (size_t i = 0; i < w.pieces.size(); ++i) c.shares[w.pieces[i].first] = shares[i].empty() ? "Blank" : shares[i];
   }
   // A scene's copy shrinks a key's mark by the copy's scale, and nothing
   // under 10 px is drawn: the mark is set large, its key just big enough.
