@@ -203,9 +203,19 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
                           copyScale(forms));
     if ((!c.items.empty() || part == "dropCue") && !c.nameRow && frames > 1) parts[part]["on"] = J::array({1, frames - 1});
   }
+  // A view clip's tag is set large so that it reads on a scene's copy: the
+  // clip is as wide as its name needs.
+  int clipW = w;
+  if (auto tag = parts.find("clipTag"); tag != parts.end() && cls.rfind("zm", 0) == 0) {
+    const int wide = textWidthAt((*tag)["text"].get<std::string>(), (*tag)["textSize"].get<int>()) + 8;
+    if (wide > (*tag)["size"][0].get<int>()) {
+      (*tag)["size"][0] = wide;
+      clipW = std::max(w, wide + 16);
+    }
+  }
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
-  s["size"] = {w, h};
+  s["size"] = {clipW, h};
   if (auto look = looks.find(cls); look != looks.end()) {
     // The held item drawn large: its name, and once opened what it reveals.
     const auto& [held, reveals] = look->second;

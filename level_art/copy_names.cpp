@@ -225,8 +225,8 @@ void keepToOwnFrames(const J& symbols, CopyNames& out) {
 }
 
 // A tag is set large so that it reads on a scene's copy: the view clip is
-// made wide enough for its name. After the merge, since the level's art
-// may size the clip or its tag.
+// made wide enough for its name. The builder draws its own so; this is for
+// a name or size the level's art gives the clip or its tag.
 void widenForTags(const J& symbols, CopyNames& out) {
   for (const auto& [cls, was] : symbols.items()) {
     if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
