@@ -282,8 +282,9 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
         }
       }
   }
-  // A clue that hands over a board's help says whose board it is, by the
-  // room and the spot the player opens it from, wherever the clue lies.
+  // A clue that hands over a board's help says what it lets the player do
+  // and on whose board, by the room and the spot the player opens it from,
+  // wherever the clue lies.
   for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
     if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
     const int view = std::atoi(m->returnView.c_str() + 4);
@@ -293,7 +294,8 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
     for (const CluePlace& place : placesSetting(d, m->gate))
       for (const Shown& s : textsShown(source, words, place))
         if (s.text == generic)
-          words.say({s.at, "The puzzle in " + board + ": its Hint, Skip and Reset work now", Why::BoardHelp, view, m->gate});
+          words.say({s.at, "Lets you use Hint, Skip and Reset on the puzzle in " + board, Why::BoardHelp, view,
+                     m->gate});
   }
 }
 

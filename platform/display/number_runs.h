@@ -1,8 +1,9 @@
 #pragma once
-// A code ("8 2 4 7") is one thing to read: broken across two lines it reads
-// as two codes. Lines keep a run of numbers parted by single spaces whole
-// where it fits one line; the renderer and the art's text estimate both
-// break by this.
+// A code ("8 2 4 7", "3, 1, 2") is one thing to read: broken across two
+// lines it reads as two codes. Lines keep a run of numbers parted by single
+// spaces, or by commas each with its space, whole where it fits one line;
+// the renderer and the art's text estimate both break by this. ("3,1,2" is
+// one word, so no line parts it anyway.)
 #include <cctype>
 #include <cstddef>
 #include <string_view>
@@ -16,17 +17,40 @@ inline bool isNumber(std::string_view word) {
   return true;
 }
 
+// How a word of a code leads on to the next one: a bare number to a number
+// after a space ("8 2"), one with a comma to a number after ", " ("3, 1").
+// The sentence's own mark after a code's last number ("2 2, then", "3 1.")
+// ends the code and stays with it. Anything else is no part of a code.
+enum class CodeLink { None, Space, Comma, Last };
+
+inline CodeLink codeLink(std::string_view word) {
+  if (isNumber(word)) return CodeLink::Space;
+  if (word.size() < 2 || !isNumber(word.substr(0, word.size() - 1))) return CodeLink::None;
+  switch (word.back()) {
+    case ',': return CodeLink::Comma;
+    case '.':
+    case ';':
+    case ':': return CodeLink::Last;
+    default: return CodeLink::None;
+  }
+}
+
 // Where the run of numbers that starts with the word [word, wordEnd) ends,
 // within [word, stop): wordEnd itself when the word is no number or no
-// number follows it.
+// number follows it. A run keeps to one way of parting its numbers, and
+// takes its last number's mark along: "3 1, 2" is the code "3 1," and then
+// a number, "2, 1, 2, then" the code "2, 1, 2,".
 inline size_t numberRunEnd(std::string_view text, size_t word, size_t wordEnd, size_t stop) {
-  if (!isNumber(text.substr(word, wordEnd - word))) return wordEnd;
+  const CodeLink parted = codeLink(text.substr(word, wordEnd - word));
+  if (parted != CodeLink::Space && parted != CodeLink::Comma) return wordEnd;
   size_t end = wordEnd;
   while (end + 1 < stop && text[end] == ' ') {
     size_t next = text.find(' ', end + 1);
     if (next == std::string_view::npos || next > stop) next = stop;
-    if (!isNumber(text.substr(end + 1, next - end - 1))) break;
+    const CodeLink link = codeLink(text.substr(end + 1, next - end - 1));
+    if (link == CodeLink::None) break;
     end = next;
+    if (link != parted) break;
   }
   return end;
 }

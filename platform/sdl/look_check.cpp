@@ -143,21 +143,16 @@ bool breaksACode(const std::string& text, const std::vector<std::string>& lines,
     const size_t pos = text.find(lines[i], at);
     if (pos == std::string::npos) return false;
     if (i > 0 && !lines[i - 1].empty() && text.find('\n', at) >= pos) {
-      // The run of numbers the break falls in, from its first number.
-      auto wordStart = [&](size_t end) {
-        const size_t space = text.find_last_of(" \n", end - 1);
-        return space == std::string::npos || space >= end ? 0 : space + 1;
-      };
-      size_t from = wordStart(at);
-      const size_t firstEnd = std::min(text.find_first_of(" \n", pos), text.size());
-      if (isNumber(std::string_view(text).substr(from, at - from)) &&
-          isNumber(std::string_view(text).substr(pos, firstEnd - pos))) {
-        while (from >= 2 && text[from - 1] == ' ' && text[from - 2] != ' ' &&
-               isNumber(std::string_view(text).substr(wordStart(from - 1), from - 1 - wordStart(from - 1))))
-          from = wordStart(from - 1);
-        const size_t stop = std::min(text.find('\n', pos), text.size());
-        const size_t end = numberRunEnd(text, from, std::min(text.find(' ', from), stop), stop);
-        if (width(text.substr(from, end - from)) <= widest) return true;
+      // The codes of the break's paragraph, found from its start as the
+      // lines find them: does one span the break and fit?
+      const size_t nl = text.rfind('\n', at - 1);
+      const size_t stop = std::min(text.find('\n', pos), text.size());
+      size_t word = nl == std::string::npos ? 0 : nl + 1;
+      while ((word = text.find_first_not_of(' ', word)) < at) {
+        const size_t wordEnd = std::min(text.find(' ', word), stop);
+        const size_t end = numberRunEnd(text, word, wordEnd, stop);
+        if (end > pos && end > wordEnd && width(text.substr(word, end - word)) <= widest) return true;
+        word = end;
       }
     }
     at = pos + lines[i].size();

@@ -71,8 +71,9 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
 // Whether the lines break a word of the text: each line must be the next
 // piece of the text, and what parts two lines must be spaces or a newline.
 bool breaksAWord(const std::string& text, const std::vector<std::string>& lines);
-// Whether two lines part a code at a space of the text ("8 2" / "4 7" reads
-// as two codes) that would fit as wide as the widest of the lines, by `width`.
+// Whether two lines part a code at a space of the text ("8 2" / "4 7" or
+// "3, 1," / "2" reads as two codes) that would fit as wide as the widest of
+// the lines, by `width`.
 bool breaksACode(const std::string& text, const std::vector<std::string>& lines,
                  const std::function<double(const std::string&)>& width);
 

@@ -156,4 +156,23 @@ TEST(TextMeasure, WideLettersTakeMoreRoomAndWordsWrap) {
   EXPECT_EQ(art::linesAt("word word word", 14, one + 2), 3) << "each word on its own line";
 }
 
+// The estimate counts the lines the renderer sets: a code that fits a line
+// goes whole onto one, whether spaces or commas part its numbers.
+TEST(TextMeasure, ACodeThatFitsALineTakesOneWhole) {
+  struct Wrap {
+    const char* text;
+    double wide;
+    int lines;
+  } wraps[] = {
+      {"Code 1 4 3 2 now", 8, 3},      // "Code" / "1 4 3 2" / "now", not "Code 1 4" / "3 2 now"
+      {"Code 1, 4, 3, 2 now", 10, 3},  // not "Code 1, 4," / "3, 2 now"
+      {"Code 1, 4, 3, 2, then 5", 12, 3},
+      {"Room 2, then 3 keys", 12, 2},  // "Room 2, then" / "3 keys": no code in it
+      {"Bells: 2, 1, 1, 2, 2, 1", 10, 3},  // too long for a line: it breaks as words do
+  };
+  // Each character one wide.
+  auto measured = [](const std::string& s) { return static_cast<double>(s.size()); };
+  for (const auto& c : wraps) EXPECT_EQ(art::wrappedLines(c.text, c.wide, measured, 1), c.lines) << c.text;
+}
+
 }  // namespace

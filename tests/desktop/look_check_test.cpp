@@ -250,8 +250,9 @@ TEST(LookCheck, LinesThatBreakAWord) {
   for (const auto& c : cases) EXPECT_EQ(breaksAWord(c.text, c.lines), c.broken) << c.text;
 }
 
-// A code parted by a line break reads as two; one wider than any line has
-// to break, and numbers a newline or a word parts are not one code.
+// A code parted by a line break reads as two, whether spaces or commas part
+// its numbers; one wider than any line has to break, and numbers a newline
+// or a word parts are not one code.
 TEST(LookCheck, LinesThatBreakACode) {
   struct Case {
     const char* text;
@@ -263,8 +264,16 @@ TEST(LookCheck, LinesThatBreakACode) {
       {"Room 2: 8 2 4 7", {"Room 2: 8 2", "4 7"}, true},
       {"Bells: 2 1 1 2 2 1 2 1 1 2 2 1", {"Bells: 2 1", "1 2 2 1 2", "1 1 2 2 1"}, false},
       {"Press 3 3 2 2, then Check", {"Press 3 3", "2 2, then Check"}, true},
+      {"Press 3 3 2 2, then Check", {"Press 3 3 2", "2, then Check"}, true},
       {"8 2\n4 7", {"8 2", "4 7"}, false},
       {"Dials 1 to 4: 8 2", {"Dials 1 to", "4: 8 2"}, false},
+      {"Bells: 1, 4, 3, 2", {"Bells: 1, 4,", "3, 2"}, true},
+      {"Bells: 1, 4, 3, 2", {"Bells:", "1, 4, 3, 2"}, false},
+      {"Press in turn: 2, 1, 2, then 1 four times", {"Press in turn: 2,", "1, 2, then 1 four times"}, true},
+      {"Press in turn: 2, 1, 2, then 1 four times", {"Press in turn: 2, 1, 2,", "then 1 four times"}, false},
+      {"Bells: 2, 1, 1, 2, 2, 1, 2, 1", {"Bells: 2, 1,", "1, 2, 2, 1,", "2, 1"}, false},
+      {"Room 2, then 3 keys", {"Room 2,", "then 3 keys"}, false},
+      {"Room 2, then 3 keys", {"Room 2, then", "3 keys"}, false},
   };
   // Each character as wide as the next.
   auto width = [](const std::string& s) { return static_cast<double>(s.size()); };

@@ -321,6 +321,9 @@ TEST(RenderText, ACaptionNeverBreaksAWordNorGoesBelowTheSmallestSize) {
       {"HacksawBlade", {0, 0, 40, 60}, {"HacksawBlade"}, true},
       // A code that fits a line is kept whole on one, not "3 5 1" over "2 4".
       {"Lockbox: 3 5 1 2 4", {0, 0, 90, 60}, {"Lockbox:", "3 5 1 2 4"}, false},
+      // Commas parting it as well; a sentence with numbers in it breaks as words do.
+      {"Lockbox: 3, 5, 1, 2", {0, 0, 100, 60}, {"Lockbox:", "3, 5, 1, 2"}, false},
+      {"Room 2, then 3 keys", {0, 0, 100, 60}, {"Room 2,", "then 3 keys"}, false},
       // One too long for any line fills them as words do.
       {"Bells 2 1 1 2 2 1 2 1 1 2 2 1", {0, 0, 90, 80}, {"Bells 2 1", "1 2 2 1 2", "1 1 2 2 1"}, false},
   };

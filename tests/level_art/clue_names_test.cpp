@@ -88,8 +88,8 @@ TEST(ClueNames, ABoardsHelpClueSaysTheRoomAndSpotOfTheBoard) {
     const char* noteRoom;
     std::string want;
   } cases[] = {
-      {"a note beside the board", "main4", "The puzzle in Room 4's Slot board: its Hint, Skip and Reset work now"},
-      {"a note in another room", "main2", "The puzzle in Room 4's Slot board: its Hint, Skip and Reset work now"},
+      {"a note beside the board", "main4", "Lets you use Hint, Skip and Reset on the puzzle in Room 4's Slot board"},
+      {"a note in another room", "main2", "Lets you use Hint, Skip and Reset on the puzzle in Room 4's Slot board"},
   };
   for (const auto& c : cases) {
     LevelData d;

@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <tuple>
 
 #include "level_art/clip_art.h"
 #include "level_art/copy_names.h"
+#include "level_art/package.h"
+#include "levels/registry.h"
+#include "tests/support/level_host.h"
 
 namespace {
 
@@ -253,6 +260,58 @@ TEST(CopyNames, TheWriterKeepsTheDocumentsOrder) {
   // What is left untouched is as it was, and the decisions did not change by writing.
   EXPECT_EQ(s["gameMc"]["screens"]["main1"]["parts"]["zm7_mc"], before["symbols"]["gameMc"]["screens"]["main1"]["parts"]["zm7_mc"]);
   EXPECT_EQ(clipNow(before["symbols"], n, "zm8_mc"), s["zm8_mc"]);
+}
+
+// A card to take names its thing as the bag does: "Fruit 1" would promise
+// an order the bag ("Fruit") and the place it goes know nothing of. Only two
+// alike cards side by side, on one frame of a close-up, are told apart by
+// number, so that no two cards there say the same.
+TEST(CopyNames, TheLevelsTakeCardsNumberOnlyTwinsSideBySide) {
+  auto squashed = [](const std::string& t) {
+    std::string o;
+    for (unsigned char c : t)
+      if (!std::isspace(c)) o += static_cast<char>(std::tolower(c));
+    return o;
+  };
+  int twins = 0;
+  for (int n = 1; n <= 31; ++n) {
+    char folder[16];
+    std::snprintf(folder, sizeof folder, "assets/level%02d", n);
+    auto package = buildLevelPackage(n, testing_support::sourceRoot() / folder);
+    ASSERT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+    const J& s = package.source["symbols"];
+    const J& bag = s["slot"]["captions"];
+    for (const auto& [cls, sym] : s.items()) {
+      if (!sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object()) continue;
+      // Each frame's cards: the bag's name of each, and what the card says.
+      std::map<std::string, std::vector<std::pair<std::string, std::string>>> frames;
+      for (const auto& [part, p] : sym["parts"].items()) {
+        if (!p.is_object() || p.value("label", std::string()) != "Take" || part.rfind("obj", 0) != 0) continue;
+        const size_t id = static_cast<size_t>(std::atoi(part.c_str() + 3));
+        if (id == 0 || id > bag.size() || !bag[id - 1].is_string() || bag[id - 1].get<std::string>().empty()) continue;
+        frames[p.value("on", J()).dump()].push_back({bag[id - 1].get<std::string>(), p["captions"][0].get<std::string>()});
+      }
+      for (const auto& [on, cards] : frames) {
+        std::map<std::string, int> alike;
+        std::set<std::string> said;
+        for (const auto& card : cards) ++alike[card.first];
+        for (const auto& [name, says] : cards) {
+          SCOPED_TRACE("level " + std::to_string(n) + " " + cls + " " + says);
+          EXPECT_TRUE(said.insert(says).second) << "two cards side by side say the same";
+          if (alike[name] < 2) {
+            EXPECT_EQ(squashed(says), squashed(name)) << "one of its kind says just its name, as the bag";
+            continue;
+          }
+          ++twins;
+          const size_t space = says.rfind(' ');
+          ASSERT_NE(space, std::string::npos);
+          EXPECT_EQ(squashed(says.substr(0, space)), squashed(name));
+          EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(says[space + 1]))) << "its twin beside it: a number";
+        }
+      }
+    }
+  }
+  EXPECT_GT(twins, 0) << "no twins to check: level 31's Rope gives two Fruit at once";
 }
 
 }  // namespace
