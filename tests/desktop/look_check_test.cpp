@@ -407,6 +407,60 @@ TEST(LookCheck, GoalTagsKeepOffOtherCells) {
   }
 }
 
+// A tag beside a token's cell reads as the cell it lies by: one touching the
+// next cell, clearly nearer it, or on the middle of its side as near as to
+// its own is that cell's to a player, whatever its ring says.
+TEST(LookCheck, TokenTagsReadAsTheirOwnCells) {
+  // i1 with its goal ring, i2 40 px over it, i3 40 px right of it and the
+  // square i4 off its lower left, all joined to it; t is a part that is no
+  // cell (no line, no ring).
+  const char* cells = R"({"name": "boardGoal_i1", "size": [54, 54], "shape": "ellipse", "fill": "#c0f2c94c", "at": [93, 93]},
+                         {"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
+                         {"name": "boardLink2", "shape": "line", "from": "i1", "to": "i3"},
+                         {"name": "boardLink3", "shape": "line", "from": "i1", "to": "i4"},
+                         {"name": "i1", "size": [40, 40], "shape": "ellipse", "at": [100, 100]},
+                         {"name": "i2", "size": [40, 40], "shape": "ellipse", "at": [100, 20]},
+                         {"name": "i3", "size": [40, 40], "shape": "ellipse", "at": [180, 100]},
+                         {"name": "i4", "size": [40, 40], "shape": "rect", "at": [50, 150]},
+                         {"name": "t", "size": [40, 40], "shape": "ellipse", "at": [20, 100]})";
+  struct Case {
+    const char* what;
+    const char* tag;  // name and place of a 20 x 14 tag
+    const char* want;
+  } cases[] = {
+      {"just over its own cell", R"("name": "boardMark_i1", "at": [110, 84])", ""},
+      {"at its own cell's corner", R"("name": "boardMark_i1", "at": [140, 136])", ""},
+      {"on its own cell, touching the next one", R"("name": "boardMark_i1", "at": [90, 136])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i4"},
+      {"halfway up, under the middle of the cell above", R"("name": "boardMark_i1", "at": [110, 73])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i2"},
+      {"halfway up, off the middle of the cell above", R"("name": "boardMark_i1", "at": [136, 73])", ""},
+      {"against the next cell's side", R"("name": "boardMark_i1", "at": [160, 113])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i3"},
+      {"at the next cell's corner", R"("name": "boardMark_i1", "at": [160, 92])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i3"},
+      {"ring numbers under the cell above", R"("name": "boardRings_i1", "at": [110, 73])",
+       "a tag reads as another cell's: board/boardRings_i1 by board/i2"},
+      {"against a part that is no cell", R"("name": "boardMark_i1", "at": [60, 113])", ""},
+  };
+  for (const auto& c : cases) {
+    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
+        {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
+        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
+         "parts": [)") + cells + R"(, {"size": [20, 14], "shape": "rect", "fill": "#1e332d", )" + c.tag +
+            "}]}]}}}");
+    std::vector<std::string> misread;
+    for (const auto& x : f.faults())
+      if (x.rfind("a tag reads as", 0) == 0) misread.push_back(x);
+    if (*c.want) {
+      ASSERT_EQ(misread.size(), 1u) << c.what << "\n" << joined(misread);
+      EXPECT_EQ(misread[0], c.want) << c.what;
+    } else {
+      EXPECT_TRUE(misread.empty()) << c.what << "\n" << joined(misread);
+    }
+  }
+}
+
 // A tag laid over a cell that takes a tap must let the tap through: a tap on
 // that part of the cell would otherwise reach nothing.
 TEST(LookCheck, BoardDrawingsOverACellLetItsTapsThrough) {
