@@ -367,6 +367,33 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
   }
 }
 
+struct TagCase {
+  const char* what;
+  const char* tag;   // the tag's name and place
+  const char* want;  // the fault, or "" for none
+};
+
+// On a board (beside a skip_btn) of `cells` and a tag of `size` with the
+// name and place `tag`, the faults that start with `kind` are just `want`,
+// or none when it is empty.
+void expectTagFault(const char* what, const char* cells, const char* size, const char* tag, const char* kind,
+                    const char* want) {
+  Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
+      {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
+      {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
+       "parts": [)") + cells + R"(, {"size": )" + size + R"(, "shape": "rect", "fill": "#1e332d", )" + tag +
+          "}]}]}}}");
+  std::vector<std::string> found;
+  for (const auto& x : f.faults())
+    if (x.rfind(kind, 0) == 0) found.push_back(x);
+  if (*want) {
+    ASSERT_EQ(found.size(), 1u) << what << "\n" << joined(found);
+    EXPECT_EQ(found[0], want) << what;
+  } else {
+    EXPECT_TRUE(found.empty()) << what << "\n" << joined(found);
+  }
+}
+
 // A goal tag touching a cell other than its own reads as that cell's; a
 // turned tile is judged by its turned box, so a tag in the corner it leaves
 // empty is clear of it.
@@ -376,11 +403,8 @@ TEST(LookCheck, GoalTagsKeepOffOtherCells) {
   const char* cells = R"({"name": "i1", "size": [40, 40], "shape": "rect", "button": true, "label": "1",
                           "at": [100, 80], "rotation": 45},
                          {"name": "i2", "size": [40, 40], "shape": "rect", "button": true, "label": "2", "at": [200, 80]})";
-  struct Case {
-    const char* what;
-    const char* tag;  // name and place of a 12 x 10 tag
-    const char* want;
-  } cases[] = {
+  // Each a 12 x 10 tag.
+  const TagCase cases[] = {
       {"in the corner the turned tile leaves empty", R"("name": "want_i2", "at": [72, 81])", ""},
       {"on the turned tile's edge", R"("name": "want_i2", "at": [86, 88])",
        "a goal tag touches a cell it is not for: board/want_i2 by board/i1"},
@@ -389,22 +413,7 @@ TEST(LookCheck, GoalTagsKeepOffOtherCells) {
        "a goal tag touches a cell it is not for: board/want_i1 by board/i2"},
       {"a few pixels off an upright cell", R"("name": "want_i1", "at": [186, 95])", ""},
   };
-  for (const auto& c : cases) {
-    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
-        {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
-        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
-         "parts": [)") + cells + R"(, {"size": [12, 10], "shape": "rect", "fill": "#1e332d", )" + c.tag +
-            "}]}]}}}");
-    std::vector<std::string> touching;
-    for (const auto& x : f.faults())
-      if (x.rfind("a goal tag touches", 0) == 0) touching.push_back(x);
-    if (*c.want) {
-      ASSERT_EQ(touching.size(), 1u) << c.what << "\n" << joined(touching);
-      EXPECT_EQ(touching[0], c.want) << c.what;
-    } else {
-      EXPECT_TRUE(touching.empty()) << c.what << "\n" << joined(touching);
-    }
-  }
+  for (const auto& c : cases) expectTagFault(c.what, cells, "[12, 10]", c.tag, "a goal tag touches", c.want);
 }
 
 // A tag beside a token's cell reads as the cell it lies by: one touching the
@@ -423,11 +432,8 @@ TEST(LookCheck, TokenTagsReadAsTheirOwnCells) {
                          {"name": "i3", "size": [40, 40], "shape": "ellipse", "at": [180, 100]},
                          {"name": "i4", "size": [40, 40], "shape": "rect", "at": [50, 150]},
                          {"name": "t", "size": [40, 40], "shape": "ellipse", "at": [20, 100]})";
-  struct Case {
-    const char* what;
-    const char* tag;  // name and place of a 20 x 14 tag
-    const char* want;
-  } cases[] = {
+  // Each a 20 x 14 tag.
+  const TagCase cases[] = {
       {"just over its own cell", R"("name": "boardMark_i1", "at": [110, 84])", ""},
       {"at its own cell's corner", R"("name": "boardMark_i1", "at": [140, 136])", ""},
       {"on its own cell, touching the next one", R"("name": "boardMark_i1", "at": [90, 136])",
@@ -443,22 +449,7 @@ TEST(LookCheck, TokenTagsReadAsTheirOwnCells) {
        "a tag reads as another cell's: board/boardRings_i1 by board/i2"},
       {"against a part that is no cell", R"("name": "boardMark_i1", "at": [60, 113])", ""},
   };
-  for (const auto& c : cases) {
-    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
-        {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
-        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
-         "parts": [)") + cells + R"(, {"size": [20, 14], "shape": "rect", "fill": "#1e332d", )" + c.tag +
-            "}]}]}}}");
-    std::vector<std::string> misread;
-    for (const auto& x : f.faults())
-      if (x.rfind("a tag reads as", 0) == 0) misread.push_back(x);
-    if (*c.want) {
-      ASSERT_EQ(misread.size(), 1u) << c.what << "\n" << joined(misread);
-      EXPECT_EQ(misread[0], c.want) << c.what;
-    } else {
-      EXPECT_TRUE(misread.empty()) << c.what << "\n" << joined(misread);
-    }
-  }
+  for (const auto& c : cases) expectTagFault(c.what, cells, "[20, 14]", c.tag, "a tag reads as", c.want);
 }
 
 // A tag laid over a cell that takes a tap must let the tap through: a tap on
