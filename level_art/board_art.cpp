@@ -208,9 +208,12 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
                                               t->mark, kPanelLine, 11);
         continue;
       }
-      // The corners the disc leaves free first, then round the cell.
-      const J at = besideCell(J::array({kToken, kToken}), w, kTagHeight,
-                              {{kTagX, kTagY}, {-kTagX, kTagY}, {kTagX, -kTagY}, {-kTagX, -kTagY}});
+      // The corners the disc leaves free first, then round the cell; the
+      // board's own place for this cell before them all.
+      J first = {{kTagX, kTagY}, {-kTagX, kTagY}, {kTagX, -kTagY}, {-kTagX, -kTagY}};
+      if (const auto m = look.markAt.find(g.part); m != look.markAt.end())
+        first.insert(first.begin(), J::array({m->second.first, m->second.second}));
+      const J at = besideCell(J::array({kToken, kToken}), w, kTagHeight, std::move(first));
       tags["boardMark_" + g.part] = tagOver(g.part, at, w, "markText", t->mark, kPanelLine, 11);
     }
   }

@@ -23,6 +23,7 @@ void BoardLook::add(const BoardLook& other) {
   if (hintSays.empty()) hintSays = other.hintSays;
   if (ringMarks.empty()) ringsX = other.ringsX, ringsY = other.ringsY;
   ringMarks.insert(ringMarks.end(), other.ringMarks.begin(), other.ringMarks.end());
+  markAt.insert(other.markAt.begin(), other.markAt.end());
 }
 
 std::vector<BoardLink> linksOf(const std::string& prefix, const std::vector<std::vector<int>>& neighbours) {

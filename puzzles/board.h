@@ -120,6 +120,9 @@ struct BoardLook {
   // (false: beside the cell, at a corner clear of a token).
   bool marksInside = false;
   double markX = 0, markY = 0;
+  // A cell's mark tag at this place from its centre, tried before the
+  // corners: for a cell whose free corners would hang it by another cell.
+  std::map<std::string, std::pair<double, double>> markAt;
   // A board solved by moving its cells, not by their frames: from each
   // part's box as the level's art lays the board out, the top left of each
   // part the hint draws as the board draws it, moved cells where one solved

@@ -218,6 +218,8 @@ LevelData Vgamecontainer21::tables() {
   d.miniGame62 = level_runtime::miniGame("main4", "zoom46");
   d.miniGame61.board = wheelTables().artParts();
   d.miniGame61.look = wheelTables().look();
+  // The free corners of the two cells by the hub lie at the next cell's side.
+  d.miniGame61.look.markAt = {{"i2", {29.5, -12}}, {"i6", {-29.5, 12}}};
   d.miniGame62.board = matchTables().artParts();
   d.miniGame62.look = matchTables().look();
   return d;

@@ -188,6 +188,8 @@ LevelData Vgamecontainer22::tables() {
   d.miniGame61.look = tokenRingTables().look();
   d.miniGame62.board = gapSlideTables().artParts();
   d.miniGame62.look = gapSlideTables().look();
+  // Out of the ring's bend, not by the next cell in.
+  d.miniGame62.look.markAt = {{"i1", {-26, 22}}, {"i2", {-26, -22}}};
   return d;
 }
 

@@ -188,6 +188,8 @@ LevelData Vgamecontainer25::tables() {
   d.miniGame61.look = ringTables().look();
   d.miniGame62.board = sideTables().artParts();
   d.miniGame62.look = sideTables().look();
+  // Under the empty centre the middle ring's tag would read as the centre's.
+  d.miniGame62.look.markAt = {{"i11", {36, -15}}};
   return d;
 }
 

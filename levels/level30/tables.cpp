@@ -188,6 +188,8 @@ LevelData Vgamecontainer30::tables() {
   d.miniGame61.look = tokenTables().look();
   d.miniGame62.board = arrowTables().artParts();
   d.miniGame62.look = arrowTables().look();
+  // Over the cell: every corner of these touches a neighbour.
+  d.miniGame62.look.markAt = {{"n25", {0, -24}}, {"n8", {0, -28}}};
   return d;
 }
 

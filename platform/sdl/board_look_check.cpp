@@ -130,6 +130,94 @@ bool isTag(const DisplayObject& o) {
   return startsWith(o.name, "boardMark_") || startsWith(o.name, "want") || dynamic_cast<const TextField*>(&o);
 }
 
+// Inside the part as drawn: its ellipse, or its box as turned.
+bool insideDrawn(const DisplayObject& o, Point p) {
+  const Symbol* sym = o.symbol();
+  if (sym && sym->look.shape == ShapeKind::Ellipse) return inside(o.boundsIn(nullptr), true, p);
+  const auto q = turnedBox(o);
+  bool in = false;
+  for (size_t k = 0, j = 3; k < 4; j = k++)
+    if ((q[k].y > p.y) != (q[j].y > p.y) && p.x < q[j].x + (q[k].x - q[j].x) * (p.y - q[j].y) / (q[k].y - q[j].y))
+      in = !in;
+  return in;
+}
+
+// How far a box keeps from a part as drawn (its ellipse, or its box as
+// turned): 0 where they touch or the box lies on it.
+double gapTo(const Rect& box, const DisplayObject& o) {
+  if (insideDrawn(o, {box.x + box.width / 2, box.y + box.height / 2})) return 0;
+  std::vector<Point> outline;  // a point every pixel or so
+  const Symbol* sym = o.symbol();
+  if (sym && sym->look.shape == ShapeKind::Ellipse) {
+    const Rect b = o.boundsIn(nullptr);
+    const double rx = b.width / 2, ry = b.height / 2;
+    const int n = std::max(16, static_cast<int>(std::ceil(2 * std::acos(-1.0) * std::max(rx, ry))));
+    for (int k = 0; k < n; ++k) {
+      const double a = 2 * std::acos(-1.0) * k / n;
+      outline.push_back({b.x + rx + rx * std::cos(a), b.y + ry + ry * std::sin(a)});
+    }
+  } else {
+    const auto q = turnedBox(o);
+    for (size_t k = 0; k < 4; ++k) {
+      const Point a = q[k], b = q[(k + 1) % 4];
+      const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y))));
+      for (int t = 0; t < n; ++t) outline.push_back({a.x + (b.x - a.x) * t / n, a.y + (b.y - a.y) * t / n});
+    }
+  }
+  double gap = 1e18;
+  for (const Point& p : outline) {
+    const double dx = std::max({box.x - p.x, 0.0, p.x - box.x - box.width});
+    const double dy = std::max({box.y - p.y, 0.0, p.y - box.y - box.height});
+    gap = std::min(gap, std::hypot(dx, dy));
+  }
+  return gap;
+}
+
+// A tag hung on the middle of a cell's side (under it, over it, beside it)
+// reads as that cell's caption.
+bool centredOn(const Rect& tag, const Rect& cell) {
+  const double tx = tag.x + tag.width / 2, ty = tag.y + tag.height / 2;
+  const bool acrossY = tag.y >= cell.y + cell.height - kSliver || tag.y + tag.height <= cell.y + kSliver;
+  if (acrossY) return std::abs(tx - (cell.x + cell.width / 2)) <= cell.width / 4;
+  const bool acrossX = tag.x >= cell.x + cell.width - kSliver || tag.x + tag.width <= cell.x + kSliver;
+  return acrossX && std::abs(ty - (cell.y + cell.height / 2)) <= cell.height / 4;
+}
+
+// A tag beside a token's cell (its goal's mark, its ring numbers) reads as
+// the cell it lies by: touching another cell, clearly nearer another than
+// its own, or on the middle of another's side as near as to its own. The
+// goal ring under the cell is no help here: the tags lie on it.
+void checkTagsByCells(const Container& board, const std::vector<Link>& links, std::vector<std::string>& faults) {
+  constexpr double kTouch = 1, kNearer = 2;
+  const auto& kids = board.children();
+  // The board's cells: what a link ends at or a goal ring lies under.
+  std::vector<const DisplayObject*> cells;
+  for (const auto& k : kids) {
+    if (!k || !shown(*k) || isTag(*k) || startsWith(k->name, "board") || !cellLook(*k)) continue;
+    const Rect box = k->boundsIn(nullptr);
+    const bool linked = std::any_of(links.begin(), links.end(), [&](const Link& l) {
+      return near(box, l.a, 3) || near(box, l.b, 3);
+    });
+    if (linked || board.childByName("boardGoal_" + k->name)) cells.push_back(k.get());
+  }
+  for (const auto& tag : kids) {
+    if (!tag || !shown(*tag)) continue;
+    std::string own;
+    for (const char* kind : {"boardMark_", "boardRings_"})
+      if (startsWith(tag->name, kind)) own = tag->name.substr(std::string(kind).size());
+    const DisplayObject* cell = own.empty() ? nullptr : board.childByName(own);
+    if (!cell || !shown(*cell)) continue;
+    const Rect t = tag->boundsIn(nullptr);
+    const double mine = gapTo(t, *cell);
+    for (const DisplayObject* other : cells) {
+      if (other == cell) continue;
+      const double g = gapTo(t, *other);
+      if (g <= kTouch || g + kNearer < mine || (g <= mine + kNearer && centredOn(t, other->boundsIn(nullptr))))
+        faults.push_back("a tag reads as another cell's: " + pathOf(*tag) + " by " + pathOf(*other));
+    }
+  }
+}
+
 void checkBoard(const Container& board, std::vector<std::string>& faults) {
   const Rect frame = onStage(board, board.ownBounds());
   const auto& kids = board.children();
@@ -171,6 +259,7 @@ void checkBoard(const Container& board, std::vector<std::string>& faults) {
         faults.push_back("a goal tag touches a cell it is not for: " + pathOf(*tag) + " by " + pathOf(*cell));
     }
   }
+  checkTagsByCells(board, links, faults);
   for (const Link& l : links) {
     const double len = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
     if (!l.head.empty() && l.headLength < kLeastHead)

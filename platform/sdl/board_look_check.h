@@ -11,7 +11,11 @@
 //    a tap, which would swallow the taps there;
 //  - a goal tag ("want_<cell>") touching a cell that takes a tap other
 //    than its own, where it reads as that cell's (a turned cell by its
-//    box as turned).
+//    box as turned);
+//  - a tag beside a token's cell ("boardMark_<cell>", "boardRings_<cell>")
+//    that reads as another cell's (one a link ends at or a goal ring lies
+//    under): touching it, clearly nearer it than its own, or on the middle
+//    of its side as near as to its own.
 #include <string>
 #include <vector>
 

@@ -376,6 +376,33 @@ TEST(LookCheck, BoardPartsLinksAndTags) {
   }
 }
 
+struct TagCase {
+  const char* what;
+  const char* tag;   // the tag's name and place
+  const char* want;  // the fault, or "" for none
+};
+
+// On a board (beside a skip_btn) of `cells` and a tag of `size` with the
+// name and place `tag`, the faults that start with `kind` are just `want`,
+// or none when it is empty.
+void expectTagFault(const char* what, const char* cells, const char* size, const char* tag, const char* kind,
+                    const char* want) {
+  Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
+      {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
+      {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
+       "parts": [)") + cells + R"(, {"size": )" + size + R"(, "shape": "rect", "fill": "#1e332d", )" + tag +
+          "}]}]}}}");
+  std::vector<std::string> found;
+  for (const auto& x : f.faults())
+    if (x.rfind(kind, 0) == 0) found.push_back(x);
+  if (*want) {
+    ASSERT_EQ(found.size(), 1u) << what << "\n" << joined(found);
+    EXPECT_EQ(found[0], want) << what;
+  } else {
+    EXPECT_TRUE(found.empty()) << what << "\n" << joined(found);
+  }
+}
+
 // A goal tag touching a cell other than its own reads as that cell's; a
 // turned tile is judged by its turned box, so a tag in the corner it leaves
 // empty is clear of it.
@@ -385,11 +412,8 @@ TEST(LookCheck, GoalTagsKeepOffOtherCells) {
   const char* cells = R"({"name": "i1", "size": [40, 40], "shape": "rect", "button": true, "label": "1",
                           "at": [100, 80], "rotation": 45},
                          {"name": "i2", "size": [40, 40], "shape": "rect", "button": true, "label": "2", "at": [200, 80]})";
-  struct Case {
-    const char* what;
-    const char* tag;  // name and place of a 12 x 10 tag
-    const char* want;
-  } cases[] = {
+  // Each a 12 x 10 tag.
+  const TagCase cases[] = {
       {"in the corner the turned tile leaves empty", R"("name": "want_i2", "at": [72, 81])", ""},
       {"on the turned tile's edge", R"("name": "want_i2", "at": [86, 88])",
        "a goal tag touches a cell it is not for: board/want_i2 by board/i1"},
@@ -398,22 +422,43 @@ TEST(LookCheck, GoalTagsKeepOffOtherCells) {
        "a goal tag touches a cell it is not for: board/want_i1 by board/i2"},
       {"a few pixels off an upright cell", R"("name": "want_i1", "at": [186, 95])", ""},
   };
-  for (const auto& c : cases) {
-    Frame f(std::string(R"({"symbols": {"top": {"size": [800, 480], "parts": [
-        {"name": "skip_btn", "size": [60, 26], "button": true, "at": [600, 5]},
-        {"name": "board", "size": [300, 200], "shape": "rect", "fill": "#3f6b5e", "at": [10, 50],
-         "parts": [)") + cells + R"(, {"size": [12, 10], "shape": "rect", "fill": "#1e332d", )" + c.tag +
-            "}]}]}}}");
-    std::vector<std::string> touching;
-    for (const auto& x : f.faults())
-      if (x.rfind("a goal tag touches", 0) == 0) touching.push_back(x);
-    if (*c.want) {
-      ASSERT_EQ(touching.size(), 1u) << c.what << "\n" << joined(touching);
-      EXPECT_EQ(touching[0], c.want) << c.what;
-    } else {
-      EXPECT_TRUE(touching.empty()) << c.what << "\n" << joined(touching);
-    }
-  }
+  for (const auto& c : cases) expectTagFault(c.what, cells, "[12, 10]", c.tag, "a goal tag touches", c.want);
+}
+
+// A tag beside a token's cell reads as the cell it lies by: one touching the
+// next cell, clearly nearer it, or on the middle of its side as near as to
+// its own is that cell's to a player, whatever its ring says.
+TEST(LookCheck, TokenTagsReadAsTheirOwnCells) {
+  // i1 with its goal ring, i2 40 px over it, i3 40 px right of it and the
+  // square i4 off its lower left, all joined to it; t is a part that is no
+  // cell (no line, no ring).
+  const char* cells = R"({"name": "boardGoal_i1", "size": [54, 54], "shape": "ellipse", "fill": "#c0f2c94c", "at": [93, 93]},
+                         {"name": "boardLink1", "shape": "line", "from": "i1", "to": "i2"},
+                         {"name": "boardLink2", "shape": "line", "from": "i1", "to": "i3"},
+                         {"name": "boardLink3", "shape": "line", "from": "i1", "to": "i4"},
+                         {"name": "i1", "size": [40, 40], "shape": "ellipse", "at": [100, 100]},
+                         {"name": "i2", "size": [40, 40], "shape": "ellipse", "at": [100, 20]},
+                         {"name": "i3", "size": [40, 40], "shape": "ellipse", "at": [180, 100]},
+                         {"name": "i4", "size": [40, 40], "shape": "rect", "at": [50, 150]},
+                         {"name": "t", "size": [40, 40], "shape": "ellipse", "at": [20, 100]})";
+  // Each a 20 x 14 tag.
+  const TagCase cases[] = {
+      {"just over its own cell", R"("name": "boardMark_i1", "at": [110, 84])", ""},
+      {"at its own cell's corner", R"("name": "boardMark_i1", "at": [140, 136])", ""},
+      {"on its own cell, touching the next one", R"("name": "boardMark_i1", "at": [90, 136])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i4"},
+      {"halfway up, under the middle of the cell above", R"("name": "boardMark_i1", "at": [110, 73])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i2"},
+      {"halfway up, off the middle of the cell above", R"("name": "boardMark_i1", "at": [136, 73])", ""},
+      {"against the next cell's side", R"("name": "boardMark_i1", "at": [160, 113])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i3"},
+      {"at the next cell's corner", R"("name": "boardMark_i1", "at": [160, 92])",
+       "a tag reads as another cell's: board/boardMark_i1 by board/i3"},
+      {"ring numbers under the cell above", R"("name": "boardRings_i1", "at": [110, 73])",
+       "a tag reads as another cell's: board/boardRings_i1 by board/i2"},
+      {"against a part that is no cell", R"("name": "boardMark_i1", "at": [60, 113])", ""},
+  };
+  for (const auto& c : cases) expectTagFault(c.what, cells, "[20, 14]", c.tag, "a tag reads as", c.want);
 }
 
 // A tag laid over a cell that takes a tap must let the tap through: a tap on
