@@ -77,6 +77,55 @@ std::string dropPhrase(const LevelData& d, const std::string& cls) {
   return one ? (same ? "Drop the other " : "Drop the ") + drops + " on it" : "Drop on it: " + drops;
 }
 
+// Opened, a lock is still that lock: its name stays on its last frame, and
+// its dials stand at the code that opened it, no longer to turn. The room
+// hides its spot once it is done, so its copy there is all that says what
+// it was. The name goes in its top row, where a copy keeps it (the copy
+// drops the tag); the code and what it hands out share the row under it,
+// or, where they do not fit in one, the code is left out: a copy grown by
+// a row crowds its room.
+void openedFrame(const LevelData& d, const J& forms, const std::string& cls, const DrawnClip& c, J& parts, int w) {
+  const int frames = clipFrames(forms, c);
+  auto tag = parts.find("clipTag");
+  if (cls.rfind("zm", 0) != 0 || frames < 2 || !c.dials || !c.fills.empty() || tag == parts.end()) return;
+  const double scale = copyScale(forms);
+  const J shut = frames > 2 ? J::array({1, frames - 1}) : J(1);
+  J named = nameTag((*tag)["text"].get<std::string>(), w - 16, 8, 8, scale);
+  named["on"] = frames;
+  (*tag)["on"] = shut;
+  double row = 8;
+  for (const auto& [part, id] : c.items) row += parts[part]["size"][0].get<double>() + 8;
+  row += c.dials * (c.keySide + 8);
+  auto lock = d.locks.find(std::atoi(cls.c_str() + 2));
+  const int dialFrames = drawnDialFrames(forms, c);
+  const bool coded = row <= w && lock != d.locks.end() && lock->second.answers.size() == static_cast<size_t>(c.dials) &&
+                     std::all_of(lock->second.answers.begin(), lock->second.answers.end(),
+                                 [&](int a) { return a >= 1 && a <= dialFrames; });
+  J set = J::object();
+  for (int i = 1; i <= c.dials; ++i) {
+    J& dial = parts[num("q", i)];
+    dial["on"] = shut;
+    if (!coded) continue;
+    // Each dial's face with the mark of its answer.
+    J face = dial;
+    face.erase("frames");
+    J shown = face["parts"][num("mark", lock->second.answers[static_cast<size_t>(i - 1)])];
+    shown.erase("on");
+    face["parts"] = {{"mark", std::move(shown)}};
+    face["on"] = frames;
+    set[num("code", i)] = std::move(face);
+  }
+  J laid = J::object();
+  const std::string lastKey = num("q", c.dials);
+  for (auto& [key, part] : parts.items()) {
+    laid[key] = std::move(part);
+    if (key == lastKey)
+      for (auto& [k, face] : set.items()) laid[k] = std::move(face);
+  }
+  laid["clipName"] = std::move(named);
+  parts = std::move(laid);
+}
+
 }  // namespace
 
 std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
@@ -213,6 +262,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
       clipW = std::max(w, wide + 16);
     }
   }
+  openedFrame(d, forms, cls, c, parts, clipW);
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
   s["size"] = {clipW, h};

@@ -245,6 +245,34 @@ void widenForTags(const J& symbols, CopyNames& out) {
   }
 }
 
+// An opened lock's last frame holds its code, the things it hands out and
+// its name (openedFrame): where a long name or the level's own things leave
+// them no room in its box, the box grows down, its tag kept to its bottom.
+void roomWhenOpened(const J& symbols, CopyNames& out) {
+  for (const auto& [cls, was] : symbols.items()) {
+    if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
+    J sym = clipNow(symbols, out, cls);
+    if (!sym.contains("parts") || !sym["parts"].is_object() || !sym["parts"].contains("clipName") ||
+        !sym.contains("size") || !isSize(sym["size"]))
+      continue;
+    const double h = sym["size"][1].get<double>();
+    double by = 0;
+    for (; by <= 240; by += 8) {
+      sym["size"][1] = h + by;
+      J more = J::object();
+      more[cls] = sym;
+      const art::Placement p = art::placeParts(symbols, cls, more);
+      // A symbol that does not compile for other reasons is left to say so.
+      const bool broken = p.noRoom.empty() && !p.error.empty();
+      if (broken) by = 0;
+      if (p.placed() || broken) break;
+      if (auto tag = sym["parts"].find("clipTag"); tag != sym["parts"].end() && tag->contains("at") && isSize((*tag)["at"]))
+        (*tag)["at"][1] = (*tag)["at"][1].get<double>() + 8;
+    }
+    if (by > 0 && by <= 240) out.heightened.push_back({cls, by});
+  }
+}
+
 // A close-up whose last frame holds only the things it hands out would be
 // a bare card on a scene's copy once they are taken. Its things go in its
 // top rows, clear of its name, which then stays on every frame; where they
@@ -387,6 +415,13 @@ void write(const CopyNames& n, J& source, const std::string* only) {
       symbols[w.clip]["parts"]["clipTag"]["size"][0] = w.tag;
       symbols[w.clip]["size"][0] = w.w;
     }
+  for (const auto& g : n.heightened)
+    if (mine(g.clip)) {
+      J& sym = symbols[g.clip];
+      sym["size"][1] = sym["size"][1].get<double>() + g.by;
+      J& tag = sym["parts"]["clipTag"];
+      if (tag.is_object() && tag.contains("at") && isSize(tag["at"])) tag["at"][1] = tag["at"][1].get<double>() + g.by;
+    }
   for (const auto& e : n.emptied)
     if (mine(e.clip)) writeEmptied(e, symbols[e.clip]);
   for (const auto& d : n.dropped)
@@ -453,6 +488,7 @@ CopyNames copyNames(const J& source, const SpotNames& spots) {
   nameCopies(symbols, spots, out);
   keepToOwnFrames(symbols, out);
   widenForTags(symbols, out);
+  roomWhenOpened(symbols, out);
   nameEmptiedCopies(symbols, out);
   keepOffMissingSpots(symbols, out);
   takeAsTagged(symbols, out);

@@ -64,6 +64,11 @@ struct CopyNames {
     int tag = 0;      // the tag's width
     double w = 0;     // the clip's
   };
+  // An opened lock's box grown down for what its last frame holds.
+  struct Heightened {
+    std::string clip;
+    double by = 0;
+  };
   // A close-up whose last frame holds only the things it hands out.
   struct Emptied {
     std::string clip;
@@ -80,6 +85,7 @@ struct CopyNames {
   std::vector<Copy> copies;
   std::vector<Shown> shown;
   std::vector<Widened> widened;
+  std::vector<Heightened> heightened;
   std::vector<Emptied> emptied;
   std::vector<Dropped> dropped;
   std::vector<Said> said;

@@ -303,6 +303,35 @@ TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
   });
 }
 
+// A room hides a lock's spot once it is done, so its copy, opened and
+// emptied, says the lock's name itself ("Cabinet lock" under "Cabinet"):
+// not a box of dials nobody can tell from the others.
+TEST(RoomLook, CopiesOfOpenedLocksSayTheirName) {
+  std::map<int, std::shared_ptr<level_runtime::Vgamecontainer>> levelsBy;
+  eachCopy([&](const std::string& where, int n, const std::string& view, Screen& s, DisplayObject* c) {
+    auto& level = levelsBy[n];
+    if (!level) level = levels::makeLevel(n);
+    auto* copy = dynamic_cast<Clip*>(c);
+    const DisplayObject* spot = child(s, view);
+    if (!copy || !spot || !level->data.locks.count(std::stoi(view.substr(4)))) return;
+    const auto texts = textsOf(s, spot);
+    if (texts.empty()) return;
+    const std::string name = texts.front()->text;
+    copy->gotoAndStop(copy->totalFrames());
+    for (const auto& k : copy->children())
+      if (numbered(k->name, "obj")) k->visible = false;
+    redraw(s);
+    // One drawn away once open shows nothing to tell.
+    const bool drawn = std::any_of(s.drawing.fills.begin(), s.drawing.fills.end(),
+                                   [&](const FrameDrawing::Fill& f) { return inside(f.owner, copy); });
+    if (!drawn) return;
+    const bool named = std::any_of(s.drawing.texts.begin(), s.drawing.texts.end(), [&](const FrameDrawing::Text& t) {
+      return inside(t.owner, copy) && lower(t.text).find(lower(name)) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << where << ", opened, does not say \"" << name << "\"";
+  });
+}
+
 // A copy says "Tap to open" only where a tap on it is all its close-up
 // asks: a close-up with buttons to press is opened by them, not by a tap.
 TEST(RoomLook, CopiesSayTapToOpenOnlyWhereNoButtonOpensTheirThing) {

@@ -220,6 +220,37 @@ TEST(CopyNames, AThingToTakeIsNamedAsItsTagSpellsIt) {
   }
 }
 
+// An opened lock's last frame (its name on top, its things under it) that
+// the level's own things leave no room grows down until all are placed,
+// its tag kept to its bottom; one with room, or one with nothing named on
+// its last frame, keeps its height.
+TEST(CopyNames, AnOpenedLockGrowsDownForWhatItsLastFrameHolds) {
+  const J named = J::parse(R"({"kind": "text", "text": "Chest", "size": [104, 38], "textSize": 26, "at": [8, 8], "on": 2})");
+  const J tag = J::parse(R"({"kind": "text", "text": "Chest", "size": [104, 38], "textSize": 26, "at": [8, 60], "on": 1})");
+  const J dial = J::parse(R"({"size": [32, 32], "on": 1})");
+  const J lamp = J::parse(R"({"size": [60, 20]})");
+  const J card = J::parse(R"({"size": [48, 34], "on": 2})");
+  struct {
+    const char* what;
+    J parts;
+    bool grows;
+  } cases[] = {
+      {"a lamp of the level's beside its card", {{"q1", dial}, {"clipName", named}, {"lamp", lamp}, {"obj1", card}, {"clipTag", tag}}, true},
+      {"its card alone", {{"q1", dial}, {"clipName", named}, {"obj1", card}, {"clipTag", tag}}, false},
+      {"no name on its last frame", {{"q1", dial}, {"lamp", lamp}, {"clipTag", tag}}, false},
+  };
+  for (const auto& c : cases) {
+    J source = {{"symbols", {{"zm4_mc", {{"size", {120, 100}}, {"frames", 2}, {"parts", c.parts}}}}}};
+    const CopyNames n = copyNames(source, {});
+    writeCopyNames(n, source);
+    const J& clip = source["symbols"]["zm4_mc"];
+    const double by = clip["size"][1].get<double>() - 100;
+    EXPECT_EQ(by > 0, c.grows) << c.what;
+    EXPECT_EQ(clip["parts"]["clipTag"]["at"][1].get<double>(), 60 + by) << c.what;
+    if (c.parts.contains("clipName")) EXPECT_TRUE(art::placeParts(source["symbols"], "zm4_mc").placed()) << c.what;
+  }
+}
+
 // The writer: each decision where it was decided, keys in the order the
 // steps gave them, an emptied card that cannot hold its things boxed on the
 // frames before.
