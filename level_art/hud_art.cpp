@@ -138,12 +138,12 @@ Builder::J Builder::hud() {
     p[run == 0 ? std::string("viewInfo") : "viewInfo" + std::to_string(run + 1)] = std::move(info);
     v = to + 1;
   }
-  // A board has no framed spots: its line points to the board's rule.
+  // A board has no framed spots: where the HUD's line to tap one still
+  // shows, entered other than from a spot, the board covers it.
   for (const Screen& s : model_.screens)
     if (s.kind == Screen::Kind::Board)
       p["boardInfo" + std::to_string(s.number)] = {{"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill},
-                                                   {"line", kBandFill}, {"label", "Follow the rule above the board"},
-                                                   {"on", s.label}, {"at", {644, 300}}};
+                                                   {"line", kBandFill}, {"on", s.label}, {"at", {644, 300}}};
   p["infrm_btn"] = {{"frames", 2}, {"shape", "rect"}, {"size", {74, 26}}, {"fill", kButton}, {"button", true},
                     {"captions", {"Info", "Close info"}}, {"on", play_}, {"at", {722, 126}},
                     {"parts", {{"inform1", {{"kind", "language"}, {"shape", "rect"}, {"fill", "#f4ecd8"},
