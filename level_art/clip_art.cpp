@@ -177,6 +177,11 @@ J nameTag(const std::string& text, int w, int x, int y, double copyScale) {
           {"color", "#f4f4f4"}, {"align", "centre"}, {"at", {x, y}}};
 }
 
+int widerTag(const J& tag) {
+  const int wide = textWidthAt(tag["text"].get<std::string>(), tag["textSize"].get<int>()) + 8;
+  return wide > tag["size"][0].get<double>() ? wide : 0;
+}
+
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
 
 J thing(const LevelData& d, int id) {
@@ -256,10 +261,9 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
   // clip is as wide as its name needs.
   int clipW = w;
   if (auto tag = parts.find("clipTag"); tag != parts.end() && cls.rfind("zm", 0) == 0) {
-    const int wide = textWidthAt((*tag)["text"].get<std::string>(), (*tag)["textSize"].get<int>()) + 8;
-    if (wide > (*tag)["size"][0].get<int>()) {
+    if (const int wide = widerTag(*tag)) {
       (*tag)["size"][0] = wide;
-      clipW = std::max(w, wide + 16);
+      clipW = std::max(w, wide + kTagMargins);
     }
   }
   openedFrame(d, forms, cls, c, parts, clipW);

@@ -52,6 +52,10 @@ using art::textWidthAt;
 // A clip's name tag, `w` wide at (x, y), set to read at 10 px on a scene's
 // copy drawn at `copyScale`; its text size and its height.
 art::SourceDoc nameTag(const std::string& text, int w, int x, int y, double copyScale);
+// The width a name tag needs to say its text whole at its size, 0 where its
+// own width does; the clip around it is that and kTagMargins wide.
+int widerTag(const art::SourceDoc& tag);
+inline constexpr int kTagMargins = 16;
 int nameTagPx(double copyScale);
 int nameTagHeight(double copyScale);
 

@@ -239,9 +239,9 @@ void widenForTags(const J& symbols, CopyNames& out) {
         !(*tag)["textSize"].is_number() || !tag->contains("size") || !(*tag)["size"].is_array() ||
         !(*size)[0].is_number())
       continue;
-    const int wide = textWidthAt((*tag)["text"].get<std::string>(), (*tag)["textSize"].get<int>()) + 8;
-    if (wide <= (*tag)["size"][0].get<double>()) continue;
-    out.widened.push_back({cls, wide, std::max((*size)[0].get<double>(), wide + 16.0)});
+    const int wide = widerTag(*tag);
+    if (!wide) continue;
+    out.widened.push_back({cls, wide, std::max((*size)[0].get<double>(), static_cast<double>(wide + kTagMargins))});
   }
 }
 
