@@ -54,6 +54,11 @@ Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& o
       if (t.kind != ScreenThing::Kind::Spot || t.path.rfind("zoom", 0) != 0) continue;
       drawn.insert(t.path);
       spot(s.label, t.path, {{"label", spotName(d, t.view)}, {"captions", spotCues(d, t.view)}});
+      const std::string at = Origin::screenPart(s.label, t.path);
+      const bool own = origin.took("gameMc", at) || origin.given("gameMc", at, "captions") ||
+                       origin.took("gameMc", at, "captions") || origin.given("gameMc", at, "frames");
+      if (!own && !names.sayOnce.count({s.label, t.path}) && lineGoesWhenDone(d, t.view))
+        names.goesWhenDone.insert({s.label, t.path});
     }
     ownSpots(s.label, drawn);
   }

@@ -49,9 +49,11 @@ void Builder::roomScreen(const Screen& s) {
         for (const std::string& cue : cues) wide = std::max(wide, textWidthAt(cue, 10) + 6);
         // A lone line that only says the name again says nothing.
         const bool once = cues.size() == 1 && names_.sayOnce.count({label, t.path});
+        J lines = once ? J::array({""}) : J(cues);
+        if (names_.goesWhenDone.count({label, t.path})) lines.push_back("");
         parts[t.path] = {{"size", {wide, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
                          {"line", kFrame}, {"button", true}, {"label", spotName(d_, t.view)},
-                         {"captions", once ? J::array({""}) : J(cues)}, {"frames", cues.size()},
+                         {"captions", lines}, {"frames", lines.size()},
                          // On the wall: a spot never hangs over the floor's edge.
                          {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}};
         break;

@@ -220,6 +220,16 @@ std::vector<std::string> spotCues(const LevelData& d, int v) {
   return out;
 }
 
+bool lineGoesWhenDone(const LevelData& d, int v) {
+  using Form = ViewSpec::Form;
+  auto view = d.views.find(v);
+  if (view == d.views.end() || view->second.stateVar.empty() || d.entries.count(v) || isEntry(d, v) || opensFirst(d, v))
+    return false;
+  // A lock's "Code lock" and a clue's "Read it" say what the thing is, done or not.
+  const Form f = view->second.form;
+  return f == Form::ItemUse || f == Form::SlotFill || f == Form::Tap || f == Form::Sequence;
+}
+
 std::string spotName(const LevelData& d, int n) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);

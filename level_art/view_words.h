@@ -45,6 +45,10 @@ std::string spotName(const LevelData& d, int n);
 // A spot's second line, one per frame: what to do there, a frame for each
 // stage of a view that takes items in turn.
 std::vector<std::string> spotCues(const LevelData& d, int v);
+// Whether a spot's line asks for what its view then has done ("Use the
+// Brush", "Fill it: Bone"): once the close-up shows it done, the line is
+// stale, and the spot has a last frame without it.
+bool lineGoesWhenDone(const LevelData& d, int v);
 std::string viewTitle(const LevelData& d, int n);
 
 }  // namespace level_art

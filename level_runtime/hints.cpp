@@ -37,6 +37,13 @@ void Vgamecontainer::sceneTables(int n) {
     while (next + 1 < view.stages.size() && field(view.stages[next].second) >= 1) ++next;
     spot.gotoAndStop(static_cast<int>(next) + 1);
   }
+  // A spot whose line asked for what its view has since done has a last
+  // frame without the line.
+  for (const auto& [v, view] : data.views) {
+    if (view.form == ViewSpec::Form::Staged || data.entries.count(v) || view.stateVar.empty()) continue;
+    Part spot = gameMc.find("zoom" + std::to_string(v));
+    if (spot && spot.totalFrames() >= 2) spot.gotoAndStop(field(view.stateVar) >= 1 ? spot.totalFrames() : 1);
+  }
   for (const HideRule& r : data.hideRules) {
     if (r.scene != n || !holds(r.when)) continue;
     for (const std::string& p : r.parts) gameMc.find(p).setVisible(false);

@@ -86,6 +86,39 @@ TEST(Names, TheLevelsClipLabelBeatsItsSpotLabelBeatsTheDerivedName) {
   EXPECT_TRUE(n.captioned.at("zm5_mc"));
 }
 
+// A spot's line that asks for what its view then has done ("Use the Brush")
+// goes once it is done; one that says what the thing is stays, and so does
+// one the level's art writes or one that leads on to a board.
+TEST(Names, ASpotsLineGoesWhenDoneWhereItAskedForWhatIsDone) {
+  using Form = ViewSpec::Form;
+  LevelData d;
+  const std::pair<int, Form> forms[] = {{3, Form::Lock},     {4, Form::Sequence}, {5, Form::ItemUse},
+                                        {6, Form::Clue},     {7, Form::SlotFill}, {8, Form::Tap}};
+  for (const auto& [v, f] : forms) d.views[v] = view(f, "puzzle" + std::to_string(v));
+  LevelData entry = d;
+  entry.entries[4];
+  const J own = J::parse(R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {
+    "zoom7": {"captions": ["Fill it with gold"]}}}}}}})");
+  const Names n = decideNames(d, oneRoom(), Origin::read(own));
+  const Names e = decideNames(entry, oneRoom(), Origin());
+  struct {
+    const char* what;
+    const Names& names;
+    const char* spot;
+    bool goes;
+  } cases[] = {
+      {"a lock's line says what it is", n, "zoom3", false},
+      {"buttons pressed", n, "zoom4", true},
+      {"an item used", n, "zoom5", true},
+      {"a clue is read again", n, "zoom6", false},
+      {"the level writes the line", n, "zoom7", false},
+      {"slots filled", e, "zoom7", true},
+      {"a thing opened", n, "zoom8", true},
+      {"buttons that lead on to a board", e, "zoom4", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.names.goesWhenDone.count({"main1", c.spot}) > 0, c.goes) << c.what;
+}
+
 // What the level's own values become: its spot's line said once, its clip
 // label moved to the tag (the label would be drawn across the clip), and a
 // tag it adds to a clip whose captions name it gone with the builder's; one

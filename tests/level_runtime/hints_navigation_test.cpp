@@ -45,6 +45,23 @@ TEST_F(Hints, MarkerDelayEndsWithTheScene) {
   EXPECT_FALSE(p.clock().busy());
 }
 
+// A spot whose art has a frame past its line shows it once its view is
+// done, on each entry to its room; a spot of one frame is left alone.
+TEST_F(Hints, ASpotsLineGoesOnceItsViewIsDone) {
+  startNewGame();
+  show("main1");
+  play("expect frame level/zoom3 1\n");
+  level->setField("puzzle3", 1);
+  level->setField("puzzle2", 1);
+  show("main2");
+  play("expect frame level/zoom4 1\n");  // the sequence is done, not this use
+  show("main1");
+  play("expect frame level/zoom3 2\nexpect frame level/zoom2 1\n");
+  level->setField("i2_hit", 1);
+  show("main2");
+  play("expect frame level/zoom4 2\n");
+}
+
 TEST_F(Hints, PuzzleHintFlipsOnEachPressOnceItsPrerequisiteHolds) {
   startNewGame();
   show("zoom2");
