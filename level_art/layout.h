@@ -3,20 +3,26 @@
 // the art compiler's own placement (art::placeParts), once the names and
 // words are settled. One function per kind of screen, in the file named for it.
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "art/source.h"
 #include "platform/display/geometry.h"
 #include "level_art/name_passes.h"
 #include "level_art/origin.h"
+#include "level_runtime/level_screens.h"
 
 namespace level_art {
 
 // Every screen of the game, kind by kind (layout.cpp).
-void layOut(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin);
+// `screens` says which spots hold a thing to take.
+void layOut(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
+            const level_runtime::LevelScreens& screens = {});
 
-// layout_room.cpp: the rooms, and the copies of close-ups hung under their spots.
-void layOutRooms(art::SourceDoc& symbols);
+// layout_room.cpp: the rooms, and the copies of close-ups hung under their
+// spots; `lying`: {room, spot} where a thing to take lies in the spot.
+void layOutRooms(art::SourceDoc& symbols, const std::set<std::pair<std::string, std::string>>& lying = {});
 // layout_close_up.cpp
 void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
                    const Origin& origin);

@@ -257,7 +257,7 @@ double largestKeyMark(const J& sym) {
 // again: in the room it is drawn from a class of its own without its name
 // tag. The spot is as wide as its copy, so the two read as one card; where
 // the room has no space for every card, the copies are drawn smaller.
-void layOutRooms(J& symbols) {
+void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>& lying) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   J inSpot = J::object();
@@ -449,39 +449,61 @@ void layOutRooms(J& symbols) {
   }
   // A copy that found no room so is tried again in more rows, as narrow as
   // its things or beside its spot; and again once another has found its own.
-  for (int mended = 0, was = -1; mended != was;) {
-    was = mended;
-    for (auto& [c, tried] : unreadCards) {
-      if (!c || tried == mended) continue;
-      tried = mended;
-      const J& roomParts = screens[c->room]["parts"];
-      const J& spot = roomParts[c->spot];
-      const double want = keysRead(*c), spotH = spot["size"][1].get<double>();
-      const auto wall = spot.contains("within") ? boxOf(spot["within"]) : std::nullopt;
-      const J whole = inSpot[roomParts[c->copy]["symbol"].get<std::string>()];
-      std::vector<J> shapes{whole};
-      if (auto n = narrowed(whole)) shapes.push_back(std::move(*n));
-      double across = whole["size"][0].get<double>();
-      for (int rows = 2; rows <= 12; ++rows)
-        if (auto f = fold(whole, rows); f && (*f)["size"][0].get<double>() < across) {
-          across = (*f)["size"][0].get<double>();
-          shapes.push_back(std::move(*f));
+  auto mendUnread = [&] {
+    for (int mended = 0, was = -1; mended != was;) {
+      was = mended;
+      for (auto& [c, tried] : unreadCards) {
+        if (!c || tried == mended) continue;
+        tried = mended;
+        const J& roomParts = screens[c->room]["parts"];
+        const J& spot = roomParts[c->spot];
+        const double want = keysRead(*c), spotH = spot["size"][1].get<double>();
+        const auto wall = spot.contains("within") ? boxOf(spot["within"]) : std::nullopt;
+        const J whole = inSpot[roomParts[c->copy]["symbol"].get<std::string>()];
+        std::vector<J> shapes{whole};
+        if (auto n = narrowed(whole)) shapes.push_back(std::move(*n));
+        double across = whole["size"][0].get<double>();
+        for (int rows = 2; rows <= 12; ++rows)
+          if (auto f = fold(whole, rows); f && (*f)["size"][0].get<double>() < across) {
+            across = (*f)["size"][0].get<double>();
+            shapes.push_back(std::move(*f));
+          }
+        std::vector<Way> ways;
+        for (const bool beside : {false, true})
+          for (const bool relay : {false, true})
+            for (const J& shape : shapes)
+              for (const double scale : {want, want * 0.92}) {
+                // Not a card taller than the wall.
+                const double h = shape["size"][1].get<double>() * scale;
+                if (wall && (beside ? std::max(h, spotH) : h + spotH) > wall->height) continue;
+                ways.push_back({shape, scale, beside, relay});
+              }
+        if (tryWays(*c, ways, true)) {
+          c = nullptr;
+          ++mended;
         }
-      std::vector<Way> ways;
-      for (const bool beside : {false, true})
-        for (const bool relay : {false, true})
-          for (const J& shape : shapes)
-            for (const double scale : {want, want * 0.92}) {
-              // Not a card taller than the wall.
-              const double h = shape["size"][1].get<double>() * scale;
-              if (wall && (beside ? std::max(h, spotH) : h + spotH) > wall->height) continue;
-              ways.push_back({shape, scale, beside, relay});
-            }
-      if (tryWays(*c, ways, true)) {
-        c = nullptr;
-        ++mended;
       }
     }
+  };
+  mendUnread();
+  // A room that still has no wall for a copy's keys to read lays the
+  // things to take in its spots on its floor, where things lie, and tries
+  // again; where that is no help they go back to the wall.
+  std::set<std::string> crowded;
+  for (auto& [c, tried] : unreadCards)
+    if (c) crowded.insert(c->room);
+  for (const std::string& room : crowded) {
+    J& parts = screens[room]["parts"];
+    const J wall = parts;
+    for (const auto& [at, spot] : lying)
+      if (at == room && parts.contains(spot) && parts[spot].is_object() && parts[spot].contains("within"))
+        parts[spot]["within"] = J::array({0, kRoomH - kFloor, kRoomW, kFloor});
+    for (auto& [c, tried] : unreadCards)
+      if (c && c->room == room) tried = -2;
+    mendUnread();
+    const bool still = std::any_of(unreadCards.begin(), unreadCards.end(),
+                                   [&](const auto& u) { return u.first && u.first->room == room; });
+    if (still) parts = wall;
   }
   for (const Card& c : cards) {
     const J& part = screens[c.room]["parts"][c.copy];

@@ -18,9 +18,10 @@ namespace level_art {
 // it is; `cameOf` says, by clip, what a window leaves the player with once it
 // has played through (outcomes()); its last line says so where nothing else shows.
 // `names` are the names decided before drawing (decideNames); `tapped`, the
-// windows a tap opens (tapOpened()).
+// windows a tap opens (tapOpened()); `screens`, what stands on each screen.
 void nameThings(art::SourceDoc& source, const Names& names = Names(), const Origin& origin = Origin(),
                 const std::map<std::string, std::string>& cameOf = {},
-                const std::map<std::string, std::string>& tapped = {});
+                const std::map<std::string, std::string>& tapped = {},
+                const level_runtime::LevelScreens& screens = {});
 
 }  // namespace level_art

@@ -167,7 +167,10 @@ TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
     Screen* s = &room;
     std::map<std::string, std::set<std::string>> shownBy;  // a name -> the parts showing it
     std::map<std::string, std::string> spotNamed;          // a spot's name -> the spot
-    std::vector<Rect> spots;
+    std::vector<Rect> spots, things;
+    for (const auto& c : s->game->children())
+      if (c->visible && numbered(c->name, "obj"))
+        if (const auto box = ownFill(*s, c.get())) things.push_back(*box);
     for (const auto& c : s->game->children()) {
       if (!c->visible) continue;
       const auto box = ownFill(*s, c.get());
@@ -177,7 +180,13 @@ TEST(RoomLook, OneCardForOneThingAndSpotsNamedOnceOnTheWall) {
       if (!texts.empty()) shownBy[lower(texts.front()->text)].insert(c->name);
       if (spot) {
         spots.push_back(*box);
-        EXPECT_LE(box->y + box->height, kFloorTop + 0.5) << where << " " << c->name << " hangs over the floor's edge";
+        // On the wall, or wholly on the floor with the thing it holds lying there.
+        if (box->y >= kFloorTop - 0.5)
+          EXPECT_TRUE(std::any_of(things.begin(), things.end(), [&](const Rect& t) {
+            return box->contains({t.x + t.width / 2, t.y + t.height / 2});
+          })) << where << " " << c->name << " lies on the floor with nothing in it";
+        else
+          EXPECT_LE(box->y + box->height, kFloorTop + 0.5) << where << " " << c->name << " hangs over the floor's edge";
         EXPECT_FALSE(texts.empty()) << where << " " << c->name << " says nothing";
         if (texts.empty()) continue;
         const std::string name = texts.front()->text;

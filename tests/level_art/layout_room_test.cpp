@@ -84,4 +84,31 @@ TEST(RoomLayout, AKeypadsCopyTakesTheShapeItsRoomHasSpaceFor) {
   }
 }
 
+// A wall the things to take leave no space on for a keypad's copy to read:
+// they go to the floor, where things lie, and the copy is drawn large; a
+// room with no things to take keeps its cards on the wall.
+TEST(RoomLayout, ThingsToTakeGoToTheFloorWhereTheWallHasNoSpaceForAKeypad) {
+  for (const bool lying : {true, false}) {
+    SCOPED_TRACE(lying ? "things to take" : "other spots");
+    SourceDoc room = {{"zoom1", spot(88, 44)}, {"zm1_mc", {{"symbol", "zm1_mc"}, {"scale", 0.4}, {"below", "zoom1"}}}};
+    std::set<std::pair<std::string, std::string>> things;
+    // A row of spots with no thing in them, and a row that may hold things.
+    for (int k = 2; k <= 9; ++k) {
+      room["zoom" + std::to_string(k)] = spot(150, 80);
+      if (lying && k >= 6) things.insert({"main1", "zoom" + std::to_string(k)});
+    }
+    SourceDoc symbols = {
+        {"gameMc", {{"labels", {"main1"}}, {"size", {800, 480}}, {"screens", {{"main1", {{"parts", room}}}}}}},
+        {"zm1_mc", keypad(false)}};
+    layOutRooms(symbols, things);
+    const SourceDoc& parts = symbols["gameMc"]["screens"]["main1"]["parts"];
+    if (lying) EXPECT_TRUE(art::placeParts(symbols, "gameMc").noRoom.empty());
+    const bool reads = parts["zm1_mc"]["scale"].get<double>() * kMarkPx >= 16 * 0.92 - 1e-9;
+    EXPECT_EQ(reads, lying);
+    for (int k = 2; k <= 9; ++k)
+      EXPECT_EQ(parts["zoom" + std::to_string(k)]["within"][1].get<double>(), lying && k >= 6 ? kRoomH - kFloor : kBand)
+          << k;
+  }
+}
+
 }  // namespace
