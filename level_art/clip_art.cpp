@@ -190,7 +190,7 @@ J thing(const LevelData& d, int id) {
 }
 
 J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const DrawnClip& c,
-             const WindowLooks& looks, const Names& names) {
+             const WindowLooks& looks, const Names& names, const WindowCues& cues) {
   const int frames = clipFrames(forms, c);
   J parts = J::object();
   const int dialFrames = drawnDialFrames(forms, c);
@@ -281,6 +281,17 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     s["line"] = "#7a5a30";
     // One an item is dropped on opens with it, not with a tap.
     std::string first = dropPhrase(d, cls).empty() ? "Tap it" : dropPhrase(d, cls);
+    // Its title names what it looks at only where it has no things of its own.
+    if (auto opens = cues.opens.find(cls); opens != cues.opens.end() && dropPhrase(d, cls).empty() && parts.empty())
+      first = opens->second;
+    // The drop cue is a row of its own under the window's things.
+    if (auto row = cues.rows.find(cls); row != cues.rows.end() && parts.contains("dropCue")) {
+      J& cue = parts["dropCue"];
+      const CueBox box = cueBox(row->second, cue.value("text", ""), bw, bh);
+      cue["size"] = {box.width, box.height};
+      cue["textSize"] = row->second.textSize;
+      cue["at"] = {box.x, box.y};
+    }
     if (parts.empty()) {
       s["label"] = held.empty() ? "What you hold" : held;
       // Captions a level's art gives replace these whole.

@@ -12,6 +12,7 @@
 #include "level_runtime/clip_needs.h"
 #include "level_runtime/level_data.h"
 #include "level_art/names.h"
+#include "level_art/window_cues.h"
 
 namespace level_art {
 
@@ -34,9 +35,9 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::Sourc
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips);
 
 // A clip's symbol; `looks` draws a window clip as the item held, `names`
-// gives its tag the name it goes by.
+// gives its tag the name it goes by, `cues` a window's words of how it opens.
 art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
-                          const WindowLooks& looks, const Names& names);
+                          const WindowLooks& looks, const Names& names, const WindowCues& cues = WindowCues());
 
 // A clip's width and height before any scale.
 std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const DrawnClip& c);

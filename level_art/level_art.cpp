@@ -18,12 +18,14 @@ namespace {
 const art::SourceDoc kRoomArea = art::SourceDoc::array({0, kBand, kRoomW, kRoomH - kBand});
 }  // namespace
 
-Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names, LockWords locks)
+Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names, LockWords locks,
+                 WindowCues windows)
     : d_(d),
       forms_(forms.is_object() ? forms : J::object()),
       model_(std::move(model)),
       names_(std::move(names)),
-      locks_(std::move(locks)) {}
+      locks_(std::move(locks)),
+      windows_(std::move(windows)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -63,7 +65,7 @@ Builder::J Builder::build() {
                         {"parts", {{"mc", {{"size", {14, 14}}, {"at", {0, 0}}, {"shape", "ellipse"}, {"fill", kFrame},
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
-  for (auto& [cls, c] : drawn_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_);
+  for (auto& [cls, c] : drawn_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_);
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
@@ -121,11 +123,12 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
   LevelScreens screens = levelScreens(d);
   Names names = decideNames(d, screens, Origin());
   LockWords locks = decideLockWords(d, screens, forms, names, Origin());
-  return Builder(d, std::move(screens), forms, std::move(names), std::move(locks)).build();
+  WindowCues windows = decideWindowCues(d, screens, Origin());
+  return Builder(d, std::move(screens), forms, std::move(names), std::move(locks), std::move(windows)).build();
 }
 art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
-                              const Names& names, const LockWords& locks) {
-  return Builder(d, screens, forms, names, locks).build();
+                              const Names& names, const LockWords& locks, const WindowCues& windows) {
+  return Builder(d, screens, forms, names, locks, windows).build();
 }
 
 }  // namespace level_art

@@ -13,6 +13,7 @@
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
 #include "level_art/lock_words.h"
+#include "level_art/window_cues.h"
 #include "level_art/names.h"
 
 namespace level_art {
@@ -27,8 +28,10 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = 
 // The same, from the screens already read from `d` (levelScreens), so a
 // build that also checks the contract reads the tables once; `names` says
 // what each thing is called (decideNames), `locks` what lock views say
-// (decideLockWords).
+// (decideLockWords), `windows` what windows say of how they open
+// (decideWindowCues).
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
-                              const art::SourceDoc& forms, const Names& names, const LockWords& locks);
+                              const art::SourceDoc& forms, const Names& names, const LockWords& locks,
+                              const WindowCues& windows = WindowCues());
 
 }  // namespace level_art

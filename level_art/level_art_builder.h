@@ -33,7 +33,8 @@ class Builder {
   using Screen = level_runtime::Screen;
   using Thing = level_runtime::ScreenThing;
 
-  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names, LockWords locks);
+  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names, LockWords locks,
+          WindowCues windows);
   J build();
 
  private:
@@ -42,6 +43,7 @@ class Builder {
   level_runtime::LevelScreens model_;
   Names names_;
   LockWords locks_;
+  WindowCues windows_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

@@ -77,12 +77,14 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("contract");
 
   // What the level's art gives is known before anything is drawn, and so
-  // each thing's one name and what each lock view says; the derived art is
+  // each thing's one name, what each lock view says and what each window
+  // says of how it opens; the derived art is
   // drawn with them.
   Origin origin = Origin::read(*own);
   const Names names = decideNames(level->data, screens, origin);
   const LockWords locks = decideLockWords(level->data, screens, forms, names, origin);
-  out.source = levelArtSource(level->data, screens, forms, names, locks);
+  const WindowCues windows = decideWindowCues(level->data, screens, origin);
+  out.source = levelArtSource(level->data, screens, forms, names, locks, windows);
   addFifthScene(out.source);
   giveNames(names, out.source, *own);
   giveTurns(locks, *own);

@@ -326,7 +326,9 @@ void centreLoneOutcome(Clip c) {
 
 // A window the tables open with a tap says so on its first frame, in one
 // form ("Book: tap to open"), so a card with more to show never looks done:
-// by the name its caption leads with, else by the thing it looks at.
+// by the name its caption leads with, else by the thing it looks at. The
+// builder draws these words already (decideWindowCues); here they are set
+// for captions of the level's own, which only the merged document holds.
 void tapCues(WindowWords& w, const std::map<std::string, std::string>& tapped) {
   for (const auto& [cls, held] : tapped) {
     const J& clip = w.now(cls);
@@ -398,6 +400,8 @@ void finishWindows(WindowWords& w, const std::map<std::string, std::string>& cam
                                             (tag != parts.end() && saysWhatToDo(tag->value("text", std::string())))) {
         w.erase({cls, "", {"dropCue"}, "", ""}, Why::CueSaid);
       } else {
+        // Drawn so already (decideWindowCues), but the clue stage may grow
+        // the window after the drawing: the row goes under it as it is now.
         const double wide =
             std::max(c.s()["size"][0].get<double>(), textWidthAt(parts["dropCue"].value("text", ""), 14) + 24.0);
         const double h = c.s()["size"][1].get<double>();

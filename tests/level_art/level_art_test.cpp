@@ -488,7 +488,8 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
   const platform::Symbol* paper = lib->find("in2_mc");
   ASSERT_NE(paper, nullptr);
   EXPECT_GE(paper->look.box.width, 280);
-  EXPECT_EQ(drawn(*lib, *paper, 1), "Coin|Tap it");
+  // Its title names the Coin, so its first words only say how it opens.
+  EXPECT_EQ(drawn(*lib, *paper, 1), "Coin|Tap to open");
   EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|1, 3, 2, 2");
   // A window with nothing to do shows what is held.
   EXPECT_EQ(drawn(*lib, *part(*lib, "iner3", "heldItem")), "Map");

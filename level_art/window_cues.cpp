@@ -1,0 +1,64 @@
+// What a window says of how it opens, before it is drawn.
+#include "level_art/window_cues.h"
+
+#include <algorithm>
+
+#include "art/text_measure.h"
+#include "level_art/clue_texts.h"
+#include "level_art/view_words.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+using J = art::SourceDoc;
+
+namespace {
+
+// The size the level's art gives a window: its screen's placing of the
+// clip wins over the clip's own, as the windows stage moves it there.
+const J* givenSize(const Origin& origin, const std::string& cls) {
+  const std::string label = "iner" + cls.substr(2, cls.size() - 5);
+  if (const J* s = origin.given("gameMc", Origin::screenPart(label, cls), "size")) return s;
+  return origin.given(cls, "", "size");
+}
+
+}  // namespace
+
+WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Origin& origin) {
+  WindowCues cues;
+  // A window's title: the level's art's, else what it looks at.
+  std::map<std::string, std::string> titles;
+  for (const Screen& s : model.screens)
+    if (s.kind == Screen::Kind::Window)
+      for (const ScreenThing& t : s.things)
+        if (t.kind == ScreenThing::Kind::WindowClip) titles[t.clip] = s.about.empty() ? "What you hold" : s.about;
+  // A tapped window's first words say how it opens, and name what it looks
+  // at unless its title does.
+  for (const auto& [cls, held] : tapOpened(d)) {
+    std::string title = titles.count(cls) ? titles[cls] : "";
+    if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
+    if (held.empty() || lower(title) == lower(held)) cues.opens[cls] = "Tap to open";
+  }
+  for (const DropRule& r : d.dropRules) {
+    const std::string& cls = r.target;
+    if (cls.rfind("in", 0) != 0 || cls.size() < 6 || cls.compare(cls.size() - 3, 3, "_mc") != 0) continue;
+    // A tag the level's art only places and names is drawn as the cue is,
+    // and takes its place: the cue keeps the look of a tag.
+    if (origin.added(cls, Origin::part("clipTag")) && !origin.gave(cls, Origin::part("clipTag"), "kind")) continue;
+    WindowCues::Row row;
+    if (const J* s = givenSize(origin, cls);
+        s && s->is_array() && s->size() == 2 && (*s)[0].is_number() && (*s)[1].is_number()) {
+      row.width = (*s)[0].get<double>();
+      row.under = (*s)[1].get<double>();
+    }
+    cues.rows[cls] = row;
+  }
+  return cues;
+}
+
+CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH) {
+  const double wide = std::max(row.width.value_or(drawnW), art::textWidthAt(text, row.textSize) + 24.0);
+  return {wide - 16, static_cast<double>(row.height), 8, row.under.value_or(drawnH)};
+}
+
+}  // namespace level_art

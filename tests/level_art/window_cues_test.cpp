@@ -1,0 +1,113 @@
+// What a window says of how it opens, decided before the art is drawn: a
+// tapped window's first words, and the row its drop cue takes.
+#include <gtest/gtest.h>
+
+#include "art/text_measure.h"
+#include "level_art/window_cues.h"
+
+namespace {
+
+using namespace level_runtime;
+using namespace level_art;
+using J = art::SourceDoc;
+
+// Window 4 looking at `about`, drawn by clip in4_mc.
+LevelScreens windowScreen(const std::string& about) {
+  LevelScreens model;
+  Screen s;
+  s.kind = Screen::Kind::Window;
+  s.label = "iner4";
+  s.number = 4;
+  s.about = about;
+  ScreenThing clip;
+  clip.kind = ScreenThing::Kind::WindowClip;
+  clip.clip = "in4_mc";
+  clip.window = 4;
+  s.things.push_back(clip);
+  model.screens.push_back(s);
+  return model;
+}
+
+TEST(WindowCues, ATappedWindowSaysHowItOpensWhereItsTitleNamesWhatItHolds) {
+  struct {
+    const char* what;
+    bool held;          // the Diary is looked at in window 4
+    std::string about;  // what the window's screen names
+    J own;              // the level's symbols
+    const char* want;   // nullptr: left to the words after the merge
+  } cases[] = {
+      {"nothing looked at", false, "", J::object(), "Tap to open"},
+      {"its title is what it looks at", true, "Diary", J::object(), "Tap to open"},
+      {"the title differs only in case", true, "diary", J::object(), "Tap to open"},
+      {"the level's own title names something else", true, "Diary", {{"in4_mc", {{"label", "Notebook"}}}}, nullptr},
+      {"the level's own title names it", true, "Book", {{"in4_mc", {{"label", "Diary"}}}}, "Tap to open"},
+      {"a title that is not what it looks at", true, "Book", J::object(), nullptr},
+  };
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", "Diary", "Key"};
+    d.innerWindows[4] = InnerForm::Wiring;
+    if (c.held) d.inspect[1] = 4;
+    const WindowCues cues = decideWindowCues(d, windowScreen(c.about), Origin::read({{"symbols", c.own}}));
+    auto opens = cues.opens.find("in4_mc");
+    if (!c.want) {
+      EXPECT_EQ(opens, cues.opens.end()) << c.what;
+      continue;
+    }
+    ASSERT_NE(opens, cues.opens.end()) << c.what;
+    EXPECT_EQ(opens->second, c.want) << c.what;
+  }
+  // A window a drop opens says so by its drop cue, not by a tap.
+  LevelData d;
+  d.strInventoryObject = {"", "Diary", "Key"};
+  d.innerWindows[4] = InnerForm::Wiring;
+  d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
+  EXPECT_EQ(decideWindowCues(d, windowScreen(""), Origin()).opens.count("in4_mc"), 0u);
+}
+
+TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
+  const std::string cue = "Drop the Key on it";
+  const double words = art::textWidthAt(cue, 14) + 24.0 - 16;
+  const J tagOnly = {{"parts", {{"clipTag", {{"new", true}, {"text", "Key here"}}}}}};
+  const J tagOfItsOwn = {{"parts", {{"clipTag", {{"new", true}, {"kind", "text"}, {"text", "Key here"}}}}}};
+  struct {
+    const char* what;
+    std::string target;
+    J own;
+    bool row;
+    double drawnW, width, y;  // the window drawn that wide; the row's width and height
+  } cases[] = {
+      {"the builder's window", "in4_mc", J::object(), true, 280, std::max(264.0, words), 120},
+      {"a window too narrow for the words", "in4_mc", J::object(), true, 60, words, 120},
+      {"the level's size for the window", "in4_mc", {{"in4_mc", {{"size", {600, 88}}}}}, true, 280, 584, 88},
+      {"its screen's size wins over the clip's",
+       "in4_mc",
+       {{"in4_mc", {{"size", {600, 88}}}},
+        {"gameMc", {{"screens", {{"iner4", {{"parts", {{"in4_mc", {{"size", {500, 90}}}}}}}}}}}}},
+       true,
+       280,
+       484,
+       90},
+      {"a tag the level only places stands for the cue", "in4_mc", {{"in4_mc", tagOnly}}, false, 280, 0, 0},
+      {"a tag of the level's own kind leaves the cue", "in4_mc", {{"in4_mc", tagOfItsOwn}}, true, 280,
+       std::max(264.0, words), 120},
+      {"a drop on a close-up is no window's", "zm20_mc", J::object(), false, 280, 0, 0},
+  };
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", "Key"};
+    d.dropRules = {itemUse(c.target.rfind("in", 0) == 0 ? "iner4" : "zoom20", 1, "i1_hit", c.target)};
+    const WindowCues cues = decideWindowCues(d, windowScreen(""), Origin::read({{"symbols", c.own}}));
+    auto row = cues.rows.find(c.target);
+    ASSERT_EQ(row != cues.rows.end(), c.row) << c.what;
+    if (!c.row) continue;
+    const CueBox box = cueBox(row->second, cue, c.drawnW, 120);
+    EXPECT_EQ(box.width, c.width) << c.what;
+    EXPECT_EQ(box.height, 24) << c.what;
+    EXPECT_EQ(box.x, 8) << c.what;
+    EXPECT_EQ(box.y, c.y) << c.what;
+    EXPECT_EQ(row->second.textSize, 14) << c.what;
+  }
+}
+
+}  // namespace
