@@ -18,17 +18,22 @@ namespace {
 const art::SourceDoc kRoomArea = art::SourceDoc::array({0, kBand, kRoomW, kRoomH - kBand});
 }  // namespace
 
-Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names, LockWords locks)
+Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names, LockWords locks,
+                 CluePapers papers)
     : d_(d),
       forms_(forms.is_object() ? forms : J::object()),
       model_(std::move(model)),
       names_(std::move(names)),
-      locks_(std::move(locks)) {}
+      locks_(std::move(locks)),
+      papers_(std::move(papers)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
   play_ = "game.." + labels[labels.size() - 2];
   drawn_ = drawnClips(d_, forms_, model_.clips);
+  for (auto& [cls, c] : drawn_)
+    for (const auto& [piece, share] : c.shares)
+      if (const std::string said = papers_.say({cls, "", {piece}, "label", ""}, share); said != share) c.said[piece] = said;
   J game = J::object();
   game["labels"] = labels;
   game["size"] = {800, 480};
@@ -121,11 +126,12 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
   LevelScreens screens = levelScreens(d);
   Names names = decideNames(d, screens, Origin());
   LockWords locks = decideLockWords(d, screens, forms, names, Origin());
-  return Builder(d, std::move(screens), forms, std::move(names), std::move(locks)).build();
+  CluePapers papers = decideCluePapers(d, screens, forms, names, Origin());
+  return Builder(d, std::move(screens), forms, std::move(names), std::move(locks), std::move(papers)).build();
 }
 art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
-                              const Names& names, const LockWords& locks) {
-  return Builder(d, screens, forms, names, locks).build();
+                              const Names& names, const LockWords& locks, const CluePapers& papers) {
+  return Builder(d, screens, forms, names, locks, papers).build();
 }
 
 }  // namespace level_art

@@ -12,6 +12,7 @@
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
+#include "level_art/clue_papers.h"
 #include "level_art/lock_words.h"
 #include "level_art/names.h"
 
@@ -27,8 +28,9 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = 
 // The same, from the screens already read from `d` (levelScreens), so a
 // build that also checks the contract reads the tables once; `names` says
 // what each thing is called (decideNames), `locks` what lock views say
-// (decideLockWords).
+// (decideLockWords), `papers` what the clue papers say (decideCluePapers).
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
-                              const art::SourceDoc& forms, const Names& names, const LockWords& locks);
+                              const art::SourceDoc& forms, const Names& names, const LockWords& locks,
+                              const CluePapers& papers);
 
 }  // namespace level_art

@@ -9,6 +9,7 @@
 
 #include "art/source.h"
 #include "level_art/clip_art.h"
+#include "level_art/clue_papers.h"
 #include "level_art/lock_words.h"
 #include "level_art/names.h"
 #include "level_runtime/level_data.h"
@@ -33,7 +34,8 @@ class Builder {
   using Screen = level_runtime::Screen;
   using Thing = level_runtime::ScreenThing;
 
-  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names, LockWords locks);
+  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names, LockWords locks,
+          CluePapers papers);
   J build();
 
  private:
@@ -42,6 +44,7 @@ class Builder {
   level_runtime::LevelScreens model_;
   Names names_;
   LockWords locks_;
+  CluePapers papers_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

@@ -77,12 +77,13 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("contract");
 
   // What the level's art gives is known before anything is drawn, and so
-  // each thing's one name and what each lock view says; the derived art is
-  // drawn with them.
+  // each thing's one name, what each lock view says and what the builder's
+  // clue papers say; the derived art is drawn with them.
   Origin origin = Origin::read(*own);
   const Names names = decideNames(level->data, screens, origin);
   const LockWords locks = decideLockWords(level->data, screens, forms, names, origin);
-  out.source = levelArtSource(level->data, screens, forms, names, locks);
+  const CluePapers papers = decideCluePapers(level->data, screens, forms, names, origin);
+  out.source = levelArtSource(level->data, screens, forms, names, locks, papers);
   addFifthScene(out.source);
   giveNames(names, out.source, *own);
   giveTurns(locks, *own);
@@ -92,7 +93,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
   placeBoards(level->data, out.source["symbols"], origin);
-  const ClueWords clues = clueWords(out.source, level->data);
+  const ClueWords clues = clueWords(out.source, level->data, papers);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data));
   drawPlaceMarks(out.source, level->data);

@@ -1,0 +1,221 @@
+// What the builder's clue papers say: each named for its lock before it is drawn.
+#include "level_art/clue_papers.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "level_art/clip_art.h"
+#include "level_art/clue_steps.h"
+#include "level_art/view_words.h"
+#include "level_runtime/part_names.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+
+using J = art::SourceDoc;
+
+std::string CluePapers::say(const TextAt& at, const std::string& drawn) const {
+  auto it = texts.find(at);
+  return it == texts.end() ? drawn : it->second;
+}
+
+namespace {
+
+// A clue text the builder draws, and the box it is drawn in.
+struct Paper {
+  TextAt at;
+  std::string text;
+  double w = 0, h = 0;
+};
+
+const double kNoteW = 260, kNoteH = 100;
+
+// Every clue text the builder draws, by screen or clip: the notes, the
+// pieces and what a window clip reveals once opened.
+struct Drawn {
+  std::map<std::string, std::vector<Paper>> on;             // screen or clip -> its papers
+  std::map<std::string, std::vector<std::string>> placed;   // screen -> the clips on it
+  std::map<std::string, std::string> bands;                 // window screen -> its band as drawn
+
+  // What a place shows: its screen's papers, its clips' and the clip that shows the setting.
+  std::vector<Paper> shown(const CluePlace& place) const {
+    std::vector<std::string> from = {place.screen};
+    if (auto p = placed.find(place.screen); p != placed.end()) from.insert(from.end(), p->second.begin(), p->second.end());
+    if (!place.clip.empty()) from.push_back(place.clip);
+    std::vector<Paper> out;
+    std::set<std::string> seen;
+    for (const std::string& f : from)
+      if (auto p = on.find(f); p != on.end() && seen.insert(f).second) out.insert(out.end(), p->second.begin(), p->second.end());
+    return out;
+  }
+};
+
+Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms) {
+  Drawn out;
+  const auto clips = drawnClips(d, forms, model.clips);
+  auto piece = [](TextAt at, const std::string& text) {
+    return Paper{std::move(at), text, static_cast<double>(std::max(textBoxWidth(text), 40)), 34};
+  };
+  for (const Screen& s : model.screens) {
+    if (s.kind != Screen::Kind::CloseUp && s.kind != Screen::Kind::Window) continue;
+    const bool window = s.kind == Screen::Kind::Window;
+    const std::string flag = window ? d.windowFlag(s.number)
+                             : d.views.count(s.number) ? d.views.at(s.number).stateVar
+                                                       : "";
+    const std::string reveals = clueFor(d, forms, flag);
+    std::vector<Paper>& papers = out.on[s.label];
+    std::vector<std::string> shares;
+    size_t pieces = 0;
+    for (const ScreenThing& t : s.things)
+      pieces += t.kind == ScreenThing::Kind::CluePiece;
+    size_t k = 0;
+    for (const ScreenThing& t : s.things) switch (t.kind) {
+        case ScreenThing::Kind::Close:
+          out.bands[s.label] = s.about.empty() ? "A closer look at what you hold" : "A closer look: " + s.about;
+          break;
+        case ScreenThing::Kind::ClueNote:
+          if (!reveals.empty()) papers.push_back({{"gameMc", s.label, {t.path}, "captions", "0"}, reveals, kNoteW, kNoteH});
+          break;
+        case ScreenThing::Kind::CluePiece: {
+          if (k == 0) shares = clueShares(d, d.piecesWindows.at(s.number).flag, pieces);
+          const std::string& share = shares[k].empty() ? "A piece of a clue" : shares[k];
+          papers.push_back(piece({"gameMc", s.label, {t.path}, "label", ""}, share));
+          ++k;
+          break;
+        }
+        case ScreenThing::Kind::ViewClip:
+          out.placed[s.label].push_back(t.clip);
+          break;
+        case ScreenThing::Kind::WindowClip: {
+          out.placed[s.label].push_back(t.clip);
+          auto c = clips.find(t.clip);
+          if (c == clips.end()) break;
+          const DrawnClip& clip = c->second;
+          std::vector<Paper>& own = out.on[t.clip];
+          for (const auto& [fill, share] : clip.shares) own.push_back(piece({t.clip, "", {fill}, "label", ""}, share));
+          // An opened window with nothing else on it says what it reveals
+          // in its last caption.
+          const int frames = clipFrames(forms, clip);
+          if (reveals.empty() || clip.form != "window" || frames < 2 || clip.dials || clip.buttons ||
+              !clip.fills.empty() || !clip.items.empty())
+            break;
+          const auto [w, h] = clipSize(d, t.clip, clip);
+          own.push_back({{t.clip, "", {}, "captions", std::to_string(frames - 1)}, reveals,
+                         static_cast<double>(std::max(w, 280)), static_cast<double>(std::max(h, 120))});
+          break;
+        }
+        default:
+          break;
+      }
+  }
+  return out;
+}
+
+// The level's art says nothing on a screen or clip: what it shows is the builder's.
+bool leftToBuilder(const Origin& origin, const std::string& screen, const std::string& clip) {
+  const J& own = origin.symbols();
+  if (!clip.empty() && own.contains(clip)) return false;
+  if (!own.contains("gameMc")) return true;
+  const J& game = own["gameMc"];
+  return !game.contains("screens") || !game["screens"].contains(screen);
+}
+
+// The faces of a lock's dials or buttons, where the builder draws them:
+// their numbers. Null where the level's art draws its own.
+std::optional<std::map<std::string, int>> builderFaces(const Origin& origin, const ClueTarget& t) {
+  const J& own = origin.symbols();
+  if (own.contains(clipOf(t.view))) {
+    const J& clip = own[clipOf(t.view)];
+    if (clip.contains("parts") && clip["parts"].is_object())
+      for (const auto& [name, part] : clip["parts"].items())
+        if (name.rfind("q", 0) == 0 && part.is_object() && part.contains("parts")) return std::nullopt;
+  }
+  std::map<std::string, int> faces;
+  for (int v : t.code) faces.emplace(std::to_string(v), v);
+  return faces;
+}
+
+}  // namespace
+
+CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
+                            const Origin& origin) {
+  CluePapers out;
+  const Drawn drawn = drawnPapers(d, model, forms);
+  const auto targets = clueTargets(d);
+  // A place more than one lock's clue lies on is read whole after the merge.
+  std::map<std::string, std::set<size_t>> claims;
+  for (size_t i = 0; i < targets.size(); ++i)
+    for (const ClueTarget::Share& share : targets[i].shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        claims[place.screen].insert(i);
+        if (!place.clip.empty()) claims["/" + place.clip].insert(i);
+      }
+  std::map<std::string, std::set<int>> roomsNamed;
+  for (const ClueTarget& t : targets)
+    roomsNamed[lower(spotLabel(names, d, t.view))].insert(sceneOf(d, num("zoom", t.view)));
+  std::set<TextAt> done;
+  // The texts named on each screen: where the band names the lock, its
+  // papers need not say it again.
+  std::map<std::string, std::map<TextAt, std::string>> namedOn;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const ClueTarget& t = targets[i];
+    const auto faces = builderFaces(origin, t);
+    if (!faces) continue;
+    const std::string name = spotLabel(names, d, t.view);
+    const int room = sceneOf(d, num("zoom", t.view));
+    const bool alike = roomsNamed[lower(name)].size() > 1;
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        if (!leftToBuilder(origin, place.screen, place.clip) || claims[place.screen].size() > 1 ||
+            (!place.clip.empty() && claims["/" + place.clip].size() > 1))
+          continue;
+        // A note in another room, or on a thing carried about, says where its lock is.
+        const int where = place.scene == room && !alike ? 0 : room;
+        bool header = false;
+        for (const Paper& p : drawn.shown(place)) {
+          if (done.count(p.at) || fits(readText(p.text, *faces), t.code).empty()) continue;
+          done.insert(p.at);
+          if (says(p.text, name)) {
+            if (!where || lower(p.text).find("room") != std::string::npos) continue;
+            const std::string roomed = withRoom(p.text, name, where);
+            if (roomIn(p.w, p.h, roomed)) namedOn[place.screen][p.at] = roomed;
+            else header = true;
+            continue;
+          }
+          const std::string whole = namedFor(name, where, p.text);
+          if (roomIn(p.w, p.h, whole)) namedOn[place.screen][p.at] = whole;
+          else header = true;
+        }
+        // A piece too small for the name leaves it to the window's band.
+        if (header) {
+          auto band = drawn.bands.find(place.screen);
+          out.bands[place.screen] = band == drawn.bands.end() ? "" : band->second + ", for the " + name +
+                                                                     (where ? " in Room " + std::to_string(where) : "");
+        }
+      }
+  }
+  for (auto& [screen, texts] : namedOn)
+    if (!out.bands.count(screen)) out.texts.insert(texts.begin(), texts.end());
+  // A band with no words of the builder's is named after the merge.
+  for (auto it = out.bands.begin(); it != out.bands.end();)
+    it = it->second.empty() ? out.bands.erase(it) : std::next(it);
+  // A clue that hands over a board's help says on whose board, by the room
+  // and the spot the player opens it from.
+  for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
+    if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
+    const int view = std::atoi(m->returnView.c_str() + 4);
+    const std::string generic = clueFor(d, J::object(), m->gate);
+    const int room = sceneOf(d, m->returnView);
+    const std::string name = spotLabel(names, d, view);
+    const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
+    for (const CluePlace& place : placesSetting(d, m->gate))
+      if (leftToBuilder(origin, place.screen, place.clip))
+        for (const Paper& paper : drawn.shown(place))
+          if (paper.text == generic) out.texts[paper.at] = boardHelp(board);
+  }
+  return out;
+}
+
+}  // namespace level_art
