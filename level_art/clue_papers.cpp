@@ -28,6 +28,9 @@ struct Paper {
   TextAt at;
   std::string text;
   double w = 0, h = 0;
+  bool note = false;   // a note's line, under a title the level's art may write
+  bool title = false;  // the level's own title over a note: read, not decided here
+  bool unsure = false; // read against dials the level's art draws: left to after the merge
 };
 
 const double kNoteW = 260, kNoteH = 100;
@@ -76,7 +79,8 @@ Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms)
           out.bands[s.label] = s.about.empty() ? "A closer look at what you hold" : "A closer look: " + s.about;
           break;
         case ScreenThing::Kind::ClueNote:
-          if (!reveals.empty()) papers.push_back({{"gameMc", s.label, {t.path}, "captions", "0"}, reveals, kNoteW, kNoteH});
+          if (!reveals.empty())
+            papers.push_back({{"gameMc", s.label, {t.path}, "captions", "0"}, reveals, kNoteW, kNoteH, true});
           break;
         case ScreenThing::Kind::CluePiece: {
           if (k == 0) shares = clueShares(d, d.piecesWindows.at(s.number).flag, pieces);
@@ -113,13 +117,50 @@ Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms)
   return out;
 }
 
-// The level's art says nothing on a screen or clip: what it shows is the builder's.
-bool leftToBuilder(const Origin& origin, const std::string& screen, const std::string& clip) {
+// Whether the level's art, over a screen or clip, leaves what it shows to
+// the builder: it writes no text there, takes nothing away, places no
+// symbol of its own and changes no frames. Moving and sizing things is
+// its own (the papers' sizes are checked apart).
+bool writesNothing(const J& own) {
+  if (own.is_null()) return false;
+  if (own.is_array()) return std::all_of(own.begin(), own.end(), [](const J& e) { return writesNothing(e); });
+  if (!own.is_object()) return true;
+  for (const auto& [key, value] : own.items()) {
+    if (key == "label" || key == "text" || key == "captions" || key == "texts" || key == "symbol" || key == "frames")
+      return false;
+    if (!writesNothing(value)) return false;
+  }
+  return true;
+}
+
+bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place) {
   const J& own = origin.symbols();
-  if (!clip.empty() && own.contains(clip)) return false;
-  if (!own.contains("gameMc")) return true;
-  const J& game = own["gameMc"];
-  return !game.contains("screens") || !game["screens"].contains(screen);
+  // A note's own title and size are read with it.
+  std::set<std::string> notes;
+  for (const Paper& p : drawn.shown(place))
+    if (p.note) notes.insert(p.at.parts.front());
+  std::vector<std::string> clips = {place.clip};
+  if (auto p = drawn.placed.find(place.screen); p != drawn.placed.end()) clips.insert(clips.end(), p->second.begin(), p->second.end());
+  for (const std::string& clip : clips)
+    if (!clip.empty() && own.contains(clip) && !writesNothing(own[clip])) return false;
+  if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen)) {
+    J screen = own["gameMc"]["screens"][place.screen];
+    if (screen.contains("parts") && screen["parts"].is_object())
+      for (auto& [name, part] : screen["parts"].items())
+        if (notes.count(name) && part.is_object()) {
+          if (part.contains("label") && part["label"].is_string()) part.erase("label");
+          part.erase("size");
+        }
+    if (!writesNothing(screen)) return false;
+  }
+  for (const Paper& p : drawn.shown(place)) {
+    if (p.unsure) return false;
+    if (p.note || p.title) continue;
+    const std::string name = p.at.parts.empty() ? "" : p.at.parts.front();
+    const std::string part = !p.at.screen.empty() ? Origin::screenPart(p.at.screen, name) : name.empty() ? "" : Origin::part(name);
+    if (origin.gave(p.at.symbol, part, "size")) return false;
+  }
+  return true;
 }
 
 // The faces of a lock's dials or buttons, where the builder draws them:
@@ -137,13 +178,52 @@ std::optional<std::map<std::string, int>> builderFaces(const Origin& origin, con
   return faces;
 }
 
+// A note the level's art gives a title of its own (often its code, as the
+// level's author wrote it) is read with it, in its size. A title that tells
+// two dials or presses its line tells too gives way to the note's name
+// after the merge, and reads as no clue.
+void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTarget>& targets) {
+  for (auto& [on, papers] : drawn.on)
+    for (size_t i = 0; i < papers.size(); ++i) {
+      Paper& line = papers[i];
+      if (!line.note) continue;
+      const std::string part = Origin::screenPart(line.at.screen, line.at.parts.front());
+      if (const J* size = origin.given("gameMc", part, "size");
+          size && size->is_array() && size->size() == 2 && (*size)[0].is_number() && (*size)[1].is_number())
+        line.w = (*size)[0].get<double>(), line.h = (*size)[1].get<double>();
+      const J* title = origin.given("gameMc", part, "label");
+      if (!title || !title->is_string()) continue;
+      bool twice = false;
+      for (const ClueTarget& t : targets) {
+        const auto faces = builderFaces(origin, t);
+        if (!faces) {
+          line.unsure = true;
+          break;
+        }
+        size_t both = 0;
+        for (size_t k = 0; k < t.code.size(); ++k)
+          both += textsHold({title->get<std::string>()}, t.code, k, k + 1, *faces) &&
+                  textsHold({line.text}, t.code, k, k + 1, *faces);
+        twice = twice || both >= 2;
+      }
+      if (twice || line.unsure) continue;
+      Paper own = line;
+      own.at.key = "label", own.at.entry.clear();
+      own.text = title->get<std::string>();
+      own.note = false, own.title = true;
+      papers.insert(papers.begin() + static_cast<long>(i), std::move(own));
+      ++i;
+    }
+}
+
 }  // namespace
 
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
                             const Origin& origin) {
   CluePapers out;
-  const Drawn drawn = drawnPapers(d, model, forms);
+  Drawn drawn = drawnPapers(d, model, forms);
   const auto targets = clueTargets(d);
+  withOwnTitles(drawn, origin, targets);
   // A place more than one lock's clue lies on is read whole after the merge.
   std::map<std::string, std::set<size_t>> claims;
   for (size_t i = 0; i < targets.size(); ++i)
@@ -168,7 +248,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     const bool alike = roomsNamed[lower(name)].size() > 1;
     for (const ClueTarget::Share& share : t.shares)
       for (const CluePlace& place : placesSetting(d, share.flag)) {
-        if (!leftToBuilder(origin, place.screen, place.clip) || claims[place.screen].size() > 1 ||
+        if (!leftToBuilder(origin, drawn, place) || claims[place.screen].size() > 1 ||
             (!place.clip.empty() && claims["/" + place.clip].size() > 1))
           continue;
         // A note in another room, or on a thing carried about, says where its lock is.
@@ -180,13 +260,13 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
           if (says(p.text, name)) {
             if (!where || lower(p.text).find("room") != std::string::npos) continue;
             const std::string roomed = withRoom(p.text, name, where);
-            if (roomIn(p.w, p.h, roomed)) namedOn[place.screen][p.at] = roomed;
-            else header = true;
+            if (!roomIn(p.w, p.h, roomed)) header = true;
+            else if (!p.title) namedOn[place.screen][p.at] = roomed;
             continue;
           }
           const std::string whole = namedFor(name, where, p.text);
-          if (roomIn(p.w, p.h, whole)) namedOn[place.screen][p.at] = whole;
-          else header = true;
+          if (!roomIn(p.w, p.h, whole)) header = true;
+          else if (!p.title) namedOn[place.screen][p.at] = whole;
         }
         // A piece too small for the name leaves it to the window's band.
         if (header) {
@@ -211,7 +291,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     const std::string name = spotLabel(names, d, view);
     const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
     for (const CluePlace& place : placesSetting(d, m->gate))
-      if (leftToBuilder(origin, place.screen, place.clip))
+      if (leftToBuilder(origin, drawn, place))
         for (const Paper& paper : drawn.shown(place))
           if (paper.text == generic) out.texts[paper.at] = boardHelp(board);
   }
