@@ -31,6 +31,6 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = 
 // (decideLockWords), `papers` what the clue papers say (decideCluePapers).
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
                               const art::SourceDoc& forms, const Names& names, const LockWords& locks,
-                              const CluePapers& papers);
+                              const CluePapers& papers = {});
 
 }  // namespace level_art

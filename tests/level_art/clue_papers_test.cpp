@@ -25,7 +25,7 @@ struct NoteLevel {
   LevelScreens model;
   Names names;
   explicit NoteLevel(const std::string& noteRoom) {
-    d.locks = {{5, {{3, 5}, "puzzle3", "puzzle41"}}};
+    d.locks = {{5, {{3, 5}, "puzzle5", "puzzle3"}}};
     d.views[5] = view(ViewSpec::Form::Lock, "puzzle5");
     d.views[3] = view(ViewSpec::Form::Clue, "puzzle3");
     d.backScene = {{"zoom5", "main2"}, {"zoom3", noteRoom}};
@@ -62,10 +62,25 @@ TEST(CluePapers, ANoteSaysWhoseCodeItShows) {
        {{"clues", {{"puzzle3", "Look under the rug"}}}},
        J::object(),
        ""},
-      {"the level's own art on the note's screen is read after the merge",
+      {"a title the level gives the note leaves its line to be named",
        "main2",
        J::object(),
        {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"clue3", {{"label", "Diary"}}}}}}}}}}}},
+       "Safe: 3 5"},
+      {"so does one that tells the same code, which gives way to the note's name",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"clue3", {{"label", "3 5"}}}}}}}}}}}},
+       "Safe: 3 5"},
+      {"a note the level sizes too small for the name leaves it to the band",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"clue3", {{"size", {40, 20}}}}}}}}}}}}},
+       ""},
+      {"the level's own writing elsewhere on the note's screen is read after the merge",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"sign", {{"new", true}, {"label", "5 3"}}}}}}}}}}}},
        ""},
       {"dials whose faces the level draws read the code their way",
        "main2",
@@ -85,7 +100,7 @@ TEST(CluePapers, ANoteSaysWhoseCodeItShows) {
 
 TEST(CluePapers, TwoLocksOfOneNameAreToldApartByRoom) {
   NoteLevel l("main2");
-  l.d.locks[7] = {{1, 2}, "puzzle9", "puzzle42"};
+  l.d.locks[7] = {{1, 2}, "puzzle7", "puzzle9"};
   l.d.views[7] = view(ViewSpec::Form::Lock, "puzzle7");
   l.d.backScene["zoom7"] = "main1";
   l.names.labels[{"main1", "zoom7"}] = "Safe";
