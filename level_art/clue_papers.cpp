@@ -21,6 +21,20 @@ std::string CluePapers::say(const TextAt& at, const std::string& drawn) const {
   return it == texts.end() ? drawn : it->second;
 }
 
+void drawClueLines(const CluePapers& papers, const std::string& cls, J& clip) {
+  for (const CluePapers::Line& l : papers.lines) {
+    if (l.clip != cls) continue;
+    const int frames = clip.value("frames", 1);
+    if (clip.contains("captions") && clip["captions"].is_array() && !clip["captions"].empty() &&
+        clip["captions"].size() == static_cast<size_t>(frames))
+      clip["captions"].back() = l.text;
+    else if (clip.contains("label") && clip["label"].is_string() && !clip["label"].get<std::string>().empty())
+      clip["label"] = l.text;
+    else
+      lastFrameLine(clip, l.key, l.text);
+  }
+}
+
 namespace {
 
 // A clue text the builder draws, and the box it is drawn in.
@@ -281,6 +295,39 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   // A band with no words of the builder's is named after the merge.
   for (auto it = out.bands.begin(); it != out.bands.end();)
     it = it->second.empty() ? out.bands.erase(it) : std::next(it);
+  // A code nothing at its places shows is shown under what the clip where
+  // its flag is set holds, on its last frame; a clip that says what it
+  // reveals in its captions or its label says it there.
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const ClueTarget& t = targets[i];
+    const auto faces = builderFaces(origin, t);
+    if (!faces) continue;
+    bool mine = true;
+    std::vector<std::string> shown;
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        mine = mine && leftToBuilder(origin, drawn, place) && claims[place.screen].size() == 1 &&
+               (place.clip.empty() || claims["/" + place.clip].size() == 1);
+        for (const Paper& p : drawn.shown(place)) shown.push_back(out.say(p.at, p.text));
+        for (const CluePapers::Line& l : out.lines)
+          if (l.clip == place.clip) shown.push_back(l.text);
+      }
+    if (!mine) continue;
+    const std::string name = spotLabel(names, d, t.view);
+    const int room = sceneOf(d, num("zoom", t.view));
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) {
+        if (textsHold(shown, t.code, share.from, share.to, *faces)) break;
+        if (place.clip.empty() || !model.clips.count(place.clip)) continue;
+        const std::string text = namedFor(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, *faces));
+        shown.push_back(text);
+        // The close-up the level's art sets a clip's scale on draws it smaller for the line, after the merge.
+        if (origin.symbols().contains(place.clip) ||
+            origin.gave("gameMc", Origin::screenPart(place.screen, place.clip), "scale"))
+          continue;
+        out.lines.push_back({place.clip, "clueCode" + std::to_string(t.view), text});
+      }
+  }
   // A clue that hands over a board's help says on whose board, by the room
   // and the spot the player opens it from.
   for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {

@@ -8,6 +8,7 @@
 // writes is read and named after the merge (clue_texts.h).
 #include <map>
 #include <string>
+#include <vector>
 
 #include "art/source.h"
 #include "level_art/names.h"
@@ -23,10 +24,23 @@ struct CluePapers {
   std::map<TextAt, std::string> texts;
   // A window's band, by screen, where its pieces leave the lock's name to it.
   std::map<std::string, std::string> bands;
+  // A code shown where its flag is set and nothing there tells it: on the
+  // clip's last frame, in its last caption or label where it says what it
+  // reveals there, else in a line under what it holds (key names the part).
+  struct Line {
+    std::string clip, key, text;
+  };
+  std::vector<Line> lines;
 
   // The text to draw at `at`: the one decided, else `drawn`.
   std::string say(const TextAt& at, const std::string& drawn) const;
 };
+
+// The lines decided for a clip, drawn on it as the builder left it.
+void drawClueLines(const CluePapers& papers, const std::string& cls, art::SourceDoc& clip);
+
+// A line under what a clip holds, on its last frame: the clip grows a row for it.
+void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
 
 CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                             const art::SourceDoc& forms, const Names& names, const Origin& origin);

@@ -47,7 +47,6 @@ bool roomFor(const art::SourceDoc& part, const std::string& text, const std::str
 // A board's help, handed over by a clue: on whose board it is.
 std::string boardHelp(const std::string& board);
 
-void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
 
 // The steps, in order, each adding to what the ones before decided.
 void nameCluesForLocks(const art::SourceDoc& source, const LevelData& d, const CluePapers& papers, ClueWords& words);

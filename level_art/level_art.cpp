@@ -68,7 +68,10 @@ Builder::J Builder::build() {
                         {"parts", {{"mc", {{"size", {14, 14}}, {"at", {0, 0}}, {"shape", "ellipse"}, {"fill", kFrame},
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
-  for (auto& [cls, c] : drawn_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_);
+  for (auto& [cls, c] : drawn_) {
+    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_);
+    drawClueLines(papers_, cls, symbols_[cls]);
+  }
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
