@@ -135,19 +135,22 @@ Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms)
 // the builder: it writes no text there, takes nothing away, places no
 // symbol of its own and changes no frames. Moving and sizing things is
 // its own (the papers' sizes are checked apart).
-bool writesNothing(const J& own) {
+// A label it empties says nothing to read, but the builder's clip it
+// empties can no longer say a code (`blank`).
+bool writesNothing(const J& own, bool blank) {
   if (own.is_null()) return false;
-  if (own.is_array()) return std::all_of(own.begin(), own.end(), [](const J& e) { return writesNothing(e); });
+  if (own.is_array()) return std::all_of(own.begin(), own.end(), [&](const J& e) { return writesNothing(e, blank); });
   if (!own.is_object()) return true;
   for (const auto& [key, value] : own.items()) {
+    if (key == "label" && blank && value.is_string() && value.get<std::string>().empty()) continue;
     if (key == "label" || key == "text" || key == "captions" || key == "texts" || key == "symbol" || key == "frames")
       return false;
-    if (!writesNothing(value)) return false;
+    if (!writesNothing(value, blank)) return false;
   }
   return true;
 }
 
-bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place) {
+bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place, bool blank = false) {
   const J& own = origin.symbols();
   // A note's own title and size are read with it.
   std::set<std::string> notes;
@@ -156,7 +159,7 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
   std::vector<std::string> clips = {place.clip};
   if (auto p = drawn.placed.find(place.screen); p != drawn.placed.end()) clips.insert(clips.end(), p->second.begin(), p->second.end());
   for (const std::string& clip : clips)
-    if (!clip.empty() && own.contains(clip) && !writesNothing(own[clip])) return false;
+    if (!clip.empty() && own.contains(clip) && !writesNothing(own[clip], blank)) return false;
   if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen)) {
     J screen = own["gameMc"]["screens"][place.screen];
     if (screen.contains("parts") && screen["parts"].is_object())
@@ -165,7 +168,7 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
           if (part.contains("label") && part["label"].is_string()) part.erase("label");
           part.erase("size");
         }
-    if (!writesNothing(screen)) return false;
+    if (!writesNothing(screen, blank)) return false;
   }
   for (const Paper& p : drawn.shown(place)) {
     if (p.unsure) return false;
@@ -262,7 +265,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     const bool alike = roomsNamed[lower(name)].size() > 1;
     for (const ClueTarget::Share& share : t.shares)
       for (const CluePlace& place : placesSetting(d, share.flag)) {
-        if (!leftToBuilder(origin, drawn, place) || claims[place.screen].size() > 1 ||
+        if (!leftToBuilder(origin, drawn, place, true) || claims[place.screen].size() > 1 ||
             (!place.clip.empty() && claims["/" + place.clip].size() > 1))
           continue;
         // A note in another room, or on a thing carried about, says where its lock is.
