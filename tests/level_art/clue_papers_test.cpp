@@ -127,3 +127,47 @@ TEST(CluePapers, PiecesTooSmallForTheNameLeaveItToTheBand) {
 }
 
 }  // namespace
+
+namespace {
+
+// View 3, a tapped door in room 1, sets what the Safe (view 5, room 2) waits for.
+CluePapers tappedDoor(const J& own) {
+  NoteLevel l("main1");
+  l.d.views[3] = view(ViewSpec::Form::Tap, "puzzle3");
+  l.model.screens = {{Screen::Kind::CloseUp, "zoom3", 3, "", {}}};
+  l.model.clips["zm3_mc"].form = "tap";
+  J doc = {{"symbols", own}};
+  return decideCluePapers(l.d, l.model, J::object(), l.names, Origin::read(doc));
+}
+
+TEST(CluePapers, ACodeNothingShowsIsDrawnWhereItsFlagIsSet) {
+  const CluePapers p = tappedDoor(J::object());
+  ASSERT_EQ(p.lines.size(), 1u);
+  EXPECT_EQ(p.lines[0].clip, "zm3_mc");
+  EXPECT_EQ(p.lines[0].text, "Safe in Room 2: 3 5");
+  // A clip the level's art draws, or sets the scale of where it is seen, gets its line after the merge.
+  EXPECT_TRUE(tappedDoor({{"zm3_mc", {{"label", "Door"}}}}).lines.empty());
+  EXPECT_TRUE(
+      tappedDoor({{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"zm3_mc", {{"scale", 0.5}}}}}}}}}}}}).lines.empty());
+}
+
+TEST(CluePapers, ALineGoesWhereTheClipSaysWhatItReveals) {
+  CluePapers p;
+  p.lines.push_back({"zm3_mc", "clueCode5", "Safe: 3 5"});
+  struct {
+    const char* what;
+    J clip;
+    const char* at;  // where the line lands
+  } cases[] = {
+      {"a caption for each frame: the last one", {{"frames", 2}, {"captions", {"Shut", "Open"}}}, "/captions/1"},
+      {"a label of its own: the label", {{"frames", 2}, {"label", "Door"}, {"captions", {"Shut"}}}, "/label"},
+      {"neither: a line of its own under what it holds", {{"frames", 2}, {"size", {100, 60}}}, "/parts/clueCode5/text"},
+  };
+  for (const auto& c : cases) {
+    J clip = c.clip;
+    drawClueLines(p, "zm3_mc", clip);
+    EXPECT_EQ(clip.value(J::json_pointer(c.at), std::string()), "Safe: 3 5") << c.what;
+  }
+}
+
+}  // namespace
