@@ -182,12 +182,14 @@ void Builder::windowScreen(const Screen& s) {
         if (auto band = papers_.bands.find(label); band != papers_.bands.end()) bandTitle(label, band->second, 540);
         else bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
         break;
-      case Thing::Kind::WindowClip:
-        windowLooks_[t.clip] = {held, papers_.say({t.clip, "", {}, "captions",
-                                                   std::to_string(clipFrames(forms_, drawn_.at(t.clip)) - 1)},
-                                                  clueFor(d_, forms_, d_.windowFlag(k)))};
+      case Thing::Kind::WindowClip: {
+        // What it reveals, on its last frame's caption where it is drawn there.
+        const auto clip = drawn_.find(t.clip);
+        const std::string last = clip == drawn_.end() ? "" : std::to_string(clipFrames(forms_, clip->second) - 1);
+        windowLooks_[t.clip] = {held, papers_.say({t.clip, "", {}, "captions", last}, clueFor(d_, forms_, d_.windowFlag(k)))};
         parts[t.path] = {{"symbol", t.clip}};
         break;
+      }
       case Thing::Kind::CluePiece: {
         if (piece == 0) {
           const auto pieces = std::count_if(s.things.begin(), s.things.end(),
