@@ -241,38 +241,57 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   Drawn drawn = drawnPapers(d, model, forms);
   const auto targets = clueTargets(d);
   withOwnTitles(drawn, origin, targets);
+  // Each lock whose faces the builder draws, with its name, room and the
+  // places each share of its code lies.
+  struct Lock {
+    const ClueTarget& t;
+    std::map<std::string, int> faces;
+    std::string name;
+    int room;
+    std::vector<std::vector<CluePlace>> places;
+  };
+  std::vector<Lock> locks;
   // A place more than one lock's clue lies on is read whole after the merge.
   std::map<std::string, std::set<size_t>> claims;
-  for (size_t i = 0; i < targets.size(); ++i)
-    for (const ClueTarget::Share& share : targets[i].shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
+  std::map<std::string, std::set<int>> roomsNamed;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const ClueTarget& t = targets[i];
+    Lock lock{t, {}, spotLabel(names, d, t.view), sceneOf(d, num("zoom", t.view)), {}};
+    for (const ClueTarget::Share& share : t.shares) {
+      lock.places.push_back(placesSetting(d, share.flag));
+      for (const CluePlace& place : lock.places.back()) {
         claims[place.screen].insert(i);
         if (!place.clip.empty()) claims["/" + place.clip].insert(i);
       }
-  std::map<std::string, std::set<int>> roomsNamed;
-  for (const ClueTarget& t : targets)
-    roomsNamed[lower(spotLabel(names, d, t.view))].insert(sceneOf(d, num("zoom", t.view)));
+    }
+    roomsNamed[lower(lock.name)].insert(lock.room);
+    if (auto faces = builderFaces(origin, t)) {
+      lock.faces = std::move(*faces);
+      locks.push_back(std::move(lock));
+    }
+  }
+  auto alone = [&](const CluePlace& place, bool blank) {
+    return leftToBuilder(origin, drawn, place, blank) && claims[place.screen].size() == 1 &&
+           (place.clip.empty() || claims["/" + place.clip].size() == 1);
+  };
   std::set<TextAt> done;
   // The texts named on each screen: where the band names the lock, its
   // papers need not say it again.
   std::map<std::string, std::map<TextAt, std::string>> namedOn;
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const ClueTarget& t = targets[i];
-    const auto faces = builderFaces(origin, t);
-    if (!faces) continue;
-    const std::string name = spotLabel(names, d, t.view);
-    const int room = sceneOf(d, num("zoom", t.view));
+  for (const Lock& lock : locks) {
+    const ClueTarget& t = lock.t;
+    const auto& faces = lock.faces;
+    const std::string& name = lock.name;
+    const int room = lock.room;
     const bool alike = roomsNamed[lower(name)].size() > 1;
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
-        if (!leftToBuilder(origin, drawn, place, true) || claims[place.screen].size() > 1 ||
-            (!place.clip.empty() && claims["/" + place.clip].size() > 1))
-          continue;
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        if (!alone(place, true)) continue;
         // A note in another room, or on a thing carried about, says where its lock is.
         const int where = place.scene == room && !alike ? 0 : room;
         bool header = false;
         for (const Paper& p : drawn.shown(place)) {
-          if (done.count(p.at) || fits(readText(p.text, *faces), t.code).empty()) continue;
+          if (done.count(p.at) || fits(readText(p.text, faces), t.code).empty()) continue;
           done.insert(p.at);
           if (says(p.text, name)) {
             if (!where || lower(p.text).find("room") != std::string::npos) continue;
@@ -301,28 +320,25 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   // A code nothing at its places shows is shown under what the clip where
   // its flag is set holds, on its last frame; a clip that says what it
   // reveals in its captions or its label says it there.
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const ClueTarget& t = targets[i];
-    const auto faces = builderFaces(origin, t);
-    if (!faces) continue;
+  for (const Lock& lock : locks) {
+    const ClueTarget& t = lock.t;
     bool mine = true;
     std::vector<std::string> shown;
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
-        mine = mine && leftToBuilder(origin, drawn, place) && claims[place.screen].size() == 1 &&
-               (place.clip.empty() || claims["/" + place.clip].size() == 1);
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        mine = mine && alone(place, false);
         for (const Paper& p : drawn.shown(place)) shown.push_back(out.say(p.at, p.text));
         for (const CluePapers::Line& l : out.lines)
           if (l.clip == place.clip) shown.push_back(l.text);
       }
     if (!mine) continue;
-    const std::string name = spotLabel(names, d, t.view);
-    const int room = sceneOf(d, num("zoom", t.view));
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
-        if (textsHold(shown, t.code, share.from, share.to, *faces)) break;
+    for (size_t k = 0; k < t.shares.size(); ++k)
+      for (const CluePlace& place : lock.places[k]) {
+        const ClueTarget::Share& share = t.shares[k];
+        if (textsHold(shown, t.code, share.from, share.to, lock.faces)) break;
         if (place.clip.empty() || !model.clips.count(place.clip)) continue;
-        const std::string text = namedFor(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, *faces));
+        const std::string text =
+            namedFor(lock.name, place.scene == lock.room ? 0 : lock.room, shareText(t, share.from, share.to, lock.faces));
         shown.push_back(text);
         // The close-up the level's art sets a clip's scale on draws it smaller for the line, after the merge.
         if (origin.symbols().contains(place.clip) ||
