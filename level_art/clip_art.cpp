@@ -47,16 +47,6 @@ std::vector<std::string> itemCaptions(const LevelData& d, const DrawnClip& c) {
 // How large a scene draws its copies of the close-ups.
 double copyScale(const J& forms) { return std::max(0.1, form(forms, "copies", "scale", 0.4).get<double>()); }
 
-int clipFrames(const J& forms, const DrawnClip& c) {
-  if (c.frames) return c.frames;
-  if (c.form == "lock") return formInt(forms, "lock", "frames", 5);
-  if (c.form == "sequence") return formInt(forms, "sequence", "frames", 5);
-  if (c.form == "tap") return formInt(forms, "tap", "frames", 4);
-  if (c.form == "use") return formInt(forms, "use", "frames", 4);
-  if (c.form == "fill") return formInt(forms, "fill", "frames", 4);
-  if (c.form == "window") return formInt(forms, "window", "frames", 4);
-  return c.items.empty() ? 1 : formInt(forms, "plain", "frames", 1);
-}
 
 // The item a slot fill's sub-clip shows once its item is placed.
 std::string fillName(const LevelData& d, const std::string& cls, const std::string& sub) {
@@ -127,6 +117,17 @@ void openedFrame(const LevelData& d, const J& forms, const std::string& cls, con
 }
 
 }  // namespace
+
+int clipFrames(const J& forms, const DrawnClip& c) {
+  if (c.frames) return c.frames;
+  if (c.form == "lock") return formInt(forms, "lock", "frames", 5);
+  if (c.form == "sequence") return formInt(forms, "sequence", "frames", 5);
+  if (c.form == "tap") return formInt(forms, "tap", "frames", 4);
+  if (c.form == "use") return formInt(forms, "use", "frames", 4);
+  if (c.form == "fill") return formInt(forms, "fill", "frames", 4);
+  if (c.form == "window") return formInt(forms, "window", "frames", 4);
+  return c.items.empty() ? 1 : formInt(forms, "plain", "frames", 1);
+}
 
 std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips) {
@@ -221,8 +222,9 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     const auto share = c.shares.find(f);
     if (share != c.shares.end()) {
       // A piece of a clue: its share written on it.
+      const auto said = c.said.find(f);
       parts[f] = {{"size", {std::max(textBoxWidth(share->second), 40), 34}}, {"on", on}, {"shape", "rect"},
-                  {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", share->second}};
+                  {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", said != c.said.end() ? said->second : share->second}};
       continue;
     }
     parts[f] = {{"size", fillName(d, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", on},

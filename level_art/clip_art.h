@@ -24,8 +24,12 @@ struct DrawnClip : level_runtime::ClipNeeds {
   int frames = 0;           // 0: the form's default
   int markPx = 14, keySide = 32;  // a dial's or button's mark and side: it reads at 10 px on a scene's copy
   std::map<std::string, std::string> shares;  // a pieces window's piece -> its share of the clue
+  std::map<std::string, std::string> said;    // a piece -> its share named for its lock, where decided so
   bool nameRow = false;     // its only frame holds its things: its name gets a row of its own
 };
+
+// The frames a clip is drawn with.
+int clipFrames(const art::SourceDoc& forms, const DrawnClip& c);
 
 // A window clip's item and what it reveals once opened, by clip.
 using WindowLooks = std::map<std::string, std::pair<std::string, std::string>>;

@@ -32,6 +32,52 @@ bool notAClue(const std::string& name) {
   return name.size() > 1 && name[0] == 'q' && (std::isdigit(static_cast<unsigned char>(name[1])) || name[1] == '{');
 }
 
+bool says(const std::string& text, const std::string& name) {
+  const std::string t = lower(text), n = lower(name);
+  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
+    const bool start = at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]));
+    const size_t end = at + n.size();
+    if (start && (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end])))) return true;
+  }
+  return false;
+}
+
+std::string withRoom(const std::string& text, const std::string& name, int room) {
+  const std::string t = lower(text), n = lower(name);
+  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
+    const size_t end = at + n.size();
+    if ((at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]))) &&
+        (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end]))))
+      return text.substr(0, end) + " in Room " + std::to_string(room) + text.substr(end);
+  }
+  return text;
+}
+
+// "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4".
+std::string namedFor(const std::string& name, int room, const std::string& text) {
+  const std::string who = name + (room ? " in Room " + std::to_string(room) : "");
+  const std::string low = lower(text);
+  if (low.rfind("dial", 0) == 0 || low.rfind("both", 0) == 0) {
+    std::string rest = text;
+    rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+    return who + ", " + rest;
+  }
+  return who + ": " + text;
+}
+
+bool roomIn(double w, double h, const std::string& text) {
+  const int lines = std::max(1, static_cast<int>((h - 4) / 14));
+  return textWidthAt(text, 10) + 10 <= (w - 8) * lines * 0.8;
+}
+
+bool roomFor(const J& part, const std::string& text, const std::string& was) {
+  auto size = part.find("size");
+  if (size == part.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number()) return was.size() > 12;
+  return roomIn((*size)[0].get<double>(), (*size)[1].get<double>(), text);
+}
+
+std::string boardHelp(const std::string& board) { return "Lets you use Hint, Skip and Reset on the puzzle in " + board; }
+
 namespace {
 
 int countWord(const std::string& w) {

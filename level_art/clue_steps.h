@@ -34,10 +34,22 @@ std::vector<size_t> fits(const Reading& r, const std::vector<int>& code);
 std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::map<std::string, int>& symbols);
 std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols);
 
-void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
+// Whether a text says a name as a word of its own.
+bool says(const std::string& text, const std::string& name);
+// "The safe: 7 6" -> "The safe in Room 4: 7 6": the room after the lock's name.
+std::string withRoom(const std::string& text, const std::string& name, int room);
+// A clue's code named for its lock, and its room where `room` is not 0.
+std::string namedFor(const std::string& name, int room, const std::string& text);
+// Whether a box of w x h holds the text at the smallest size, wrapped.
+bool roomIn(double w, double h, const std::string& text);
+// The same for a part; one sized by a template it shares with others is a small piece.
+bool roomFor(const art::SourceDoc& part, const std::string& text, const std::string& was);
+// A board's help, handed over by a clue: on whose board it is.
+std::string boardHelp(const std::string& board);
+
 
 // The steps, in order, each adding to what the ones before decided.
-void nameCluesForLocks(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
+void nameCluesForLocks(const art::SourceDoc& source, const LevelData& d, const CluePapers& papers, ClueWords& words);
 void useDone(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
 
 }  // namespace level_art

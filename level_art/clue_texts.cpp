@@ -18,50 +18,6 @@ using Form = ViewSpec::Form;
 
 namespace {
 
-bool says(const std::string& text, const std::string& name) {
-  const std::string t = lower(text), n = lower(name);
-  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
-    const bool start = at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]));
-    const size_t end = at + n.size();
-    if (start && (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end])))) return true;
-  }
-  return false;
-}
-
-// "The safe: 7 6" -> "The safe in Room 4: 7 6": the room after the lock's name.
-std::string withRoom(const std::string& text, const std::string& name, int room) {
-  const std::string t = lower(text), n = lower(name);
-  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
-    const size_t end = at + n.size();
-    if ((at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]))) &&
-        (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end]))))
-      return text.substr(0, end) + " in Room " + std::to_string(room) + text.substr(end);
-  }
-  return text;
-}
-
-// "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4".
-std::string named(const std::string& name, int room, const std::string& text) {
-  const std::string who = name + (room ? " in Room " + std::to_string(room) : "");
-  const std::string low = lower(text);
-  if (low.rfind("dial", 0) == 0 || low.rfind("both", 0) == 0) {
-    std::string rest = text;
-    rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
-    return who + ", " + rest;
-  }
-  return who + ": " + text;
-}
-
-// Whether a part's box holds the text at the smallest size, wrapped. A
-// part sized by a template it shares with others is a small piece.
-bool roomFor(const J& part, const std::string& text, const std::string& was) {
-  auto size = part.find("size");
-  if (size == part.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number()) return was.size() > 12;
-  const double w = (*size)[0].get<double>(), h = (*size)[1].get<double>();
-  const int lines = std::max(1, static_cast<int>((h - 4) / 14));
-  return textWidthAt(text, 10) + 10 <= (w - 8) * lines * 0.8;
-}
-
 // A note whose own line gives the dials its named line gives says them once:
 // the named line stays under the note's title, unless the note's own line
 // gives dials the named one does not, which then goes.
@@ -168,7 +124,7 @@ void keepNoteTitles(const J& source, const LevelData& d, ClueWords& words) {
 
 // Every clue already there is named, each for one lock only, and the code
 // is drawn where its flag is set and nothing shows it.
-void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
+void nameCluesForLocks(const J& source, const LevelData& d, const CluePapers& papers, ClueWords& words) {
   using Why = ClueWords::Why;
   keepNoteTitles(source, d, words);
   const auto targets = clueTargets(d);
@@ -211,7 +167,7 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
             continue;
           }
           // A piece too small for the name leaves it to the window's band.
-          const std::string whole = named(name, where, s.text);
+          const std::string whole = namedFor(name, where, s.text);
           if (roomFor(*s.part, whole, s.text)) named_.push_back({s.at, whole, Why::Named, t.view, share.flag});
           else header = true;
         }
@@ -228,7 +184,7 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
   if (source.contains("symbols") && source["symbols"].contains("gameMc") && source["symbols"]["gameMc"].contains("screens"))
     screens = &source["symbols"]["gameMc"]["screens"];
   for (const auto& [screen, h] : headers) {
-    if (!screens || !screens->contains(screen)) continue;
+    if (!screens || !screens->contains(screen) || papers.bands.count(screen)) continue;
     const J& parts = (*screens)[screen].value("parts", J());
     if (!parts.is_object() || !parts.contains("screenTitle") || !parts["screenTitle"].contains("text")) continue;
     const TextAt band{"gameMc", screen, {"screenTitle"}, "text", ""};
@@ -248,7 +204,7 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
     for (const ClueTarget::Share& share : t.shares)
       for (const CluePlace& place : placesSetting(d, share.flag)) {
         if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
-        const std::string text = named(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
+        const std::string text = namedFor(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
         const J& syms = source["symbols"];
         if (!place.clip.empty() && syms.contains(place.clip) && syms[place.clip].is_object()) {
           shown.push_back(text);
@@ -294,17 +250,17 @@ void nameCluesForLocks(const J& source, const LevelData& d, ClueWords& words) {
     for (const CluePlace& place : placesSetting(d, m->gate))
       for (const Shown& s : textsShown(source, words, place))
         if (s.text == generic)
-          words.say({s.at, "Lets you use Hint, Skip and Reset on the puzzle in " + board, Why::BoardHelp, view,
+          words.say({s.at, boardHelp(board), Why::BoardHelp, view,
                      m->gate});
   }
 }
 
-ClueWords clueWords(const J& source, const LevelData& d) {
+ClueWords clueWords(const J& source, const LevelData& d, const CluePapers& papers) {
   ClueWords words;
   // The outcomes read the tables and the items a clip's art holds, which
   // no step here changes.
   words.outcomes = outcomes(source, d);
-  nameCluesForLocks(source, d, words);
+  nameCluesForLocks(source, d, papers, words);
   useDone(source, d, words);
   return words;
 }

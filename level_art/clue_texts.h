@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/source.h"
+#include "level_art/clue_papers.h"
 #include "level_art/text_at.h"
 #include "level_runtime/level_data.h"
 
@@ -131,8 +132,9 @@ struct ClueWords {
 // Decides every clue's words for its lock and where a code is drawn where
 // a flag is set but no text there shows it (a tapped view's opened frame,
 // an item use's last frame, a view played on after its game). What a lock's
-// own view says is decided before drawing (lock_words.h).
-ClueWords clueWords(const art::SourceDoc& source, const LevelData& d);
+// own view says is decided before drawing (lock_words.h), and so is what the
+// builder's own clue papers say (`papers`): their bands are not named again.
+ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const CluePapers& papers = {});
 
 // Writes what clueWords decided: the only place the clue stage writes.
 void writeClueWords(const ClueWords& words, art::SourceDoc& source);

@@ -18,19 +18,22 @@ namespace {
 const art::SourceDoc kRoomArea = art::SourceDoc::array({0, kBand, kRoomW, kRoomH - kBand});
 }  // namespace
 
-Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Names names, LockWords locks,
-                 WindowCues windows)
+Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided decided)
     : d_(d),
       forms_(forms.is_object() ? forms : J::object()),
       model_(std::move(model)),
-      names_(std::move(names)),
-      locks_(std::move(locks)),
-      windows_(std::move(windows)) {}
+      names_(std::move(decided.names)),
+      locks_(std::move(decided.locks)),
+      windows_(std::move(decided.windows)),
+      papers_(std::move(decided.papers)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
   play_ = "game.." + labels[labels.size() - 2];
   drawn_ = drawnClips(d_, forms_, model_.clips);
+  for (auto& [cls, c] : drawn_)
+    for (const auto& [piece, share] : c.shares)
+      if (const std::string said = papers_.say({cls, "", {piece}, "label", ""}, share); said != share) c.said[piece] = said;
   J game = J::object();
   game["labels"] = labels;
   game["size"] = {800, 480};
@@ -65,7 +68,10 @@ Builder::J Builder::build() {
                         {"parts", {{"mc", {{"size", {14, 14}}, {"at", {0, 0}}, {"shape", "ellipse"}, {"fill", kFrame},
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
-  for (auto& [cls, c] : drawn_) symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_);
+  for (auto& [cls, c] : drawn_) {
+    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_);
+    drawClueLines(papers_, cls, symbols_[cls]);
+  }
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
@@ -118,17 +124,24 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
   return n;
 }
 
+Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
+  Decided out;
+  out.names = decideNames(d, screens, origin);
+  out.locks = decideLockWords(d, screens, forms, out.names, origin);
+  out.windows = decideWindowCues(d, screens, origin);
+  out.papers = decideCluePapers(d, screens, forms, out.names, origin);
+  return out;
+}
+
 // With no art of the level's own, the tables name everything.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
   LevelScreens screens = levelScreens(d);
-  Names names = decideNames(d, screens, Origin());
-  LockWords locks = decideLockWords(d, screens, forms, names, Origin());
-  WindowCues windows = decideWindowCues(d, screens, Origin());
-  return Builder(d, std::move(screens), forms, std::move(names), std::move(locks), std::move(windows)).build();
+  Decided decided = decide(d, screens, forms, Origin());
+  return Builder(d, std::move(screens), forms, std::move(decided)).build();
 }
 art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
-                              const Names& names, const LockWords& locks, const WindowCues& windows) {
-  return Builder(d, screens, forms, names, locks, windows).build();
+                              const Decided& decided) {
+  return Builder(d, screens, forms, decided).build();
 }
 
 }  // namespace level_art

@@ -12,6 +12,7 @@
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
+#include "level_art/clue_papers.h"
 #include "level_art/lock_words.h"
 #include "level_art/window_cues.h"
 #include "level_art/names.h"
@@ -20,18 +21,28 @@ namespace level_art {
 
 using level_runtime::LevelData;
 
+// What is decided on the screens before anything is drawn, and drawn with:
+// each thing's one name, what lock views say, what windows say of how they
+// open, and what the builder's clue papers say.
+struct Decided {
+  Names names;
+  LockWords locks;
+  WindowCues windows;
+  CluePapers papers;
+};
+// In that order, from the tables, the forms and what the level's art gives.
+Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, const art::SourceDoc& forms,
+               const Origin& origin);
+
 // The art source: symbols "gamecontainer", "gameMc" (labels, HUD, one
 // screen per label) and one symbol per view clip, window clip and board.
 // `forms` tunes how the forms are drawn (docs/adding-a-level.md); {} takes
 // the defaults.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
 // The same, from the screens already read from `d` (levelScreens), so a
-// build that also checks the contract reads the tables once; `names` says
-// what each thing is called (decideNames), `locks` what lock views say
-// (decideLockWords), `windows` what windows say of how they open
-// (decideWindowCues).
+// build that also checks the contract reads the tables once, with what is
+// decided before drawing (decide()).
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
-                              const art::SourceDoc& forms, const Names& names, const LockWords& locks,
-                              const WindowCues& windows = WindowCues());
+                              const art::SourceDoc& forms, const Decided& decided);
 
 }  // namespace level_art

@@ -9,6 +9,8 @@
 
 #include "art/source.h"
 #include "level_art/clip_art.h"
+#include "level_art/level_art.h"
+#include "level_art/clue_papers.h"
 #include "level_art/lock_words.h"
 #include "level_art/names.h"
 #include "level_runtime/level_data.h"
@@ -33,8 +35,7 @@ class Builder {
   using Screen = level_runtime::Screen;
   using Thing = level_runtime::ScreenThing;
 
-  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Names names, LockWords locks,
-          WindowCues windows);
+  Builder(const LevelData& d, level_runtime::LevelScreens model, const J& forms, Decided decided);
   J build();
 
  private:
@@ -44,6 +45,7 @@ class Builder {
   Names names_;
   LockWords locks_;
   WindowCues windows_;
+  CluePapers papers_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

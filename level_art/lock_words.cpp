@@ -55,14 +55,6 @@ std::string dialRange(const std::vector<int>& tops) {
   return "they go up to " + out;
 }
 
-// The name a lock's spot shows in its room.
-std::string lockName(const Names& names, const LevelData& d, int view) {
-  auto scene = d.backScene.find(num("zoom", view));
-  if (scene != d.backScene.end())
-    if (auto l = names.labels.find({scene->second, num("zoom", view)}); l != names.labels.end()) return l->second;
-  return spotName(d, view);
-}
-
 }  // namespace
 
 LockWords decideLockWords(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
@@ -91,7 +83,7 @@ LockWords decideLockWords(const LevelData& d, const LevelScreens& model, const J
   // A view's band says whose lock it is and how far its dials turn.
   auto band = [&](int n, bool dials) {
     if (origin.gave("gameMc", Origin::screenPart(num("zoom", n), "screenTitle"), "text")) return;
-    const std::string name = lockName(names, d, n);
+    const std::string name = spotLabel(names, d, n);
     if (!dials) {
       words.bands[n] = name + ": press the buttons in the right order";
       return;

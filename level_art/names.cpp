@@ -2,6 +2,7 @@
 
 #include "level_art/name_passes.h"
 #include "level_art/view_words.h"
+#include "level_runtime/part_names.h"
 
 namespace level_art {
 
@@ -17,6 +18,13 @@ const J* member(const J& j, const std::string& key) {
 }
 
 }  // namespace
+
+std::string spotLabel(const Names& names, const LevelData& d, int view) {
+  auto scene = d.backScene.find(num("zoom", view));
+  if (scene != d.backScene.end())
+    if (auto l = names.labels.find({scene->second, num("zoom", view)}); l != names.labels.end()) return l->second;
+  return spotName(d, view);
+}
 
 Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& origin) {
   Names names;

@@ -39,6 +39,9 @@ struct Names {
 // else the label the level gives its spot, else the spot's derived name.
 Names decideNames(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model, const Origin& origin);
 
+// The name view `view`'s spot shows in its room: its label there, else its derived name.
+std::string spotLabel(const Names& names, const level_runtime::LevelData& d, int view);
+
 // The tag text a view clip draws instead of `derived`, the builder's word for it.
 std::string tagText(const Names& names, const std::string& cls, const std::string& derived);
 

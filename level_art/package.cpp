@@ -77,24 +77,22 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   own->erase("contract");
 
   // What the level's art gives is known before anything is drawn, and so
-  // each thing's one name, what each lock view says and what each window
-  // says of how it opens; the derived art is
-  // drawn with them.
+  // each thing's one name, what each lock view, window and clue paper
+  // says; the derived art is drawn with them.
   Origin origin = Origin::read(*own);
-  const Names names = decideNames(level->data, screens, origin);
-  const LockWords locks = decideLockWords(level->data, screens, forms, names, origin);
-  const WindowCues windows = decideWindowCues(level->data, screens, origin);
-  out.source = levelArtSource(level->data, screens, forms, names, locks, windows);
+  const Decided decided = decide(level->data, screens, forms, origin);
+  const Names& names = decided.names;
+  out.source = levelArtSource(level->data, screens, forms, decided);
   addFifthScene(out.source);
   giveNames(names, out.source, *own);
-  giveTurns(locks, *own);
+  giveTurns(decided.locks, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
   placeBoards(level->data, out.source["symbols"], origin);
-  const ClueWords clues = clueWords(out.source, level->data);
+  const ClueWords clues = clueWords(out.source, level->data, decided.papers);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens);
   drawPlaceMarks(out.source, level->data);

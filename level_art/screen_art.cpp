@@ -158,7 +158,9 @@ void Builder::closeUpScreen(const Screen& s) {
         pickUps.push_back(&t);
         break;
       case Thing::Kind::ClueNote:
-        parts[t.path] = note(clueFor(d_, forms_, d_.views.at(n).stateVar), clue ? writtenOn : "A note");
+        parts[t.path] = note(papers_.say({"gameMc", label, {t.path}, "captions", "0"},
+                                         clueFor(d_, forms_, d_.views.at(n).stateVar)),
+                             clue ? writtenOn : "A note");
         break;
       default:
         // A clip's dials, buttons, fills and items are its symbol's.
@@ -179,12 +181,17 @@ void Builder::windowScreen(const Screen& s) {
   for (const Thing& t : s.things) switch (t.kind) {
       case Thing::Kind::Close:
         back(label, t.path);
-        bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
+        if (auto band = papers_.bands.find(label); band != papers_.bands.end()) bandTitle(label, band->second, 540);
+        else bandTitle(label, held.empty() ? "A closer look at what you hold" : "A closer look: " + held, 540);
         break;
-      case Thing::Kind::WindowClip:
-        windowLooks_[t.clip] = {held, clueFor(d_, forms_, d_.windowFlag(k))};
+      case Thing::Kind::WindowClip: {
+        // What it reveals, on its last frame's caption where it is drawn there.
+        const auto clip = drawn_.find(t.clip);
+        const std::string last = clip == drawn_.end() ? "" : std::to_string(clipFrames(forms_, clip->second) - 1);
+        windowLooks_[t.clip] = {held, papers_.say({t.clip, "", {}, "captions", last}, clueFor(d_, forms_, d_.windowFlag(k)))};
         parts[t.path] = {{"symbol", t.clip}};
         break;
+      }
       case Thing::Kind::CluePiece: {
         if (piece == 0) {
           const auto pieces = std::count_if(s.things.begin(), s.things.end(),
@@ -195,14 +202,17 @@ void Builder::windowScreen(const Screen& s) {
         }
         const std::string& share = shares[piece].empty() ? "A piece of a clue" : shares[piece];
         parts[t.path] = {{"size", {std::max(textBoxWidth(share), 40), 34}}, {"shape", "rect"},
-                         {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", share},
+                         {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+                         {"label", papers_.say({"gameMc", label, {t.path}, "label", ""}, share)},
                          {"within", {paper[0].get<int>() + 8, paper[1].get<int>() + 8,
                                      paper[2].get<int>() - 16, paper[3].get<int>() - 16}}};
         ++piece;
         break;
       }
       case Thing::Kind::ClueNote:
-        parts[t.path] = note(clueFor(d_, forms_, d_.windowFlag(k)), held.empty() ? "A note" : held);
+        parts[t.path] = note(papers_.say({"gameMc", label, {t.path}, "captions", "0"},
+                                         clueFor(d_, forms_, d_.windowFlag(k))),
+                             held.empty() ? "A note" : held);
         break;
       case Thing::Kind::HeldItem:
         // Nothing to do here but look: the item, large.

@@ -468,18 +468,20 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
   d.windowFlags[4] = "puzzle31";
   auto lib = compiled(levelArtSource(d));
   ASSERT_TRUE(lib);
-  // A clue is written on its spot's thing, as the room names it.
-  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom5", "clue5")), "Note|3 12");
-  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom6", "clue6")), "Note|dials 1 and 2: 4 1");
-  EXPECT_EQ(drawn(*lib, *part(*lib, "iner4", "in4_mc")), "A note|dials 3 to 5: 5 9 2");
+  // A clue is written on its spot's thing, as the room names it, and says
+  // whose lock its code opens (two Lockboxes are told apart by room).
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom5", "clue5")), "Note|Lockbox in Room 1: 3 12");
+  EXPECT_EQ(drawn(*lib, *part(*lib, "zoom6", "clue6")), "Note|Lockbox in Room 2, dials 1 and 2: 4 1");
+  EXPECT_EQ(drawn(*lib, *part(*lib, "iner4", "in4_mc")), "A note|Lockbox in Room 2, dials 3 to 5: 5 9 2");
   EXPECT_EQ(drawn(*lib, *part(*lib, "zoom8", "clue8")), "Note with a clue");
   EXPECT_EQ(part(*lib, "zoom5", "screenTitle")->text.text, "Note: remember what it says");
   {
     // A spot the level's art names otherwise: its paper and band say that name.
     const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
-    Names names = decideNames(d, screens, Origin());
-    names.spots["zm5_mc"] = "Painting";
-    auto painted = compiled(levelArtSource(d, screens, art::SourceDoc::object(), names, LockWords()));
+    Decided decided;
+    decided.names = decideNames(d, screens, Origin());
+    decided.names.spots["zm5_mc"] = "Painting";
+    auto painted = compiled(levelArtSource(d, screens, art::SourceDoc::object(), decided));
     ASSERT_TRUE(painted);
     EXPECT_EQ(drawn(*painted, *part(*painted, "zoom5", "clue5")), "Painting|3 12");
     EXPECT_EQ(part(*painted, "zoom5", "screenTitle")->text.text, "Painting: remember what it says");
@@ -490,7 +492,7 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
   EXPECT_GE(paper->look.box.width, 280);
   // Its title names the Coin, so its first words only say how it opens.
   EXPECT_EQ(drawn(*lib, *paper, 1), "Coin|Tap to open");
-  EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|1, 3, 2, 2");
+  EXPECT_EQ(drawn(*lib, *paper, paper->frameCount), "Coin|Panel in Room 1: 1, 3, 2, 2");
   // A window with nothing to do shows what is held.
   EXPECT_EQ(drawn(*lib, *part(*lib, "iner3", "heldItem")), "Map");
 }

@@ -1,0 +1,367 @@
+// What the builder's clue papers say: each named for its lock before it is drawn.
+#include "level_art/clue_papers.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "level_art/clip_art.h"
+#include "level_art/clue_steps.h"
+#include "level_art/view_words.h"
+#include "level_runtime/part_names.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+
+using J = art::SourceDoc;
+
+std::string CluePapers::say(const TextAt& at, const std::string& drawn) const {
+  auto it = texts.find(at);
+  return it == texts.end() ? drawn : it->second;
+}
+
+void drawClueLines(const CluePapers& papers, const std::string& cls, J& clip) {
+  for (const CluePapers::Line& l : papers.lines) {
+    if (l.clip != cls) continue;
+    const int frames = clip.value("frames", 1);
+    if (clip.contains("captions") && clip["captions"].is_array() && !clip["captions"].empty() &&
+        clip["captions"].size() == static_cast<size_t>(frames))
+      clip["captions"].back() = l.text;
+    else if (clip.contains("label") && clip["label"].is_string() && !clip["label"].get<std::string>().empty())
+      clip["label"] = l.text;
+    else
+      lastFrameLine(clip, l.key, l.text);
+  }
+}
+
+namespace {
+
+// A clue text the builder draws, and the box it is drawn in.
+struct Paper {
+  TextAt at;
+  std::string text;
+  double w = 0, h = 0;
+  bool note = false;   // a note's line, under a title the level's art may write
+  bool title = false;  // the level's own title over a note: read, not decided here
+  bool unsure = false; // read against dials the level's art draws: left to after the merge
+};
+
+const double kNoteW = 260, kNoteH = 100;
+
+// Every clue text the builder draws, by screen or clip: the notes, the
+// pieces and what a window clip reveals once opened.
+struct Drawn {
+  std::map<std::string, std::vector<Paper>> on;             // screen or clip -> its papers
+  std::map<std::string, std::vector<std::string>> placed;   // screen -> the clips on it
+  std::map<std::string, std::string> bands;                 // window screen -> its band as drawn
+
+  // What a place shows: its screen's papers, its clips' and the clip that shows the setting.
+  std::vector<Paper> shown(const CluePlace& place) const {
+    std::vector<std::string> from = {place.screen};
+    if (auto p = placed.find(place.screen); p != placed.end()) from.insert(from.end(), p->second.begin(), p->second.end());
+    if (!place.clip.empty()) from.push_back(place.clip);
+    std::vector<Paper> out;
+    std::set<std::string> seen;
+    for (const std::string& f : from)
+      if (auto p = on.find(f); p != on.end() && seen.insert(f).second) out.insert(out.end(), p->second.begin(), p->second.end());
+    return out;
+  }
+};
+
+Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms) {
+  Drawn out;
+  const auto clips = drawnClips(d, forms, model.clips);
+  auto piece = [](TextAt at, const std::string& text) {
+    return Paper{std::move(at), text, static_cast<double>(std::max(textBoxWidth(text), 40)), 34};
+  };
+  for (const Screen& s : model.screens) {
+    if (s.kind != Screen::Kind::CloseUp && s.kind != Screen::Kind::Window) continue;
+    const bool window = s.kind == Screen::Kind::Window;
+    const std::string flag = window ? d.windowFlag(s.number)
+                             : d.views.count(s.number) ? d.views.at(s.number).stateVar
+                                                       : "";
+    const std::string reveals = clueFor(d, forms, flag);
+    std::vector<Paper>& papers = out.on[s.label];
+    std::vector<std::string> shares;
+    size_t pieces = 0;
+    for (const ScreenThing& t : s.things)
+      pieces += t.kind == ScreenThing::Kind::CluePiece;
+    size_t k = 0;
+    for (const ScreenThing& t : s.things) switch (t.kind) {
+        case ScreenThing::Kind::Close:
+          out.bands[s.label] = s.about.empty() ? "A closer look at what you hold" : "A closer look: " + s.about;
+          break;
+        case ScreenThing::Kind::ClueNote:
+          if (!reveals.empty())
+            papers.push_back({{"gameMc", s.label, {t.path}, "captions", "0"}, reveals, kNoteW, kNoteH, true});
+          break;
+        case ScreenThing::Kind::CluePiece: {
+          if (k == 0) shares = clueShares(d, d.piecesWindows.at(s.number).flag, pieces);
+          const std::string& share = shares[k].empty() ? "A piece of a clue" : shares[k];
+          papers.push_back(piece({"gameMc", s.label, {t.path}, "label", ""}, share));
+          ++k;
+          break;
+        }
+        case ScreenThing::Kind::ViewClip:
+          out.placed[s.label].push_back(t.clip);
+          break;
+        case ScreenThing::Kind::WindowClip: {
+          out.placed[s.label].push_back(t.clip);
+          auto c = clips.find(t.clip);
+          if (c == clips.end()) break;
+          const DrawnClip& clip = c->second;
+          std::vector<Paper>& own = out.on[t.clip];
+          for (const auto& [fill, share] : clip.shares) own.push_back(piece({t.clip, "", {fill}, "label", ""}, share));
+          // An opened window with nothing else on it says what it reveals
+          // in its last caption.
+          const int frames = clipFrames(forms, clip);
+          if (reveals.empty() || clip.form != "window" || frames < 2 || clip.dials || clip.buttons ||
+              !clip.fills.empty() || !clip.items.empty())
+            break;
+          const auto [w, h] = clipSize(d, t.clip, clip);
+          own.push_back({{t.clip, "", {}, "captions", std::to_string(frames - 1)}, reveals,
+                         static_cast<double>(std::max(w, 280)), static_cast<double>(std::max(h, 120))});
+          break;
+        }
+        default:
+          break;
+      }
+  }
+  return out;
+}
+
+// Whether the level's art, over a screen or clip, leaves what it shows to
+// the builder: it writes no text there, takes nothing away, places no
+// symbol of its own and changes no frames. Moving and sizing things is
+// its own (the papers' sizes are checked apart).
+// A label it empties says nothing to read, but the builder's clip it
+// empties can no longer say a code (`blank`).
+bool writesNothing(const J& own, bool blank) {
+  if (own.is_null()) return false;
+  if (own.is_array()) return std::all_of(own.begin(), own.end(), [&](const J& e) { return writesNothing(e, blank); });
+  if (!own.is_object()) return true;
+  for (const auto& [key, value] : own.items()) {
+    if (key == "label" && blank && value.is_string() && value.get<std::string>().empty()) continue;
+    if (key == "label" || key == "text" || key == "captions" || key == "texts" || key == "symbol" || key == "frames")
+      return false;
+    if (!writesNothing(value, blank)) return false;
+  }
+  return true;
+}
+
+bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place, bool blank = false) {
+  const J& own = origin.symbols();
+  // A note's own title and size are read with it.
+  std::set<std::string> notes;
+  for (const Paper& p : drawn.shown(place))
+    if (p.note) notes.insert(p.at.parts.front());
+  std::vector<std::string> clips = {place.clip};
+  if (auto p = drawn.placed.find(place.screen); p != drawn.placed.end()) clips.insert(clips.end(), p->second.begin(), p->second.end());
+  for (const std::string& clip : clips)
+    if (!clip.empty() && own.contains(clip) && !writesNothing(own[clip], blank)) return false;
+  if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen)) {
+    J screen = own["gameMc"]["screens"][place.screen];
+    if (screen.contains("parts") && screen["parts"].is_object())
+      for (auto& [name, part] : screen["parts"].items())
+        if (notes.count(name) && part.is_object()) {
+          if (part.contains("label") && part["label"].is_string()) part.erase("label");
+          part.erase("size");
+        }
+    if (!writesNothing(screen, blank)) return false;
+  }
+  for (const Paper& p : drawn.shown(place)) {
+    if (p.unsure) return false;
+    if (p.note || p.title) continue;
+    const std::string name = p.at.parts.empty() ? "" : p.at.parts.front();
+    const std::string part = !p.at.screen.empty() ? Origin::screenPart(p.at.screen, name) : name.empty() ? "" : Origin::part(name);
+    if (origin.gave(p.at.symbol, part, "size")) return false;
+  }
+  return true;
+}
+
+// The faces of a lock's dials or buttons, where the builder draws them:
+// their numbers. Null where the level's art draws its own.
+std::optional<std::map<std::string, int>> builderFaces(const Origin& origin, const ClueTarget& t) {
+  const J& own = origin.symbols();
+  if (own.contains(clipOf(t.view))) {
+    const J& clip = own[clipOf(t.view)];
+    if (clip.contains("parts") && clip["parts"].is_object())
+      for (const auto& [name, part] : clip["parts"].items())
+        if (name.rfind("q", 0) == 0 && part.is_object() && part.contains("parts")) return std::nullopt;
+  }
+  std::map<std::string, int> faces;
+  for (int v : t.code) faces.emplace(std::to_string(v), v);
+  return faces;
+}
+
+// A note the level's art gives a title of its own (often its code, as the
+// level's author wrote it) is read with it, in its size. A title that tells
+// two dials or presses its line tells too gives way to the note's name
+// after the merge, and reads as no clue.
+void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTarget>& targets) {
+  for (auto& [on, papers] : drawn.on)
+    for (size_t i = 0; i < papers.size(); ++i) {
+      Paper& line = papers[i];
+      if (!line.note) continue;
+      const std::string part = Origin::screenPart(line.at.screen, line.at.parts.front());
+      if (const J* size = origin.given("gameMc", part, "size");
+          size && size->is_array() && size->size() == 2 && (*size)[0].is_number() && (*size)[1].is_number())
+        line.w = (*size)[0].get<double>(), line.h = (*size)[1].get<double>();
+      const J* title = origin.given("gameMc", part, "label");
+      if (!title || !title->is_string()) continue;
+      bool twice = false;
+      for (const ClueTarget& t : targets) {
+        const auto faces = builderFaces(origin, t);
+        if (!faces) {
+          line.unsure = true;
+          break;
+        }
+        size_t both = 0;
+        for (size_t k = 0; k < t.code.size(); ++k)
+          both += textsHold({title->get<std::string>()}, t.code, k, k + 1, *faces) &&
+                  textsHold({line.text}, t.code, k, k + 1, *faces);
+        twice = twice || both >= 2;
+      }
+      if (twice || line.unsure) continue;
+      Paper own = line;
+      own.at.key = "label", own.at.entry.clear();
+      own.text = title->get<std::string>();
+      own.note = false, own.title = true;
+      papers.insert(papers.begin() + static_cast<long>(i), std::move(own));
+      ++i;
+    }
+}
+
+}  // namespace
+
+CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
+                            const Origin& origin) {
+  CluePapers out;
+  Drawn drawn = drawnPapers(d, model, forms);
+  const auto targets = clueTargets(d);
+  withOwnTitles(drawn, origin, targets);
+  // Each lock whose faces the builder draws, with its name, room and the
+  // places each share of its code lies.
+  struct Lock {
+    const ClueTarget& t;
+    std::map<std::string, int> faces;
+    std::string name;
+    int room;
+    std::vector<std::vector<CluePlace>> places;
+  };
+  std::vector<Lock> locks;
+  // A place more than one lock's clue lies on is read whole after the merge.
+  std::map<std::string, std::set<size_t>> claims;
+  std::map<std::string, std::set<int>> roomsNamed;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const ClueTarget& t = targets[i];
+    Lock lock{t, {}, spotLabel(names, d, t.view), sceneOf(d, num("zoom", t.view)), {}};
+    for (const ClueTarget::Share& share : t.shares) {
+      lock.places.push_back(placesSetting(d, share.flag));
+      for (const CluePlace& place : lock.places.back()) {
+        claims[place.screen].insert(i);
+        if (!place.clip.empty()) claims["/" + place.clip].insert(i);
+      }
+    }
+    roomsNamed[lower(lock.name)].insert(lock.room);
+    if (auto faces = builderFaces(origin, t)) {
+      lock.faces = std::move(*faces);
+      locks.push_back(std::move(lock));
+    }
+  }
+  auto alone = [&](const CluePlace& place, bool blank) {
+    return leftToBuilder(origin, drawn, place, blank) && claims[place.screen].size() == 1 &&
+           (place.clip.empty() || claims["/" + place.clip].size() == 1);
+  };
+  std::set<TextAt> done;
+  // The texts named on each screen: where the band names the lock, its
+  // papers need not say it again.
+  std::map<std::string, std::map<TextAt, std::string>> namedOn;
+  for (const Lock& lock : locks) {
+    const ClueTarget& t = lock.t;
+    const auto& faces = lock.faces;
+    const std::string& name = lock.name;
+    const int room = lock.room;
+    const bool alike = roomsNamed[lower(name)].size() > 1;
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        if (!alone(place, true)) continue;
+        // A note in another room, or on a thing carried about, says where its lock is.
+        const int where = place.scene == room && !alike ? 0 : room;
+        bool header = false;
+        for (const Paper& p : drawn.shown(place)) {
+          if (done.count(p.at) || fits(readText(p.text, faces), t.code).empty()) continue;
+          done.insert(p.at);
+          if (says(p.text, name)) {
+            if (!where || lower(p.text).find("room") != std::string::npos) continue;
+            const std::string roomed = withRoom(p.text, name, where);
+            if (!roomIn(p.w, p.h, roomed)) header = true;
+            else if (!p.title) namedOn[place.screen][p.at] = roomed;
+            continue;
+          }
+          const std::string whole = namedFor(name, where, p.text);
+          if (!roomIn(p.w, p.h, whole)) header = true;
+          else if (!p.title) namedOn[place.screen][p.at] = whole;
+        }
+        // A piece too small for the name leaves it to the window's band.
+        if (header) {
+          auto band = drawn.bands.find(place.screen);
+          out.bands[place.screen] = band == drawn.bands.end() ? "" : band->second + ", for the " + name +
+                                                                     (where ? " in Room " + std::to_string(where) : "");
+        }
+      }
+  }
+  for (auto& [screen, texts] : namedOn)
+    if (!out.bands.count(screen)) out.texts.insert(texts.begin(), texts.end());
+  // A band with no words of the builder's is named after the merge.
+  for (auto it = out.bands.begin(); it != out.bands.end();)
+    it = it->second.empty() ? out.bands.erase(it) : std::next(it);
+  // A code nothing at its places shows is shown under what the clip where
+  // its flag is set holds, on its last frame; a clip that says what it
+  // reveals in its captions or its label says it there.
+  for (const Lock& lock : locks) {
+    const ClueTarget& t = lock.t;
+    bool mine = true;
+    std::vector<std::string> shown;
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        mine = mine && alone(place, false);
+        for (const Paper& p : drawn.shown(place)) shown.push_back(out.say(p.at, p.text));
+        for (const CluePapers::Line& l : out.lines)
+          if (l.clip == place.clip) shown.push_back(l.text);
+      }
+    if (!mine) continue;
+    for (size_t k = 0; k < t.shares.size(); ++k)
+      for (const CluePlace& place : lock.places[k]) {
+        const ClueTarget::Share& share = t.shares[k];
+        if (textsHold(shown, t.code, share.from, share.to, lock.faces)) break;
+        if (place.clip.empty() || !model.clips.count(place.clip)) continue;
+        const std::string text =
+            namedFor(lock.name, place.scene == lock.room ? 0 : lock.room, shareText(t, share.from, share.to, lock.faces));
+        shown.push_back(text);
+        // The close-up the level's art sets a clip's scale on draws it smaller for the line, after the merge.
+        if (origin.symbols().contains(place.clip) ||
+            origin.gave("gameMc", Origin::screenPart(place.screen, place.clip), "scale"))
+          continue;
+        out.lines.push_back({place.clip, "clueCode" + std::to_string(t.view), text});
+      }
+  }
+  // A clue that hands over a board's help says on whose board, by the room
+  // and the spot the player opens it from.
+  for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
+    if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
+    const int view = std::atoi(m->returnView.c_str() + 4);
+    const std::string generic = clueFor(d, J::object(), m->gate);
+    const int room = sceneOf(d, m->returnView);
+    const std::string name = spotLabel(names, d, view);
+    const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
+    for (const CluePlace& place : placesSetting(d, m->gate))
+      if (leftToBuilder(origin, drawn, place))
+        for (const Paper& paper : drawn.shown(place))
+          if (paper.text == generic) out.texts[paper.at] = boardHelp(board);
+  }
+  return out;
+}
+
+}  // namespace level_art

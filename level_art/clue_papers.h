@@ -1,0 +1,48 @@
+#pragma once
+// What the builder's own clue papers say, decided before the art is drawn,
+// as names are: a clue's code named for the lock it opens, and the room
+// where that lock is when the paper lies elsewhere ("Organ in Room 2: 3 2
+// 1"); pieces too small for the name leave it to their window's band ("A
+// closer look: Clue, for the Chest in Room 3"). Only a place the level's
+// art leaves to the builder is decided here; what the level's own art
+// writes is read and named after the merge (clue_texts.h).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/source.h"
+#include "level_art/names.h"
+#include "level_art/origin.h"
+#include "level_art/text_at.h"
+#include "level_runtime/level_data.h"
+#include "level_runtime/level_screens.h"
+
+namespace level_art {
+
+struct CluePapers {
+  // A clue text the builder draws, as it is to say it, by where it stands.
+  std::map<TextAt, std::string> texts;
+  // A window's band, by screen, where its pieces leave the lock's name to it.
+  std::map<std::string, std::string> bands;
+  // A code shown where its flag is set and nothing there tells it: on the
+  // clip's last frame, in its last caption or label where it says what it
+  // reveals there, else in a line under what it holds (key names the part).
+  struct Line {
+    std::string clip, key, text;
+  };
+  std::vector<Line> lines;
+
+  // The text to draw at `at`: the one decided, else `drawn`.
+  std::string say(const TextAt& at, const std::string& drawn) const;
+};
+
+// The lines decided for a clip, drawn on it as the builder left it.
+void drawClueLines(const CluePapers& papers, const std::string& cls, art::SourceDoc& clip);
+
+// A line under what a clip holds, on its last frame: the clip grows a row for it.
+void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
+
+CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
+                            const art::SourceDoc& forms, const Names& names, const Origin& origin);
+
+}  // namespace level_art

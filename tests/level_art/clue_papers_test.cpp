@@ -1,0 +1,173 @@
+// What the builder's clue papers say, decided before the art is drawn: a
+// code named for its lock, the lock's room where the paper lies elsewhere,
+// and a window's band where its pieces are too small for the name.
+#include <gtest/gtest.h>
+
+#include "level_art/clue_papers.h"
+
+namespace {
+
+using namespace level_runtime;
+using namespace level_art;
+using J = art::SourceDoc;
+
+ScreenThing thingOf(ScreenThing::Kind kind, const std::string& path) {
+  ScreenThing t;
+  t.kind = kind;
+  t.path = path;
+  return t;
+}
+
+// A note in view 3 (room `noteRoom`) shows the code 3 5 of the Safe, view
+// 5's two-dial lock in room 2.
+struct NoteLevel {
+  LevelData d;
+  LevelScreens model;
+  Names names;
+  explicit NoteLevel(const std::string& noteRoom) {
+    d.locks = {{5, {{3, 5}, "puzzle5", "puzzle3"}}};
+    d.views[5] = view(ViewSpec::Form::Lock, "puzzle5");
+    d.views[3] = view(ViewSpec::Form::Clue, "puzzle3");
+    d.backScene = {{"zoom5", "main2"}, {"zoom3", noteRoom}};
+    model.clips["zm5_mc"].dials = 2;
+    model.screens.push_back({Screen::Kind::CloseUp, "zoom3", 3, "", {thingOf(ScreenThing::Kind::ClueNote, "clue3")}});
+    names.labels[{"main2", "zoom5"}] = "Safe";
+  }
+};
+
+const TextAt kNote{"gameMc", "zoom3", {"clue3"}, "captions", "0"};
+
+TEST(CluePapers, ANoteSaysWhoseCodeItShows) {
+  struct {
+    const char* what;
+    std::string noteRoom;
+    J forms;
+    J own;        // the level's symbols
+    std::string says;  // "": left as drawn, or to be read after the merge
+  } cases[] = {
+      {"in the lock's room", "main2", J::object(), J::object(), "Safe: 3 5"},
+      {"in another room, the lock's room too", "main1", J::object(), J::object(), "Safe in Room 2: 3 5"},
+      {"a clue text of the forms' own that names the lock is told the room",
+       "main1",
+       {{"clues", {{"puzzle3", "The safe: 3 5"}}}},
+       J::object(),
+       "The safe in Room 2: 3 5"},
+      {"one that names it in its room stays as it is",
+       "main2",
+       {{"clues", {{"puzzle3", "The safe: 3 5"}}}},
+       J::object(),
+       ""},
+      {"a text that gives no code of the lock is no clue for it",
+       "main2",
+       {{"clues", {{"puzzle3", "Look under the rug"}}}},
+       J::object(),
+       ""},
+      {"a title the level gives the note leaves its line to be named",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"clue3", {{"label", "Diary"}}}}}}}}}}}},
+       "Safe: 3 5"},
+      {"so does one that tells the same code, which gives way to the note's name",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"clue3", {{"label", "3 5"}}}}}}}}}}}},
+       "Safe: 3 5"},
+      {"a note the level sizes too small for the name leaves it to the band",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"clue3", {{"size", {40, 20}}}}}}}}}}}}},
+       ""},
+      {"the level's own writing elsewhere on the note's screen is read after the merge",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"sign", {{"new", true}, {"label", "5 3"}}}}}}}}}}}},
+       ""},
+      {"dials whose faces the level draws read the code their way",
+       "main2",
+       J::object(),
+       {{"zm5_mc", {{"parts", {{"q1", {{"parts", {{"mark3", {{"text", "▲"}}}}}}}}}}}},
+       ""},
+  };
+  for (const auto& c : cases) {
+    NoteLevel l(c.noteRoom);
+    J own = {{"symbols", c.own}};
+    const CluePapers p = decideCluePapers(l.d, l.model, c.forms, l.names, Origin::read(own));
+    auto it = p.texts.find(kNote);
+    EXPECT_EQ(it == p.texts.end() ? "" : it->second, c.says) << c.what;
+    EXPECT_TRUE(p.bands.empty()) << c.what;
+  }
+}
+
+TEST(CluePapers, TwoLocksOfOneNameAreToldApartByRoom) {
+  NoteLevel l("main2");
+  l.d.locks[7] = {{1, 2}, "puzzle7", "puzzle9"};
+  l.d.views[7] = view(ViewSpec::Form::Lock, "puzzle7");
+  l.d.backScene["zoom7"] = "main1";
+  l.names.labels[{"main1", "zoom7"}] = "Safe";
+  const CluePapers p = decideCluePapers(l.d, l.model, J::object(), l.names, Origin());
+  ASSERT_TRUE(p.texts.count(kNote));
+  EXPECT_EQ(p.texts.at(kNote), "Safe in Room 2: 3 5");
+}
+
+TEST(CluePapers, PiecesTooSmallForTheNameLeaveItToTheBand) {
+  // Window 4's two pieces each show a dial of the Safe's code.
+  NoteLevel l("main2");
+  l.d.locks[5].prerequisite = "puzzlein4";
+  l.d.piecesWindows[4] = {"puzzlein4", {}, true};
+  l.model.screens = {{Screen::Kind::Window,
+                      "iner4",
+                      4,
+                      "Clue",
+                      {thingOf(ScreenThing::Kind::Close, "closeBtn"), thingOf(ScreenThing::Kind::CluePiece, "p1"),
+                       thingOf(ScreenThing::Kind::CluePiece, "p2")}}};
+  const CluePapers p = decideCluePapers(l.d, l.model, J::object(), l.names, Origin());
+  EXPECT_TRUE(p.texts.empty());
+  ASSERT_TRUE(p.bands.count("iner4"));
+  EXPECT_EQ(p.bands.at("iner4"), "A closer look: Clue, for the Safe in Room 2");
+}
+
+}  // namespace
+
+namespace {
+
+// View 3, a tapped door in room 1, sets what the Safe (view 5, room 2) waits for.
+CluePapers tappedDoor(const J& own) {
+  NoteLevel l("main1");
+  l.d.views[3] = view(ViewSpec::Form::Tap, "puzzle3");
+  l.model.screens = {{Screen::Kind::CloseUp, "zoom3", 3, "", {}}};
+  l.model.clips["zm3_mc"].form = "tap";
+  J doc = {{"symbols", own}};
+  return decideCluePapers(l.d, l.model, J::object(), l.names, Origin::read(doc));
+}
+
+TEST(CluePapers, ACodeNothingShowsIsDrawnWhereItsFlagIsSet) {
+  const CluePapers p = tappedDoor(J::object());
+  ASSERT_EQ(p.lines.size(), 1u);
+  EXPECT_EQ(p.lines[0].clip, "zm3_mc");
+  EXPECT_EQ(p.lines[0].text, "Safe in Room 2: 3 5");
+  // A clip the level's art draws, or sets the scale of where it is seen, gets its line after the merge.
+  EXPECT_TRUE(tappedDoor({{"zm3_mc", {{"label", "Door"}}}}).lines.empty());
+  EXPECT_TRUE(
+      tappedDoor({{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"zm3_mc", {{"scale", 0.5}}}}}}}}}}}}).lines.empty());
+}
+
+TEST(CluePapers, ALineGoesWhereTheClipSaysWhatItReveals) {
+  CluePapers p;
+  p.lines.push_back({"zm3_mc", "clueCode5", "Safe: 3 5"});
+  struct {
+    const char* what;
+    J clip;
+    const char* at;  // where the line lands
+  } cases[] = {
+      {"a caption for each frame: the last one", {{"frames", 2}, {"captions", {"Shut", "Open"}}}, "/captions/1"},
+      {"a label of its own: the label", {{"frames", 2}, {"label", "Door"}, {"captions", {"Shut"}}}, "/label"},
+      {"neither: a line of its own under what it holds", {{"frames", 2}, {"size", {100, 60}}}, "/parts/clueCode5/text"},
+  };
+  for (const auto& c : cases) {
+    J clip = c.clip;
+    drawClueLines(p, "zm3_mc", clip);
+    EXPECT_EQ(clip.value(J::json_pointer(c.at), std::string()), "Safe: 3 5") << c.what;
+  }
+}
+
+}  // namespace
