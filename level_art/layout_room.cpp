@@ -102,18 +102,26 @@ J unnamed(J sym, const J& symbols) {
     // there, then that it is done, where its name was.
     J& tag = parts["clipTag"];
     const auto [first, last] = spanOf(tag, std::max(1, sym.value("frames", 1)));
+    // Opened, its spot is gone from the room: the copy says whose it was.
+    const std::string name = tag.contains("text") && tag["text"].is_string() ? tag["text"].get<std::string>() : "";
+    const std::string opened = name.empty() ? "Opened" : name + ": opened";
     tag["text"] = "Tap to open";
     // As wide as the cue at its size, as the tag was for the name.
     if (tag.contains("size") && isSize(tag["size"]) && tag.contains("textSize") && tag["textSize"].is_number()) {
-      const double wide = textWidthAt("Tap to open", tag["textSize"].get<int>()) + 8;
+      const int px = tag["textSize"].get<int>();
+      const double wide = std::max(textWidthAt("Tap to open", px), last > 1 ? textWidthAt(opened, px) : 0) + 8;
       tag["size"][0] = std::max(tag["size"][0].get<double>(), wide);
       sym["size"][0] = std::max(sym["size"][0].get<double>(), wide + 16);
     }
-    if (first == 1 && last > 1) {
+    // From the frame it opens on, it is done: no cue to tap left there.
+    if (first && last > 1) {
       J done = tag;
-      done["text"] = "Opened";
-      done["on"] = J::array({2, last});
-      tag["on"] = 1;
+      done["text"] = opened;
+      done["on"] = J::array({std::max(2, first), last});
+      if (first == 1)
+        tag["on"] = 1;
+      else
+        parts.erase("clipTag");
       parts["clipDone"] = std::move(done);
     }
     return sym;
