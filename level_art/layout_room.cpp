@@ -102,28 +102,18 @@ J unnamed(J sym, const J& symbols) {
     // there, then that it is done, where its name was.
     J& tag = parts["clipTag"];
     const auto [first, last] = spanOf(tag, std::max(1, sym.value("frames", 1)));
-    // Opened, its spot is gone from the room: the copy says whose it was,
-    // and that it is open where that fits in the copy as wide as it is.
-    const std::string name = tag.contains("text") && tag["text"].is_string() ? tag["text"].get<std::string>() : "";
-    std::string opened = name.empty() ? "Opened" : name;
     tag["text"] = "Tap to open";
     // As wide as the cue at its size, as the tag was for the name.
     if (tag.contains("size") && isSize(tag["size"]) && tag.contains("textSize") && tag["textSize"].is_number()) {
-      const int px = tag["textSize"].get<int>();
-      const double wide = textWidthAt("Tap to open", px) + 8;
+      const double wide = textWidthAt("Tap to open", tag["textSize"].get<int>()) + 8;
       tag["size"][0] = std::max(tag["size"][0].get<double>(), wide);
       sym["size"][0] = std::max(sym["size"][0].get<double>(), wide + 16);
-      if (!name.empty() && textWidthAt(name + ": opened", px) + 8 <= tag["size"][0].get<double>()) opened = name + ": opened";
     }
-    // From the frame it opens on, it is done: no cue to tap left there.
-    if (first && last > 1) {
+    if (first == 1 && last > 1) {
       J done = tag;
-      done["text"] = opened;
-      done["on"] = J::array({std::max(2, first), last});
-      if (first == 1)
-        tag["on"] = 1;
-      else
-        parts.erase("clipTag");
+      done["text"] = "Opened";
+      done["on"] = J::array({2, last});
+      tag["on"] = 1;
       parts["clipDone"] = std::move(done);
     }
     return sym;

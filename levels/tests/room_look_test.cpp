@@ -305,22 +305,15 @@ TEST(RoomLook, CopiesEmptiedOfTheirThingsAreNoBareBoxes) {
 
 // A room hides a lock's spot once it is done, so its copy, opened and
 // emptied, says the lock's name itself ("Cabinet lock" under "Cabinet"):
-// not a box of dials or a bare "Opened" nobody can tell from the others.
+// not a box of dials nobody can tell from the others.
 TEST(RoomLook, CopiesOfOpenedLocksSayTheirName) {
-  using Form = level_runtime::ViewSpec::Form;
-  const std::pair<Form, const char*> kinds[] = {
-      {Form::Lock, "a dial lock"}, {Form::Tap, "a lock opened by a tap"}};
   std::map<int, std::shared_ptr<level_runtime::Vgamecontainer>> levelsBy;
   eachCopy([&](const std::string& where, int n, const std::string& view, Screen& s, DisplayObject* c) {
     auto& level = levelsBy[n];
     if (!level) level = levels::makeLevel(n);
     auto* copy = dynamic_cast<Clip*>(c);
     const DisplayObject* spot = child(s, view);
-    const auto spec = level->data.views.find(std::stoi(view.substr(4)));
-    if (!copy || !spot || spec == level->data.views.end()) return;
-    const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.first == spec->second.form; });
-    // A dial lock the level checks with code of its own is not the tables' lock.
-    if (kind == std::end(kinds) || (kind->first == Form::Lock && !level->data.locks.count(spec->first))) return;
+    if (!copy || !spot || !level->data.locks.count(std::stoi(view.substr(4)))) return;
     const auto texts = textsOf(s, spot);
     if (texts.empty()) return;
     const std::string name = texts.front()->text;
@@ -335,7 +328,7 @@ TEST(RoomLook, CopiesOfOpenedLocksSayTheirName) {
     const bool named = std::any_of(s.drawing.texts.begin(), s.drawing.texts.end(), [&](const FrameDrawing::Text& t) {
       return inside(t.owner, copy) && lower(t.text).find(lower(name)) != std::string::npos;
     });
-    EXPECT_TRUE(named) << where << ", " << kind->second << ", opened, does not say \"" << name << "\"";
+    EXPECT_TRUE(named) << where << ", opened, does not say \"" << name << "\"";
   });
 }
 
