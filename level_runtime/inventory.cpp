@@ -141,6 +141,8 @@ void Vgamecontainer::object_takenfun(Part obj, int item, const std::string& vstr
   obj.setButtonMode(true);
   std::weak_ptr<platform::DisplayObject> objRef = obj.ref();
   obj.on(EventType::Click, "object_taken", [this, objRef, item, vstr, value](Event& e) {
+    // Taken here, not a tap on the spot of a copy it lies in.
+    e.stopPropagation();
     Part o(objRef);
     if (checkEmpyplace() == 0) {
       // No slot to fly to: the object stays where it is, still armed.

@@ -6,6 +6,7 @@
 
 #include "level_runtime/vgamecontainer.h"
 #include "platform/display/stage.h"
+#include "platform/display/tap.h"
 #include "platform/platform.h"
 
 namespace level_runtime {
@@ -58,8 +59,24 @@ void Vgamecontainer::applyUsedItemRule() {
       for (int id : e.items) visiblefalse(id);
 }
 
+std::string copiedSpot(const Part& target, const Part& room) {
+  for (Part o = target; o && !o.is(room); o = o.parent()) {
+    // Something inside the copy that takes a tap of its own keeps it.
+    if (platform::takesTap(*o.raw())) return "";
+    const std::string n = o.name();
+    if (n.size() < 6 || n.rfind("zm", 0) != 0 || n.compare(n.size() - 3, 3, "_mc") != 0) continue;
+    const std::string digits = n.substr(2, n.size() - 5);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return "";
+    const Part spot = o.parent().child("zoom" + digits);
+    return spot && spot.visible() && spot.raw()->mouseEnabled ? spot.name() : "";
+  }
+  return "";
+}
+
 void Vgamecontainer::zoomFun(Event& e) {
-  const NavAction a = classifyNav(platform::targetOf(e).name());
+  const Part target = platform::targetOf(e);
+  NavAction a = classifyNav(target.name());
+  if (a.kind == NavAction::Kind::None) a = classifyNav(copiedSpot(target, gameMc));
   using K = NavAction::Kind;
   switch (a.kind) {
     case K::None:

@@ -96,7 +96,9 @@ void Vgamecontainer::Click_Movefun(Part clip, const std::string& vstr, const std
   clip.setButtonMode(true);
   clip.off(EventType::Click, "Tapclip_clk_fun");
   std::weak_ptr<platform::DisplayObject> ref = clip.ref();
-  clip.on(EventType::Click, "Tapclip_clk_fun", [this, ref, vstr, curLabel, sound, value](Event&) {
+  clip.on(EventType::Click, "Tapclip_clk_fun", [this, ref, vstr, curLabel, sound, value](Event& e) {
+    // Taken here: a room's copy so opened is not a tap on its spot too.
+    e.stopPropagation();
     Part c(ref);
     enablefalse();
     if (!sound.empty()) playsound(sound);
