@@ -24,8 +24,8 @@ struct Names {
   std::map<std::pair<std::string, std::string>, std::string> labels;
   // {room, spot} whose lone second line repeats its name: it says it once.
   std::set<std::pair<std::string, std::string>> sayOnce;
-  // {room, spot} whose line goes once its view is done: a last frame
-  // without it. Not where the level's art gives the spot's lines.
+  // {room, spot} whose line may give way to another once its view is done
+  // (lineWhenDone): not where the level's art gives the spot's lines.
   std::set<std::pair<std::string, std::string>> goesWhenDone;
   // A view clip's tag text where the level's art names the clip (its label,
   // else its tag's text) or its spot does.

@@ -50,7 +50,8 @@ void Builder::roomScreen(const Screen& s) {
         // A lone line that only says the name again says nothing.
         const bool once = cues.size() == 1 && names_.sayOnce.count({label, t.path});
         J lines = once ? J::array({""}) : J(cues);
-        if (names_.goesWhenDone.count({label, t.path})) lines.push_back("");
+        if (names_.goesWhenDone.count({label, t.path}))
+          if (const std::string done = lineWhenDone(d_, forms_, t.view); !done.empty()) lines.push_back(done);
         parts[t.path] = {{"size", {wide, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
                          {"line", kFrame}, {"button", true}, {"label", spotName(d_, t.view)},
                          {"captions", lines}, {"frames", lines.size()},

@@ -230,6 +230,11 @@ bool lineGoesWhenDone(const LevelData& d, int v) {
   return f == Form::ItemUse || f == Form::SlotFill || f == Form::Tap || f == Form::Sequence;
 }
 
+std::string lineWhenDone(const LevelData& d, const J& forms, int v) {
+  if (!lineGoesWhenDone(d, v)) return "";
+  return clueFor(d, forms, d.views.at(v).stateVar).empty() ? "" : "Read it";
+}
+
 std::string spotName(const LevelData& d, int n) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);

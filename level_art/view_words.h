@@ -46,9 +46,12 @@ std::string spotName(const LevelData& d, int n);
 // stage of a view that takes items in turn.
 std::vector<std::string> spotCues(const LevelData& d, int v);
 // Whether a spot's line asks for what its view then has done ("Use the
-// Brush", "Fill it: Bone"): once the close-up shows it done, the line is
-// stale, and the spot has a last frame without it.
+// Brush", "Fill it: Bone"): once the close-up shows it done, the line is stale.
 bool lineGoesWhenDone(const LevelData& d, int v);
+// What such a spot says on a last frame once its view is done: "Read it"
+// where the close-up then shows a clue; "" where nothing would say more
+// than the stale line, which then stays.
+std::string lineWhenDone(const LevelData& d, const art::SourceDoc& forms, int v);
 std::string viewTitle(const LevelData& d, int n);
 
 }  // namespace level_art

@@ -130,17 +130,15 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     }
     EXPECT_TRUE(backed) << l.name << " has no backdrop";
   }
-  // A name first (the level's art gives the thing's own), its form below;
-  // a line asking for what gets done goes on a last frame once it is.
+  // A name first (the level's art gives the thing's own), its form below.
   struct Case {
     const char* on;
     const char* hotspot;
     const char* name;
     const char* form;
     const char* sideLine;  // the HUD's line in its close-up
-    bool goes = false;
   } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock", kTapHere},
-               {"main1", "zoom2", "Panel", "Press them", kTapHere, true},
+               {"main1", "zoom2", "Panel", "Press them", kTapHere},
                {"main2", "zoom3", "Note", "Read it", "Nothing here to take or use"},
                {"main2", "zoom4", "Box", "Fill it", kTapHere},
                {"main2", "zoom5", "Rope", "Take it", kTapHere},
@@ -153,9 +151,7 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
     ASSERT_NE(spot, nullptr) << c.hotspot;
     EXPECT_EQ(spot->look.label, c.name) << c.hotspot;
-    std::vector<std::string> lines{c.form};
-    if (c.goes) lines.push_back("");
-    EXPECT_EQ(spot->look.frameCaptions, lines) << c.hotspot;
+    EXPECT_EQ(spot->look.frameCaptions, std::vector<std::string>{c.form}) << c.hotspot;
     EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
     EXPECT_GE(spot->look.box.height, 40) << c.hotspot << ": two lines of 10 px";
   }

@@ -6,6 +6,7 @@
 #include "level_art/name_passes.h"
 #include "level_art/names.h"
 #include "level_art/thing_names.h"
+#include "level_art/view_words.h"
 
 namespace {
 
@@ -117,6 +118,32 @@ TEST(Names, ASpotsLineGoesWhenDoneWhereItAskedForWhatIsDone) {
       {"buttons that lead on to a board", e, "zoom4", false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.names.goesWhenDone.count({"main1", c.spot}) > 0, c.goes) << c.what;
+}
+
+// Once done, such a spot says what its close-up then offers: a clue to read
+// where it shows one; where it would say nothing more, its line stays.
+TEST(Names, ADoneSpotSaysReadItWhereItsCloseUpThenShowsAClue) {
+  using Form = ViewSpec::Form;
+  LevelData d;
+  d.views[3] = view(Form::Lock, "puzzle3");
+  d.views[4] = view(Form::Sequence, "puzzle4");
+  d.views[5] = view(Form::ItemUse, "i5_hit");
+  d.views[6] = view(Form::ItemUse, "i6_hit");
+  d.views[7] = view(Form::Lock, "puzzle7");
+  d.locks[7] = {{4, 1}, "puzzle7", "i5_hit"};  // the use on 5 shows the code of 7
+  d.sequences[4] = {2, {2, 1}, "puzzle4", "", 300};
+  d.locks[3] = {{2}, "puzzle3", "puzzle4"};  // the buttons of 4 show the code of 3
+  const struct {
+    const char* what;
+    int view;
+    const char* line;
+  } cases[] = {
+      {"a use that shows a code", 5, "Read it"},
+      {"buttons that show a code", 4, "Read it"},
+      {"a use that shows nothing", 6, ""},
+      {"a lock, which says what it is", 3, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lineWhenDone(d, J::object(), c.view), c.line) << c.what;
 }
 
 // What the level's own values become: its spot's line said once, its clip
