@@ -294,6 +294,17 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
       cue["textSize"] = row->second.textSize;
       cue["at"] = {box.x, box.y};
     }
+    // Captions the level's art gives replace these whole: what to drop on
+    // it then goes in a row of its own, which they leave. Not where a tap
+    // opens it first and the drop comes after.
+    const bool staged = d.windowStages.count(std::atoi(cls.c_str() + 2)) > 0;
+    if (auto own = names.captioned.find(cls); own != names.captioned.end() && own->second && parts.empty() &&
+        !dropPhrase(d, cls).empty() && frames > 1 && !staged) {
+      parts["dropCue"] = nameTag(dropPhrase(d, cls), bw - 16, 8, bh - nameTagHeight(copyScale(forms)) - 2,
+                                 copyScale(forms));
+      parts["dropCue"]["on"] = J::array({1, frames - 1});
+      parts["dropCue"]["color"] = "#2a1c08";
+    }
     if (parts.empty()) {
       s["label"] = held.empty() ? "What you hold" : held;
       // Captions a level's art gives replace these whole.

@@ -4,6 +4,7 @@
 
 #include "art/loader.h"
 #include "level_art/board_art.h"
+#include "level_art/clue_texts.h"
 #include "level_art/level_art.h"
 #include "level_art/thing_names.h"
 #include "level_runtime/level_art_contract.h"
@@ -406,6 +407,27 @@ std::string drawn(const platform::SymbolLibrary& lib, const platform::Symbol& s,
       out += "|" + (q->kind == platform::Symbol::Kind::Text ? q->text.text : drawn(lib, *q));
     }
   return out;
+}
+
+// A window an item is dropped on says so where the level's art gives its
+// captions, which replace the builder's whole: what to drop goes in a row
+// of its own, and no tap cue takes its place.
+TEST(LevelArt, AWindowTheLevelCaptionsStillSaysWhatToDropOnIt) {
+  LevelData d = smallLevel();
+  d.inspect = {{1, 1}};
+  d.dropRules = {itemUse("iner1", 2, "i2_hit", "in1_mc")};
+  const art::SourceDoc own = art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"labels": [], "captions": ["Key"]}}})");
+  const Origin origin = Origin::read(own);
+  const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+  const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
+  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+  doc.merge_patch(own);
+  nameThings(doc, decided.names, origin, {}, tapOpened(d), screens);
+  auto lib = compiled(doc);
+  ASSERT_TRUE(lib);
+  const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
+  EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
+  EXPECT_EQ(first.find("Tap"), std::string::npos) << first;
 }
 
 // The hint picture on a view's hint button is frame 2's: the code, the
