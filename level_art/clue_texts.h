@@ -62,7 +62,7 @@ std::string lockName(const art::SourceDoc& source, const LevelData& d, int view)
 
 // What each window's and item use's clip leaves the player with once it has
 // played through, by clip, from the tables: the items it hands out ("You
-// made a Cutter: it goes in your bag"), the lock its flag readies ("The Safe
+// made a Cutter"), the lock its flag readies ("The Safe
 // in Room 2 can open now"), the thing the item opened, or what is left.
 std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const LevelData& d);
 

@@ -135,9 +135,9 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
         names.push_back(n);
     return names;
   };
-  auto bagged = [](const std::string& how, const std::vector<std::string>& names) {
-    return how + listed(names) + (names.size() == 1 ? ": it goes" : ": they go") + " in your bag";
-  };
+  // Handed out, a thing waits on its card to be taken, and the line stays
+  // once it is: it says what came of it, not where the thing goes.
+  auto bagged = [](const std::string& how, const std::vector<std::string>& names) { return how + listed(names); };
   std::set<int> windows;
   for (const auto& [item, k] : d.inspect) windows.insert(k);
   for (int k : windows) {

@@ -134,14 +134,14 @@ TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
     const char* clip;
     std::string want;
   } cases[] = {
-      {"in1_mc", "You made a Cutter: it goes in your bag"},
-      {"in7_mc", "You found a Paper: it goes in your bag"},
-      {"in2_mc", "You found an Egg: it goes in your bag"},
+      {"in1_mc", "You made a Cutter"},
+      {"in7_mc", "You found a Paper"},
+      {"in2_mc", "You found an Egg"},
       {"in3_mc", "The Safe in Room 2 can open now"},
       {"in4_mc", "One step nearer to opening the Levers in Room 1"},
       {"in5_mc", "Nothing more to do with the Rag"},
       // Items the window's art hands out, named from the tables.
-      {"in6_mc", "You found an Apple and an Egg: they go in your bag"},
+      {"in6_mc", "You found an Apple and an Egg"},
       {"zm20_mc", "The Key opened the Door"},
   };
   for (const auto& c : cases) {
