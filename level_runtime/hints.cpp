@@ -38,7 +38,7 @@ void Vgamecontainer::sceneTables(int n) {
     spot.gotoAndStop(static_cast<int>(next) + 1);
   }
   // A spot whose line asked for what its view has since done has a last
-  // frame without the line.
+  // frame that says what the close-up offers now ("Read it").
   for (const auto& [v, view] : data.views) {
     if (view.form == ViewSpec::Form::Staged || data.entries.count(v) || view.stateVar.empty()) continue;
     Part spot = gameMc.find("zoom" + std::to_string(v));
