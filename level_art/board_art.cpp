@@ -132,9 +132,17 @@ std::string boardRule(const puzzles::BoardLook& look) {
   return look.rule.empty() ? "A puzzle: solve it, or skip it" : look.rule;
 }
 
-void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J& boardBox, J& boardParts, J& symbols,
-               J& hintButton) {
-  if (look.links.empty() && look.goals.empty() && look.example.empty()) return;
+void drawBoard(const puzzles::BoardLook& given, const std::string& board, const J& boardBox, J& boardParts, J& symbols,
+               J& hintButton, const BoardPlace* place) {
+  if (given.links.empty() && given.goals.empty() && given.example.empty()) return;
+  // The bends lie in the board's own space: they move with its cells.
+  puzzles::BoardLook moved;
+  if (place && (place->dx != 0 || place->dy != 0)) {
+    moved = given;
+    for (auto& r : moved.routes)
+      for (auto& [x, y] : r.bends) x += place->dx, y += place->dy;
+  }
+  const puzzles::BoardLook& look = place && (place->dx != 0 || place->dy != 0) ? moved : given;
   const int frames = static_cast<int>(look.tokens.size());
 
   // The cells in token form: an empty well, with a disc of the token's
@@ -262,30 +270,34 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   for (const auto& l : look.links)
     if (plain(l)) drawn.insert(l.from), drawn.insert(l.to);
   J solved = J::object();
-  // The goal rings too, so the hint reads like the board.
-  for (const auto& [name, part] : under.items())
-    if (name.rfind("boardGoal_", 0) == 0) solved[name] = part;
-  n = 0;
-  for (const auto& l : look.links)
-    if (plain(l)) addLine(solved, "boardLink" + std::to_string(++n), look, l, 4);
-  for (const auto& g : shown)
-    if (drawn.count(g.part) && !solved.contains(g.part)) {
-      const auto* t = tokenOf(look, g.frame);
-      if (!t || !look.tokenCells || frames == 0 || !g.caption.empty()) {
-        solved[g.part] = goalCell(look, g);
-        continue;
+  if (place) {
+    solved = place->solved;
+  } else {
+    // The goal rings too, so the hint reads like the board.
+    for (const auto& [name, part] : under.items())
+      if (name.rfind("boardGoal_", 0) == 0) solved[name] = part;
+    n = 0;
+    for (const auto& l : look.links)
+      if (plain(l)) addLine(solved, "boardLink" + std::to_string(++n), look, l, 4);
+    for (const auto& g : shown)
+      if (drawn.count(g.part) && !solved.contains(g.part)) {
+        const auto* t = tokenOf(look, g.frame);
+        if (!t || !look.tokenCells || frames == 0 || !g.caption.empty()) {
+          solved[g.part] = goalCell(look, g);
+          continue;
+        }
+        // Drawn as the board draws its tokens: a disc inside the cell's well.
+        solved[g.part] = {{"fill", kWell}, {"line", kInk}};
+        solved["hintToken_" + g.part] = {{"over", g.part}, {"pad", -3}, {"size", {kToken, kToken}}, {"shape", "ellipse"},
+                                         {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
       }
-      // Drawn as the board draws its tokens: a disc inside the cell's well.
-      solved[g.part] = {{"fill", kWell}, {"line", kInk}};
-      solved["hintToken_" + g.part] = {{"over", g.part}, {"pad", -3}, {"size", {kToken, kToken}}, {"shape", "ellipse"},
-                                       {"fill", t->colour}, {"line", kInk}, {"label", t->mark}};
-    }
-  for (const auto& part : look.fixtures)
-    if (plainPart(part) && !solved.contains(part)) solved[part] = {{"fill", kLink}, {"line", kInk}};
-  // Cells no goal names are empty when solved.
-  for (const auto& part : drawn)
-    if (!solved.contains(part)) solved[part] = {{"fill", kWell}, {"line", kInk}};
-  headsOver(solved, J(solved));
+    for (const auto& part : look.fixtures)
+      if (plainPart(part) && !solved.contains(part)) solved[part] = {{"fill", kLink}, {"line", kInk}};
+    // Cells no goal names are empty when solved.
+    for (const auto& part : drawn)
+      if (!solved.contains(part)) solved[part] = {{"fill", kWell}, {"line", kInk}};
+    headsOver(solved, J(solved));
+  }
   symbols[board + "Solved"] = {{"layoutOf", {{"symbol", board}, {"sizes", true}}}, {"parts", std::move(solved)}};
   const J button = hintButton["at"];
   const double dx = boardBox[0].get<double>() - button[0].get<double>();
@@ -294,7 +306,9 @@ void drawBoard(const puzzles::BoardLook& look, const std::string& board, const J
   const J cardSize = {boardBox[2].get<double>() + 16, boardBox[3].get<double>() + 16};
   hintButton["parts"]["hintCard"] = {{"on", 2}, {"at", {dx - 8, dy - 10}}, {"size", cardSize}, {"shape", "rect"},
                                      {"fill", kPanel}, {"line", kPanelLine}};
-  hintButton["parts"]["hintPic"] = {{"symbol", board + "Solved"}, {"on", 2}, {"at", {dx, dy}}, {"overlaps", "hintCard"}};
+  const double wx = place ? place->windowDx : 0, wy = place ? place->windowDy : 0;
+  hintButton["parts"]["hintPic"] = {
+      {"symbol", board + "Solved"}, {"on", 2}, {"at", {dx + wx, dy + wy}}, {"overlaps", "hintCard"}};
   // Over the rule line, what the picture is.
   hintButton["parts"]["hintSays"] = {
       {"on", 2}, {"at", {dx, 2 - button[1].get<double>()}}, {"size", {480, 32}}, {"shape", "rect"},

@@ -1,5 +1,6 @@
-// Where a board lies in its window, once the level's own art has said its
-// parts' places, and where its solved cells lie in the hint.
+// Where a board lies in its window, from the level's own art laid over the
+// board as drawn where nothing moves it, and where its solved cells lie in
+// the hint: decided before the board is drawn.
 #include "level_art/board_art.h"
 #include "level_art/board_parts.h"
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace level_art {
@@ -114,17 +116,18 @@ void spreadRowsForTags(J& sym) {
 
 }  // namespace
 
-void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J& symbols) {
-  if (!symbols.contains(board)) return;
+std::pair<double, double> centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J& symbols) {
+  const std::pair<double, double> none{0, 0};
+  if (!symbols.contains(board)) return none;
   J& sym = symbols[board];
-  if (!isPair(sym.value("size", J())) || !sym.contains("parts") || !sym["parts"].is_object()) return;
+  if (!isPair(sym.value("size", J())) || !sym.contains("parts") || !sym["parts"].is_object()) return none;
   spreadRowsForTags(sym);
   const J size = sym["size"];
   std::vector<J> expanded;
   try {
     expanded = art::expandParts(sym, board);
   } catch (const std::runtime_error&) {
-    return;
+    return none;
   }
   std::set<std::string> wanted;
   for (const auto& p : pieces) wanted.insert(p.name.substr(0, p.name.find('/')));
@@ -135,18 +138,18 @@ void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J&
     const bool line = p.value("shape", "") == "line";
     if (line || placedRelative(p)) continue;
     // The layout would find other places once the rest has moved.
-    if (!isPair(p.value("at", J()))) return;
+    if (!isPair(p.value("at", J()))) return none;
     const auto box = fixedBox(p, symbols);
     const bool counts = wanted.count(name) || readable(p, symbols);
     if (!box) {
-      if (counts) return;
+      if (counts) return none;
       continue;
     }
     boxes[name] = *box;
     all.add(*box);
     if (counts && !p.value("overlay", false)) shown.add(*box);
   }
-  if (shown.empty()) return;
+  if (shown.empty()) return none;
   // What hangs on a part moves with it and stays in the box too: a ring
   // around a cell, a tag over its top (at its first place).
   for (const J& p : expanded) {
@@ -167,7 +170,7 @@ void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J&
   }
   const double dx = centring(shown.x0, shown.x1, size[0].get<double>(), all.x0, all.x1);
   const double dy = centring(shown.y0, shown.y1, size[1].get<double>(), all.y0, all.y1);
-  if (dx == 0 && dy == 0) return;
+  if (dx == 0 && dy == 0) return none;
   // Every fixed place in the board's own space moves: the parts' and the
   // templates' places (a later entry of a name moves what it changes), the
   // ends and bends of lines given as points, the boxes the layout fills.
@@ -189,31 +192,15 @@ void centreBoard(const puzzles::BoardParts& pieces, const std::string& board, J&
       (*w)[1] = (*w)[1].get<double>() + dy;
     }
   }
+  return {dx, dy};
 }
 
-void centreBoardInWindow(const std::string& window, const std::string& board, J& symbols, const Origin& origin) {
-  const J area = {kBoardArea[0], kBoardArea[1], kBoardArea[2], kBoardArea[3]};
-  if (!symbols.contains(board) || !symbols.contains("gameMc")) return;
-  const J size = symbols[board].value("size", J());
-  J* parts = nullptr;
-  try {
-    parts = &symbols["gameMc"].at("screens").at(window).at("parts");
-  } catch (const J::exception&) {
-    return;
-  }
-  if (!isPair(size) || !parts->is_object() || !parts->contains(board)) return;
-  J& at = (*parts)[board]["at"];
-  if (!isPair(at) || origin.gave("gameMc", Origin::screenPart(window, board), "at")) return;
-  const double dx = std::max(0.0, std::round((area[2].get<double>() - size[0].get<double>()) / 2));
-  const double dy = std::max(0.0, std::round((area[3].get<double>() - size[1].get<double>()) / 2));
-  if (dx == 0 && dy == 0) return;
-  auto shift = [&](J& point) {
-    if (isPair(point)) point = {point[0].get<double>() + dx, point[1].get<double>() + dy};
-  };
-  shift(at);
-  if (parts->contains("hint_btn") && (*parts)["hint_btn"].contains("parts") &&
-      (*parts)["hint_btn"]["parts"].contains("hintPic"))
-    shift((*parts)["hint_btn"]["parts"]["hintPic"]["at"]);
+std::pair<double, double> boardShiftInWindow(const std::string& window, const std::string& board, const J& size,
+                                             const Origin& origin) {
+  const std::string part = Origin::screenPart(window, board);
+  if (!isPair(size) || origin.took("gameMc", part) || origin.gave("gameMc", part, "at")) return {0, 0};
+  return {std::max(0.0, std::round((kBoardArea[2] - size[0].get<double>()) / 2)),
+          std::max(0.0, std::round((kBoardArea[3] - size[1].get<double>()) / 2))};
 }
 
 void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, J& symbols) {
@@ -323,13 +310,77 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
     }
 }
 
-void placeBoards(const level_runtime::LevelData& data, J& symbols, const Origin& origin) {
-  for (const auto* m : {&data.miniGame61, &data.miniGame62}) {
-    const bool first = m == &data.miniGame61;
-    const std::string board = !m->clip.empty() ? m->clip : first ? "puzz61" : "puzz62";
-    centreBoard(m->board, board, symbols);
-    centreBoardInWindow(first ? "zoom61" : "zoom62", board, symbols, origin);
-    placeSolvedCells(m->look, board, symbols);
+namespace {
+
+// The level's art as the merge lays it: its declarations of new parts are
+// not part of the art.
+J laid(J own) {
+  if (own.is_object()) {
+    if (own.contains("new") && own["new"] == true) own.erase("new");
+    for (auto& [key, v] : own.items()) v = laid(std::move(v));
+  }
+  return own;
+}
+
+}  // namespace
+
+BoardPlaces decideBoards(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
+                         const Origin& origin) {
+  using level_runtime::Screen;
+  // The boards as drawn where nothing moves them, with the level's symbols
+  // over them: the classes its cells place and its own places.
+  J symbols = J::object();
+  std::vector<const Screen*> boards;
+  for (const Screen& s : screens.screens) {
+    if (s.kind != Screen::Kind::Board) continue;
+    const auto [board, cells] = boardCells(s);
+    J hint = {{"at", {0, 0}}};
+    drawBoardSymbols((s.number == 61 ? d.miniGame61 : d.miniGame62).look, board, cells, nullptr, symbols, hint);
+    boards.push_back(&s);
+  }
+  for (const auto& [name, sym] : origin.symbols().items())
+    if (name != "gameMc") symbols[name].merge_patch(laid(sym));
+  BoardPlaces out;
+  for (const Screen* s : boards) {
+    const level_runtime::MiniGameSpec& m = s->number == 61 ? d.miniGame61 : d.miniGame62;
+    const std::string board = boardCells(*s).first;
+    BoardPlace& p = out[board];
+    p.window = s->label;
+    std::tie(p.dx, p.dy) = centreBoard(m.board, board, symbols);
+    std::tie(p.windowDx, p.windowDy) = boardShiftInWindow(s->label, board, symbols[board].value("size", J()), origin);
+    placeSolvedCells(m.look, board, symbols);
+    p.placed = symbols[board];
+    if (!origin.gave(board, "", "size")) p.size = symbols[board].value("size", J());
+    if (symbols.contains(board + "Solved")) p.solved = symbols[board + "Solved"]["parts"];
+  }
+  return out;
+}
+
+void giveBoards(const BoardPlaces& places, J& own) {
+  if (!own.contains("symbols") || !own["symbols"].is_object()) return;
+  J& symbols = own["symbols"];
+  for (const auto& [board, place] : places) {
+    if (symbols.contains(board) && symbols[board].is_object()) {
+      J& sym = symbols[board];
+      if (sym.contains("size") && !sym["size"].is_null() && place.placed.contains("size"))
+        sym["size"] = place.placed["size"];
+      const J placed = place.placed.value("parts", J::object());
+      if (sym.contains("parts") && sym["parts"].is_object())
+        for (auto& [name, part] : sym["parts"].items()) {
+          if (!part.is_object() || !placed.contains(name) || !placed[name].is_object()) continue;
+          // What centring and spreading the rows may move.
+          for (const char* key : {"at", "within", "from", "to", "grid"})
+            if (part.contains(key) && !part[key].is_null() && placed[name].contains(key))
+              part[key] = placed[name][key];
+        }
+    }
+    // A hint picture the level places follows the board in its window.
+    if (place.windowDx == 0 && place.windowDy == 0) continue;
+    try {
+      J& at = symbols.at("gameMc").at("screens").at(place.window).at("parts").at("hint_btn").at("parts").at("hintPic").at("at");
+      if (isPair(at)) at = {at[0].get<double>() + place.windowDx, at[1].get<double>() + place.windowDy};
+    } catch (const J::exception&) {
+    }
   }
 }
 

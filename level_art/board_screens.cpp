@@ -12,66 +12,14 @@ namespace level_art {
 
 using namespace level_runtime;
 
-void Builder::boardScreen(const Screen& s) {
-  const std::string& label = s.label;
-  const MiniGameSpec& m = s.number == 61 ? d_.miniGame61 : d_.miniGame62;
-  J& parts = screen(label);
-  const J boardBox = {kBoardArea[0], kBoardArea[1], kBoardArea[2], kBoardArea[3]};
-  std::string board;
-  puzzles::BoardParts cells;
-  for (const Thing& t : s.things) switch (t.kind) {
-      case Thing::Kind::HintButton:
-        hint(label);
-        break;
-      case Thing::Kind::Back:
-        back(label, t.path);
-        break;
-      case Thing::Kind::Board:
-        board = t.clip;
-        parts[board] = {{"symbol", board}, {"at", {boardBox[0], boardBox[1]}}};
-        bandTitle(label, boardRule(m.look), 480);
-        // A rule may take two lines of the band.
-        parts["screenTitle"]["size"] = {480, 30};
-        parts["screenTitle"]["at"] = {8, 3};
-        parts["screenTitle"]["textSize"] = 13;
-        break;
-      case Thing::Kind::SkipButton:
-        parts[t.path] = {{"kind", "language"}, {"texts", {{"english", "Skip"}}}, {"size", {64, 30}},
-                         {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"at", {564, 44}}};
-        break;
-      case Thing::Kind::ResetButton:
-        parts[t.path] = {{"size", {64, 30}}, {"label", "Reset"}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
-                         {"at", {564, 82}}};
-        break;
-      case Thing::Kind::SkipPanel:
-        parts[t.path] = {{"shape", "rect"}, {"size", {64, 40}}, {"at", {564, 120}}, {"fill", "#f4ecd8"},
-                         {"parts", {{"btn1", {{"size", {56, 30}}, {"at", {4, 5}}, {"shape", "rect"}, {"fill", kButton},
-                                              {"button", true}, {"label", "Skip"}}}}}};
-        // txtCoins1 is drawn but not asked for: a window without it plays alike.
-        parts["coinsLabel1"] = text("Coins", {564, 168}, {64, 18}, 12, kLight);
-        parts["txtCoins1"] = {{"kind", "text"}, {"text", "0"}, {"size", {64, 20}}, {"textSize", 14},
-                              {"color", "#f2c94c"}, {"at", {564, 186}}};
-        break;
-      case Thing::Kind::BoardPart:
-        cells.push_back({t.path.substr(board.size() + 1), t.minFrames});
-        break;
-      default:
-        break;
-    }
-  J groupsOfCells = groups(cells);
-  // The hint lies over the board, so its picture shows; a second press hides it.
-  J hintBtn = parts["hint_btn"];
-  parts.erase("hint_btn");
-  drawBoard(m.look, board, boardBox, groupsOfCells, symbols_, hintBtn);
-  parts["hint_btn"] = std::move(hintBtn);
-  symbols_[board] = {{"shape", "rect"}, {"size", {boardBox[2], boardBox[3]}}, {"fill", "#2f5247"}, {"line", "#f2c94c"},
-                     {"parts", std::move(groupsOfCells)}};
-}
+namespace {
+
+using J = art::SourceDoc;
 
 // Board parts as templates: runs of "i1".."iN" with the same frames become
 // one "i{i}" part, so a level's art can restyle them all at once. A part
 // named "cir/n13" is placed inside the part "cir".
-Builder::J Builder::groups(const puzzles::BoardParts& all) const {
+J groups(const puzzles::BoardParts& all) {
   puzzles::BoardParts parts;
   std::map<std::string, puzzles::BoardParts> inner;
   for (const puzzles::BoardPart& b : all) {
@@ -119,6 +67,80 @@ Builder::J Builder::groups(const puzzles::BoardParts& all) const {
     h["parts"] = groups(children);
   }
   return out;
+}
+
+}  // namespace
+
+std::pair<std::string, puzzles::BoardParts> boardCells(const Screen& s) {
+  std::string board;
+  puzzles::BoardParts cells;
+  for (const ScreenThing& t : s.things) {
+    if (t.kind == ScreenThing::Kind::Board) board = t.clip;
+    if (t.kind == ScreenThing::Kind::BoardPart) cells.push_back({t.path.substr(board.size() + 1), t.minFrames});
+  }
+  return {board, cells};
+}
+
+void drawBoardSymbols(const puzzles::BoardLook& look, const std::string& board, const puzzles::BoardParts& cells,
+                      const BoardPlace* place, art::SourceDoc& symbols, art::SourceDoc& hintButton) {
+  const J boardBox = {kBoardArea[0], kBoardArea[1], kBoardArea[2], kBoardArea[3]};
+  J groupsOfCells = groups(cells);
+  drawBoard(look, board, boardBox, groupsOfCells, symbols, hintButton, place);
+  const J size = place && !place->size.is_null() ? place->size : J::array({boardBox[2], boardBox[3]});
+  symbols[board] = {{"shape", "rect"}, {"size", size}, {"fill", "#2f5247"}, {"line", "#f2c94c"},
+                    {"parts", std::move(groupsOfCells)}};
+}
+
+void Builder::boardScreen(const Screen& s) {
+  const std::string& label = s.label;
+  const MiniGameSpec& m = s.number == 61 ? d_.miniGame61 : d_.miniGame62;
+  J& parts = screen(label);
+  const J boardBox = {kBoardArea[0], kBoardArea[1], kBoardArea[2], kBoardArea[3]};
+  const auto [board, cells] = boardCells(s);
+  const auto decided = boards_.find(board);
+  const BoardPlace* place = decided != boards_.end() ? &decided->second : nullptr;
+  for (const Thing& t : s.things) switch (t.kind) {
+      case Thing::Kind::HintButton:
+        hint(label);
+        break;
+      case Thing::Kind::Back:
+        back(label, t.path);
+        break;
+      case Thing::Kind::Board:
+        parts[board] = {{"symbol", board}, {"at", {boardBox[0], boardBox[1]}}};
+        if (place && (place->windowDx != 0 || place->windowDy != 0))
+          parts[board]["at"] = {boardBox[0].get<double>() + place->windowDx, boardBox[1].get<double>() + place->windowDy};
+        bandTitle(label, boardRule(m.look), 480);
+        // A rule may take two lines of the band.
+        parts["screenTitle"]["size"] = {480, 30};
+        parts["screenTitle"]["at"] = {8, 3};
+        parts["screenTitle"]["textSize"] = 13;
+        break;
+      case Thing::Kind::SkipButton:
+        parts[t.path] = {{"kind", "language"}, {"texts", {{"english", "Skip"}}}, {"size", {64, 30}},
+                         {"shape", "rect"}, {"fill", kButton}, {"button", true}, {"at", {564, 44}}};
+        break;
+      case Thing::Kind::ResetButton:
+        parts[t.path] = {{"size", {64, 30}}, {"label", "Reset"}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
+                         {"at", {564, 82}}};
+        break;
+      case Thing::Kind::SkipPanel:
+        parts[t.path] = {{"shape", "rect"}, {"size", {64, 40}}, {"at", {564, 120}}, {"fill", "#f4ecd8"},
+                         {"parts", {{"btn1", {{"size", {56, 30}}, {"at", {4, 5}}, {"shape", "rect"}, {"fill", kButton},
+                                              {"button", true}, {"label", "Skip"}}}}}};
+        // txtCoins1 is drawn but not asked for: a window without it plays alike.
+        parts["coinsLabel1"] = text("Coins", {564, 168}, {64, 18}, 12, kLight);
+        parts["txtCoins1"] = {{"kind", "text"}, {"text", "0"}, {"size", {64, 20}}, {"textSize", 14},
+                              {"color", "#f2c94c"}, {"at", {564, 186}}};
+        break;
+      default:
+        break;
+    }
+  // The hint lies over the board, so its picture shows; a second press hides it.
+  J hintBtn = parts["hint_btn"];
+  parts.erase("hint_btn");
+  drawBoardSymbols(m.look, board, cells, place, symbols_, hintBtn);
+  parts["hint_btn"] = std::move(hintBtn);
 }
 
 }  // namespace level_art

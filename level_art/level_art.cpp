@@ -25,7 +25,8 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
       names_(std::move(decided.names)),
       locks_(std::move(decided.locks)),
       windows_(std::move(decided.windows)),
-      papers_(std::move(decided.papers)) {}
+      papers_(std::move(decided.papers)),
+      boards_(std::move(decided.boards)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;

@@ -12,6 +12,7 @@
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
+#include "level_art/board_art.h"
 #include "level_art/clue_papers.h"
 #include "level_art/lock_words.h"
 #include "level_art/window_cues.h"
@@ -23,12 +24,13 @@ using level_runtime::LevelData;
 
 // What is decided on the screens before anything is drawn, and drawn with:
 // each thing's one name, what lock views say, what windows say of how they
-// open, and what the builder's clue papers say.
+// open, what the builder's clue papers say, and where the boards end.
 struct Decided {
   Names names;
   LockWords locks;
   WindowCues windows;
   CluePapers papers;
+  BoardPlaces boards;  // decideBoards
 };
 // In that order, from the tables, the forms and what the level's art gives.
 Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, const art::SourceDoc& forms,

@@ -46,6 +46,7 @@ class Builder {
   LockWords locks_;
   WindowCues windows_;
   CluePapers papers_;
+  BoardPlaces boards_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;
@@ -77,7 +78,6 @@ class Builder {
 
   // board_screens.cpp
   void boardScreen(const Screen& s);
-  J groups(const puzzles::BoardParts& all) const;
 };
 
 }  // namespace level_art

@@ -78,20 +78,21 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
 
   // What the level's art gives is known before anything is drawn, and so
   // each thing's one name, what each lock view, window and clue paper
-  // says; the derived art is drawn with them.
+  // says, where each board ends; the derived art is drawn with them.
   Origin origin = Origin::read(*own);
-  const Decided decided = decide(level->data, screens, forms, origin);
+  Decided decided = decide(level->data, screens, forms, origin);
+  decided.boards = decideBoards(level->data, screens, origin);
   const Names& names = decided.names;
   out.source = levelArtSource(level->data, screens, forms, decided);
   addFifthScene(out.source);
   giveNames(names, out.source, *own);
   giveTurns(decided.locks, *own);
+  giveBoards(decided.boards, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
-  placeBoards(level->data, out.source["symbols"], origin);
   const ClueWords clues = clueWords(out.source, level->data, decided.papers);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens);

@@ -131,10 +131,11 @@ TEST(Origin, WhatTheLevelGaveStaysThoughTheBuilderWouldHaveWrittenTheSame) {
   level_art::Names names;
   names.labels[{"main1", "zoom3"}] = "Safe";
   const level_art::LockWords locks = level_art::decideLockWords(d, {}, J::object(), names, origin);
-  J& symbols = doc["symbols"];
-  level_art::centreBoardInWindow("zoom61", "puzz61", symbols, origin);
-  level_art::centreBoardInWindow("zoom62", "puzz62", symbols, origin);
-  const J& screens = symbols["gameMc"]["screens"];
+  const J& symbols = doc["symbols"];
+  auto shift = [&](const char* window, const char* board) {
+    const auto [dx, dy] = level_art::boardShiftInWindow(window, board, symbols[board]["size"], origin);
+    return J::array({8 + dx, 44 + dy});
+  };
   struct {
     const char* what;
     J got, want;
@@ -142,8 +143,8 @@ TEST(Origin, WhatTheLevelGaveStaysThoughTheBuilderWouldHaveWrittenTheSame) {
       {"the builder's title names its lock", locks.bands.count(3) ? J(locks.bands.at(3)) : J(),
        "Safe: set the dials, then Check"},
       {"the level's stays", locks.bands.count(4) ? J(locks.bands.at(4)) : J(), J()},
-      {"the builder's board is centred", screens["zoom61"]["parts"]["puzz61"]["at"], J::array({8 + 170, 44 + 90})},
-      {"the level's stays where it put it", screens["zoom62"]["parts"]["puzz62"]["at"], J::array({8, 44})},
+      {"the builder's board is centred", shift("zoom61", "puzz61"), J::array({8 + 170, 44 + 90})},
+      {"the level's stays where it put it", shift("zoom62", "puzz62"), J::array({8, 44})},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
