@@ -656,6 +656,59 @@ TEST(LevelArt, ARoutedLinkRunsThroughItsBendsInItsColour) {
   EXPECT_FALSE(parts.contains("boardLink3_2"));
 }
 
+// A board the level's art lays out small, in its top left corner, is drawn
+// where it ends: its cells centred in its box (the level's own places set
+// there before the merge), the bends of its links with them, the board and
+// its hint picture in the middle of the window, and the solved cell showing
+// the face the level's art gives the wanted frame. The drawing already holds
+// what the builder draws there, so nothing after it moves the board again.
+TEST(LevelArt, ABoardIsDrawnWhereItEnds) {
+  using J = art::SourceDoc;
+  LevelData d = smallLevel();
+  d.miniGame61.board = {{"i1", 3}, {"i2", 2}, {"n1", 1}};
+  puzzles::BoardLook& look = d.miniGame61.look;
+  look.links = {{"n1", "i1", false}};
+  look.routes = {{"n1", "i1", {{10, 10}, {60, 10}}, "", "up"}};
+  look.goals = {{"i1", 2, "two"}};
+  look.captionGoals = puzzles::CaptionGoal::HintOnly;
+  J own = J::parse(R"({"symbols": {"puzz61": {"size": [300, 200], "parts": {
+      "i1": {"at": [0, 0], "captions": ["one", "TWO", "three"], "fill": "#aabbcc"},
+      "i2": {"at": [50, 0]}, "n1": {"at": [100, 0]}}}}})");
+  const LevelScreens screens = levelScreens(d);
+  const Origin origin = Origin::read(own);
+  Decided decided = decide(d, screens, J::object(), origin);
+  decided.boards = decideBoards(d, screens, origin);
+  const J drawn = levelArtSource(d, screens, J::object(), decided);
+  giveBoards(decided.boards, own);
+  J merged = drawn;
+  merged.merge_patch(own);
+  // Centred: the cells span 144 x 44 of 300 x 200; the board, 300 x 200 of the window's 540 x 280.
+  const double dx = 78, dy = 78, wx = 120, wy = 40;
+  auto pair = [](double x, double y) { return J::array({x, y}); };
+  const J& board = merged["symbols"]["puzz61"]["parts"];
+  const J& window = merged["symbols"]["gameMc"]["screens"]["zoom61"]["parts"];
+  const J& drawnWindow = drawn["symbols"]["gameMc"]["screens"]["zoom61"]["parts"];
+  const J& hint = window["hint_btn"];
+  const struct {
+    const char* what;
+    J got, want;
+  } cases[] = {
+      {"the level's cell, moved", board["i1"]["at"], pair(0 + dx, 0 + dy)},
+      {"the level's last cell, moved alike", board["n1"]["at"], pair(100 + dx, 0 + dy)},
+      {"a bend drawn where the cells went", drawn["symbols"]["puzz61"]["parts"]["boardLink1"]["to"], pair(10 + dx, 10 + dy)},
+      {"the way tag drawn by its bends", drawn["symbols"]["puzz61"]["parts"]["boardWay_n1_i1"]["at"],
+       pair(35 + 4 + dx, 10 - 9 + dy)},
+      {"the board drawn in the window's middle", drawnWindow["puzz61"]["at"], pair(8 + wx, 44 + wy)},
+      {"its hint picture over it", pair(hint["at"][0].get<double>() + hint["parts"]["hintPic"]["at"][0].get<double>(),
+                                        hint["at"][1].get<double>() + hint["parts"]["hintPic"]["at"][1].get<double>()),
+       window["puzz61"]["at"]},
+      {"the solved cell shows the level's face", drawn["symbols"]["puzz61Solved"]["parts"]["i1"]["label"], "TWO"},
+      {"in the level's fill", drawn["symbols"]["puzz61Solved"]["parts"]["i1"]["fill"], "#aabbcc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  EXPECT_TRUE(compiled(merged));
+}
+
 // A goal ring's mark tag tells kinds of token apart; a board of one kind
 // goes without, so no tag crowds its tight cells.
 TEST(LevelArt, RingsTakeMarkTagsOnlyWhereKindsMustBeToldApart) {
