@@ -347,6 +347,13 @@ BoardPlaces decideBoards(const level_runtime::LevelData& d, const level_runtime:
     BoardPlace& p = out[board];
     p.window = s->label;
     std::tie(p.dx, p.dy) = centreBoard(m.board, board, symbols);
+    // The hint picture's lines bend where the board's now do.
+    if (symbols.contains(board + "Solved"))
+      for (auto& [name, part] : symbols[board + "Solved"]["parts"].items())
+        if (part.is_object() && part.value("shape", "") == "line" && (p.dx != 0 || p.dy != 0))
+          for (const char* end : {"from", "to"})
+            if (part.contains(end) && isPair(part[end]))
+              part[end] = {part[end][0].get<double>() + p.dx, part[end][1].get<double>() + p.dy};
     std::tie(p.windowDx, p.windowDy) = boardShiftInWindow(s->label, board, symbols[board].value("size", J()), origin);
     placeSolvedCells(m.look, board, symbols);
     p.placed = symbols[board];

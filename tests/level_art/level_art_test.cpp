@@ -658,10 +658,11 @@ TEST(LevelArt, ARoutedLinkRunsThroughItsBendsInItsColour) {
 
 // A board the level's art lays out small, in its top left corner, is drawn
 // where it ends: its cells centred in its box (the level's own places set
-// there before the merge), the bends of its links with them, the board and
-// its hint picture in the middle of the window, and the solved cell showing
-// the face the level's art gives the wanted frame. The drawing already holds
-// what the builder draws there, so nothing after it moves the board again.
+// there before the merge), the bends of its links with them on the board and
+// in its hint picture, the board and its hint picture in the middle of the
+// window, and the solved cell showing the face the level's art gives the
+// wanted frame. The drawing already holds what the builder draws there, so
+// nothing after it moves the board again.
 TEST(LevelArt, ABoardIsDrawnWhereItEnds) {
   using J = art::SourceDoc;
   LevelData d = smallLevel();
@@ -696,6 +697,8 @@ TEST(LevelArt, ABoardIsDrawnWhereItEnds) {
       {"the level's cell, moved", board["i1"]["at"], pair(0 + dx, 0 + dy)},
       {"the level's last cell, moved alike", board["n1"]["at"], pair(100 + dx, 0 + dy)},
       {"a bend drawn where the cells went", drawn["symbols"]["puzz61"]["parts"]["boardLink1"]["to"], pair(10 + dx, 10 + dy)},
+      {"the hint picture's line bending with it", drawn["symbols"]["puzz61Solved"]["parts"]["boardLink1"]["to"],
+       pair(10 + dx, 10 + dy)},
       {"the way tag drawn by its bends", drawn["symbols"]["puzz61"]["parts"]["boardWay_n1_i1"]["at"],
        pair(35 + 4 + dx, 10 - 9 + dy)},
       {"the board drawn in the window's middle", drawnWindow["puzz61"]["at"], pair(8 + wx, 44 + wy)},
