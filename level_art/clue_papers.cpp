@@ -7,6 +7,7 @@
 
 #include "level_art/clip_art.h"
 #include "level_art/clue_steps.h"
+#include "level_art/lock_model.h"
 #include "level_art/view_words.h"
 #include "level_runtime/part_names.h"
 
@@ -235,40 +236,34 @@ void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTar
 
 }  // namespace
 
-CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
+CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const LockModels& models,
                             const Origin& origin) {
   CluePapers out;
   Drawn drawn = drawnPapers(d, model, forms);
-  const auto targets = clueTargets(d);
-  withOwnTitles(drawn, origin, targets);
+  withOwnTitles(drawn, origin, models.targets());
   // Each lock whose faces the builder draws, with its name, room and the
   // places each share of its code lies.
   struct Lock {
     const ClueTarget& t;
     std::map<std::string, int> faces;
-    std::string name;
+    const std::string& name;
     int room;
-    std::vector<std::vector<CluePlace>> places;
+    const std::vector<std::vector<CluePlace>>& places;
   };
   std::vector<Lock> locks;
   // A place more than one lock's clue lies on is read whole after the merge.
   std::map<std::string, std::set<size_t>> claims;
   std::map<std::string, std::set<int>> roomsNamed;
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const ClueTarget& t = targets[i];
-    Lock lock{t, {}, spotLabel(names, d, t.view), sceneOf(d, num("zoom", t.view)), {}};
-    for (const ClueTarget::Share& share : t.shares) {
-      lock.places.push_back(placesSetting(d, share.flag));
-      for (const CluePlace& place : lock.places.back()) {
+  const std::vector<const LockModel*> clued = models.clued();
+  for (size_t i = 0; i < clued.size(); ++i) {
+    const LockModel& m = *clued[i];
+    for (const auto& places : m.places)
+      for (const CluePlace& place : places) {
         claims[place.screen].insert(i);
         if (!place.clip.empty()) claims["/" + place.clip].insert(i);
       }
-    }
-    roomsNamed[lower(lock.name)].insert(lock.room);
-    if (auto faces = builderFaces(origin, t)) {
-      lock.faces = std::move(*faces);
-      locks.push_back(std::move(lock));
-    }
+    roomsNamed[lower(m.name)].insert(m.room);
+    if (auto faces = builderFaces(origin, m.target)) locks.push_back({m.target, std::move(*faces), m.name, m.room, m.places});
   }
   auto alone = [&](const CluePlace& place, bool blank) {
     return leftToBuilder(origin, drawn, place, blank) && claims[place.screen].size() == 1 &&
@@ -349,19 +344,19 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   }
   // A clue that hands over a board's help says on whose board, by the room
   // and the spot the player opens it from.
-  for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
-    if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
-    const int view = std::atoi(m->returnView.c_str() + 4);
-    const std::string generic = clueFor(d, J::object(), m->gate);
-    const int room = sceneOf(d, m->returnView);
-    const std::string name = spotLabel(names, d, view);
-    const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
-    for (const CluePlace& place : placesSetting(d, m->gate))
+  for (const BoardModel& b : models.boards) {
+    const std::string board = b.room ? "Room " + std::to_string(b.room) + "'s " + b.name : "the " + b.name;
+    for (const CluePlace& place : b.places)
       if (leftToBuilder(origin, drawn, place))
         for (const Paper& paper : drawn.shown(place))
-          if (paper.text == generic) out.texts[paper.at] = boardHelp(board);
+          if (paper.text == b.generic) out.texts[paper.at] = boardHelp(board);
   }
   return out;
+}
+
+CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
+                            const Origin& origin) {
+  return decideCluePapers(d, model, forms, lockModels(d, names), origin);
 }
 
 }  // namespace level_art

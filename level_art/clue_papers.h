@@ -42,6 +42,11 @@ void drawClueLines(const CluePapers& papers, const std::string& cls, art::Source
 // A line under what a clip holds, on its last frame: the clip grows a row for it.
 void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
 
+// Each lock as read before drawing (lock_model.h); the tables give what the builder draws.
+struct LockModels;
+CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
+                            const art::SourceDoc& forms, const LockModels& locks, const Origin& origin);
+// The same, reading each lock from the tables.
 CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                             const art::SourceDoc& forms, const Names& names, const Origin& origin);
 

@@ -13,6 +13,7 @@
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
 #include "level_art/clue_papers.h"
+#include "level_art/lock_model.h"
 #include "level_art/lock_words.h"
 #include "level_art/window_cues.h"
 #include "level_art/names.h"
@@ -22,10 +23,12 @@ namespace level_art {
 using level_runtime::LevelData;
 
 // What is decided on the screens before anything is drawn, and drawn with:
-// each thing's one name, what lock views say, what windows say of how they
-// open, and what the builder's clue papers say.
+// each thing's one name, each lock as the clue stages see it, what lock
+// views say, what windows say of how they open, and what the builder's clue
+// papers say.
 struct Decided {
   Names names;
+  LockModels model;
   LockWords locks;
   WindowCues windows;
   CluePapers papers;

@@ -92,7 +92,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
   placeBoards(level->data, out.source["symbols"], origin);
-  const ClueWords clues = clueWords(out.source, level->data, decided.papers);
+  const ClueWords clues = clueWords(out.source, level->data, decided.model, decided.papers);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens);
   drawPlaceMarks(out.source, level->data);
