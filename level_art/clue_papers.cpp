@@ -181,6 +181,41 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
   return true;
 }
 
+// What a window clip of the level's own writing says where the level's art
+// writes nothing else at its place than the clip's captions, label and
+// size: those texts, by where they stand, and its size.
+struct OwnTexts {
+  std::vector<std::pair<TextAt, std::string>> texts;
+  J size;
+};
+std::optional<OwnTexts> ownClipTexts(const Origin& origin, const Drawn& drawn, const CluePlace& place) {
+  const J& own = origin.symbols();
+  if (place.clip.empty() || !own.contains(place.clip) || !own[place.clip].is_object()) return std::nullopt;
+  OwnTexts out;
+  for (const auto& [key, value] : own[place.clip].items()) {
+    if (key == "size" && value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+      out.size = value;
+    } else if (key == "label" && value.is_string()) {
+      out.texts.push_back({{place.clip, "", {}, "label", ""}, value.get<std::string>()});
+    } else if (key == "captions" && value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_string()) return std::nullopt;
+        out.texts.push_back({{place.clip, "", {}, "captions", std::to_string(i)}, value[i].get<std::string>()});
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (out.size.is_null()) return std::nullopt;
+  if (auto p = drawn.placed.find(place.screen); p != drawn.placed.end())
+    for (const std::string& c : p->second)
+      if (c != place.clip && own.contains(c) && !writesNothing(own[c], false)) return std::nullopt;
+  if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen) &&
+      !writesNothing(own["gameMc"]["screens"][place.screen], false))
+    return std::nullopt;
+  return out;
+}
+
 // The faces of a lock's dials or buttons, where the builder draws them:
 // their numbers. Null where the level's art draws its own.
 std::optional<std::map<std::string, int>> builderFaces(const Origin& origin, const ClueTarget& t) {
@@ -309,6 +344,39 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   }
   for (auto& [screen, texts] : namedOn)
     if (!out.bands.count(screen)) out.texts.insert(texts.begin(), texts.end());
+  // A window clip of the level's own that tells a lock's code, alone at its
+  // place, names the lock where each text of the code has room for it; else
+  // the clue stage reads the place whole after the merge.
+  for (const Lock& lock : locks) {
+    const bool alike = roomsNamed[lower(lock.name)].size() > 1;
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        if (claims[place.screen].size() != 1 || claims["/" + place.clip].size() != 1) continue;
+        const auto own = ownClipTexts(origin, drawn, place);
+        if (!own) continue;
+        const int where = place.scene == lock.room && !alike ? 0 : lock.room;
+        bool builders = false;
+        for (const Paper& p : drawn.shown(place))
+          builders = builders || (p.at.symbol != place.clip && !fits(readText(p.text, lock.faces), lock.t.code).empty());
+        if (builders) continue;
+        std::map<TextAt, std::string> named;
+        bool small = false;
+        const J part = {{"size", own->size}};
+        for (const auto& [at, text] : own->texts) {
+          if (fits(readText(text, lock.faces), lock.t.code).empty()) continue;
+          std::string whole;
+          if (says(text, lock.name)) {
+            if (!where || lower(text).find("room") != std::string::npos) continue;
+            whole = withRoom(text, lock.name, where);
+          } else {
+            whole = namedFor(lock.name, where, text);
+          }
+          if (roomFor(part, whole, text)) named[at] = whole;
+          else small = true;
+        }
+        if (!small) out.own.insert(named.begin(), named.end());
+      }
+  }
   // A band with no words of the builder's is named after the merge.
   for (auto it = out.bands.begin(); it != out.bands.end();)
     it = it->second.empty() ? out.bands.erase(it) : std::next(it);
@@ -352,6 +420,10 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
           if (paper.text == b.generic) out.texts[paper.at] = boardHelp(board);
   }
   return out;
+}
+
+void giveClues(const CluePapers& papers, J& own) {
+  for (const auto& [at, text] : papers.own) own[at.pointer()] = text;
 }
 
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,

@@ -86,6 +86,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   addFifthScene(out.source);
   giveNames(names, out.source, *own);
   giveTurns(decided.locks, *own);
+  giveClues(decided.papers, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
