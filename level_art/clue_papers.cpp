@@ -216,6 +216,47 @@ std::optional<OwnTexts> ownClipTexts(const Origin& origin, const Drawn& drawn, c
   return out;
 }
 
+// The texts the level's own art writes at a place, each with the size its
+// part has after the merge: its screen's parts, its clip's and those of the
+// symbols they place. A part of the level's own that sets no size has none
+// there (a template's size is given at compiling); a text on a part the
+// builder may size is left out.
+struct Sized {
+  std::string text;
+  J size;
+};
+void ownTexts(const Origin& origin, const std::string& symbol, const std::string& path, const J& part, bool fresh,
+              std::set<std::string>& seen, std::vector<Sized>& out) {
+  if (!part.is_object()) return;
+  fresh = fresh || origin.added(symbol, path);
+  const bool sized = part.contains("size");
+  for (const char* key : {"label", "text"})
+    if (auto it = part.find(key); it != part.end() && it->is_string() && (sized || fresh))
+      out.push_back({it->get<std::string>(), sized ? part["size"] : J()});
+  if (auto parts = part.find("parts"); parts != part.end() && parts->is_object())
+    for (const auto& [name, p] : parts->items())
+      if (name.find('{') == std::string::npos && !notAClue(name))
+        ownTexts(origin, symbol, (path.empty() ? "" : path + "/") + Origin::part(name), p, fresh, seen, out);
+  const J& symbols = origin.symbols();
+  if (auto sym = part.find("symbol"); sym != part.end() && sym->is_string() && symbols.contains(*sym) &&
+                                      seen.insert(sym->get<std::string>()).second)
+    ownTexts(origin, *sym, "", symbols[sym->get<std::string>()], false, seen, out);
+}
+std::vector<Sized> ownTextsAt(const Origin& origin, const CluePlace& place) {
+  const J& own = origin.symbols();
+  std::vector<Sized> out;
+  std::set<std::string> seen = {place.clip};
+  if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen)) {
+    const J& screen = own["gameMc"]["screens"][place.screen];
+    if (screen.contains("parts") && screen["parts"].is_object())
+      for (const auto& [name, p] : screen["parts"].items())
+        if (name.find('{') == std::string::npos && !notAClue(name))
+          ownTexts(origin, "gameMc", Origin::screenPart(place.screen, name), p, false, seen, out);
+  }
+  if (!place.clip.empty() && own.contains(place.clip)) ownTexts(origin, place.clip, "", own[place.clip], false, seen, out);
+  return out;
+}
+
 // The faces of a lock's dials or buttons, where the builder draws them:
 // their numbers. Null where the level's art draws its own.
 std::optional<std::map<std::string, int>> builderFaces(const Origin& origin, const ClueTarget& t) {
@@ -339,6 +380,29 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
           auto band = drawn.bands.find(place.screen);
           out.bands[place.screen] = band == drawn.bands.end() ? "" : band->second + ", for the " + name +
                                                                      (where ? " in Room " + std::to_string(where) : "");
+        }
+      }
+  }
+  // Pieces of the level's own too small for the lock's name leave it to
+  // their window's band, drawn so; the clue stage then names none of them.
+  for (const Lock& lock : locks) {
+    const bool alike = roomsNamed[lower(lock.name)].size() > 1;
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        auto band = drawn.bands.find(place.screen);
+        if (band == drawn.bands.end() || out.bands.count(place.screen) || claims[place.screen].size() != 1 ||
+            (!place.clip.empty() && claims["/" + place.clip].size() != 1) ||
+            origin.gave("gameMc", Origin::screenPart(place.screen, "screenTitle"), "text"))
+          continue;
+        const int where = place.scene == lock.room && !alike ? 0 : lock.room;
+        for (const Sized& s : ownTextsAt(origin, place)) {
+          if (fits(readText(s.text, lock.faces), lock.t.code).empty()) continue;
+          const bool named = says(s.text, lock.name);
+          if (named && (!where || lower(s.text).find("room") != std::string::npos)) continue;
+          const std::string whole = named ? withRoom(s.text, lock.name, where) : namedFor(lock.name, where, s.text);
+          if (roomFor({{"size", s.size}}, whole, s.text)) continue;
+          out.bands[place.screen] = band->second + ", for the " + lock.name + (where ? " in Room " + std::to_string(where) : "");
+          break;
         }
       }
   }
