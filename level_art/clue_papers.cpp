@@ -7,6 +7,7 @@
 
 #include "level_art/clip_art.h"
 #include "level_art/clue_steps.h"
+#include "level_art/lock_model.h"
 #include "level_art/view_words.h"
 #include "level_runtime/part_names.h"
 
@@ -180,6 +181,82 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
   return true;
 }
 
+// What a window clip of the level's own writing says where the level's art
+// writes nothing else at its place than the clip's captions, label and
+// size: those texts, by where they stand, and its size.
+struct OwnTexts {
+  std::vector<std::pair<TextAt, std::string>> texts;
+  J size;
+};
+std::optional<OwnTexts> ownClipTexts(const Origin& origin, const Drawn& drawn, const CluePlace& place) {
+  const J& own = origin.symbols();
+  if (place.clip.empty() || !own.contains(place.clip) || !own[place.clip].is_object()) return std::nullopt;
+  OwnTexts out;
+  for (const auto& [key, value] : own[place.clip].items()) {
+    if (key == "size" && value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+      out.size = value;
+    } else if (key == "label" && value.is_string()) {
+      out.texts.push_back({{place.clip, "", {}, "label", ""}, value.get<std::string>()});
+    } else if (key == "captions" && value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_string()) return std::nullopt;
+        out.texts.push_back({{place.clip, "", {}, "captions", std::to_string(i)}, value[i].get<std::string>()});
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (out.size.is_null()) return std::nullopt;
+  if (auto p = drawn.placed.find(place.screen); p != drawn.placed.end())
+    for (const std::string& c : p->second)
+      if (c != place.clip && own.contains(c) && !writesNothing(own[c], false)) return std::nullopt;
+  if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen) &&
+      !writesNothing(own["gameMc"]["screens"][place.screen], false))
+    return std::nullopt;
+  return out;
+}
+
+// The texts the level's own art writes at a place, each with the size its
+// part has after the merge: its screen's parts, its clip's and those of the
+// symbols they place. A part of the level's own that sets no size has none
+// there (a template's size is given at compiling); a text on a part the
+// builder may size is left out.
+struct Sized {
+  std::string text;
+  J size;
+};
+void ownTexts(const Origin& origin, const std::string& symbol, const std::string& path, const J& part, bool fresh,
+              std::set<std::string>& seen, std::vector<Sized>& out) {
+  if (!part.is_object()) return;
+  fresh = fresh || origin.added(symbol, path);
+  const bool sized = part.contains("size");
+  for (const char* key : {"label", "text"})
+    if (auto it = part.find(key); it != part.end() && it->is_string() && (sized || fresh))
+      out.push_back({it->get<std::string>(), sized ? part["size"] : J()});
+  if (auto parts = part.find("parts"); parts != part.end() && parts->is_object())
+    for (const auto& [name, p] : parts->items())
+      if (name.find('{') == std::string::npos && !notAClue(name))
+        ownTexts(origin, symbol, (path.empty() ? "" : path + "/") + Origin::part(name), p, fresh, seen, out);
+  const J& symbols = origin.symbols();
+  if (auto sym = part.find("symbol"); sym != part.end() && sym->is_string() && symbols.contains(*sym) &&
+                                      seen.insert(sym->get<std::string>()).second)
+    ownTexts(origin, *sym, "", symbols[sym->get<std::string>()], false, seen, out);
+}
+std::vector<Sized> ownTextsAt(const Origin& origin, const CluePlace& place) {
+  const J& own = origin.symbols();
+  std::vector<Sized> out;
+  std::set<std::string> seen = {place.clip};
+  if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen)) {
+    const J& screen = own["gameMc"]["screens"][place.screen];
+    if (screen.contains("parts") && screen["parts"].is_object())
+      for (const auto& [name, p] : screen["parts"].items())
+        if (name.find('{') == std::string::npos && !notAClue(name))
+          ownTexts(origin, "gameMc", Origin::screenPart(place.screen, name), p, false, seen, out);
+  }
+  if (!place.clip.empty() && own.contains(place.clip)) ownTexts(origin, place.clip, "", own[place.clip], false, seen, out);
+  return out;
+}
+
 // The faces of a lock's dials or buttons, where the builder draws them:
 // their numbers. Null where the level's art draws its own.
 std::optional<std::map<std::string, int>> builderFaces(const Origin& origin, const ClueTarget& t) {
@@ -235,40 +312,34 @@ void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTar
 
 }  // namespace
 
-CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
+CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const LockModels& models,
                             const Origin& origin) {
   CluePapers out;
   Drawn drawn = drawnPapers(d, model, forms);
-  const auto targets = clueTargets(d);
-  withOwnTitles(drawn, origin, targets);
+  withOwnTitles(drawn, origin, models.targets());
   // Each lock whose faces the builder draws, with its name, room and the
   // places each share of its code lies.
   struct Lock {
     const ClueTarget& t;
     std::map<std::string, int> faces;
-    std::string name;
+    const std::string& name;
     int room;
-    std::vector<std::vector<CluePlace>> places;
+    const std::vector<std::vector<CluePlace>>& places;
   };
   std::vector<Lock> locks;
   // A place more than one lock's clue lies on is read whole after the merge.
   std::map<std::string, std::set<size_t>> claims;
   std::map<std::string, std::set<int>> roomsNamed;
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const ClueTarget& t = targets[i];
-    Lock lock{t, {}, spotLabel(names, d, t.view), sceneOf(d, num("zoom", t.view)), {}};
-    for (const ClueTarget::Share& share : t.shares) {
-      lock.places.push_back(placesSetting(d, share.flag));
-      for (const CluePlace& place : lock.places.back()) {
+  const std::vector<const LockModel*> clued = models.clued();
+  for (size_t i = 0; i < clued.size(); ++i) {
+    const LockModel& m = *clued[i];
+    for (const auto& places : m.places)
+      for (const CluePlace& place : places) {
         claims[place.screen].insert(i);
         if (!place.clip.empty()) claims["/" + place.clip].insert(i);
       }
-    }
-    roomsNamed[lower(lock.name)].insert(lock.room);
-    if (auto faces = builderFaces(origin, t)) {
-      lock.faces = std::move(*faces);
-      locks.push_back(std::move(lock));
-    }
+    roomsNamed[lower(m.name)].insert(m.room);
+    if (auto faces = builderFaces(origin, m.target)) locks.push_back({m.target, std::move(*faces), m.name, m.room, m.places});
   }
   auto alone = [&](const CluePlace& place, bool blank) {
     return leftToBuilder(origin, drawn, place, blank) && claims[place.screen].size() == 1 &&
@@ -312,8 +383,64 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         }
       }
   }
+  // Pieces of the level's own too small for the lock's name leave it to
+  // their window's band, drawn so; the clue stage then names none of them.
+  for (const Lock& lock : locks) {
+    const bool alike = roomsNamed[lower(lock.name)].size() > 1;
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        auto band = drawn.bands.find(place.screen);
+        if (band == drawn.bands.end() || out.bands.count(place.screen) || claims[place.screen].size() != 1 ||
+            (!place.clip.empty() && claims["/" + place.clip].size() != 1) ||
+            origin.gave("gameMc", Origin::screenPart(place.screen, "screenTitle"), "text"))
+          continue;
+        const int where = place.scene == lock.room && !alike ? 0 : lock.room;
+        for (const Sized& s : ownTextsAt(origin, place)) {
+          if (fits(readText(s.text, lock.faces), lock.t.code).empty()) continue;
+          const bool named = says(s.text, lock.name);
+          if (named && (!where || lower(s.text).find("room") != std::string::npos)) continue;
+          const std::string whole = named ? withRoom(s.text, lock.name, where) : namedFor(lock.name, where, s.text);
+          if (roomFor({{"size", s.size}}, whole, s.text)) continue;
+          out.bands[place.screen] = band->second + ", for the " + lock.name + (where ? " in Room " + std::to_string(where) : "");
+          break;
+        }
+      }
+  }
   for (auto& [screen, texts] : namedOn)
     if (!out.bands.count(screen)) out.texts.insert(texts.begin(), texts.end());
+  // A window clip of the level's own that tells a lock's code, alone at its
+  // place, names the lock where each text of the code has room for it; else
+  // the clue stage reads the place whole after the merge.
+  for (const Lock& lock : locks) {
+    const bool alike = roomsNamed[lower(lock.name)].size() > 1;
+    for (const auto& places : lock.places)
+      for (const CluePlace& place : places) {
+        if (claims[place.screen].size() != 1 || claims["/" + place.clip].size() != 1) continue;
+        const auto own = ownClipTexts(origin, drawn, place);
+        if (!own) continue;
+        const int where = place.scene == lock.room && !alike ? 0 : lock.room;
+        bool builders = false;
+        for (const Paper& p : drawn.shown(place))
+          builders = builders || (p.at.symbol != place.clip && !fits(readText(p.text, lock.faces), lock.t.code).empty());
+        if (builders) continue;
+        std::map<TextAt, std::string> named;
+        bool small = false;
+        const J part = {{"size", own->size}};
+        for (const auto& [at, text] : own->texts) {
+          if (fits(readText(text, lock.faces), lock.t.code).empty()) continue;
+          std::string whole;
+          if (says(text, lock.name)) {
+            if (!where || lower(text).find("room") != std::string::npos) continue;
+            whole = withRoom(text, lock.name, where);
+          } else {
+            whole = namedFor(lock.name, where, text);
+          }
+          if (roomFor(part, whole, text)) named[at] = whole;
+          else small = true;
+        }
+        if (!small) out.own.insert(named.begin(), named.end());
+      }
+  }
   // A band with no words of the builder's is named after the merge.
   for (auto it = out.bands.begin(); it != out.bands.end();)
     it = it->second.empty() ? out.bands.erase(it) : std::next(it);
@@ -349,19 +476,23 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   }
   // A clue that hands over a board's help says on whose board, by the room
   // and the spot the player opens it from.
-  for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
-    if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
-    const int view = std::atoi(m->returnView.c_str() + 4);
-    const std::string generic = clueFor(d, J::object(), m->gate);
-    const int room = sceneOf(d, m->returnView);
-    const std::string name = spotLabel(names, d, view);
-    const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
-    for (const CluePlace& place : placesSetting(d, m->gate))
+  for (const BoardModel& b : models.boards) {
+    const std::string board = b.room ? "Room " + std::to_string(b.room) + "'s " + b.name : "the " + b.name;
+    for (const CluePlace& place : b.places)
       if (leftToBuilder(origin, drawn, place))
         for (const Paper& paper : drawn.shown(place))
-          if (paper.text == generic) out.texts[paper.at] = boardHelp(board);
+          if (paper.text == b.generic) out.texts[paper.at] = boardHelp(board);
   }
   return out;
+}
+
+void giveClues(const CluePapers& papers, J& own) {
+  for (const auto& [at, text] : papers.own) own[at.pointer()] = text;
+}
+
+CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
+                            const Origin& origin) {
+  return decideCluePapers(d, model, forms, lockModels(d, names), origin);
 }
 
 }  // namespace level_art

@@ -31,6 +31,9 @@ struct CluePapers {
     std::string clip, key, text;
   };
   std::vector<Line> lines;
+  // The level's own clue texts named for their locks, by where they stand:
+  // set in the level's art before it is laid over (giveClues).
+  std::map<TextAt, std::string> own;
 
   // The text to draw at `at`: the one decided, else `drawn`.
   std::string say(const TextAt& at, const std::string& drawn) const;
@@ -42,6 +45,14 @@ void drawClueLines(const CluePapers& papers, const std::string& cls, art::Source
 // A line under what a clip holds, on its last frame: the clip grows a row for it.
 void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
 
+// The level's own clue texts set to what was decided, so the merge writes them once.
+void giveClues(const CluePapers& papers, art::SourceDoc& own);
+
+// Each lock as read before drawing (lock_model.h); the tables give what the builder draws.
+struct LockModels;
+CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
+                            const art::SourceDoc& forms, const LockModels& locks, const Origin& origin);
+// The same, reading each lock from the tables.
 CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                             const art::SourceDoc& forms, const Names& names, const Origin& origin);
 

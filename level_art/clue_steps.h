@@ -49,7 +49,8 @@ std::string boardHelp(const std::string& board);
 
 
 // The steps, in order, each adding to what the ones before decided.
-void nameCluesForLocks(const art::SourceDoc& source, const LevelData& d, const CluePapers& papers, ClueWords& words);
+struct LockModels;
+void nameCluesForLocks(const art::SourceDoc& source, const LockModels& locks, const CluePapers& papers, ClueWords& words);
 void useDone(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
 
 }  // namespace level_art

@@ -7,6 +7,7 @@
 
 #include "level_art/forms.h"
 #include "level_art/clip_art.h"
+#include "level_art/lock_model.h"
 #include "level_art/view_words.h"
 
 namespace level_art {
@@ -21,12 +22,14 @@ namespace {
 // A note whose own line gives the dials its named line gives says them once:
 // the named line stays under the note's title, unless the note's own line
 // gives dials the named one does not, which then goes.
-void sayOnce(const J& source, const LevelData& d, const std::vector<ClueTarget>& targets, ClueWords& words) {
+void sayOnce(const J& source, const LockModels& locks, ClueWords& words) {
   const J& screens = source["symbols"]["gameMc"]["screens"];
-  for (const ClueTarget& t : targets) {
+  for (const LockModel* lock : locks.clued()) {
+    const ClueTarget& t = lock->target;
     const auto symbols = targetSymbols(source, t);
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
+    for (size_t k = 0; k < t.shares.size(); ++k)
+      for (const CluePlace& place : lock->places[k]) {
+        const ClueTarget::Share& share = t.shares[k];
         if (!screens.contains(place.screen) || !screens[place.screen].contains("parts") ||
             !screens[place.screen]["parts"].is_object())
           continue;
@@ -54,14 +57,12 @@ void sayOnce(const J& source, const LevelData& d, const std::vector<ClueTarget>&
           // The title a window's paper has: what it looks at, each name once;
           // a close-up's, what its spot is (a Painting, a Sign).
           std::vector<std::string> held;
-          for (const auto& [item, window] : d.inspect)
-            if (num("iner", window) == place.screen && !itemName(d, item).empty() &&
-                std::find(held.begin(), held.end(), itemName(d, item)) == held.end())
-              held.push_back(itemName(d, item));
+          if (auto h = locks.held.find(place.screen); h != locks.held.end())
+            for (const std::string& n : h->second)
+              if (std::find(held.begin(), held.end(), n) == held.end()) held.push_back(n);
           std::string title;
           for (const auto& h : held) title += (title.empty() ? "" : " and ") + h;
-          if (title.empty() && place.screen.rfind("zoom", 0) == 0)
-            title = lockName(source, d, std::atoi(place.screen.c_str() + 4));
+          if (title.empty() && place.screen.rfind("zoom", 0) == 0) title = locks.spot(std::atoi(place.screen.c_str() + 4));
           words.say({at, title.empty() ? "A note" : title, ClueWords::Why::SaidOnce, t.view, share.flag});
         }
       }
@@ -71,11 +72,11 @@ void sayOnce(const J& source, const LevelData& d, const std::vector<ClueTarget>&
 // A level's own writing laid over a derived note's title ("4 6 9 . . .")
 // spells dials the paper's line gives already: the paper keeps its title,
 // so the code is told once.
-void keepNoteTitles(const J& source, const LevelData& d, ClueWords& words) {
+void keepNoteTitles(const J& source, const LockModels& locks, ClueWords& words) {
   if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
   const J& screens = source["symbols"]["gameMc"]["screens"];
   if (!screens.is_object()) return;
-  const auto targets = clueTargets(d);
+  const auto targets = locks.targets();
   for (const auto& [label, screen] : screens.items()) {
     const bool window = label.rfind("iner", 0) == 0;
     if ((!window && label.rfind("zoom", 0) != 0) || !screen.contains("parts") || !screen["parts"].is_object()) continue;
@@ -108,11 +109,10 @@ void keepNoteTitles(const J& source, const LevelData& d, ClueWords& words) {
       // What the paper lies on: the thing a window looks at, a close-up's spot.
       std::string held;
       if (window) {
-        for (const auto& [item, k] : d.inspect)
-          if (num("iner", k) == label && !itemName(d, item).empty())
-            held += (held.empty() ? "" : " and ") + itemName(d, item);
+        if (auto h = locks.held.find(label); h != locks.held.end())
+          for (const std::string& n : h->second) held += (held.empty() ? "" : " and ") + n;
       } else {
-        held = lockName(source, d, std::atoi(label.c_str() + 4));
+        held = locks.spot(std::atoi(label.c_str() + 4));
       }
       words.say({TextAt{"gameMc", label, {name}, "label", ""}, held.empty() ? "A note" : held,
                  ClueWords::Why::NoteTitle, lock, ""});
@@ -124,10 +124,9 @@ void keepNoteTitles(const J& source, const LevelData& d, ClueWords& words) {
 
 // Every clue already there is named, each for one lock only, and the code
 // is drawn where its flag is set and nothing shows it.
-void nameCluesForLocks(const J& source, const LevelData& d, const CluePapers& papers, ClueWords& words) {
+void nameCluesForLocks(const J& source, const LockModels& locks, const CluePapers& papers, ClueWords& words) {
   using Why = ClueWords::Why;
-  keepNoteTitles(source, d, words);
-  const auto targets = clueTargets(d);
+  keepNoteTitles(source, locks, words);
   std::set<TextAt> done;
   struct Header {
     std::string who;
@@ -142,14 +141,16 @@ void nameCluesForLocks(const J& source, const LevelData& d, const CluePapers& pa
   // The rooms of the locks of each name: two Chests in two rooms are told
   // apart by their room wherever their clues lie.
   std::map<std::string, std::set<int>> roomsNamed;
-  for (const ClueTarget& t : targets) roomsNamed[lower(lockName(source, d, t.view))].insert(sceneOf(d, num("zoom", t.view)));
-  for (const ClueTarget& t : targets) {
-    const std::string name = lockName(source, d, t.view);
-    const int room = sceneOf(d, num("zoom", t.view));
+  for (const LockModel* lock : locks.clued()) roomsNamed[lower(lock->name)].insert(lock->room);
+  for (const LockModel* lock : locks.clued()) {
+    const ClueTarget& t = lock->target;
+    const std::string& name = lock->name;
+    const int room = lock->room;
     const bool alike = roomsNamed[lower(name)].size() > 1;
     const auto symbols = targetSymbols(source, t);
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
+    for (size_t k = 0; k < t.shares.size(); ++k)
+      for (const CluePlace& place : lock->places[k]) {
+        const ClueTarget::Share& share = t.shares[k];
         // A note in another room, or on a thing carried about, says where its lock is.
         const int where = place.scene == room && !alike ? 0 : room;
         bool header = false;
@@ -191,18 +192,20 @@ void nameCluesForLocks(const J& source, const LevelData& d, const CluePapers& pa
     words.say({band, words.now(band, parts["screenTitle"]["text"].get<std::string>()) + ", for the " + h.who, Why::Band,
                h.lock, h.flag});
   }
-  if (screens) sayOnce(source, d, targets, words);
-  for (const ClueTarget& t : targets) {
-    const std::string name = lockName(source, d, t.view);
-    const int room = sceneOf(d, num("zoom", t.view));
+  if (screens) sayOnce(source, locks, words);
+  for (const LockModel* lock : locks.clued()) {
+    const ClueTarget& t = lock->target;
+    const std::string& name = lock->name;
+    const int room = lock->room;
     const auto symbols = targetSymbols(source, t);
     // A share another of its places shows already needs no second showing.
     std::vector<std::string> shown;
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag))
+    for (const auto& places : lock->places)
+      for (const CluePlace& place : places)
         for (const Shown& s : textsShown(source, words, place)) shown.push_back(s.text);
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) {
+    for (size_t k = 0; k < t.shares.size(); ++k)
+      for (const CluePlace& place : lock->places[k]) {
+        const ClueTarget::Share& share = t.shares[k];
         if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
         const std::string text = namedFor(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
         const J& syms = source["symbols"];
@@ -241,28 +244,26 @@ void nameCluesForLocks(const J& source, const LevelData& d, const CluePapers& pa
   // A clue that hands over a board's help says what it lets the player do
   // and on whose board, by the room and the spot the player opens it from,
   // wherever the clue lies.
-  for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
-    if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
-    const int view = std::atoi(m->returnView.c_str() + 4);
-    const std::string name = lockName(source, d, view), generic = clueFor(d, J::object(), m->gate);
-    const int room = sceneOf(d, m->returnView);
-    const std::string board = room ? "Room " + std::to_string(room) + "'s " + name : "the " + name;
-    for (const CluePlace& place : placesSetting(d, m->gate))
+  for (const BoardModel& b : locks.boards) {
+    const std::string board = b.room ? "Room " + std::to_string(b.room) + "'s " + b.name : "the " + b.name;
+    for (const CluePlace& place : b.places)
       for (const Shown& s : textsShown(source, words, place))
-        if (s.text == generic)
-          words.say({s.at, boardHelp(board), Why::BoardHelp, view,
-                     m->gate});
+        if (s.text == b.generic) words.say({s.at, boardHelp(board), Why::BoardHelp, b.view, b.gate});
   }
 }
 
-ClueWords clueWords(const J& source, const LevelData& d, const CluePapers& papers) {
+ClueWords clueWords(const J& source, const LevelData& d, const LockModels& locks, const CluePapers& papers) {
   ClueWords words;
   // The outcomes read the tables and the items a clip's art holds, which
   // no step here changes.
   words.outcomes = outcomes(source, d);
-  nameCluesForLocks(source, d, papers, words);
+  nameCluesForLocks(source, locks, papers, words);
   useDone(source, d, words);
   return words;
+}
+
+ClueWords clueWords(const J& source, const LevelData& d, const CluePapers& papers) {
+  return clueWords(source, d, lockModels(source, d), papers);
 }
 
 }  // namespace level_art

@@ -135,6 +135,9 @@ struct ClueWords {
 // own view says is decided before drawing (lock_words.h), and so is what the
 // builder's own clue papers say (`papers`): their bands are not named again.
 ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const CluePapers& papers = {});
+// The same with each lock as read before drawing (lock_model.h).
+struct LockModels;
+ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const LockModels& locks, const CluePapers& papers);
 
 // Writes what clueWords decided: the only place the clue stage writes.
 void writeClueWords(const ClueWords& words, art::SourceDoc& source);

@@ -128,9 +128,10 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
 Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
   Decided out;
   out.names = decideNames(d, screens, origin);
-  out.locks = decideLockWords(d, screens, forms, out.names, origin);
+  out.model = lockModels(d, out.names);
+  out.locks = decideLockWords(out.model, screens, forms, origin);
   out.windows = decideWindowCues(d, screens, origin);
-  out.papers = decideCluePapers(d, screens, forms, out.names, origin);
+  out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   return out;
 }
 

@@ -14,6 +14,7 @@
 #include "level_runtime/level_screens.h"
 #include "level_art/board_art.h"
 #include "level_art/clue_papers.h"
+#include "level_art/lock_model.h"
 #include "level_art/lock_words.h"
 #include "level_art/window_cues.h"
 #include "level_art/names.h"
@@ -23,10 +24,12 @@ namespace level_art {
 using level_runtime::LevelData;
 
 // What is decided on the screens before anything is drawn, and drawn with:
-// each thing's one name, what lock views say, what windows say of how they
-// open, what the builder's clue papers say, and where the boards end.
+// each thing's one name, each lock as the clue stages see it, what lock
+// views say, what windows say of how they open, what the builder's clue
+// papers say, and where the boards end.
 struct Decided {
   Names names;
+  LockModels model;
   LockWords locks;
   WindowCues windows;
   CluePapers papers;

@@ -12,7 +12,6 @@ namespace level_art {
 using namespace level_runtime;
 
 using J = art::SourceDoc;
-using Form = ViewSpec::Form;
 
 int drawnDialFrames(const J& forms, const ClipNeeds& clip) {
   return std::max(formInt(forms, "lock", "dialFrames", 10), clip.dialFrames);
@@ -57,21 +56,23 @@ std::string dialRange(const std::vector<int>& tops) {
 
 }  // namespace
 
-LockWords decideLockWords(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
-                          const Origin& origin) {
+LockWords decideLockWords(const LockModels& locks, const LevelScreens& model, const J& forms, const Origin& origin) {
   LockWords words;
   // Each lock's dials, made alike where each stops at its answer.
   std::map<int, std::vector<int>> tops;
-  for (const auto& [n, l] : d.locks) {
+  for (const LockModel& lock : locks.locks) {
+    if (lock.target.presses) continue;
+    const int n = lock.target.view;
+    const std::vector<int>& answers = lock.target.code;
     std::vector<int>& t = tops[n];
     std::vector<bool> there;
-    for (size_t i = 1; i <= l.answers.size(); ++i) {
+    for (size_t i = 1; i <= answers.size(); ++i) {
       const Dial dial = dialOf(clipOf(n), static_cast<int>(i), model, forms, origin);
       if (!dial.frames) break;
       t.push_back(*dial.frames - 1);
       there.push_back(dial.there);
     }
-    if (l.answers.size() < 2 || t != l.answers || std::all_of(t.begin(), t.end(), [&](int x) { return x == t.front(); }))
+    if (answers.size() < 2 || t != answers || std::all_of(t.begin(), t.end(), [&](int x) { return x == t.front(); }))
       continue;
     const int frames = *std::max_element(t.begin(), t.end()) + 1;
     for (size_t i = 0; i < t.size(); ++i)
@@ -81,22 +82,23 @@ LockWords decideLockWords(const LevelData& d, const LevelScreens& model, const J
       }
   }
   // A view's band says whose lock it is and how far its dials turn.
-  auto band = [&](int n, bool dials) {
-    if (origin.gave("gameMc", Origin::screenPart(num("zoom", n), "screenTitle"), "text")) return;
-    const std::string name = spotLabel(names, d, n);
-    if (!dials) {
-      words.bands[n] = name + ": press the buttons in the right order";
-      return;
+  for (const LockModel& lock : locks.locks) {
+    const int n = lock.target.view;
+    if (!lock.band || origin.gave("gameMc", Origin::screenPart(num("zoom", n), "screenTitle"), "text")) continue;
+    if (lock.target.presses || lock.target.code.empty()) {
+      words.bands[n] = lock.name + ": press the buttons in the right order";
+      continue;
     }
     const auto& t = tops[n];
-    const std::string range = t.size() == d.locks.at(n).answers.size() ? dialRange(t) : "";
-    words.bands[n] = name + ": set the dials" + (range.empty() ? "" : " (" + range + ")") + ", then Check";
-  };
-  for (const auto& [n, l] : d.locks)
-    if (d.views.count(n) && d.views.at(n).form == Form::Lock) band(n, !l.answers.empty());
-  for (const auto& [n, s] : d.sequences)
-    if (d.views.count(n) && d.views.at(n).form == Form::Sequence) band(n, false);
+    const std::string range = t.size() == lock.target.code.size() ? dialRange(t) : "";
+    words.bands[n] = lock.name + ": set the dials" + (range.empty() ? "" : " (" + range + ")") + ", then Check";
+  }
   return words;
+}
+
+LockWords decideLockWords(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
+                          const Origin& origin) {
+  return decideLockWords(lockModels(d, names), model, forms, origin);
 }
 
 void giveTurns(const LockWords& words, J& own) {

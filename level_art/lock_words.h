@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/source.h"
+#include "level_art/lock_model.h"
 #include "level_art/names.h"
 #include "level_art/origin.h"
 #include "level_runtime/level_data.h"
@@ -30,6 +31,9 @@ struct LockWords {
 
 // From the tables, the names and what the level's art gives (`forms` tunes
 // the dials the builder draws).
+LockWords decideLockWords(const LockModels& locks, const level_runtime::LevelScreens& model,
+                          const art::SourceDoc& forms, const Origin& origin);
+// The same, reading each lock from the tables.
 LockWords decideLockWords(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                           const art::SourceDoc& forms, const Names& names, const Origin& origin);
 

@@ -88,12 +88,13 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   giveNames(names, out.source, *own);
   giveTurns(decided.locks, *own);
   giveBoards(decided.boards, *own);
+  giveClues(decided.papers, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return out;
   out.source.merge_patch(*own);
-  const ClueWords clues = clueWords(out.source, level->data, decided.papers);
+  const ClueWords clues = clueWords(out.source, level->data, decided.model, decided.papers);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens);
   drawPlaceMarks(out.source, level->data);

@@ -171,3 +171,121 @@ TEST(CluePapers, ALineGoesWhereTheClipSaysWhatItReveals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Window 4, a clip of the level's own, is where the Safe's code lies (its
+// flag, puzzlein4, readies the Safe).
+struct OwnWindow {
+  NoteLevel l{"main2"};
+  OwnWindow() {
+    l.d.locks[5].prerequisite = "puzzlein4";
+    l.model.screens = {{Screen::Kind::Window,
+                        "iner4",
+                        4,
+                        "Clue",
+                        {thingOf(ScreenThing::Kind::Close, "closeBtn"), thingOf(ScreenThing::Kind::WindowClip, "in4_mc")}}};
+    l.model.screens.back().things.back().clip = "in4_mc";
+  }
+  CluePapers papers(const J& own) const {
+    J doc = {{"symbols", own}};
+    return decideCluePapers(l.d, l.model, J::object(), l.names, Origin::read(doc));
+  }
+};
+
+const TextAt kOwnCode{"in4_mc", "", {}, "captions", "3"};
+
+TEST(CluePapers, TheLevelsOwnWindowClipNamesItsCodeBeforeTheMerge) {
+  auto clip = [](const char* code, J size) {
+    J c = {{"label", "Clue paper"}, {"captions", {"tap", "", "", code}}};
+    if (!size.is_null()) c["size"] = std::move(size);
+    return c;
+  };
+  struct {
+    const char* what;
+    J own;
+    std::string says;  // "": left to the clue stage after the merge
+  } cases[] = {
+      {"its code, named with the room, where the window is held in any room",
+       {{"in4_mc", clip("3 5", {200, 88})}},
+       "Safe in Room 2: 3 5"},
+      {"one naming the lock is told the room", {{"in4_mc", clip("Safe: 3 5", {200, 88})}}, "Safe in Room 2: 3 5"},
+      {"one naming the lock and its room stays", {{"in4_mc", clip("Safe in Room 2: 3 5", {200, 88})}}, ""},
+      {"too small for the name: the band names it, after the merge", {{"in4_mc", clip("3 5", {40, 20})}}, ""},
+      {"a clip the level does not size", {{"in4_mc", clip("3 5", J())}}, ""},
+      {"a clip the level gives frames of its own", {{"in4_mc", [&] {
+                                                       J c = clip("3 5", {200, 88});
+                                                       c["frames"] = 4;
+                                                       return c;
+                                                     }()}},
+       ""},
+      {"the level writes on the window's screen too",
+       {{"in4_mc", clip("3 5", {200, 88})},
+        {"gameMc", {{"screens", {{"iner4", {{"parts", {{"sign", {{"new", true}, {"label", "Look"}}}}}}}}}}}},
+       ""},
+      {"dials whose faces the level draws",
+       {{"in4_mc", clip("3 5", {200, 88})},
+        {"zm5_mc", {{"parts", {{"q1", {{"parts", {{"mark3", {{"text", "▲"}}}}}}}}}}}},
+       ""},
+  };
+  for (const auto& c : cases) {
+    const CluePapers p = OwnWindow().papers(c.own);
+    auto it = p.own.find(kOwnCode);
+    EXPECT_EQ(it == p.own.end() ? "" : it->second, c.says) << c.what;
+    // The first caption reads no code and is never named.
+    EXPECT_FALSE(p.own.count({"in4_mc", "", {}, "captions", "0"})) << c.what;
+  }
+}
+
+TEST(CluePapers, AWindowTwoLocksReadTheirCodesFromIsLeftToTheClueStage) {
+  OwnWindow w;
+  w.l.d.locks[7] = {{1, 2}, "puzzle7", "puzzlein4"};
+  w.l.d.views[7] = view(ViewSpec::Form::Lock, "puzzle7");
+  w.l.d.backScene["zoom7"] = "main1";
+  const CluePapers p = w.papers({{"in4_mc", {{"size", {200, 88}}, {"captions", {"tap", "", "", "3 5"}}}}});
+  EXPECT_TRUE(p.own.empty());
+}
+
+TEST(CluePapers, GivenCluesAreSetInTheLevelsArtBeforeItIsLaidOver) {
+  const CluePapers p = OwnWindow().papers({{"in4_mc", {{"size", {200, 88}}, {"captions", {"tap", "", "", "3 5"}}}}});
+  J own = {{"symbols", {{"in4_mc", {{"size", {200, 88}}, {"captions", {"tap", "", "", "3 5"}}}}}}};
+  giveClues(p, own);
+  EXPECT_EQ(own["symbols"]["in4_mc"]["captions"], J({"tap", "", "", "Safe in Room 2: 3 5"}));
+  EXPECT_EQ(own["symbols"]["in4_mc"]["size"], J({200, 88}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CluePapers, PiecesOfTheLevelsOwnTooSmallForTheNameLeaveItToTheBand) {
+  auto screen = [](J parts) { return J{{"gameMc", {{"screens", {{"iner4", {{"parts", std::move(parts)}}}}}}}}; };
+  struct {
+    const char* what;
+    J own;
+    std::string band;  // "": the builder's, or left to the clue stage
+  } cases[] = {
+      {"a piece it sizes small", screen({{"p1", {{"new", true}, {"size", {40, 20}}, {"label", "dial 1: 3"}}}}),
+       "A closer look: Clue, for the Safe in Room 2"},
+      {"a new piece it gives no size, which it has none of at the merge",
+       screen({{"p1", {{"new", true}, {"label", "dial 1: 3"}}}}), "A closer look: Clue, for the Safe in Room 2"},
+      {"within a clip of its own", screen({{"in9", {{"new", true}, {"parts", {{"p1", {{"label", "dial 1: 3"}}}}}}}}),
+       "A closer look: Clue, for the Safe in Room 2"},
+      {"a piece large enough for the name", screen({{"p1", {{"new", true}, {"size", {260, 100}}, {"label", "dial 1: 3"}}}}),
+       ""},
+      {"a text that tells no code of the lock", screen({{"p1", {{"new", true}, {"size", {40, 20}}, {"label", "Look"}}}}),
+       ""},
+      {"a part the builder may size", screen({{"p1", {{"label", "dial 1: 3"}}}}), ""},
+      {"a band of the level's own",
+       screen({{"p1", {{"new", true}, {"size", {40, 20}}, {"label", "dial 1: 3"}}},
+               {"screenTitle", {{"text", "Scraps"}}}}),
+       ""},
+  };
+  for (const auto& c : cases) {
+    const CluePapers p = OwnWindow().papers(c.own);
+    auto it = p.bands.find("iner4");
+    EXPECT_EQ(it == p.bands.end() ? "" : it->second, c.band) << c.what;
+  }
+}
+
+}  // namespace
