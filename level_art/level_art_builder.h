@@ -46,6 +46,7 @@ class Builder {
   LockWords locks_;
   WindowCues windows_;
   CluePapers papers_;
+  RoomCards rooms_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

@@ -94,7 +94,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   placeBoards(level->data, out.source["symbols"], origin);
   const ClueWords clues = clueWords(out.source, level->data, decided.papers);
   writeClueWords(clues, out.source);
-  nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens);
+  nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens, decided.rooms);
   drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
