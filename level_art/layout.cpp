@@ -18,12 +18,13 @@ using J = art::SourceDoc;
 // The rooms go first: their copies of the close-ups are drawn from the
 // clips as the tables and the level's art have them, before a close-up's
 // clip centres its things for its own screen.
-void layOut(J& symbols, const SpotNames& names, const Origin& origin, const level_runtime::LevelScreens& screens) {
+void layOut(J& symbols, const SpotNames& names, const Origin& origin, const level_runtime::LevelScreens& screens,
+            const RoomCards& rooms) {
   std::set<std::pair<std::string, std::string>> lying;
   for (const level_runtime::Screen& s : screens.screens)
     for (const level_runtime::ScreenThing& t : s.things)
       if (t.kind == level_runtime::ScreenThing::Kind::ItemInSpot) lying.insert({s.label, "zoom" + std::to_string(t.view)});
-  layOutRooms(symbols, lying);
+  layOutRooms(symbols, lying, rooms);
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   for (auto& [label, screen] : (*game)["screens"].items()) {

@@ -11,18 +11,23 @@
 #include "platform/display/geometry.h"
 #include "level_art/name_passes.h"
 #include "level_art/origin.h"
+#include "level_art/room.h"
 #include "level_runtime/level_screens.h"
 
 namespace level_art {
 
 // Every screen of the game, kind by kind (layout.cpp).
-// `screens` says which spots hold a thing to take.
+// `screens` says which spots hold a thing to take; `rooms`, the cards the
+// drawing left to the room layout.
 void layOut(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
-            const level_runtime::LevelScreens& screens = {});
+            const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 
 // layout_room.cpp: the rooms, and the copies of close-ups hung under their
-// spots; `lying`: {room, spot} where a thing to take lies in the spot.
-void layOutRooms(art::SourceDoc& symbols, const std::set<std::pair<std::string, std::string>>& lying = {});
+// spots; `lying`: {room, spot} where a thing to take lies in the spot. A
+// card's spot size and its copy's class are written here, where they end;
+// `cards` gives what the drawing left out (a value the document has is kept).
+void layOutRooms(art::SourceDoc& symbols, const std::set<std::pair<std::string, std::string>>& lying = {},
+                 const RoomCards& cards = {});
 // layout_close_up.cpp
 void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
                    const Origin& origin);

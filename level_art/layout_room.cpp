@@ -226,6 +226,18 @@ J boxedUnderThings(J sym, double scale) {
   return sym;
 }
 
+// `key` set to `value`, first among the part's keys where it is new to it,
+// as a drawn part has it.
+void keyFirst(J& part, const char* key, J value) {
+  if (part.contains(key)) {
+    part[key] = std::move(value);
+    return;
+  }
+  J laid = {{key, std::move(value)}};
+  for (auto& [k, v] : part.items()) laid[k] = std::move(v);
+  part = std::move(laid);
+}
+
 // Where a copy's things lie as the build places them; null where one finds
 // no room.
 std::optional<std::vector<art::LayoutItem>> thingsPlaced(const J& symbols, const J& sym) {
@@ -257,7 +269,7 @@ double largestKeyMark(const J& sym) {
 // again: in the room it is drawn from a class of its own without its name
 // tag. The spot is as wide as its copy, so the two read as one card; where
 // the room has no space for every card, the copies are drawn smaller.
-void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>& lying) {
+void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>& lying, const RoomCards& left) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   J inSpot = J::object();
@@ -271,19 +283,33 @@ void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>
     if (label.rfind("main", 0) != 0 || !screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object())
       continue;
     J& parts = screen["parts"];
+    // The cards' own sizes the drawing left here, and their markers' places
+    // on their top right corners.
+    for (const auto& [at, size] : left.spots) {
+      if (at.first != label || !parts.contains(at.second) || !parts[at.second].is_object()) continue;
+      if (!parts[at.second].contains("size")) keyFirst(parts[at.second], "size", {size.first, size.second});
+      const std::string marker = "h" + at.second;
+      if (parts.contains(marker) && parts[marker].is_object() && !parts[marker].contains("at"))
+        parts[marker]["at"] = {size.first / 2 - 6, 6 - size.second / 2};
+    }
     for (auto& [name, part] : parts.items()) {
-      if (!part.is_object() || !part.contains("below") || !part["below"].is_string() || !part.contains("symbol") ||
-          !part["symbol"].is_string())
-        continue;
-      const std::string spot = part["below"].get<std::string>(), cls = part["symbol"].get<std::string>();
+      if (!part.is_object()) continue;
+      const auto drawn = left.copies.find({label, name});
+      const std::string cls = part.contains("symbol") && part["symbol"].is_string() ? part["symbol"].get<std::string>()
+                              : drawn != left.copies.end()                          ? drawn->second
+                                                                                    : "";
+      const std::string spot = part.contains("below") && part["below"].is_string() ? part["below"].get<std::string>() : "";
       auto sym = symbols.find(cls);
-      if (!parts.contains(spot) || !parts[spot].is_object() || !parts[spot].contains("size") ||
-          !isSize(parts[spot]["size"]) || sym == symbols.end() || !sym->is_object())
+      if (cls.empty() || spot.empty() || !parts.contains(spot) || !parts[spot].is_object() ||
+          !parts[spot].contains("size") || !isSize(parts[spot]["size"]) || sym == symbols.end() || !sym->is_object()) {
+        // Not a card after all (the level's art took its spot away): the clip itself.
+        if (!cls.empty() && !part.contains("symbol")) keyFirst(part, "symbol", cls);
         continue;
+      }
       // Added once the rooms are done: a new symbol moves the others.
       const std::string own = cls + "InSpot";
       if (!symbols.contains(own) && !inSpot.contains(own)) inSpot[own] = unnamed(*sym, symbols);
-      part["symbol"] = own;
+      keyFirst(part, "symbol", own);
       cards.push_back({label, name, spot, parts[spot]["size"][0].get<double>(), part.value("scale", J(1.0))});
     }
   }

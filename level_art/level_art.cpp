@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "level_art/forms.h"
+#include "level_art/layout.h"
 #include "level_art/level_art_builder.h"
 #include "level_art/room.h"
 
@@ -26,7 +27,8 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
       locks_(std::move(decided.locks)),
       windows_(std::move(decided.windows)),
       papers_(std::move(decided.papers)),
-      boards_(std::move(decided.boards)) {}
+      boards_(std::move(decided.boards)),
+      rooms_(std::move(decided.rooms)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -132,14 +134,20 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.locks = decideLockWords(out.model, screens, forms, origin);
   out.windows = decideWindowCues(d, screens, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
+  out.boards = decideBoards(d, screens, origin);
+  out.rooms = decideRoomCards(d, screens);
   return out;
 }
 
-// With no art of the level's own, the tables name everything.
+// With no art of the level's own, the tables name everything, and the
+// clips as drawn are final: the rooms' cards are laid out on them.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
   LevelScreens screens = levelScreens(d);
   Decided decided = decide(d, screens, forms, Origin());
-  return Builder(d, std::move(screens), forms, std::move(decided)).build();
+  const RoomCards rooms = decided.rooms;
+  art::SourceDoc doc = Builder(d, std::move(screens), forms, std::move(decided)).build();
+  layOutRooms(doc["symbols"], {}, rooms);
+  return doc;
 }
 art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
                               const Decided& decided) {

@@ -18,6 +18,7 @@
 #include "level_art/lock_words.h"
 #include "level_art/window_cues.h"
 #include "level_art/names.h"
+#include "level_art/room.h"
 
 namespace level_art {
 
@@ -26,7 +27,8 @@ using level_runtime::LevelData;
 // What is decided on the screens before anything is drawn, and drawn with:
 // each thing's one name, each lock as the clue stages see it, what lock
 // views say, what windows say of how they open, what the builder's clue
-// papers say, and where the boards end.
+// papers say, where the boards end, and which of a room's spots are cards
+// the room layout sizes.
 struct Decided {
   Names names;
   LockModels model;
@@ -34,6 +36,7 @@ struct Decided {
   WindowCues windows;
   CluePapers papers;
   BoardPlaces boards;  // decideBoards
+  RoomCards rooms;
 };
 // In that order, from the tables, the forms and what the level's art gives.
 Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, const art::SourceDoc& forms,
@@ -42,11 +45,13 @@ Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, c
 // The art source: symbols "gamecontainer", "gameMc" (labels, HUD, one
 // screen per label) and one symbol per view clip, window clip and board.
 // `forms` tunes how the forms are drawn (docs/adding-a-level.md); {} takes
-// the defaults.
+// the defaults. With no art of the level's own, its rooms are laid out too,
+// so the document compiles alone.
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
 // The same, from the screens already read from `d` (levelScreens), so a
 // build that also checks the contract reads the tables once, with what is
-// decided before drawing (decide()).
+// decided before drawing (decide()). The rooms' cards are left to the room
+// layout (nameThings), which sizes them once the clips are final.
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
                               const art::SourceDoc& forms, const Decided& decided);
 

@@ -47,6 +47,7 @@ class Builder {
   WindowCues windows_;
   CluePapers papers_;
   BoardPlaces boards_;
+  RoomCards rooms_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

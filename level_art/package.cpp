@@ -78,10 +78,9 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
 
   // What the level's art gives is known before anything is drawn, and so
   // each thing's one name, what each lock view, window and clue paper
-  // says, where each board ends; the derived art is drawn with them.
+  // says and where each board ends; the derived art is drawn with them.
   Origin origin = Origin::read(*own);
-  Decided decided = decide(level->data, screens, forms, origin);
-  decided.boards = decideBoards(level->data, screens, origin);
+  const Decided decided = decide(level->data, screens, forms, origin);
   const Names& names = decided.names;
   out.source = levelArtSource(level->data, screens, forms, decided);
   addFifthScene(out.source);
@@ -96,7 +95,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   out.source.merge_patch(*own);
   const ClueWords clues = clueWords(out.source, level->data, decided.model, decided.papers);
   writeClueWords(clues, out.source);
-  nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens);
+  nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens, decided.rooms);
   drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

@@ -14,18 +14,48 @@ namespace level_art {
 
 using namespace level_runtime;
 
+namespace {
+
+// Hotspots get smaller on a crowded scene, so every part still finds room.
+std::pair<int, int> hotspotSize(const Screen& s) {
+  const auto spots = std::count_if(s.things.begin(), s.things.end(),
+                                   [](const ScreenThing& t) { return t.kind == ScreenThing::Kind::Spot; });
+  // Two lines of at least 10 px need 40 px.
+  return spots <= 6 ? std::pair{100, 48} : spots <= 10 ? std::pair{88, 44} : std::pair{84, 40};
+}
+
+// As wide as its cue needs at the smallest text: it says the item whole.
+int spotWidth(const LevelData& d, int view, int least) {
+  int wide = least;
+  for (const std::string& cue : spotCues(d, view)) wide = std::max(wide, textWidthAt(cue, 10) + 6);
+  return wide;
+}
+
+}  // namespace
+
+RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens) {
+  RoomCards out;
+  for (const Screen& s : screens.screens) {
+    if (s.kind != Screen::Kind::Room) continue;
+    const std::pair<int, int> hotspot = hotspotSize(s);
+    std::set<std::string> drawn;  // the spots drawn before a copy comes
+    for (const ScreenThing& t : s.things) {
+      if (t.kind == ScreenThing::Kind::Spot) drawn.insert(t.path);
+      if (t.kind != ScreenThing::Kind::Copy || !t.view || !drawn.count(num("zoom", t.view))) continue;
+      out.copies[{s.label, t.path}] = t.clip;
+      out.spots[{s.label, num("zoom", t.view)}] = {spotWidth(d, t.view, hotspot.first), hotspot.second};
+    }
+  }
+  return out;
+}
+
 void Builder::roomScreen(const Screen& s) {
   const std::string& label = s.label;
   J& parts = screen(label);
-  // Hotspots get smaller on a crowded scene, so every part still finds room.
-  int spots = 0;
   std::set<std::string> items;
-  for (const Thing& t : s.things) {
-    if (t.kind == Thing::Kind::Spot) ++spots;
+  for (const Thing& t : s.things)
     if (t.kind == Thing::Kind::ItemInSpot || t.kind == Thing::Kind::ItemOnFloor) items.insert(t.path);
-  }
-  // Two lines of at least 10 px need 40 px.
-  const std::pair<int, int> hotspot = spots <= 6 ? std::pair{100, 48} : spots <= 10 ? std::pair{88, 44} : std::pair{84, 40};
+  const std::pair<int, int> hotspot = hotspotSize(s);
   const double scale = form(forms_, "copies", "scale", 0.4).get<double>();
   int x = 8, wide = hotspot.first;
   for (const Thing& t : s.things) switch (t.kind) {
@@ -42,34 +72,41 @@ void Builder::roomScreen(const Screen& s) {
         parts[t.path] = liesUnder(num("zoom", t.view));
         break;
       case Thing::Kind::Spot: {
-        // A spot that takes items in turn has a frame for each, naming it. As
-        // wide as its cue needs at the smallest text: it says the item whole.
+        // A spot that takes items in turn has a frame for each, naming it.
         const std::vector<std::string> cues = spotCues(d_, t.view);
-        wide = hotspot.first;
-        for (const std::string& cue : cues) wide = std::max(wide, textWidthAt(cue, 10) + 6);
+        wide = spotWidth(d_, t.view, hotspot.first);
         // A lone line that only says the name again says nothing.
         const bool once = cues.size() == 1 && names_.sayOnce.count({label, t.path});
         J lines = once ? J::array({""}) : J(cues);
         if (names_.goesWhenDone.count({label, t.path}))
           if (const std::string done = lineWhenDone(d_, forms_, t.view); !done.empty()) lines.push_back(done);
-        parts[t.path] = {{"size", {wide, hotspot.second}}, {"shape", "rect"}, {"fill", "#60ffffff"},
-                         {"line", kFrame}, {"button", true}, {"label", spotName(d_, t.view)},
-                         {"captions", lines}, {"frames", lines.size()},
-                         // On the wall: a spot never hangs over the floor's edge.
-                         {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}};
+        // A card's size is the room layout's, once its copy is final.
+        J spot = J::object();
+        if (!rooms_.spots.count({label, t.path})) spot["size"] = {wide, hotspot.second};
+        spot.update(J{{"shape", "rect"}, {"fill", "#60ffffff"}, {"line", kFrame}, {"button", true},
+                      {"label", spotName(d_, t.view)}, {"captions", lines}, {"frames", lines.size()},
+                      // On the wall: a spot never hangs over the floor's edge.
+                      {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}});
+        parts[t.path] = std::move(spot);
         break;
       }
       case Thing::Kind::HintMarker:
-        // It sits on its spot's top right corner, taking no room of its own.
-        parts[num("hzoom", t.view)] = {{"symbol", "marker"}, {"over", num("zoom", t.view)},
-                                       {"at", {wide / 2 - 6, 6 - hotspot.second / 2}}};
+        // It sits on its spot's top right corner, taking no room of its own:
+        // a card's, where the room layout sizes it.
+        parts[num("hzoom", t.view)] = {{"symbol", "marker"}, {"over", num("zoom", t.view)}};
+        if (!rooms_.spots.count({label, num("zoom", t.view)}))
+          parts[num("hzoom", t.view)]["at"] = {wide / 2 - 6, 6 - hotspot.second / 2};
         break;
       case Thing::Kind::Copy:
         // A copy is its spot's picture, hung under the spot's name and cue:
-        // one card for one thing. A copy with no spot here goes where the
-        // spots leave room, on the wall or on the floor.
-        parts[t.path] = {{"symbol", t.clip}, {"scale", scale}};
-        if (t.view && parts.contains(num("zoom", t.view))) parts[t.path]["below"] = num("zoom", t.view);
+        // one card for one thing, drawn from a class the room layout makes
+        // of the final clip. A copy with no spot here goes where the spots
+        // leave room, on the wall or on the floor.
+        if (!rooms_.copies.count({label, t.path})) {
+          parts[t.path] = {{"symbol", t.clip}, {"scale", scale}};
+          break;
+        }
+        parts[t.path] = {{"scale", scale}, {"below", num("zoom", t.view)}};
         break;
       case Thing::Kind::ItemOnFloor:
         // Taken in its close-up: on the floor it is only seen. Two rows of

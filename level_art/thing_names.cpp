@@ -15,7 +15,7 @@ using J = art::SourceDoc;
 // close-ups, then where the copies and the loose things lie.
 void nameThings(J& source, const Names& names, const Origin& origin,
                 const std::map<std::string, std::string>& cameOf, const std::map<std::string, std::string>& tapped,
-                const level_runtime::LevelScreens& screens) {
+                const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return;
   J& symbols = *found;
@@ -23,7 +23,7 @@ void nameThings(J& source, const Names& names, const Origin& origin,
   // windows' words as the copies' writer left it.
   writeCopyNames(copyNames(source, names.spots), source);
   writeWindowWords(windowWords(symbols, cameOf, origin, tapped, names.spots), symbols);
-  layOut(symbols, names.spots, origin, screens);
+  layOut(symbols, names.spots, origin, screens, rooms);
 }
 
 }  // namespace level_art

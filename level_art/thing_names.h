@@ -11,6 +11,7 @@
 #include "art/source.h"
 #include "level_art/names.h"
 #include "level_art/origin.h"
+#include "level_art/room.h"
 
 namespace level_art {
 
@@ -18,10 +19,11 @@ namespace level_art {
 // it is; `cameOf` says, by clip, what a window leaves the player with once it
 // has played through (outcomes()); its last line says so where nothing else shows.
 // `names` are the names decided before drawing (decideNames); `tapped`, the
-// windows a tap opens (tapOpened()); `screens`, what stands on each screen.
+// windows a tap opens (tapOpened()); `screens`, what stands on each screen;
+// `rooms`, the cards whose sizes and copies' classes the room layout writes.
 void nameThings(art::SourceDoc& source, const Names& names = Names(), const Origin& origin = Origin(),
                 const std::map<std::string, std::string>& cameOf = {},
                 const std::map<std::string, std::string>& tapped = {},
-                const level_runtime::LevelScreens& screens = {});
+                const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 
 }  // namespace level_art

@@ -111,4 +111,50 @@ TEST(RoomLayout, ThingsToTakeGoToTheFloorWhereTheWallHasNoSpaceForAKeypad) {
   }
 }
 
+// The drawing leaves a card's size, its marker's place and its copy's class
+// to the room layout, which writes each first among the part's keys, as a
+// drawn part has them; a value the document has is kept, and a copy whose
+// spot the level's art took away draws its clip itself.
+TEST(RoomLayout, WritesWhatTheDrawingLeftToItWhereItEnds) {
+  SourceDoc bare = spot(0, 0);
+  bare.erase("size");
+  SourceDoc sized = spot(150, 50);
+  SourceDoc room = {{"zoom1", bare},
+                    {"hzoom1", {{"symbol", "marker"}, {"over", "zoom1"}}},
+                    {"zm1_mc", {{"scale", 0.4}, {"below", "zoom1"}}},
+                    {"zoom3", sized},
+                    {"zm3_mc", {{"scale", 0.4}, {"below", "zoom3"}}},
+                    {"zm2_mc", {{"scale", 0.4}}}};
+  const SourceDoc clip = {{"shape", "rect"}, {"size", {300, 60}}, {"parts", SourceDoc::object()}};
+  SourceDoc symbols = {
+      {"gameMc", {{"labels", {"main1"}}, {"size", {800, 480}}, {"screens", {{"main1", {{"parts", room}}}}}}},
+      {"zm1_mc", clip}, {"zm2_mc", clip}, {"zm3_mc", clip}};
+  RoomCards cards;
+  cards.spots = {{{"main1", "zoom1"}, {88, 44}}, {{"main1", "zoom3"}, {88, 44}}};
+  cards.copies = {{{"main1", "zm1_mc"}, "zm1_mc"}, {{"main1", "zm2_mc"}, "zm2_mc"}, {{"main1", "zm3_mc"}, "zm3_mc"}};
+  layOutRooms(symbols, {}, cards);
+  const SourceDoc& parts = symbols["gameMc"]["screens"]["main1"]["parts"];
+  struct Case {
+    const char* part;
+    const char* key;  // the key written first
+    SourceDoc want;
+  } cases[] = {
+      {"zoom1", "size", SourceDoc::array({120.0, 44})},  // as wide as its copy at its scale
+      {"zoom3", "size", SourceDoc::array({150.0, 50})},  // its own size kept, wider than its copy
+      {"zm1_mc", "symbol", "zm1_mcInSpot"},
+      {"zm3_mc", "symbol", "zm3_mcInSpot"},
+      {"zm2_mc", "symbol", "zm2_mc"},  // no spot to hang under: not a card
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    ASSERT_TRUE(parts.contains(c.part));
+    EXPECT_EQ(parts[c.part].begin().key(), c.key);
+    EXPECT_EQ(parts[c.part][c.key], c.want);
+  }
+  // The marker keeps to its card's top right corner.
+  EXPECT_EQ(parts["hzoom1"]["at"], SourceDoc::array({54.0, -16}));
+  EXPECT_TRUE(symbols.contains("zm1_mcInSpot"));
+  EXPECT_FALSE(symbols.contains("zm2_mcInSpot"));
+}
+
 }  // namespace

@@ -56,6 +56,17 @@ const platform::Symbol* part(const platform::SymbolLibrary& lib, const std::stri
   return nullptr;
 }
 
+// Drawn as a level's package draws it, `patch` laid over as its own art,
+// then named and laid out.
+art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& patch) {
+  const LevelScreens screens = levelScreens(d);
+  const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin());
+  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+  doc.merge_patch(patch);
+  nameThings(doc, decided.names, Origin(), {}, {}, screens, decided.rooms);
+  return doc;
+}
+
 constexpr const char* kTapHere = "Tap things here, or drag an item from your bag onto them";
 
 TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
@@ -197,10 +208,7 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
            {"item", R"({"symbols": {"zm4_mc": {"parts": {"obj3": null}}}})", "missing part zm4_mc@last/obj3"},
            {"board cell", R"({"symbols": {"puzz61": {"parts": {"n1": null}}}})", "missing part puzz61/n1"},
        }) {
-    art::SourceDoc doc = levelArtSource(smallLevel());
-    doc.merge_patch(art::SourceDoc::parse(c.patch));
-    nameThings(doc);  // as a level's package does over its own art
-    auto lib = compiled(doc);
+    auto lib = compiled(packaged(smallLevel(), art::SourceDoc::parse(c.patch)));
     ASSERT_TRUE(lib) << c.what;
     auto missing = art::validate(*lib, levelArtContract(smallLevel()));
     bool found = std::any_of(missing.begin(), missing.end(),
@@ -212,10 +220,8 @@ TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
 // A lock's dials need not all reach its largest answer: a dial with one
 // frame past its own is art the loader takes.
 TEST(LevelArt, EachDialNeedsOnlyAFramePastItsOwnAnswer) {
-  art::SourceDoc doc = levelArtSource(smallLevel());
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"zm1_mc": {"parts": {"q1": {"frames": 4}}}}})"));
-  nameThings(doc);
-  auto lib = compiled(doc);
+  auto lib = compiled(
+      packaged(smallLevel(), art::SourceDoc::parse(R"({"symbols": {"zm1_mc": {"parts": {"q1": {"frames": 4}}}}})")));
   ASSERT_TRUE(lib);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(smallLevel())).empty());
 }
@@ -422,7 +428,7 @@ TEST(LevelArt, AWindowTheLevelCaptionsStillSaysWhatToDropOnIt) {
   const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   doc.merge_patch(own);
-  nameThings(doc, decided.names, origin, {}, tapOpened(d), screens);
+  nameThings(doc, decided.names, origin, {}, tapOpened(d), screens, decided.rooms);
   auto lib = compiled(doc);
   ASSERT_TRUE(lib);
   const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
