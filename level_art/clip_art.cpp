@@ -7,6 +7,7 @@
 
 #include "level_art/forms.h"
 #include "level_art/lock_words.h"
+#include "level_art/thing_parts.h"
 #include "level_art/view_words.h"
 
 namespace level_art {
@@ -181,6 +182,83 @@ J nameTag(const std::string& text, int w, int x, int y, double copyScale) {
 int widerTag(const J& tag) {
   const int wide = textWidthAt(tag["text"].get<std::string>(), tag["textSize"].get<int>()) + 8;
   return wide > tag["size"][0].get<double>() ? wide : 0;
+}
+
+bool tapCopyWords(J& sym) {
+  if (!sym.contains("parts") || !sym["parts"].is_object() || !sym.contains("size") || !isSize(sym["size"])) return false;
+  J& parts = sym["parts"];
+  auto found = parts.find("clipTag");
+  if (found == parts.end() || !found->is_object()) return false;
+  const int frames = std::max(1, sym.value("frames", 1));
+  const auto [first, last] = spanOf(*found, frames);
+  if (first != 1) return false;
+  // As wide as its words at its size, as the tag was for the name.
+  auto say = [&](J& tag, const std::string& text) {
+    tag["text"] = text;
+    if (!tag.contains("size") || !isSize(tag["size"]) || !tag.contains("textSize") || !tag["textSize"].is_number()) return;
+    const double wide = textWidthAt(text, tag["textSize"].get<int>()) + 8;
+    tag["size"][0] = std::max(tag["size"][0].get<double>(), wide);
+    sym["size"][0] = std::max(sym["size"][0].get<double>(), wide + 16);
+  };
+  say(*found, "Tap to open");
+  if (last <= 1) return true;
+  J tag = *found;
+  (*found)["on"] = 1;
+  // The one card to take on its last frame, if the tag runs to it.
+  std::string card;
+  if (last == frames)
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || part.value("label", std::string()) != "Take" || !part.contains("captions") ||
+          !part["captions"].is_array() || part["captions"].size() != 1 || !part["captions"][0].is_string() ||
+          spanOf(part, frames) != std::pair{frames, frames})
+        continue;
+      if (!card.empty()) {
+        card.clear();
+        break;
+      }
+      card = name;
+    }
+  if (card.empty()) {
+    J done = tag;
+    done["text"] = "Opened";
+    done["on"] = J::array({2, last});
+    parts["clipDone"] = std::move(done);
+    return true;
+  }
+  J empty = tag;
+  say(empty, "Empty");
+  empty["on"] = last;
+  J inside = tag;
+  say(inside, parts[card]["captions"][0].get<std::string>() + " inside");
+  inside.erase("on");
+  inside["at"] = {0, 0};
+  // All of one width, so each is in the middle of the clip grown for the longest.
+  if (isSize(inside["size"])) {
+    const J wide = inside["size"][0];
+    for (J* t : {&*parts.find("clipTag"), &empty}) (*t)["size"][0] = wide;
+  }
+  // The card itself carries the words, so they go when it is taken; opaque
+  // and drawn after it, it hides "Empty" until then.
+  J& held = parts[card];
+  for (const char* key : {"label", "captions"}) held.erase(key);
+  held["size"] = inside["size"];
+  held["at"] = tag.value("at", J::array({0, 0}));
+  held["fill"] = held["line"] = sym.value("fill", std::string("#6e5c42"));
+  held["overlaps"] = "clipEmpty";
+  held["parts"] = {{"inside", std::move(inside)}};
+  if (last > 2) {
+    J done = parts["clipTag"];
+    done["text"] = "Opened";
+    done["on"] = J::array({2, last - 1});
+    parts["clipDone"] = std::move(done);
+  }
+  J laid = J::object();
+  for (auto& [name, part] : parts.items()) {
+    if (name == card) laid["clipEmpty"] = empty;
+    laid[name] = std::move(part);
+  }
+  parts = std::move(laid);
+  return true;
 }
 
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
