@@ -229,7 +229,13 @@ bool tapCopyWords(J& sym) {
   say(empty, "Empty");
   empty["on"] = last;
   J inside = tag;
-  say(inside, parts[card]["captions"][0].get<std::string>() + " inside");
+  // "Candle inside", the copy grown a little for it at most: a copy grown
+  // much crowds its room, and a long name says it alone.
+  const std::string held = parts[card]["captions"][0].get<std::string>();
+  const double room = tag.contains("size") && isSize(tag["size"]) ? tag["size"][0].get<double>() : 0;
+  const bool fits = tag.contains("textSize") && tag["textSize"].is_number() &&
+                    textWidthAt(held + " inside", tag["textSize"].get<int>()) + 8 <= room * 1.3;
+  say(inside, fits ? held + " inside" : held);
   inside.erase("on");
   inside["at"] = {0, 0};
   // All of one width, so each is in the middle of the clip grown for the longest.
@@ -239,13 +245,13 @@ bool tapCopyWords(J& sym) {
   }
   // The card itself carries the words, so they go when it is taken; opaque
   // and drawn after it, it hides "Empty" until then.
-  J& held = parts[card];
-  for (const char* key : {"label", "captions"}) held.erase(key);
-  held["size"] = inside["size"];
-  held["at"] = tag.value("at", J::array({0, 0}));
-  held["fill"] = held["line"] = sym.value("fill", std::string("#6e5c42"));
-  held["overlaps"] = "clipEmpty";
-  held["parts"] = {{"inside", std::move(inside)}};
+  J& thing = parts[card];
+  for (const char* key : {"label", "captions"}) thing.erase(key);
+  thing["size"] = inside["size"];
+  thing["at"] = tag.value("at", J::array({0, 0}));
+  thing["fill"] = thing["line"] = sym.value("fill", std::string("#6e5c42"));
+  thing["overlaps"] = "clipEmpty";
+  thing["parts"] = {{"inside", std::move(inside)}};
   if (last > 2) {
     J done = parts["clipTag"];
     done["text"] = "Opened";

@@ -67,8 +67,8 @@ int nameTagHeight(double copyScale);
 // A scene's copy of a close-up a tap opens, set in its spot's card, which
 // says its name: its tag says what a tap does there, then what came of it.
 // Where the thing it hands out is still inside, its name says so ("Candle
-// inside"), laid over "Empty", which shows once the runtime hides the thing
-// taken; with nothing inside, "Opened". False, and `sym` as it was, where
+// inside", a long name alone), laid over "Empty", which shows once the
+// runtime hides the thing taken; with nothing inside, "Opened". False, and `sym` as it was, where
 // its tag does not show on the first frame, where the tap waits: its own
 // captions say each state there.
 bool tapCopyWords(art::SourceDoc& sym);

@@ -53,6 +53,9 @@ TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
   const Case cases[] = {
       {"a card inside", {{"obj13", card("Candle", 4)}, {"clipTag", tag(SourceDoc())}}, true,
        {"Tap to open", "Opened", "Opened", "Empty | Candle inside"}, "Empty"},
+      // A long name says it alone, so the copy does not grow far for it.
+      {"a long name inside", {{"obj13", card("Torn CluePaper Piece", 4)}, {"clipTag", tag(SourceDoc())}}, true,
+       {"Tap to open", "Opened", "Opened", "Empty | Torn CluePaper Piece"}, "Empty"},
       {"nothing inside", {{"clipTag", tag(SourceDoc())}}, true, {"Tap to open", "Opened", "Opened", "Opened"}, ""},
       // Two cards: no one name says what is inside.
       {"two cards", {{"obj1", card("Key", 4)}, {"obj2", card("Rope", 4)}, {"clipTag", tag(SourceDoc())}}, true,
