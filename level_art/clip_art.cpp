@@ -191,7 +191,12 @@ bool tapCopyWords(J& sym) {
   if (found == parts.end() || !found->is_object()) return false;
   const int frames = std::max(1, sym.value("frames", 1));
   const auto [first, last] = spanOf(*found, frames);
-  if (first != 1) return false;
+  // Its own captions say each state, shut first: its tag says nothing, but
+  // keeps the copy's box on every frame.
+  if (first != 1) {
+    (*found)["text"] = "";
+    return true;
+  }
   // As wide as its words at its size, as the tag was for the name.
   auto say = [&](J& tag, const std::string& text) {
     tag["text"] = text;

@@ -46,7 +46,7 @@ TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
   struct Case {
     const char* what;
     SourceDoc parts;
-    bool tapped;                     // its words are the tap's
+    bool tapped;                     // its words are the tap's (it has a tag)
     std::vector<std::string> frames; // frames 1 to 4
     std::string taken;               // frame 4 once `card` is taken
   };
@@ -60,8 +60,8 @@ TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
       // Two cards: no one name says what is inside.
       {"two cards", {{"obj1", card("Key", 4)}, {"obj2", card("Rope", 4)}, {"clipTag", tag(SourceDoc())}}, true,
        {"Tap to open", "Opened", "Opened", "Opened"}, ""},
-      // Its own caption says it is shut on the first frame: once open, nothing says "Tap to open".
-      {"shut said alone", {{"clipTag", tag(SourceDoc::array({2, 4}))}}, false, {"", "Chest", "Chest", "Chest"}, ""},
+      // Its own caption says it is shut on the first frame: once open, its tag says nothing, not "Tap to open".
+      {"shut said alone", {{"clipTag", tag(SourceDoc::array({2, 4}))}}, true, {"", "", "", ""}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
