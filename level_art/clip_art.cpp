@@ -192,9 +192,30 @@ bool tapCopyWords(J& sym) {
   const int frames = std::max(1, sym.value("frames", 1));
   const auto [first, last] = spanOf(*found, frames);
   // Its own captions say each state, shut first: its tag says nothing, but
-  // keeps the copy's box on every frame.
+  // keeps the copy's box on every frame; the frames after say "Opened"
+  // where no caption of their own says so (one too long to read on the
+  // copy would leave a bare box).
   if (first != 1) {
-    (*found)["text"] = "";
+    J& blank = *found;
+    blank["text"] = "";
+    auto captioned = [&](int f) {
+      for (const auto& [name, part] : parts.items())
+        if (name != "clipTag" && part.is_object() && part.value("kind", std::string()) == "text" && shownOn(part, f) &&
+            (part.value("text", std::string()) == "Opened" || part.value("text", std::string()) == "Open"))
+          return true;
+      return false;
+    };
+    J done = J::object();
+    for (int f = first, run = 0; f <= last; ++f) {
+      if (captioned(f) || (f > first && !captioned(f - 1))) continue;
+      int to = f;
+      while (to < last && !captioned(to + 1)) ++to;
+      J opened = blank;
+      opened["text"] = "Opened";
+      opened["on"] = J::array({f, to});
+      done[++run == 1 ? std::string("clipDone") : "clipDone" + std::to_string(run)] = std::move(opened);
+    }
+    for (auto& [name, part] : done.items()) parts[name] = std::move(part);
     return true;
   }
   // As wide as its words at its size, as the tag was for the name.

@@ -61,7 +61,14 @@ TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
       {"two cards", {{"obj1", card("Key", 4)}, {"obj2", card("Rope", 4)}, {"clipTag", tag(SourceDoc())}}, true,
        {"Tap to open", "Opened", "Opened", "Opened"}, ""},
       // Its own caption says it is shut on the first frame: once open, its tag says nothing, not "Tap to open".
-      {"shut said alone", {{"clipTag", tag(SourceDoc::array({2, 4}))}}, true, {"", "", "", ""}, ""},
+      {"shut said alone", {{"clipTag", tag(SourceDoc::array({2, 4}))}}, true, {"", "Opened", "Opened", "Opened"}, ""},
+      // A frame whose caption says it is open says it once; the others say "Opened" beside their own.
+      {"shut said alone, then what came of it",
+       {{"clipCaption1", {{"kind", "text"}, {"text", "Sealed jar"}, {"on", {1, 1}}}},
+        {"clipCaption3", {{"kind", "text"}, {"text", "Opened"}, {"on", {3, 3}}}},
+        {"clipCaption4", {{"kind", "text"}, {"text", "Bowls: 1 3"}, {"on", {4, 4}}}},
+        {"clipTag", tag(SourceDoc::array({2, 4}))}},
+       true, {"Sealed jar", "Opened", "Opened | ", "Bowls: 1 3 |  | Opened"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
