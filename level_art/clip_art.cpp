@@ -7,6 +7,7 @@
 
 #include "level_art/forms.h"
 #include "level_art/lock_words.h"
+#include "level_art/thing_parts.h"
 #include "level_art/view_words.h"
 
 namespace level_art {
@@ -181,6 +182,115 @@ J nameTag(const std::string& text, int w, int x, int y, double copyScale) {
 int widerTag(const J& tag) {
   const int wide = textWidthAt(tag["text"].get<std::string>(), tag["textSize"].get<int>()) + 8;
   return wide > tag["size"][0].get<double>() ? wide : 0;
+}
+
+bool tapCopyWords(J& sym) {
+  if (!sym.contains("parts") || !sym["parts"].is_object() || !sym.contains("size") || !isSize(sym["size"])) return false;
+  J& parts = sym["parts"];
+  auto found = parts.find("clipTag");
+  if (found == parts.end() || !found->is_object()) return false;
+  const int frames = std::max(1, sym.value("frames", 1));
+  const auto [first, last] = spanOf(*found, frames);
+  // Its own captions say each state, shut first: its tag says nothing, but
+  // keeps the copy's box on every frame; the frames after say "Opened"
+  // where no caption of their own says so (one too long to read on the
+  // copy would leave a bare box).
+  if (first != 1) {
+    J& blank = *found;
+    blank["text"] = "";
+    auto captioned = [&](int f) {
+      for (const auto& [name, part] : parts.items())
+        if (name != "clipTag" && part.is_object() && part.value("kind", std::string()) == "text" && shownOn(part, f) &&
+            (part.value("text", std::string()) == "Opened" || part.value("text", std::string()) == "Open"))
+          return true;
+      return false;
+    };
+    J done = J::object();
+    for (int f = first, run = 0; f <= last; ++f) {
+      if (captioned(f) || (f > first && !captioned(f - 1))) continue;
+      int to = f;
+      while (to < last && !captioned(to + 1)) ++to;
+      J opened = blank;
+      opened["text"] = "Opened";
+      opened["on"] = J::array({f, to});
+      done[++run == 1 ? std::string("clipDone") : "clipDone" + std::to_string(run)] = std::move(opened);
+    }
+    for (auto& [name, part] : done.items()) parts[name] = std::move(part);
+    return true;
+  }
+  // As wide as its words at its size, as the tag was for the name.
+  auto say = [&](J& tag, const std::string& text) {
+    tag["text"] = text;
+    if (!tag.contains("size") || !isSize(tag["size"]) || !tag.contains("textSize") || !tag["textSize"].is_number()) return;
+    const double wide = textWidthAt(text, tag["textSize"].get<int>()) + 8;
+    tag["size"][0] = std::max(tag["size"][0].get<double>(), wide);
+    sym["size"][0] = std::max(sym["size"][0].get<double>(), wide + 16);
+  };
+  say(*found, "Tap to open");
+  if (last <= 1) return true;
+  J tag = *found;
+  (*found)["on"] = 1;
+  // The one card to take on its last frame, if the tag runs to it.
+  std::string card;
+  if (last == frames)
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || part.value("label", std::string()) != "Take" || !part.contains("captions") ||
+          !part["captions"].is_array() || part["captions"].size() != 1 || !part["captions"][0].is_string() ||
+          spanOf(part, frames) != std::pair{frames, frames})
+        continue;
+      if (!card.empty()) {
+        card.clear();
+        break;
+      }
+      card = name;
+    }
+  if (card.empty()) {
+    J done = tag;
+    done["text"] = "Opened";
+    done["on"] = J::array({2, last});
+    parts["clipDone"] = std::move(done);
+    return true;
+  }
+  J empty = tag;
+  say(empty, "Empty");
+  empty["on"] = last;
+  J inside = tag;
+  // "Candle inside", the copy grown a little for it at most: a copy grown
+  // much crowds its room, and a long name says it alone.
+  const std::string held = parts[card]["captions"][0].get<std::string>();
+  const double room = tag.contains("size") && isSize(tag["size"]) ? tag["size"][0].get<double>() : 0;
+  const bool fits = tag.contains("textSize") && tag["textSize"].is_number() &&
+                    textWidthAt(held + " inside", tag["textSize"].get<int>()) + 8 <= room * 1.3;
+  say(inside, fits ? held + " inside" : held);
+  inside.erase("on");
+  inside["at"] = {0, 0};
+  // All of one width, so each is in the middle of the clip grown for the longest.
+  if (isSize(inside["size"])) {
+    const J wide = inside["size"][0];
+    for (J* t : {&*parts.find("clipTag"), &empty}) (*t)["size"][0] = wide;
+  }
+  // The card itself carries the words, so they go when it is taken; opaque
+  // and drawn after it, it hides "Empty" until then.
+  J& thing = parts[card];
+  for (const char* key : {"label", "captions"}) thing.erase(key);
+  thing["size"] = inside["size"];
+  thing["at"] = tag.value("at", J::array({0, 0}));
+  thing["fill"] = thing["line"] = sym.value("fill", std::string("#6e5c42"));
+  thing["overlaps"] = "clipEmpty";
+  thing["parts"] = {{"inside", std::move(inside)}};
+  if (last > 2) {
+    J done = parts["clipTag"];
+    done["text"] = "Opened";
+    done["on"] = J::array({2, last - 1});
+    parts["clipDone"] = std::move(done);
+  }
+  J laid = J::object();
+  for (auto& [name, part] : parts.items()) {
+    if (name == card) laid["clipEmpty"] = empty;
+    laid[name] = std::move(part);
+  }
+  parts = std::move(laid);
+  return true;
 }
 
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }

@@ -64,4 +64,14 @@ inline constexpr int kTagMargins = 16;
 int nameTagPx(double copyScale);
 int nameTagHeight(double copyScale);
 
+// A scene's copy of a close-up a tap opens, set in its spot's card, which
+// says its name: its tag says what a tap does there, then what came of it.
+// Where the thing it hands out is still inside, its name says so ("Candle
+// inside", a long name alone), laid over "Empty", which shows once the
+// runtime hides the thing taken; with nothing inside, "Opened". Where its
+// tag does not show on the first frame, where the tap waits, its own
+// captions say each state ("Door (shut)"): the tag says nothing. False
+// where it has no tag.
+bool tapCopyWords(art::SourceDoc& sym);
+
 }  // namespace level_art

@@ -107,6 +107,9 @@ void sayNameOnce(J& caps, const std::string& name, int from, int to) {
     // Words cut from the middle leave two spaces.
     for (size_t two = c.find("  "); two != std::string::npos; two = c.find("  ")) c.erase(two, 1);
     if (!c.empty()) c[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c[0])));
+    // A state in brackets, "Door (open)", cut to "Open" reads as what to do
+    // beside a "Tap to open": it says it is done.
+    if (c == "Open" && cap.get<std::string>().find('(') != std::string::npos) c = "Opened";
     cap = c;
   }
 }

@@ -122,18 +122,20 @@ Builder::J Builder::hud() {
   p["helpbtn"] = {{"kind", "language"}, {"texts", {{"english", "Help"}}}, {"size", {74, 26}}, {"shape", "rect"},
                   {"fill", kButton}, {"button", true}, {"on", play_}, {"at", {722, 96}}};
   // A close-up's own line where the room's says to tap a framed spot; one
-  // that is only to look at or read promises nothing to do. One part a run
-  // of close-ups alike, each named as the line.
-  auto onlyToSee = [&](int v) {
+  // that is only to look at or read promises nothing to do, and one with
+  // only a way through says so. One part a run of close-ups alike, each
+  // named as the line.
+  auto lineOf = [&](int v) -> std::string {
     const std::string form = spotForm(d_, v);
-    return form == "Look" || form == "Read it";
+    if (form != "Look" && form != "Read it") return "Tap things here, or drag an item from your bag onto them";
+    return names_.waysThrough.count(v) ? "Only a way through here" : "Nothing here to take or use";
   };
   for (int v = 1, run = 0; v <= views; ++run) {
-    const bool look = onlyToSee(v);
+    const std::string line = lineOf(v);
     int to = v;
-    while (to < views && onlyToSee(to + 1) == look) ++to;
+    while (to < views && lineOf(to + 1) == line) ++to;
     J info = {{"name", "viewInfo"}, {"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill}, {"line", kBandFill},
-              {"label", look ? "Nothing here to take or use" : "Tap things here, or drag an item from your bag onto them"},
+              {"label", line},
               {"on", to == v ? num("zoom", v) : num("zoom", v) + ".." + num("zoom", to)}, {"at", {644, 300}}};
     p[run == 0 ? std::string("viewInfo") : "viewInfo" + std::to_string(run + 1)] = std::move(info);
     v = to + 1;

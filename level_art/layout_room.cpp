@@ -97,27 +97,9 @@ J unnamed(J sym, const J& symbols) {
       !sym.contains("size") || !isSize(sym["size"]) || sym.contains("layoutOf"))
     return sym;
   J& parts = sym["parts"];
-  if (opensOnATap(sym) && parts.contains("clipTag") && parts["clipTag"].is_object()) {
-    // The copy itself is the thing to tap: its tag says what a tap does
-    // there, then that it is done, where its name was.
-    J& tag = parts["clipTag"];
-    const auto [first, last] = spanOf(tag, std::max(1, sym.value("frames", 1)));
-    tag["text"] = "Tap to open";
-    // As wide as the cue at its size, as the tag was for the name.
-    if (tag.contains("size") && isSize(tag["size"]) && tag.contains("textSize") && tag["textSize"].is_number()) {
-      const double wide = textWidthAt("Tap to open", tag["textSize"].get<int>()) + 8;
-      tag["size"][0] = std::max(tag["size"][0].get<double>(), wide);
-      sym["size"][0] = std::max(sym["size"][0].get<double>(), wide + 16);
-    }
-    if (first == 1 && last > 1) {
-      J done = tag;
-      done["text"] = "Opened";
-      done["on"] = J::array({2, last});
-      tag["on"] = 1;
-      parts["clipDone"] = std::move(done);
-    }
-    return sym;
-  }
+  // The copy itself is the thing to tap: its tag says what a tap does
+  // there, then what came of it, where its name was.
+  if (opensOnATap(sym) && tapCopyWords(sym)) return sym;
   parts.erase("clipTag");
   // No tag row to keep clear of and no box to be in the middle of: a
   // caption set in the middle of the clip goes back to its top.

@@ -80,6 +80,11 @@ Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& o
       names.tags[cls] = label->get<std::string>();
     if (const J* text = origin.given(cls, Origin::part("clipTag"), "text"); text && text->is_string())
       names.tags.emplace(cls, text->get<std::string>());
+    if (const J* parts = origin.given(cls, "", "parts"); parts && parts->is_object() && cls.rfind("zm", 0) == 0)
+      for (const auto& [part, v] : parts->items())
+        if (part.size() > 4 && part.rfind("main", 0) == 0 &&
+            part.find_first_not_of("0123456789", 4) == std::string::npos)
+          names.waysThrough.insert(std::atoi(cls.c_str() + 2));
     if (origin.gave(cls, "", "captions")) names.captioned[cls] = true;
     else if (origin.took(cls, "", "captions")) names.captioned[cls] = false;
   }

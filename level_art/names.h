@@ -33,6 +33,9 @@ struct Names {
   // Clips whose captions the level's art gives (true) or takes (false):
   // a clip with captions says its name in them, and draws no tag.
   std::map<std::string, bool> captioned;
+  // Views whose clip the level's art gives a way to a room ("main2": a
+  // door's "Through the door"): not a close-up with nothing in it.
+  std::set<int> waysThrough;
 };
 
 // The name each spot and view clip goes by: the level's own clip label,

@@ -253,6 +253,7 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
   if (rules.text) {
     readingFaults(drawn, seen, faults);
     coveredTextFaults(drawn, seen, faults);
+    shutAndOpenFaults(seen, faults);
   }
   tapCaptionFaults(drawn, seen, faults);
   return faults;

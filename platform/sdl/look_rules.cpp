@@ -188,6 +188,26 @@ void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawi
   }
 }
 
+bool saysOpen(const std::string& text) {
+  const std::string t = trimmed(text);
+  const std::string inside = " inside";
+  return t == "Open" || t == "Opened" || t == "Empty" ||
+         (t.size() > inside.size() && t.compare(t.size() - inside.size(), inside.size(), inside) == 0);
+}
+
+void shutAndOpenFaults(const std::vector<const FrameDrawing::Text*>& seen, std::vector<std::string>& faults) {
+  for (const FrameDrawing::Text* shut : seen) {
+    if (trimmed(shut->text) != "Tap to open" || !shut->owner->parent()) continue;
+    const DisplayObject* thing = shut->owner->parent();
+    for (const FrameDrawing::Text* open : seen)
+      if (open != shut && saysOpen(open->text) && holds(thing, open->owner)) {
+        faults.push_back("shut and open at once: " + pathOf(*thing) + " says \"Tap to open\" and \"" +
+                         trimmed(open->text) + "\"");
+        break;
+      }
+  }
+}
+
 void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                        std::vector<std::string>& faults) {
   std::vector<bool> lines;

@@ -32,6 +32,9 @@
 //    or where one's texts begin with all of the other's (a floor card
 //    "Pumpkin" and a spot "Pumpkin / Take it": one thing drawn twice).
 //    Not in a mini-game's window, where like tokens are the game.
+//  - shut and open at once: one thing (texts in one part) says to tap it
+//    open ("Tap to open") and that it is open ("Open", "Opened", "Empty",
+//    "Candle inside");
 // A part drawn disabled (a shape at kDisabledAlpha or fainter, taking no
 // tap) is a control not yet live: the action and contrast rules do not hold
 // it, nor does the caption rule.
@@ -78,6 +81,12 @@ constexpr double kLineWidthPx = 4;
 // fault.
 void readingFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                    std::vector<std::string>& faults);
+
+// Whether a text says its thing is open: "Open", "Opened", "Empty", "Candle inside".
+bool saysOpen(const std::string& text);
+
+// Things that say they are shut and open at once.
+void shutAndOpenFaults(const std::vector<const FrameDrawing::Text*>& seen, std::vector<std::string>& faults);
 
 // Texts cut by shapes and lines drawn with them.
 void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,

@@ -213,6 +213,33 @@ TEST(LookRules, ACardToTapShowsSomething) {
   });
 }
 
+TEST(LookRules, AThingIsNotShutAndOpenAtOnce) {
+  // A scene's copy of a door: its frame's caption and its tag.
+  auto copy = [](const char* caption, const char* tag) {
+    return std::string(R"({"name": "zm41_mc", "shape": "rect", "size": [200, 100], "fill": "#6e5c42", "at": [10, 10],
+           "parts": [{"name": "clipCaption8", "kind": "text", "text": ")") + caption +
+           R"(", "color": "#f4f4f4", "size": [180, 30], "at": [10, 5]},
+                     {"name": "clipTag", "kind": "text", "text": ")" + tag +
+           R"(", "color": "#f4f4f4", "size": [180, 30], "at": [10, 60]}]})";
+  };
+  const std::string open = copy("Open", "Tap to open"), inside = copy("Candle inside", "Tap to open"),
+                    opened = copy("Opened", "Way out"), shut = copy("Door (shut)", "Tap to open");
+  // Each thing on its own, the spot to tap beside a copy that is open.
+  const std::string apart = R"({"name": "zoom3", "shape": "rect", "size": [200, 60], "fill": "#6e5c42", "at": [300, 10],
+           "parts": [{"name": "cue", "kind": "text", "text": "Tap to open", "color": "#f4f4f4", "size": [180, 30], "at": [10, 5]}]},
+         {"name": "zm3_mc", "shape": "rect", "size": [200, 60], "fill": "#6e5c42", "at": [300, 200],
+           "parts": [{"name": "done", "kind": "text", "text": "Empty", "color": "#f4f4f4", "size": [180, 30], "at": [10, 5]}]})";
+  expectCases({
+      {"a door's copy open with its tag still saying to open it", open.c_str(),
+       "shut and open at once: zm41_mc says \"Tap to open\" and \"Open\""},
+      {"a box's copy with its thing inside and its tag to open it", inside.c_str(),
+       "shut and open at once: zm41_mc says \"Tap to open\" and \"Candle inside\""},
+      {"open, saying what came of it", opened.c_str(), ""},
+      {"shut, saying to open it", shut.c_str(), ""},
+      {"a spot to open beside another thing that is empty", apart.c_str(), ""},
+  });
+}
+
 TEST(LookRules, TwoThingsDoNotSayTheSame) {
   expectCases({
       {"two spots of one name",

@@ -223,3 +223,19 @@ TEST(Names, ACopysNameShowsWhereNoCaptionNamesItsThing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A close-up whose clip the level's art gives a button to a room is a way
+// through, not one with nothing in it; other parts are not.
+TEST(Names, AClipWithAButtonToARoomIsAWayThrough) {
+  const J own = J::parse(R"({"symbols": {
+    "zm3_mc": {"parts": {"main2": {"new": true, "label": "Through the door"}}},
+    "zm4_mc": {"parts": {"mainLamp": {"new": true}, "obj5": {"new": true}}},
+    "zm5_mc": {"label": "Crate"},
+    "in6_mc": {"parts": {"main1": {"new": true}}}}})");
+  const Names n = decideNames(locksAndButtons(), oneRoom(), Origin::read(own));
+  EXPECT_EQ(n.waysThrough, (std::set<int>{3}));
+}
+
+}  // namespace

@@ -167,7 +167,8 @@ TEST(ThingNames, ACloseUpNamesItsThingOncePerFrame) {
     const char* part;
     const char* want;
   } cases[] = {{"clipCaption1", "Old door"},
-               {"clipCaption3", "Open"},
+               // "Open" alone would read as what to do: it says it is done.
+               {"clipCaption3", "Opened"},
                {"clipCaption4", "Door: 4 5 3"},
                // Not "A locked : tap it": the phrase the name stands in goes whole.
                {"clipCaption5", "Tap it"},

@@ -1,0 +1,105 @@
+// What a scene's copy of a close-up a tap opens says on each frame: what a
+// tap does, then what came of it, with the thing inside and once it is taken.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "art/source.h"
+#include "level_art/clip_art.h"
+#include "level_art/thing_parts.h"
+
+namespace {
+
+using art::SourceDoc;
+using namespace level_art;
+
+SourceDoc tag(SourceDoc on) {
+  SourceDoc t = {{"kind", "text"}, {"text", "Chest"}, {"size", {152, 38}}, {"textSize", 26}, {"at", {8, 72}}};
+  if (!on.is_null()) t["on"] = std::move(on);
+  return t;
+}
+SourceDoc card(const std::string& name, int on) {
+  return {{"size", {48, 34}}, {"shape", "rect"}, {"label", "Take"}, {"captions", {name}}, {"on", on}, {"at", {60, 19}}};
+}
+SourceDoc clip(SourceDoc parts) {
+  return {{"shape", "rect"}, {"fill", "#6e5c42"}, {"frames", 4}, {"size", {168, 112}},
+          {"labels", {{{"name", "a1"}, {"frame", 2}}}}, {"parts", std::move(parts)}};
+}
+
+// The words frame f shows in drawing order, the parts' own and those they hold; a part
+// `taken` is hidden, as the runtime hides a thing taken.
+std::string said(const SourceDoc& sym, int f, const std::string& taken = "") {
+  std::string out;
+  for (const auto& [name, part] : sym["parts"].items()) {
+    if (name == taken || !shownOn(part, f)) continue;
+    if (part.value("kind", "") == "text") out += (out.empty() ? "" : " | ") + part["text"].get<std::string>();
+    if (part.contains("parts"))
+      for (const auto& [n, p] : part["parts"].items())
+        if (p.value("kind", "") == "text") out += (out.empty() ? "" : " | ") + p["text"].get<std::string>();
+  }
+  return out;
+}
+
+TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
+  struct Case {
+    const char* what;
+    SourceDoc parts;
+    bool tapped;                     // its words are the tap's (it has a tag)
+    std::vector<std::string> frames; // frames 1 to 4
+    std::string taken;               // frame 4 once `card` is taken
+  };
+  const Case cases[] = {
+      {"a card inside", {{"obj13", card("Candle", 4)}, {"clipTag", tag(SourceDoc())}}, true,
+       {"Tap to open", "Opened", "Opened", "Empty | Candle inside"}, "Empty"},
+      // A long name says it alone, so the copy does not grow far for it.
+      {"a long name inside", {{"obj13", card("Torn CluePaper Piece", 4)}, {"clipTag", tag(SourceDoc())}}, true,
+       {"Tap to open", "Opened", "Opened", "Empty | Torn CluePaper Piece"}, "Empty"},
+      {"nothing inside", {{"clipTag", tag(SourceDoc())}}, true, {"Tap to open", "Opened", "Opened", "Opened"}, ""},
+      // Two cards: no one name says what is inside.
+      {"two cards", {{"obj1", card("Key", 4)}, {"obj2", card("Rope", 4)}, {"clipTag", tag(SourceDoc())}}, true,
+       {"Tap to open", "Opened", "Opened", "Opened"}, ""},
+      // Its own caption says it is shut on the first frame: once open, its tag says nothing, not "Tap to open".
+      {"shut said alone", {{"clipTag", tag(SourceDoc::array({2, 4}))}}, true, {"", "Opened", "Opened", "Opened"}, ""},
+      // A frame whose caption says it is open says it once; the others say "Opened" beside their own.
+      {"shut said alone, then what came of it",
+       {{"clipCaption1", {{"kind", "text"}, {"text", "Sealed jar"}, {"on", {1, 1}}}},
+        {"clipCaption3", {{"kind", "text"}, {"text", "Opened"}, {"on", {3, 3}}}},
+        {"clipCaption4", {{"kind", "text"}, {"text", "Bowls: 1 3"}, {"on", {4, 4}}}},
+        {"clipTag", tag(SourceDoc::array({2, 4}))}},
+       true, {"Sealed jar", "Opened", "Opened | ", "Bowls: 1 3 |  | Opened"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SourceDoc sym = clip(c.parts);
+    const SourceDoc before = sym;
+    EXPECT_EQ(tapCopyWords(sym), c.tapped);
+    if (!c.tapped) EXPECT_EQ(sym, before);
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(said(sym, f), c.frames[static_cast<size_t>(f - 1)]) << "frame " << f;
+    if (!c.taken.empty()) EXPECT_EQ(said(sym, 4, "obj13"), c.taken);
+  }
+}
+
+TEST(TapCopyWords, TheThingInsideHidesEmptyUntilItIsTaken) {
+  SourceDoc sym = clip({{"obj13", card("Candle", 4)}, {"clipTag", tag(SourceDoc())}});
+  ASSERT_TRUE(tapCopyWords(sym));
+  const SourceDoc& held = sym["parts"]["obj13"];
+  const SourceDoc& empty = sym["parts"]["clipEmpty"];
+  // Laid on the same box, opaque, and said to lie there.
+  EXPECT_EQ(held["at"], empty["at"]);
+  EXPECT_GE(held["size"][0].get<double>(), empty["size"][0].get<double>());
+  EXPECT_GE(held["size"][1].get<double>(), empty["size"][1].get<double>());
+  EXPECT_EQ(held.value("fill", ""), sym["fill"].get<std::string>());
+  EXPECT_EQ(held.value("line", ""), sym["fill"].get<std::string>());
+  // Drawn after "Empty", so over it.
+  std::vector<std::string> order;
+  for (const auto& [name, part] : sym["parts"].items()) order.push_back(name);
+  EXPECT_LT(std::find(order.begin(), order.end(), "clipEmpty"), std::find(order.begin(), order.end(), "obj13"));
+  EXPECT_EQ(held.value("overlaps", ""), "clipEmpty");
+  EXPECT_FALSE(held.contains("label"));
+  // The clip is wide enough for the longest words.
+  EXPECT_GE(sym["size"][0].get<double>(), held["size"][0].get<double>() + 16);
+}
+
+}  // namespace
