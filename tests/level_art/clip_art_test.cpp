@@ -51,11 +51,15 @@ TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
     std::string taken;               // frame 4 once `card` is taken
   };
   const Case cases[] = {
-      {"a card inside", {{"obj13", card("Candle", 4)}, {"clipTag", tag(SourceDoc())}}, true,
-       {"Tap to open", "Opened", "Opened", "Empty | Candle inside"}, "Empty"},
-      // A long name says it alone, so the copy does not grow far for it.
+      {"a card inside", {{"obj13", card("Key", 4)}, {"clipTag", tag(SourceDoc())}}, true,
+       {"Tap to open", "Opened", "Opened", "Empty | Key inside"}, "Empty"},
+      // The copy does not grow for the words, which would lay its room out
+      // again: a name too long for "inside" says it alone, one too long
+      // for the copy leaves "Opened".
+      {"a longer name inside", {{"obj13", card("Candle", 4)}, {"clipTag", tag(SourceDoc())}}, true,
+       {"Tap to open", "Opened", "Opened", "Empty | Candle"}, "Empty"},
       {"a long name inside", {{"obj13", card("Torn CluePaper Piece", 4)}, {"clipTag", tag(SourceDoc())}}, true,
-       {"Tap to open", "Opened", "Opened", "Empty | Torn CluePaper Piece"}, "Empty"},
+       {"Tap to open", "Opened", "Opened", "Opened"}, ""},
       {"nothing inside", {{"clipTag", tag(SourceDoc())}}, true, {"Tap to open", "Opened", "Opened", "Opened"}, ""},
       // Two cards: no one name says what is inside.
       {"two cards", {{"obj1", card("Key", 4)}, {"obj2", card("Rope", 4)}, {"clipTag", tag(SourceDoc())}}, true,
