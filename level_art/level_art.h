@@ -35,7 +35,7 @@ struct Decided {
   LockWords locks;
   WindowCues windows;
   CluePapers papers;
-  BoardPlaces boards;  // decideBoards
+  BoardPlaces boards;
   RoomCards rooms;
 };
 // In that order, from the tables, the forms and what the level's art gives.
