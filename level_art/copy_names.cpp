@@ -123,10 +123,10 @@ using Why = CopyNames::Why;
 // its bottom row, and each frame's caption in a text above it, both set to
 // read there. A caption that only repeats the name is left to the tag; one
 // that names the thing in more words says it alone (nameSpan).
-void nameCopies(const J& symbols, const SpotNames& spotNames, CopyNames& out) {
+void nameCopies(const J& symbols, const SpotNames& spotNames, const RoomCards& cards, CopyNames& out) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->is_object()) return;
-  for (const auto& [cls, scale] : copyScales(*game)) {
+  for (const auto& [cls, scale] : copyScales(*game, cards)) {
     auto found = symbols.find(cls);
     if (found == symbols.end() || !found->is_object()) continue;
     const J& sym = *found;
@@ -483,12 +483,12 @@ J clipNow(const J& symbols, const CopyNames& so, const std::string& cls) {
   return std::move(doc["symbols"][cls]);
 }
 
-CopyNames copyNames(const J& source, const SpotNames& spots) {
+CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& cards) {
   CopyNames out;
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return out;
   const J& symbols = *found;
-  nameCopies(symbols, spots, out);
+  nameCopies(symbols, spots, cards, out);
   keepToOwnFrames(symbols, out);
   widenForTags(symbols, out);
   roomWhenOpened(symbols, out);

@@ -12,6 +12,7 @@
 #include "art/source.h"
 #include "level_art/clue_texts.h"
 #include "level_art/name_passes.h"
+#include "level_art/room.h"
 
 namespace level_art {
 
@@ -93,8 +94,9 @@ struct CopyNames {
   const Copy* copy(const std::string& clip) const;
 };
 
-// Decides it all from the written document (`spots`: each clip's spot's name).
-CopyNames copyNames(const art::SourceDoc& source, const SpotNames& spots);
+// Decides it all from the written document (`spots`: each clip's spot's name;
+// `cards`, the copies the room layout scales).
+CopyNames copyNames(const art::SourceDoc& source, const SpotNames& spots, const RoomCards& cards = {});
 
 // The clip `cls` as the decisions so far leave it.
 art::SourceDoc clipNow(const art::SourceDoc& symbols, const CopyNames& so, const std::string& cls);

@@ -282,6 +282,9 @@ void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>
                                                                                     : "";
       const std::string spot = part.contains("below") && part["below"].is_string() ? part["below"].get<std::string>() : "";
       auto sym = symbols.find(cls);
+      // A card's copy is drawn at the cards' scale, which the room may
+      // make smaller below.
+      if (drawn != left.copies.end() && !part.contains("scale")) keyFirst(part, "scale", left.scale);
       if (cls.empty() || spot.empty() || !parts.contains(spot) || !parts[spot].is_object() ||
           !parts[spot].contains("size") || !isSize(parts[spot]["size"]) || sym == symbols.end() || !sym->is_object()) {
         // Not a card after all (the level's art took its spot away): the clip itself.

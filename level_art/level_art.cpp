@@ -135,7 +135,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.windows = decideWindowCues(d, screens, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
-  out.rooms = decideRoomCards(d, screens);
+  out.rooms = decideRoomCards(d, screens, forms);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "art/source.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
 
@@ -21,8 +22,11 @@ struct RoomCards {
   std::map<std::pair<std::string, std::string>, std::pair<int, int>> spots;
   // {room, copy} -> the clip the copy shows.
   std::map<std::pair<std::string, std::string>, std::string> copies;
+  // The copies' scale, before a room short of space makes them smaller.
+  double scale = 0.4;
 };
 // screen_art.cpp
-RoomCards decideRoomCards(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens);
+RoomCards decideRoomCards(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
+                          const art::SourceDoc& forms);
 
 }  // namespace level_art

@@ -33,8 +33,9 @@ int spotWidth(const LevelData& d, int view, int least) {
 
 }  // namespace
 
-RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens) {
+RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms) {
   RoomCards out;
+  out.scale = form(forms, "copies", "scale", 0.4).get<double>();
   for (const Screen& s : screens.screens) {
     if (s.kind != Screen::Kind::Room) continue;
     const std::pair<int, int> hotspot = hotspotSize(s);
@@ -106,7 +107,7 @@ void Builder::roomScreen(const Screen& s) {
           parts[t.path] = {{"symbol", t.clip}, {"scale", scale}};
           break;
         }
-        parts[t.path] = {{"scale", scale}, {"below", num("zoom", t.view)}};
+        parts[t.path] = {{"below", num("zoom", t.view)}};
         break;
       case Thing::Kind::ItemOnFloor:
         // Taken in its close-up: on the floor it is only seen. Two rows of

@@ -21,7 +21,7 @@ void nameThings(J& source, const Names& names, const Origin& origin,
   J& symbols = *found;
   // The copies' words are read from the document as the clues left it; the
   // windows' words as the copies' writer left it.
-  writeCopyNames(copyNames(source, names.spots), source);
+  writeCopyNames(copyNames(source, names.spots, rooms), source);
   writeWindowWords(windowWords(symbols, cameOf, origin, tapped, names.spots), symbols);
   layOut(symbols, names.spots, origin, screens, rooms);
 }

@@ -42,14 +42,17 @@ bool shownOn(const J& part, int f) {
 }
 
 // How small each view clip is drawn where a scene copies it, by clip.
-std::map<std::string, double> copyScales(const J& game) {
+std::map<std::string, double> copyScales(const J& game, const RoomCards& cards) {
   std::map<std::string, double> out;
   if (!game.contains("screens") || !game["screens"].is_object()) return out;
   for (const auto& [label, screen] : game["screens"].items()) {
     if (label.rfind("main", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
     for (const auto& [name, part] : screen["parts"].items()) {
-      if (name.rfind("zm", 0) != 0 || !part.is_object() || !part.contains("scale")) continue;
-      const J& sc = part["scale"];
+      if (name.rfind("zm", 0) != 0 || !part.is_object()) continue;
+      // A card's copy is scaled by the room layout, from the cards' scale.
+      const bool card = !part.contains("scale") && cards.copies.count({label, name});
+      if (!part.contains("scale") && !card) continue;
+      const J sc = card ? J(cards.scale) : part["scale"];
       double s = 1;
       if (sc.is_number()) s = sc.get<double>();
       else if (sc.is_array() && sc.size() == 2 && sc[0].is_number() && sc[1].is_number())

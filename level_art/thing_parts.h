@@ -12,6 +12,7 @@
 #include "art/layout.h"
 #include "art/source.h"
 #include "art/text_measure.h"
+#include "level_art/room.h"
 #include "platform/display/geometry.h"
 
 namespace level_art {
@@ -23,7 +24,8 @@ constexpr double kSmallestPx = 10;
 bool shownOn(const art::SourceDoc& part, int f);
 using art::linesAt;
 using art::wrappedLines;
-std::map<std::string, double> copyScales(const art::SourceDoc& game);
+// `cards`, the copies the room layout scales, not yet scaled in `game`.
+std::map<std::string, double> copyScales(const art::SourceDoc& game, const RoomCards& cards = {});
 bool isSize(const art::SourceDoc& v);
 std::optional<std::pair<double, double>> sizeOf(const art::SourceDoc& symbols, const art::SourceDoc& part);
 std::optional<platform::Rect> layoutBox(const art::SourceDoc& symbols, const art::SourceDoc& part,
