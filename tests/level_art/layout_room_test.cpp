@@ -2,6 +2,7 @@
 // in whatever shape the room's wall has space for.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -121,7 +122,7 @@ TEST(RoomLayout, WritesWhatTheDrawingLeftToItWhereItEnds) {
   SourceDoc sized = spot(150, 50);
   SourceDoc room = {{"zoom1", bare},
                     {"hzoom1", {{"symbol", "marker"}, {"over", "zoom1"}}},
-                    {"zm1_mc", {{"scale", 0.4}, {"below", "zoom1"}}},
+                    {"zm1_mc", {{"below", "zoom1"}}},  // as drawn: the layout scales it
                     {"zoom3", sized},
                     {"zm3_mc", {{"scale", 0.4}, {"below", "zoom3"}}},
                     {"zm2_mc", {{"scale", 0.4}}}};
@@ -132,6 +133,8 @@ TEST(RoomLayout, WritesWhatTheDrawingLeftToItWhereItEnds) {
   RoomCards cards;
   cards.spots = {{{"main1", "zoom1"}, {88, 44}}, {{"main1", "zoom3"}, {88, 44}}};
   cards.copies = {{{"main1", "zm1_mc"}, "zm1_mc"}, {{"main1", "zm2_mc"}, "zm2_mc"}, {{"main1", "zm3_mc"}, "zm3_mc"}};
+  cards.scale = 0.4;
+  symbols["gameMc"]["screens"]["main1"]["parts"]["zm3_mc"]["scale"] = 0.5;  // a scale the document gives
   layOutRooms(symbols, {}, cards);
   const SourceDoc& parts = symbols["gameMc"]["screens"]["main1"]["parts"];
   struct Case {
@@ -140,7 +143,7 @@ TEST(RoomLayout, WritesWhatTheDrawingLeftToItWhereItEnds) {
     SourceDoc want;
   } cases[] = {
       {"zoom1", "size", SourceDoc::array({120.0, 44})},  // as wide as its copy at its scale
-      {"zoom3", "size", SourceDoc::array({150.0, 50})},  // its own size kept, wider than its copy
+      {"zoom3", "size", SourceDoc::array({150.0, 50})},  // its own size kept, wider than its copy at its scale
       {"zm1_mc", "symbol", "zm1_mcInSpot"},
       {"zm3_mc", "symbol", "zm3_mcInSpot"},
       {"zm2_mc", "symbol", "zm2_mc"},  // no spot to hang under: not a card
@@ -151,6 +154,11 @@ TEST(RoomLayout, WritesWhatTheDrawingLeftToItWhereItEnds) {
     EXPECT_EQ(parts[c.part].begin().key(), c.key);
     EXPECT_EQ(parts[c.part][c.key], c.want);
   }
+  // A card's copy takes the cards' scale, next after its class, as a drawn
+  // part had it; a scale the document gives is kept.
+  EXPECT_EQ(std::next(parts["zm1_mc"].begin()).key(), "scale");
+  EXPECT_EQ(parts["zm1_mc"]["scale"], 0.4);
+  EXPECT_EQ(parts["zm3_mc"]["scale"], 0.5);
   // The marker keeps to its card's top right corner.
   EXPECT_EQ(parts["hzoom1"]["at"], SourceDoc::array({54.0, -16}));
   EXPECT_TRUE(symbols.contains("zm1_mcInSpot"));
