@@ -310,25 +310,12 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
     }
 }
 
-namespace {
-
-// The level's art as the merge lays it: its declarations of new parts are
-// not part of the art.
-J laid(J own) {
-  if (own.is_object()) {
-    if (own.contains("new") && own["new"] == true) own.erase("new");
-    for (auto& [key, v] : own.items()) v = laid(std::move(v));
-  }
-  return own;
-}
-
-}  // namespace
-
 BoardPlaces decideBoards(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
                          const Origin& origin) {
   using level_runtime::Screen;
   // The boards as drawn where nothing moves them, with the level's symbols
-  // over them: the classes its cells place and its own places.
+  // over them (as the record keeps them, without their declarations): the
+  // classes its cells place and its own places.
   J symbols = J::object();
   std::vector<const Screen*> boards;
   for (const Screen& s : screens.screens) {
@@ -339,7 +326,7 @@ BoardPlaces decideBoards(const level_runtime::LevelData& d, const level_runtime:
     boards.push_back(&s);
   }
   for (const auto& [name, sym] : origin.symbols().items())
-    if (name != "gameMc") symbols[name].merge_patch(laid(sym));
+    if (name != "gameMc") symbols[name].merge_patch(sym);
   BoardPlaces out;
   for (const Screen* s : boards) {
     const level_runtime::MiniGameSpec& m = s->number == 61 ? d.miniGame61 : d.miniGame62;

@@ -244,6 +244,16 @@ bool tapCopyWords(J& sym) {
       }
       card = name;
     }
+  // "Candle inside" where the copy has the room, else the name alone: a
+  // copy grown for it would lay its whole room out again. Too long for
+  // that, it says only "Opened", as a box with nothing inside does.
+  const double room = std::max(isSize(tag.value("size", J())) ? tag["size"][0].get<double>() : 0,
+                               sym["size"][0].get<double>() - 16);
+  auto fits = [&](const std::string& text) {
+    return tag.contains("textSize") && tag["textSize"].is_number() &&
+           textWidthAt(text, tag["textSize"].get<int>()) + 8 <= room;
+  };
+  if (!card.empty() && !fits(parts[card]["captions"][0].get<std::string>())) card.clear();
   if (card.empty()) {
     J done = tag;
     done["text"] = "Opened";
@@ -255,23 +265,7 @@ bool tapCopyWords(J& sym) {
   say(empty, "Empty");
   empty["on"] = last;
   J inside = tag;
-  // "Candle inside" where the copy has the room, else the name alone: a
-  // copy grown for it would lay its whole room out again. Too long for
-  // that, it says only "Opened".
   const std::string held = parts[card]["captions"][0].get<std::string>();
-  const double room = std::max(isSize(tag.value("size", J())) ? tag["size"][0].get<double>() : 0,
-                               sym["size"][0].get<double>() - 16);
-  auto fits = [&](const std::string& text) {
-    return tag.contains("textSize") && tag["textSize"].is_number() &&
-           textWidthAt(text, tag["textSize"].get<int>()) + 8 <= room;
-  };
-  if (!fits(held)) {
-    J done = tag;
-    done["text"] = "Opened";
-    done["on"] = J::array({2, last});
-    parts["clipDone"] = std::move(done);
-    return true;
-  }
   say(inside, fits(held + " inside") ? held + " inside" : held);
   inside.erase("on");
   inside["at"] = {0, 0};
