@@ -15,22 +15,26 @@ namespace level_art {
 
 using J = art::SourceDoc;
 
-// The rooms go first: their copies of the close-ups are drawn from the
-// clips as the tables and the level's art have them, before a close-up's
-// clip centres its things for its own screen.
+// The windows go first, so the rooms are laid out in a game whose every
+// part has its place; then the rooms: their copies of the close-ups are
+// drawn from the clips as the tables and the level's art have them, before
+// a close-up's clip centres its things for its own screen.
 void layOut(J& symbols, const SpotNames& names, const Origin& origin, const level_runtime::LevelScreens& screens,
             const RoomCards& rooms) {
   std::set<std::pair<std::string, std::string>> lying;
   for (const level_runtime::Screen& s : screens.screens)
     for (const level_runtime::ScreenThing& t : s.things)
       if (t.kind == level_runtime::ScreenThing::Kind::ItemInSpot) lying.insert({s.label, "zoom" + std::to_string(t.view)});
-  layOutRooms(symbols, lying, rooms);
   auto game = symbols.find("gameMc");
-  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
-  for (auto& [label, screen] : (*game)["screens"].items()) {
+  const bool screened = game != symbols.end() && game->contains("screens") && (*game)["screens"].is_object();
+  if (screened)
+    for (auto& [label, screen] : (*game)["screens"].items())
+      if (label.rfind("iner", 0) == 0) layOutWindow(symbols, label, screen, names, origin, rooms.windows);
+  layOutRooms(symbols, lying, rooms);
+  if (!screened) return;
+  // The rooms' layout adds classes: the game is found again.
+  for (auto& [label, screen] : symbols["gameMc"]["screens"].items())
     if (label.rfind("zoom", 0) == 0) layOutCloseUp(symbols, label, screen, names, origin);
-    else if (label.rfind("iner", 0) == 0) layOutWindow(symbols, label, screen, names, origin);
-  }
 }
 
 // The parts a close-up or a window leaves to the layout lie, as a person

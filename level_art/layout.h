@@ -33,7 +33,7 @@ void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::Sourc
                    const Origin& origin);
 // layout_window.cpp
 void layOutWindow(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
-                  const Origin& origin);
+                  const Origin& origin, const WindowPlaces& windows = {});
 
 // Where a screen's parts end, by name, before they are written: a part is
 // placed once, where it ends.

@@ -29,7 +29,7 @@ using J = art::SourceDoc;
 // art gives is kept.
 void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotNames& spotNames, const Origin& origin,
                     Places* places) {
-  static const std::set<std::string> band = {"screenTitle", "hint_btn", "downbtn", "closeBtn", "lock1", "loadMc1"};
+  const std::set<std::string>& band = bandParts();
   const bool view = label.rfind("zoom", 0) == 0, window = label.rfind("iner", 0) == 0;
   if ((!view && !window) || label == "zoom61" || label == "zoom62" || !screen.contains("parts") ||
       !screen["parts"].is_object())
@@ -37,11 +37,7 @@ void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotN
   J& parts = screen["parts"];
   // A paper or clip of the level's own shows what is held: no second
   // picture of it beside that.
-  if (window && parts.contains("heldItem") &&
-      std::any_of(parts.items().begin(), parts.items().end(), [&](const auto& p) {
-        return p.key() != "heldItem" && !band.count(p.key()) && p.value().is_object() && drawsAnything(p.value());
-      }))
-    parts.erase("heldItem");
+  if (window && parts.contains("heldItem") && showsMoreThanHeld(parts)) parts.erase("heldItem");
   std::vector<std::string> loose;
   bool placed = false;
   for (auto& [name, part] : parts.items()) {

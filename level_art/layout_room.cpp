@@ -274,13 +274,22 @@ void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>
       if (parts.contains(marker) && parts[marker].is_object() && !parts[marker].contains("at"))
         parts[marker]["at"] = {size.first / 2 - 6, 6 - size.second / 2};
     }
+    // A spot a thing to take lies in starts on the wall, like any spot.
+    for (const auto& at : left.holding)
+      if (at.first == label && parts.contains(at.second) && parts[at.second].is_object() &&
+          !parts[at.second].contains("within"))
+        parts[at.second]["within"] = wallBox();
     for (auto& [name, part] : parts.items()) {
       if (!part.is_object()) continue;
       const auto drawn = left.copies.find({label, name});
       const std::string cls = part.contains("symbol") && part["symbol"].is_string() ? part["symbol"].get<std::string>()
                               : drawn != left.copies.end()                          ? drawn->second
                                                                                     : "";
-      const std::string spot = part.contains("below") && part["below"].is_string() ? part["below"].get<std::string>() : "";
+      // A card's copy hangs below its spot, unless the level's art hangs it.
+      const auto hung = part.contains("below") || part.contains("beside") ? left.hung.end() : left.hung.find({label, name});
+      const std::string spot = hung != left.hung.end()                           ? hung->second
+                               : part.contains("below") && part["below"].is_string() ? part["below"].get<std::string>()
+                                                                                     : "";
       auto sym = symbols.find(cls);
       // A card's copy is drawn at the cards' scale, which the room may
       // make smaller below.
@@ -289,12 +298,14 @@ void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>
           !parts[spot].contains("size") || !isSize(parts[spot]["size"]) || sym == symbols.end() || !sym->is_object()) {
         // Not a card after all (the level's art took its spot away): the clip itself.
         if (!cls.empty() && !part.contains("symbol")) keyFirst(part, "symbol", cls);
+        if (hung != left.hung.end() && parts.contains(spot)) part["below"] = spot;
         continue;
       }
       // Added once the rooms are done: a new symbol moves the others.
       const std::string own = cls + "InSpot";
       if (!symbols.contains(own) && !inSpot.contains(own)) inSpot[own] = unnamed(*sym, symbols);
       keyFirst(part, "symbol", own);
+      if (hung != left.hung.end()) part["below"] = spot;
       cards.push_back({label, name, spot, parts[spot]["size"][0].get<double>(), part.value("scale", J(1.0))});
     }
   }
@@ -508,7 +519,7 @@ void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>
     const J wall = parts;
     for (const auto& [at, spot] : lying)
       if (at == room && parts.contains(spot) && parts[spot].is_object() && parts[spot].contains("within"))
-        parts[spot]["within"] = J::array({0, kRoomH - kFloor, kRoomW, kFloor});
+        parts[spot]["within"] = floorBox();
     for (auto& [c, tried] : unreadCards)
       if (c && c->room == room) tried = -2;
     mendUnread();

@@ -61,15 +61,26 @@ void stackTwoPieces(J& sym) {
 // top; the pieces lie in the middle of their paper. What the room holds
 // moves as one, so nothing in it comes to lie on anything else. Where each
 // part ends goes to `places`; the pieces placed in a box leave it (`unboxed`).
-void centreWindowThings(J& symbols, const std::string& label, J& screen, Places& places, std::set<std::string>& unboxed) {
+void centreWindowThings(J& symbols, const std::string& label, J& screen, Places& places, std::set<std::string>& unboxed,
+                        const WindowPlaces::Paper* paper) {
   if (!screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object()) return;
   J& parts = screen["parts"];
   if (auto clip = symbols.find("in" + label.substr(4) + "_mc"); clip != symbols.end()) stackTwoPieces(*clip);
+  // The paper the drawing left here starts where it was decided.
+  if (paper && parts.contains("piecesPaper") && parts["piecesPaper"].is_object() && !parts["piecesPaper"].contains("at"))
+    places["piecesPaper"] = {static_cast<double>(paper->box[0]), static_cast<double>(paper->box[1])};
   auto placed = [&](const std::string& name, const J& part) { return places.count(name) || part.contains("at"); };
+  // The box a piece lies in till it is placed: its own, or its paper's.
+  auto boxIn = [&](const std::string& name, const J& part) {
+    if (unboxed.count(name)) return J();
+    if (part.contains("within")) return part["within"];
+    return paper && paper->pieces.count(name) ? piecesBox(paper->box) : J();
+  };
   // A part as the compiler will see it, at its place so far.
   auto asPlaced = [&](const std::string& name, J part) {
     if (auto p = places.find(name); p != places.end()) part["at"] = {p->second.x, p->second.y};
-    if (unboxed.count(name)) part.erase("within");
+    if (J box = boxIn(name, part); box.is_null()) part.erase("within");
+    else part["within"] = std::move(box);
     part.erase("on");
     return part;
   };
@@ -77,9 +88,11 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen, Places&
   const J roomSize = {{"size", {kRoomW, kRoomH}}};
   std::map<std::string, J> inBox;
   for (const auto& [name, part] : parts.items()) {
-    if (!part.is_object() || placed(name, part) || !part.contains("within")) continue;
-    if (!boxOf(part["within"])) return;
-    inBox.try_emplace(part["within"].dump(), J::object()).first->second[name] = asPlaced(name, part);
+    if (!part.is_object() || placed(name, part)) continue;
+    const J box = boxIn(name, part);
+    if (box.is_null()) continue;
+    if (!boxOf(box)) return;
+    inBox.try_emplace(box.dump(), J::object()).first->second[name] = asPlaced(name, part);
   }
   for (auto& [key, group] : inBox) {
     const platform::Rect within = *boxOf(group.begin()->at("within"));
@@ -152,17 +165,25 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen, Places&
 
 // A window: its thing fitted to the room, what the room holds moved as
 // one into its middle, then what its clip leaves to the layout centred.
-void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin) {
+void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin,
+                  const WindowPlaces& windows) {
   Places places;
   std::set<std::string> unboxed;
+  const auto paper = windows.papers.find(label);
   fitScreenThing(symbols, label, screen, names, origin, &places);
-  centreWindowThings(symbols, label, screen, places, unboxed);
+  centreWindowThings(symbols, label, screen, places, unboxed, paper == windows.papers.end() ? nullptr : &paper->second);
   if (screen.contains("parts") && screen["parts"].is_object()) {
     J& parts = screen["parts"];
     for (const auto& [name, at] : places) {
       parts[name]["at"] = {at.x, at.y};
       if (unboxed.count(name)) parts[name].erase("within");
     }
+    // Pieces it did not place keep to their paper.
+    if (paper != windows.papers.end())
+      for (const std::string& name : paper->second.pieces)
+        if (!unboxed.count(name) && parts.contains(name) && parts[name].is_object() && !parts[name].contains("at") &&
+            !parts[name].contains("within"))
+          parts[name]["within"] = piecesBox(paper->second.box);
   }
   centreClipParts(symbols, "in" + label.substr(4) + "_mc");
 }

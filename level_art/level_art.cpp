@@ -135,7 +135,8 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.windows = decideWindowCues(d, screens, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
-  out.rooms = decideRoomCards(d, screens, forms);
+  out.rooms = decideRoomCards(d, screens, forms, origin);
+  out.rooms.windows = decideWindowPlaces(screens, origin);
   return out;
 }
 
@@ -144,6 +145,8 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
 art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
   LevelScreens screens = levelScreens(d);
   Decided decided = decide(d, screens, forms, Origin());
+  // Only the rooms are laid out here: the windows keep their pieces as drawn.
+  decided.rooms.windows = {};
   const RoomCards rooms = decided.rooms;
   art::SourceDoc doc = Builder(d, std::move(screens), forms, std::move(decided)).build();
   layOutRooms(doc["symbols"], {}, rooms);

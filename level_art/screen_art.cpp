@@ -8,6 +8,7 @@
 #include "level_art/forms.h"
 #include "level_art/level_art_builder.h"
 #include "level_art/room.h"
+#include "level_art/thing_parts.h"
 #include "level_art/view_words.h"
 
 namespace level_art {
@@ -33,7 +34,8 @@ int spotWidth(const LevelData& d, int view, int least) {
 
 }  // namespace
 
-RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms) {
+RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
+                          const Origin& origin) {
   RoomCards out;
   out.scale = form(forms, "copies", "scale", 0.4).get<double>();
   for (const Screen& s : screens.screens) {
@@ -42,9 +44,44 @@ RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens, const
     std::set<std::string> drawn;  // the spots drawn before a copy comes
     for (const ScreenThing& t : s.things) {
       if (t.kind == ScreenThing::Kind::Spot) drawn.insert(t.path);
-      if (t.kind != ScreenThing::Kind::Copy || !t.view || !drawn.count(num("zoom", t.view))) continue;
+      const std::string spot = num("zoom", t.view);
+      if (t.kind == ScreenThing::Kind::ItemInSpot && !origin.took("gameMc", Origin::screenPart(s.label, spot), "within"))
+        out.holding.insert({s.label, spot});
+      if (t.kind != ScreenThing::Kind::Copy || !t.view || !drawn.count(spot)) continue;
       out.copies[{s.label, t.path}] = t.clip;
-      out.spots[{s.label, num("zoom", t.view)}] = {spotWidth(d, t.view, hotspot.first), hotspot.second};
+      out.spots[{s.label, spot}] = {spotWidth(d, t.view, hotspot.first), hotspot.second};
+      if (!origin.took("gameMc", Origin::screenPart(s.label, t.path), "below")) out.hung[{s.label, t.path}] = spot;
+    }
+  }
+  return out;
+}
+
+bool showsMoreThanHeld(const art::SourceDoc& parts) {
+  const std::set<std::string>& band = bandParts();
+  return parts.is_object() && std::any_of(parts.items().begin(), parts.items().end(), [&](const auto& p) {
+           return p.key() != "heldItem" && !band.count(p.key()) && p.value().is_object() && drawsAnything(p.value());
+         });
+}
+
+WindowPlaces decideWindowPlaces(const LevelScreens& screens, const Origin& origin) {
+  WindowPlaces out;
+  const art::SourceDoc& own = origin.symbols();
+  for (const Screen& s : screens.screens) {
+    if (s.kind != Screen::Kind::Window) continue;
+    const art::SourceDoc* parts = nullptr;
+    if (auto game = own.find("gameMc"); game != own.end() && game->contains("screens") &&
+                                        (*game)["screens"].contains(s.label) &&
+                                        (*game)["screens"][s.label].contains("parts"))
+      parts = &(*game)["screens"][s.label]["parts"];
+    for (const ScreenThing& t : s.things) {
+      // A level's art that takes the picture away itself is left to do so.
+      if (t.kind == ScreenThing::Kind::HeldItem && parts && showsMoreThanHeld(*parts) &&
+          !origin.took("gameMc", Origin::screenPart(s.label, t.path)))
+        out.heldShown.insert(s.label);
+      if (t.kind != ScreenThing::Kind::CluePiece) continue;
+      auto& paper = out.papers[s.label];
+      paper.box = kPiecesPaper;
+      paper.pieces.insert(t.path);
     }
   }
   return out;
@@ -85,9 +122,10 @@ void Builder::roomScreen(const Screen& s) {
         J spot = J::object();
         if (!rooms_.spots.count({label, t.path})) spot["size"] = {wide, hotspot.second};
         spot.update(J{{"shape", "rect"}, {"fill", "#60ffffff"}, {"line", kFrame}, {"button", true},
-                      {"label", spotName(d_, t.view)}, {"captions", lines}, {"frames", lines.size()},
-                      // On the wall: a spot never hangs over the floor's edge.
-                      {"within", J::array({0, kBand, kRoomW, kRoomH - kBand - kFloor})}});
+                      {"label", spotName(d_, t.view)}, {"captions", lines}, {"frames", lines.size()}});
+        // On the wall: a spot never hangs over the floor's edge. One a thing
+        // to take lies in goes where the room layout finds it room.
+        if (!rooms_.holding.count({label, t.path})) spot["within"] = wallBox();
         parts[t.path] = std::move(spot);
         break;
       }
@@ -107,7 +145,8 @@ void Builder::roomScreen(const Screen& s) {
           parts[t.path] = {{"symbol", t.clip}, {"scale", scale}};
           break;
         }
-        parts[t.path] = {{"below", num("zoom", t.view)}};
+        // Below its spot or beside it, as the room layout finds room.
+        parts[t.path] = rooms_.hung.count({label, t.path}) ? J::object() : J{{"below", num("zoom", t.view)}};
         break;
       case Thing::Kind::ItemOnFloor:
         // Taken in its close-up: on the floor it is only seen. Two rows of
@@ -213,8 +252,10 @@ void Builder::windowScreen(const Screen& s) {
   const int k = s.number;
   const std::string& held = s.about;
   J& parts = screen(label);
-  // The pieces lie together on a paper, as a window clip would hold them.
-  const J paper = J::array({kRoomW / 2 - 220, kBand + 30, 440, 170});
+  // The pieces lie together on a paper, as a window clip would hold them;
+  // where the layout centres what the window holds, it places them there.
+  const auto laid = rooms_.windows.papers.find(label);
+  const std::array<int, 4> paper = laid != rooms_.windows.papers.end() ? laid->second.box : kPiecesPaper;
   std::vector<std::string> shares;
   size_t piece = 0;
   for (const Thing& t : s.things) switch (t.kind) {
@@ -236,15 +277,15 @@ void Builder::windowScreen(const Screen& s) {
           const auto pieces = std::count_if(s.things.begin(), s.things.end(),
                                             [](const Thing& p) { return p.kind == Thing::Kind::CluePiece; });
           shares = clueShares(d_, d_.piecesWindows.at(k).flag, static_cast<size_t>(pieces));
-          parts["piecesPaper"] = {{"shape", "rect"}, {"size", {paper[2], paper[3]}}, {"at", {paper[0], paper[1]}},
-                                  {"overlay", true}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}};
+          J& sheet = parts["piecesPaper"] = {{"shape", "rect"}, {"size", {paper[2], paper[3]}}};
+          if (laid == rooms_.windows.papers.end()) sheet["at"] = {paper[0], paper[1]};
+          sheet.update(J{{"overlay", true}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}});
         }
         const std::string& share = shares[piece].empty() ? "A piece of a clue" : shares[piece];
         parts[t.path] = {{"size", {std::max(textBoxWidth(share), 40), 34}}, {"shape", "rect"},
                          {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-                         {"label", papers_.say({"gameMc", label, {t.path}, "label", ""}, share)},
-                         {"within", {paper[0].get<int>() + 8, paper[1].get<int>() + 8,
-                                     paper[2].get<int>() - 16, paper[3].get<int>() - 16}}};
+                         {"label", papers_.say({"gameMc", label, {t.path}, "label", ""}, share)}};
+        if (laid == rooms_.windows.papers.end()) parts[t.path]["within"] = piecesBox(paper);
         ++piece;
         break;
       }
@@ -254,7 +295,9 @@ void Builder::windowScreen(const Screen& s) {
                              held.empty() ? "A note" : held);
         break;
       case Thing::Kind::HeldItem:
-        // Nothing to do here but look: the item, large.
+        // Nothing to do here but look: the item, large, unless the level's
+        // art shows it already.
+        if (rooms_.windows.heldShown.count(label)) break;
         parts[t.path] = {{"size", {240, 120}}, {"shape", "ellipse"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
                          {"label", held}};
         break;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "art/layout.h"
 #include "art/source.h"
@@ -163,6 +164,56 @@ TEST(RoomLayout, WritesWhatTheDrawingLeftToItWhereItEnds) {
   EXPECT_EQ(parts["hzoom1"]["at"], SourceDoc::array({54.0, -16}));
   EXPECT_TRUE(symbols.contains("zm1_mcInSpot"));
   EXPECT_FALSE(symbols.contains("zm2_mcInSpot"));
+}
+
+// Where a copy hangs and where a spot holding a thing lies are the room
+// layout's to say: the drawing leaves them out, and the layout writes each
+// where it ends, keeping what the document gives.
+TEST(RoomLayout, HangsCopiesAndHoldsThingsWhereTheDrawingLeftThem) {
+  SourceDoc holds = spot(88, 44);
+  holds.erase("within");
+  SourceDoc room = {{"zoom1", spot(88, 44)},
+                    {"zm1_mc", SourceDoc::object()},  // as drawn: hung by the layout
+                    {"zoom2", holds},
+                    {"zoom3", holds},
+                    {"zm4_mc", SourceDoc::object()},  // its spot taken away by the level's art
+                    {"zoom5", spot(88, 44)},
+                    {"zm5_mc", {{"beside", "zoom5"}}}};
+  room["zoom3"]["within"] = {0, 60, 300, 100};  // the level's own
+  const SourceDoc clip = {{"shape", "rect"}, {"size", {200, 60}}, {"parts", SourceDoc::object()}};
+  SourceDoc symbols = {
+      {"gameMc", {{"labels", {"main1"}}, {"size", {800, 480}}, {"screens", {{"main1", {{"parts", room}}}}}}},
+      {"zm1_mc", clip}, {"zm4_mc", clip}, {"zm5_mc", clip}};
+  RoomCards cards;
+  cards.spots = {{{"main1", "zoom1"}, {88, 44}}, {{"main1", "zoom5"}, {88, 44}}};
+  cards.copies = {{{"main1", "zm1_mc"}, "zm1_mc"}, {{"main1", "zm4_mc"}, "zm4_mc"}, {{"main1", "zm5_mc"}, "zm5_mc"}};
+  cards.hung = {{{"main1", "zm1_mc"}, "zoom1"}, {{"main1", "zm4_mc"}, "zoom4"}, {{"main1", "zm5_mc"}, "zoom5"}};
+  cards.holding = {{"main1", "zoom2"}, {"main1", "zoom3"}};
+  layOutRooms(symbols, {}, cards);
+  const SourceDoc& parts = symbols["gameMc"]["screens"]["main1"]["parts"];
+  struct Case {
+    const char* part;
+    const char* key;
+    SourceDoc want;  // null: not there
+  } cases[] = {
+      {"zm1_mc", "below", "zoom1"},
+      {"zm4_mc", "below", nullptr},  // no spot to hang below
+      {"zm5_mc", "below", nullptr},  // hung beside by the document
+      {"zm5_mc", "beside", "zoom5"},
+      {"zoom2", "within", wallBox()},
+      {"zoom3", "within", SourceDoc::array({0, 60, 300, 100})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.part) + " " + c.key);
+    if (c.want.is_null()) EXPECT_FALSE(parts[c.part].contains(c.key));
+    else EXPECT_EQ(parts[c.part].value(c.key, SourceDoc()), c.want);
+  }
+  // The copy's keys in the order a drawn copy had them.
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : parts["zm1_mc"].items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"symbol", "scale", "below"}));
+  const art::Placement p = art::placeParts(symbols, "gameMc");
+  EXPECT_TRUE(p.placed()) << p.error;
 }
 
 }  // namespace
