@@ -28,7 +28,8 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
       windows_(std::move(decided.windows)),
       papers_(std::move(decided.papers)),
       boards_(std::move(decided.boards)),
-      rooms_(std::move(decided.rooms)) {}
+      rooms_(std::move(decided.rooms)),
+      copies_(std::move(decided.copies)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -72,7 +73,7 @@ Builder::J Builder::build() {
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
   for (auto& [cls, c] : drawn_) {
-    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_);
+    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
   }
 
@@ -136,6 +137,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(d, screens, forms);
+  out.copies = decideCopies(d, screens, forms, out, origin);
   return out;
 }
 
