@@ -281,78 +281,77 @@ void roomWhenOpened(const J& symbols, CopyNames& out) {
 // a bare card on a scene's copy once they are taken. Its things go in its
 // top rows, clear of its name, which then stays on every frame; where they
 // do not fit there, its box is drawn on the frames before only.
-// The drawing shows the tag on every frame where `plan` says so; where the
-// clip no longer holds only its things then, the tag goes back to the frames
-// before (NotEmptied).
-std::optional<CopyNames::Emptied> emptiedOne(const J& symbols, const CopyNames& out, const std::string& cls,
-                                             bool planned) {
-  const J sym = clipNow(symbols, out, cls);
-  if (sym.value("shape", std::string()) != "rect" || !sym.contains("size") || !isSize(sym["size"]) ||
-      !sym.contains("parts") || !sym["parts"].is_object() || !sym.value("label", std::string()).empty() ||
-      sym.contains("captions") || sym.contains("picture"))
-    return std::nullopt;
-  const int frames = sym.value("frames", 1);
-  const J& parts = sym["parts"];
-  if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() ||
-      (!planned && shownOn(parts["clipTag"], frames)))
-    return std::nullopt;
-  std::vector<std::string> things;
-  bool onlyThings = true;
-  for (const auto& [name, part] : parts.items()) {
-    if (!part.is_object() || !shownOn(part, frames)) continue;
-    if (name == "clipTag" && planned) continue;
-    if (name.rfind("obj", 0) == 0) things.push_back(name);
-    else onlyThings = false;
-  }
-  if (!onlyThings || things.empty()) return std::nullopt;
-  const J& tag = parts["clipTag"];
-  const double w = sym["size"][0].get<double>();
-  const bool loose = std::all_of(things.begin(), things.end(), [&](const std::string& t) {
-    return !parts[t].contains("at") && parts[t].contains("size") && isSize(parts[t]["size"]);
-  });
-  if (loose && tag.contains("at") && isSize(tag["at"])) {
-    double x = 8, y = 8, rowH = 0;
-    std::vector<std::pair<double, double>> at;
-    std::vector<size_t> rowOf, rowStart{0};
-    std::vector<double> rowEnd;
-    for (const std::string& t : things) {
-      const double tw = parts[t]["size"][0].get<double>(), th = parts[t]["size"][1].get<double>();
-      if (x > 8 && x + tw > w - 8) {
-        rowEnd.push_back(x - 8);
-        rowStart.push_back(at.size());
-        x = 8;
-        y += rowH + 8;
-        rowH = 0;
-      }
-      at.emplace_back(x, y);
-      rowOf.push_back(rowStart.size() - 1);
-      x += tw + 8;
-      rowH = std::max(rowH, th);
-    }
-    rowEnd.push_back(x - 8);
-    const double tagTop = tag["at"][1].get<double>();
-    if (y + rowH + 4 <= tagTop) {
-      // Each row centred across the card, the rows together in the room above its name.
-      const double down = std::max(0.0, std::round((tagTop - (y + rowH + 8)) / 2));
-      CopyNames::Emptied e{cls, Why::ThingsOverName, {}, frames};
-      for (size_t i = 0; i < things.size(); ++i)
-        e.at.push_back({things[i], {at[i].first + std::round((w - 8 - rowEnd[rowOf[i]]) / 2), at[i].second + down}});
-      return e;
-    }
-  }
-  return CopyNames::Emptied{cls, Why::BoxBeforeLast, {}, frames};
-}
-
 void nameEmptiedCopies(const J& symbols, const CopyPlan& plan, CopyNames& out) {
   for (const auto& [cls, was] : symbols.items()) {
     if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
+    const J sym = clipNow(symbols, out, cls);
+    if (sym.value("shape", std::string()) != "rect" || !sym.contains("size") || !isSize(sym["size"]) ||
+        !sym.contains("parts") || !sym["parts"].is_object() || !sym.value("label", std::string()).empty() ||
+        sym.contains("captions") || sym.contains("picture"))
+      continue;
+    const int frames = sym.value("frames", 1);
+    const J& parts = sym["parts"];
+    // One the drawing tags on every frame is one this step was planned for.
     const bool planned = plan.namedThrough.count(cls) > 0;
-    auto e = emptiedOne(symbols, out, cls, planned);
-    if (planned && (!e || e->why != Why::ThingsOverName)) {
-      const int frames = clipNow(symbols, out, cls).value("frames", 1);
-      out.shown.push_back({TextAt{cls, "", {"clipTag"}, "on", ""}, J::array({1, std::max(1, frames - 1)}), Why::NotEmptied});
+    if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() ||
+        (!planned && shownOn(parts["clipTag"], frames)))
+      continue;
+    std::vector<std::string> things;
+    bool onlyThings = true;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || !shownOn(part, frames) || (planned && name == "clipTag")) continue;
+      if (name.rfind("obj", 0) == 0) things.push_back(name);
+      else onlyThings = false;
     }
-    if (e) out.emptied.push_back(std::move(*e));
+    if (!onlyThings || things.empty()) continue;
+    const J& tag = parts["clipTag"];
+    const double w = sym["size"][0].get<double>();
+    const bool loose = std::all_of(things.begin(), things.end(), [&](const std::string& t) {
+      return !parts[t].contains("at") && parts[t].contains("size") && isSize(parts[t]["size"]);
+    });
+    if (loose && tag.contains("at") && isSize(tag["at"])) {
+      double x = 8, y = 8, rowH = 0;
+      std::vector<std::pair<double, double>> at;
+      std::vector<size_t> rowOf, rowStart{0};
+      std::vector<double> rowEnd;
+      for (const std::string& t : things) {
+        const double tw = parts[t]["size"][0].get<double>(), th = parts[t]["size"][1].get<double>();
+        if (x > 8 && x + tw > w - 8) {
+          rowEnd.push_back(x - 8);
+          rowStart.push_back(at.size());
+          x = 8;
+          y += rowH + 8;
+          rowH = 0;
+        }
+        at.emplace_back(x, y);
+        rowOf.push_back(rowStart.size() - 1);
+        x += tw + 8;
+        rowH = std::max(rowH, th);
+      }
+      rowEnd.push_back(x - 8);
+      const double tagTop = tag["at"][1].get<double>();
+      if (y + rowH + 4 <= tagTop) {
+        // Each row centred across the card, the rows together in the room above its name.
+        const double down = std::max(0.0, std::round((tagTop - (y + rowH + 8)) / 2));
+        CopyNames::Emptied e{cls, Why::ThingsOverName, {}, frames};
+        for (size_t i = 0; i < things.size(); ++i)
+          e.at.push_back({things[i], {at[i].first + std::round((w - 8 - rowEnd[rowOf[i]]) / 2), at[i].second + down}});
+        out.emptied.push_back(std::move(e));
+        continue;
+      }
+    }
+    out.emptied.push_back({cls, Why::BoxBeforeLast, {}, frames});
+  }
+  // Where the written clip no longer holds only its things on its last
+  // frame, a tag drawn on every frame goes back to the frames before.
+  for (const std::string& cls : plan.namedThrough) {
+    const bool placed = std::any_of(out.emptied.begin(), out.emptied.end(), [&](const CopyNames::Emptied& e) {
+      return e.clip == cls && e.why == Why::ThingsOverName;
+    });
+    const J sym = clipNow(symbols, out, cls);
+    if (placed || !sym.is_object()) continue;
+    out.shown.push_back({TextAt{cls, "", {"clipTag"}, "on", ""}, J::array({1, std::max(1, sym.value("frames", 1) - 1)}),
+                         Why::NotEmptied});
   }
 }
 
