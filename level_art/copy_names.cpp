@@ -281,7 +281,7 @@ void roomWhenOpened(const J& symbols, CopyNames& out) {
 // a bare card on a scene's copy once they are taken. Its things go in its
 // top rows, clear of its name, which then stays on every frame; where they
 // do not fit there, its box is drawn on the frames before only.
-void nameEmptiedCopies(const J& symbols, const CopyPlan& plan, CopyNames& out) {
+void nameEmptiedCopies(const J& symbols, CopyNames& out) {
   for (const auto& [cls, was] : symbols.items()) {
     if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
     const J sym = clipNow(symbols, out, cls);
@@ -291,15 +291,15 @@ void nameEmptiedCopies(const J& symbols, const CopyPlan& plan, CopyNames& out) {
       continue;
     const int frames = sym.value("frames", 1);
     const J& parts = sym["parts"];
-    // One the drawing tags on every frame is one this step was planned for.
-    const bool planned = plan.namedThrough.count(cls) > 0;
+    // A tag on every frame is the drawing's for this (decideCopies); one
+    // written here for a copy is left to the layout.
     if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() ||
-        (!planned && shownOn(parts["clipTag"], frames)))
+        (out.copy(cls) && shownOn(parts["clipTag"], frames)))
       continue;
     std::vector<std::string> things;
     bool onlyThings = true;
     for (const auto& [name, part] : parts.items()) {
-      if (!part.is_object() || !shownOn(part, frames) || (planned && name == "clipTag")) continue;
+      if (!part.is_object() || !shownOn(part, frames) || name == "clipTag") continue;
       if (name.rfind("obj", 0) == 0) things.push_back(name);
       else onlyThings = false;
     }
@@ -341,17 +341,6 @@ void nameEmptiedCopies(const J& symbols, const CopyPlan& plan, CopyNames& out) {
       }
     }
     out.emptied.push_back({cls, Why::BoxBeforeLast, {}, frames});
-  }
-  // Where the written clip no longer holds only its things on its last
-  // frame, a tag drawn on every frame goes back to the frames before.
-  for (const std::string& cls : plan.namedThrough) {
-    const bool placed = std::any_of(out.emptied.begin(), out.emptied.end(), [&](const CopyNames::Emptied& e) {
-      return e.clip == cls && e.why == Why::ThingsOverName;
-    });
-    const J sym = clipNow(symbols, out, cls);
-    if (placed || !sym.is_object()) continue;
-    out.shown.push_back({TextAt{cls, "", {"clipTag"}, "on", ""}, J::array({1, std::max(1, sym.value("frames", 1) - 1)}),
-                         Why::NotEmptied});
   }
 }
 
@@ -498,7 +487,7 @@ J clipNow(const J& symbols, const CopyNames& so, const std::string& cls) {
   return std::move(doc["symbols"][cls]);
 }
 
-CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& cards, const CopyPlan& plan) {
+CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& cards) {
   CopyNames out;
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return out;
@@ -507,7 +496,7 @@ CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& ca
   keepToOwnFrames(symbols, out);
   widenForTags(symbols, out);
   roomWhenOpened(symbols, out);
-  nameEmptiedCopies(symbols, plan, out);
+  nameEmptiedCopies(symbols, out);
   keepOffMissingSpots(symbols, out);
   takeAsTagged(symbols, out);
   return out;

@@ -11,7 +11,6 @@
 
 #include "art/source.h"
 #include "level_art/clue_texts.h"
-#include "level_art/copy_plan.h"
 #include "level_art/name_passes.h"
 #include "level_art/room.h"
 
@@ -31,7 +30,6 @@ struct CopyNames {
     SpotGone,       // a marker or an item laid on a spot the level took away
     BelowGone,      // a copy hung below such a spot
     TakeAsTagged,   // a thing to take, named as its close-up's tag spells it
-    NotEmptied,     // a tag drawn on every frame for things that no longer go above it
   };
   // A copied close-up's tag and captions, set to read on its smallest copy.
   struct Copy {
@@ -97,10 +95,8 @@ struct CopyNames {
 };
 
 // Decides it all from the written document (`spots`: each clip's spot's name;
-// `cards`, the copies the room layout scales; `plan`, what the drawing
-// already drew as these steps end, which they then leave).
-CopyNames copyNames(const art::SourceDoc& source, const SpotNames& spots, const RoomCards& cards = {},
-                    const CopyPlan& plan = {});
+// `cards`, the copies the room layout scales).
+CopyNames copyNames(const art::SourceDoc& source, const SpotNames& spots, const RoomCards& cards = {});
 
 // The clip `cls` as the decisions so far leave it.
 art::SourceDoc clipNow(const art::SourceDoc& symbols, const CopyNames& so, const std::string& cls);

@@ -15,13 +15,13 @@ using J = art::SourceDoc;
 // close-ups, then where the copies and the loose things lie.
 void nameThings(J& source, const Names& names, const Origin& origin,
                 const std::map<std::string, std::string>& cameOf, const std::map<std::string, std::string>& tapped,
-                const level_runtime::LevelScreens& screens, const RoomCards& rooms, const CopyPlan& copies) {
+                const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return;
   J& symbols = *found;
   // The copies' words are read from the document as the clues left it; the
   // windows' words as the copies' writer left it.
-  writeCopyNames(copyNames(source, names.spots, rooms, copies), source);
+  writeCopyNames(copyNames(source, names.spots, rooms), source);
   writeWindowWords(windowWords(symbols, cameOf, origin, tapped, names.spots), symbols);
   layOut(symbols, names.spots, origin, screens, rooms);
 }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "art/source.h"
-#include "level_art/copy_plan.h"
 #include "level_art/names.h"
 #include "level_art/origin.h"
 #include "level_art/room.h"
@@ -21,12 +20,10 @@ namespace level_art {
 // has played through (outcomes()); its last line says so where nothing else shows.
 // `names` are the names decided before drawing (decideNames); `tapped`, the
 // windows a tap opens (tapOpened()); `screens`, what stands on each screen;
-// `rooms`, the cards whose sizes and copies' classes the room layout writes;
-// `copies`, what the copies show as drawn (decideCopies).
+// `rooms`, the cards whose sizes and copies' classes the room layout writes.
 void nameThings(art::SourceDoc& source, const Names& names = Names(), const Origin& origin = Origin(),
                 const std::map<std::string, std::string>& cameOf = {},
                 const std::map<std::string, std::string>& tapped = {},
-                const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {},
-                const CopyPlan& copies = {});
+                const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 
 }  // namespace level_art

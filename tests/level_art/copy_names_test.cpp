@@ -346,37 +346,40 @@ TEST(CopyNames, TheLevelsTakeCardsNumberOnlyTwinsSideBySide) {
   EXPECT_GT(twins, 0) << "no twins to check: level 31's Rope gives two Fruit at once";
 }
 
-// A close-up the drawing tags on every frame, for its things to go above the
-// tag once emptied, is placed so by the copies stage; where the document no
-// longer holds only things on its last frame, the tag goes back to the
-// frames before, so a copy never shows a tag over other words.
-TEST(CopyNames, APlannedEmptiedCopyIsPlacedOrItsTagGoesBack) {
+// A close-up the drawing tags on every frame, its last frame holding only
+// what it hands out, has its things placed above the tag; one with a part
+// of the level's there too is left to the layout, the tag as drawn.
+TEST(CopyNames, AnEmptiedCopysThingsGoAboveATagOnEveryFrame) {
   auto clip = [](bool lamp) {
     J parts = J::parse(R"({"clipTag": {"kind": "text", "text": "Tin", "size": [84, 34], "textSize": 26, "at": [8, 200]},
                            "obj1": {"size": [40, 30], "on": 3}})");
     if (lamp) parts["lamp"] = {{"size", {20, 20}}};
     return J{{"symbols", {{"zm5_mc", {{"shape", "rect"}, {"size", {200, 240}}, {"frames", 3}, {"parts", parts}}}}}};
   };
-  CopyPlan plan;
-  plan.namedThrough = {"zm5_mc"};
   struct {
     const char* what;
     J source;
-    const CopyPlan* plan;
-    bool placed, tagBack;
+    bool placed;
   } cases[] = {
-      {"planned, only its things: placed above the tag", clip(false), &plan, true, false},
-      {"planned, a part of the level's beside them: the tag goes back", clip(true), &plan, false, true},
-      {"not planned, the tag on every frame: left alone", clip(false), nullptr, false, false},
+      {"only its things: placed above the tag", clip(false), true},
+      {"a part of the level's beside them: left alone", clip(true), false},
   };
-  for (const auto& c : cases) {
-    const CopyNames n = copyNames(c.source, {}, {}, c.plan ? *c.plan : CopyPlan());
+  for (auto& c : cases) {
+    const J before = c.source;
+    const CopyNames n = copyNames(c.source, {});
     const bool placed = n.emptied.size() == 1 && n.emptied[0].why == Why::ThingsOverName;
     EXPECT_EQ(placed, c.placed) << c.what;
-    const bool back = n.shown.size() == 1 && n.shown[0].why == Why::NotEmptied &&
-                      n.shown[0].at == (TextAt{"zm5_mc", "", {"clipTag"}, "on", ""}) && n.shown[0].on == J::array({1, 2});
-    EXPECT_EQ(back, c.tagBack) << c.what;
-    if (placed) EXPECT_LT(n.emptied[0].at[0].second.second + 30, 200) << c.what;
+    EXPECT_TRUE(n.shown.empty()) << c.what;
+    if (!placed) {
+      EXPECT_TRUE(n.emptied.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(n.emptied[0].at.size(), 1u) << c.what;
+    EXPECT_LT(n.emptied[0].at[0].second.second + 30, 200) << c.what;
+    writeCopyNames(n, c.source);
+    // The tag is as drawn; only the thing's place is new.
+    EXPECT_EQ(c.source["symbols"]["zm5_mc"]["parts"]["clipTag"], before["symbols"]["zm5_mc"]["parts"]["clipTag"]) << c.what;
+    EXPECT_TRUE(c.source["symbols"]["zm5_mc"]["parts"]["obj1"].contains("at")) << c.what;
   }
 }
 

@@ -63,7 +63,7 @@ art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& patch) {
   const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin());
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   doc.merge_patch(patch);
-  nameThings(doc, decided.names, Origin(), {}, {}, screens, decided.rooms, decided.copies);
+  nameThings(doc, decided.names, Origin(), {}, {}, screens, decided.rooms);
   return doc;
 }
 
@@ -428,7 +428,7 @@ TEST(LevelArt, AWindowTheLevelCaptionsStillSaysWhatToDropOnIt) {
   const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   doc.merge_patch(own);
-  nameThings(doc, decided.names, origin, {}, tapOpened(d), screens, decided.rooms, decided.copies);
+  nameThings(doc, decided.names, origin, {}, tapOpened(d), screens, decided.rooms);
   auto lib = compiled(doc);
   ASSERT_TRUE(lib);
   const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
