@@ -1,8 +1,8 @@
 #pragma once
 // What a scene's copies of the close-ups show where the drawing can say it
 // once: decided before the drawing, from a first drawing of the level with
-// its own art and its clues laid over it, by the copies' own steps
-// (copyNames), so the drawing and the copies stage agree by construction.
+// its own art laid over it, by the copies' own steps (copyNames), so the
+// drawing and the copies stage agree by construction.
 // The drawing draws with it; the copies stage then writes only what nothing
 // wrote before.
 #include <cstddef>

@@ -144,8 +144,9 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   giveBoards(so.boards, own);
   giveClues(so.papers, own);
   source.merge_patch(own);
-  // The clue stage writes nothing these steps plan on in any level; where it
-  // does, the copies stage puts the tag back (CopyNames::Why::NotEmptied).
+  // Before the clue stage: in no level does it write what these steps read.
+  // Where it would, a clip no longer emptied keeps its tag as drawn and is
+  // left to the layout.
   const CopyNames n = copyNames(source, so.names.spots, so.rooms);
   for (const auto& e : n.emptied)
     if (e.why == CopyNames::Why::ThingsOverName) plan.namedThrough.insert(e.clip);
