@@ -306,7 +306,7 @@ J thing(const LevelData& d, int id) {
 }
 
 J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const DrawnClip& c,
-             const WindowLooks& looks, const Names& names, const WindowCues& cues) {
+             const WindowLooks& looks, const Names& names, const WindowCues& cues, const CopyPlan& copies) {
   const int frames = clipFrames(forms, c);
   J parts = J::object();
   const int dialFrames = drawnDialFrames(forms, c);
@@ -331,8 +331,11 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
   for (const auto& f : c.fills) {
     const J on = frames >= 3 ? fillsOn : J(1);
     // A slot shows where its item goes, and which, before it is placed.
+    // Under a fill the level's art shows on frames of its own, on those.
+    const auto own = copies.slotsOn.find({cls, f + "Slot"});
     if (c.form == "fill" || !fillName(d, cls, f).empty())
-      parts[f + "Slot"] = {{"over", f}, {"pad", 0}, {"on", on}, {"shape", "rect"}, {"fill", "#4a3c2a"},
+      parts[f + "Slot"] = {{"over", f}, {"pad", 0}, {"on", own != copies.slotsOn.end() ? own->second : on},
+                           {"shape", "rect"}, {"fill", "#4a3c2a"},
                            {"line", "#f2c94c"}, {"label", fillName(d, cls, f)}};
     const auto share = c.shares.find(f);
     if (share != c.shares.end()) {
@@ -350,6 +353,12 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     const auto& [part, id] = c.items[i];
     parts[part] = item(d, id);
     parts[part]["on"] = frames;
+    // Spelt as its close-up's tag spells it, in the box its own name sizes.
+    if (auto as = copies.takeAs.find({cls, part}); as != copies.takeAs.end() && told[i] == takeName(d, id)) {
+      for (const auto& [at, said] : as->second)
+        if (at < parts[part]["captions"].size()) parts[part]["captions"][at] = said;
+      continue;
+    }
     if (told[i] == takeName(d, id)) continue;
     parts[part]["captions"] = J::array({told[i]});
     parts[part]["size"][0] = takeWidth(told[i]);
@@ -372,7 +381,10 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     const std::string part = cls.rfind("in", 0) == 0 && tag == dropPhrase(d, cls) ? "dropCue" : "clipTag";
     parts[part] = nameTag(part == "clipTag" ? tagText(names, cls, tag) : tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2,
                           copyScale(forms));
-    if ((!c.items.empty() || part == "dropCue") && !c.nameRow && frames > 1) parts[part]["on"] = J::array({1, frames - 1});
+    // Not where its things go above it on the last frame, so a copy still says what it was.
+    if ((!c.items.empty() || part == "dropCue") && !c.nameRow && frames > 1 &&
+        !(part == "clipTag" && copies.namedThrough.count(cls)))
+      parts[part]["on"] = J::array({1, frames - 1});
   }
   // A view clip's tag is set large so that it reads on a scene's copy: the
   // clip is as wide as its name needs.
@@ -384,6 +396,11 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     }
   }
   openedFrame(d, forms, cls, c, parts, clipW);
+  // A dial the level's art turns through fewer frames has no marks past them
+  // (its opened face was taken from the marks before).
+  for (const auto& [at, marks] : copies.pastLast)
+    if (at.first == cls && parts.contains(at.second) && parts[at.second].contains("parts"))
+      for (const std::string& m : marks) parts[at.second]["parts"].erase(m);
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
   s["size"] = {clipW, h};

@@ -11,6 +11,7 @@
 #include "art/text_measure.h"
 #include "level_runtime/clip_needs.h"
 #include "level_runtime/level_data.h"
+#include "level_art/copy_plan.h"
 #include "level_art/names.h"
 #include "level_art/window_cues.h"
 
@@ -39,9 +40,11 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::Sourc
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips);
 
 // A clip's symbol; `looks` draws a window clip as the item held, `names`
-// gives its tag the name it goes by, `cues` a window's words of how it opens.
+// gives its tag the name it goes by, `cues` a window's words of how it
+// opens, `copies` what its copies show.
 art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
-                          const WindowLooks& looks, const Names& names, const WindowCues& cues = WindowCues());
+                          const WindowLooks& looks, const Names& names, const WindowCues& cues = WindowCues(),
+                          const CopyPlan& copies = CopyPlan());
 
 // A clip's width and height before any scale.
 std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const DrawnClip& c);

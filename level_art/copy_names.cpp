@@ -213,6 +213,7 @@ void keepToOwnFrames(const J& symbols, CopyNames& out) {
       if (before == given.end() && !fill->contains("on")) continue;
       J on = before != given.end() ? before->second : (*fill)["on"];
       given[slot] = on;
+      if (part.contains("on") && part["on"] == on) continue;
       out.shown.push_back({TextAt{cls, "", {slot}, "on", ""}, std::move(on), Why::FillFrames});
     }
     for (const auto& [key, part] : parts.items()) {
@@ -290,12 +291,15 @@ void nameEmptiedCopies(const J& symbols, CopyNames& out) {
       continue;
     const int frames = sym.value("frames", 1);
     const J& parts = sym["parts"];
-    if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() || shownOn(parts["clipTag"], frames))
+    // A tag on every frame is the drawing's for this (decideCopies); one
+    // written here for a copy is left to the layout.
+    if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() ||
+        (out.copy(cls) && shownOn(parts["clipTag"], frames)))
       continue;
     std::vector<std::string> things;
     bool onlyThings = true;
     for (const auto& [name, part] : parts.items()) {
-      if (!part.is_object() || !shownOn(part, frames)) continue;
+      if (!part.is_object() || !shownOn(part, frames) || name == "clipTag") continue;
       if (name.rfind("obj", 0) == 0) things.push_back(name);
       else onlyThings = false;
     }

@@ -4,8 +4,10 @@
 // parts the layout places inside the room, clear of each other.
 #include "level_art/level_art.h"
 
+#include <cstdlib>
 #include <utility>
 
+#include "level_art/copy_names.h"
 #include "level_art/forms.h"
 #include "level_art/layout.h"
 #include "level_art/level_art_builder.h"
@@ -28,7 +30,8 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
       windows_(std::move(decided.windows)),
       papers_(std::move(decided.papers)),
       boards_(std::move(decided.boards)),
-      rooms_(std::move(decided.rooms)) {}
+      rooms_(std::move(decided.rooms)),
+      copies_(std::move(decided.copies)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -72,7 +75,7 @@ Builder::J Builder::build() {
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
   for (auto& [cls, c] : drawn_) {
-    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_);
+    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
   }
 
@@ -127,6 +130,37 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
   return n;
 }
 
+// The level drawn once without a plan, its own art laid over: what the
+// copies stage would change there is what the drawing says at once.
+CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Decided& so,
+                      const Origin& origin) {
+  CopyPlan plan;
+  art::SourceDoc source = levelArtSource(d, screens, forms, so);
+  // The level's art as the merge lays it (its declarations of new parts
+  // change nothing the copies read).
+  art::SourceDoc own = {{"symbols", origin.symbols()}};
+  giveNames(so.names, source, own);
+  giveTurns(so.locks, own);
+  giveBoards(so.boards, own);
+  giveClues(so.papers, own);
+  source.merge_patch(own);
+  // Before the clue stage: in no level does it write what these steps read.
+  // Where it would, a clip no longer emptied keeps its tag as drawn and is
+  // left to the layout.
+  const CopyNames n = copyNames(source, so.names.spots, so.rooms);
+  for (const auto& e : n.emptied)
+    if (e.why == CopyNames::Why::ThingsOverName) plan.namedThrough.insert(e.clip);
+  for (const auto& s : n.shown)
+    if (s.why == CopyNames::Why::FillFrames && s.at.parts.size() == 1) plan.slotsOn[{s.at.symbol, s.at.parts[0]}] = s.on;
+  for (const auto& dr : n.dropped)
+    if (dr.why == CopyNames::Why::PastLastFrame && dr.at.parts.size() == 1)
+      plan.pastLast[{dr.at.symbol, dr.at.parts[0]}].insert(dr.at.entry);
+  for (const auto& t : n.said)
+    if (t.why == CopyNames::Why::TakeAsTagged && t.at.parts.size() == 1)
+      plan.takeAs[{t.at.symbol, t.at.parts[0]}][std::strtoul(t.at.entry.c_str(), nullptr, 10)] = t.text;
+  return plan;
+}
+
 Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
   Decided out;
   out.names = decideNames(d, screens, origin);
@@ -137,6 +171,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(d, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
+  out.copies = decideCopies(d, screens, forms, out, origin);
   return out;
 }
 

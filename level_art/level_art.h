@@ -14,6 +14,7 @@
 #include "level_runtime/level_screens.h"
 #include "level_art/board_art.h"
 #include "level_art/clue_papers.h"
+#include "level_art/copy_plan.h"
 #include "level_art/lock_model.h"
 #include "level_art/lock_words.h"
 #include "level_art/window_cues.h"
@@ -27,8 +28,8 @@ using level_runtime::LevelData;
 // What is decided on the screens before anything is drawn, and drawn with:
 // each thing's one name, each lock as the clue stages see it, what lock
 // views say, what windows say of how they open, what the builder's clue
-// papers say, where the boards end, and which of a room's spots are cards
-// the room layout sizes.
+// papers say, where the boards end, which of a room's spots are cards
+// the room layout sizes, and what the copies of close-ups show.
 struct Decided {
   Names names;
   LockModels model;
@@ -37,6 +38,7 @@ struct Decided {
   CluePapers papers;
   BoardPlaces boards;
   RoomCards rooms;
+  CopyPlan copies;
 };
 // In that order, from the tables, the forms and what the level's art gives.
 Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, const art::SourceDoc& forms,

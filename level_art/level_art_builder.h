@@ -48,6 +48,7 @@ class Builder {
   CluePapers papers_;
   BoardPlaces boards_;
   RoomCards rooms_;
+  CopyPlan copies_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

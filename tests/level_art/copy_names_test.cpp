@@ -13,6 +13,7 @@
 
 #include "level_art/clip_art.h"
 #include "level_art/copy_names.h"
+#include "level_art/level_art.h"
 #include "level_art/package.h"
 #include "levels/registry.h"
 #include "tests/support/level_host.h"
@@ -343,6 +344,96 @@ TEST(CopyNames, TheLevelsTakeCardsNumberOnlyTwinsSideBySide) {
     }
   }
   EXPECT_GT(twins, 0) << "no twins to check: level 31's Rope gives two Fruit at once";
+}
+
+// A close-up the drawing tags on every frame, its last frame holding only
+// what it hands out, has its things placed above the tag; one with a part
+// of the level's there too is left to the layout, the tag as drawn.
+TEST(CopyNames, AnEmptiedCopysThingsGoAboveATagOnEveryFrame) {
+  auto clip = [](bool lamp) {
+    J parts = J::parse(R"({"clipTag": {"kind": "text", "text": "Tin", "size": [84, 34], "textSize": 26, "at": [8, 200]},
+                           "obj1": {"size": [40, 30], "on": 3}})");
+    if (lamp) parts["lamp"] = {{"size", {20, 20}}};
+    return J{{"symbols", {{"zm5_mc", {{"shape", "rect"}, {"size", {200, 240}}, {"frames", 3}, {"parts", parts}}}}}};
+  };
+  struct {
+    const char* what;
+    J source;
+    bool placed;
+  } cases[] = {
+      {"only its things: placed above the tag", clip(false), true},
+      {"a part of the level's beside them: left alone", clip(true), false},
+  };
+  for (auto& c : cases) {
+    const J before = c.source;
+    const CopyNames n = copyNames(c.source, {});
+    const bool placed = n.emptied.size() == 1 && n.emptied[0].why == Why::ThingsOverName;
+    EXPECT_EQ(placed, c.placed) << c.what;
+    EXPECT_TRUE(n.shown.empty()) << c.what;
+    if (!placed) {
+      EXPECT_TRUE(n.emptied.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(n.emptied[0].at.size(), 1u) << c.what;
+    EXPECT_LT(n.emptied[0].at[0].second.second + 30, 200) << c.what;
+    writeCopyNames(n, c.source);
+    // The tag is as drawn; only the thing's place is new.
+    EXPECT_EQ(c.source["symbols"]["zm5_mc"]["parts"]["clipTag"], before["symbols"]["zm5_mc"]["parts"]["clipTag"]) << c.what;
+    EXPECT_TRUE(c.source["symbols"]["zm5_mc"]["parts"]["obj1"].contains("at")) << c.what;
+  }
+}
+
+// What the copies stage would change in a clip the drawing now draws so at
+// once, in every level: an emptied copy's tag on every frame, a slot on its
+// fill's frames as the level's art gives them, no dial mark past the frames
+// the level's art turns the dial through, a card to take spelt as its tag.
+// The package ends with the values drawn.
+TEST(CopyNames, TheLevelsCopiesEndAsDrawn) {
+  int planned = 0;
+  for (int n = 1; n <= 31; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    char folder[16];
+    std::snprintf(folder, sizeof folder, "assets/level%02d", n);
+    const auto dir = testing_support::sourceRoot() / folder;
+    std::vector<std::string> errors;
+    auto own = art::readSourceDoc(dir / kLevelSourceFile, errors);
+    ASSERT_TRUE(own);
+    const J forms = own->value("forms", J::object());
+    own->erase("forms");
+    own->erase("contract");
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level);
+    const auto screens = level_runtime::levelScreens(level->data);
+    const Decided decided = decide(level->data, screens, forms, Origin::read(*own));
+    const J drawn = levelArtSource(level->data, screens, forms, decided)["symbols"];
+    const auto package = buildLevelPackage(n, dir);
+    ASSERT_TRUE(package.contents);
+    const J& made = package.source["symbols"];
+    const CopyPlan& plan = decided.copies;
+    for (const std::string& cls : plan.namedThrough) {
+      ++planned;
+      EXPECT_FALSE(drawn[cls]["parts"]["clipTag"].contains("on")) << cls;
+      EXPECT_FALSE(made[cls]["parts"]["clipTag"].contains("on")) << cls;
+    }
+    for (const auto& [at, on] : plan.slotsOn) {
+      ++planned;
+      EXPECT_EQ(drawn[at.first]["parts"][at.second]["on"], on) << at.first << " " << at.second;
+      EXPECT_EQ(made[at.first]["parts"][at.second]["on"], on) << at.first << " " << at.second;
+    }
+    for (const auto& [at, marks] : plan.pastLast)
+      for (const std::string& m : marks) {
+        ++planned;
+        EXPECT_FALSE(drawn[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
+        EXPECT_FALSE(made[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
+      }
+    for (const auto& [at, said] : plan.takeAs)
+      for (const auto& [i, text] : said) {
+        ++planned;
+        EXPECT_EQ(drawn[at.first]["parts"][at.second]["captions"][i], text) << at.first << " " << at.second;
+        EXPECT_EQ(made[at.first]["parts"][at.second]["captions"][i], text) << at.first << " " << at.second;
+      }
+  }
+  EXPECT_GT(planned, 0) << "no level's copies drawn from a plan";
 }
 
 }  // namespace

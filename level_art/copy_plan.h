@@ -1,0 +1,39 @@
+#pragma once
+// What a scene's copies of the close-ups show where the drawing can say it
+// once: decided before the drawing, from a first drawing of the level with
+// its own art laid over it, by the copies' own steps (copyNames), so the
+// drawing and the copies stage agree by construction.
+// The drawing draws with it; the copies stage then writes only what nothing
+// wrote before.
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "art/source.h"
+#include "level_art/origin.h"
+#include "level_runtime/level_data.h"
+#include "level_runtime/level_screens.h"
+
+namespace level_art {
+
+struct CopyPlan {
+  using Part = std::pair<std::string, std::string>;  // {clip, part}
+  // Close-ups whose last frame holds only what they hand out: their tag
+  // shows on every frame, their things above it.
+  std::set<std::string> namedThrough;
+  // A slot under a fill the level's art shows on other frames: the fill's.
+  std::map<Part, art::SourceDoc> slotsOn;
+  // A dial's marks past the frames the level's art turns it through.
+  std::map<Part, std::set<std::string>> pastLast;
+  // A thing to take's captions, by index, as its close-up's tag spells them.
+  std::map<Part, std::map<size_t, std::string>> takeAs;
+};
+
+struct Decided;
+// From what `so` decided before it (everything but the copies).
+CopyPlan decideCopies(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
+                      const art::SourceDoc& forms, const Decided& so, const Origin& origin);
+
+}  // namespace level_art
