@@ -6,6 +6,7 @@
 #include "art/text_measure.h"
 #include "level_art/clue_texts.h"
 #include "level_art/view_words.h"
+#include "level_art/window_outcomes.h"
 
 namespace level_art {
 
@@ -24,8 +25,18 @@ const J* givenSize(const Origin& origin, const std::string& cls) {
 
 }  // namespace
 
-WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Origin& origin) {
+WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Names& names,
+                            const Origin& origin) {
   WindowCues cues;
+  cues.outcomes = decideOutcomes(d, model, names, origin);
+  const J& own = origin.symbols();
+  const J* screens = nullptr;
+  if (auto game = own.find("gameMc"); game != own.end() && game->is_object())
+    if (auto s = game->find("screens"); s != game->end() && s->is_object()) screens = &*s;
+  for (const Screen& s : model.screens)
+    if (s.kind == Screen::Kind::Window && (!screens || !screens->contains(s.label)))
+      for (const ScreenThing& t : s.things)
+        if (t.kind == ScreenThing::Kind::WindowClip && !own.contains(t.clip)) cues.whole.insert(t.clip);
   // A window's title: the level's art's, else what it looks at.
   std::map<std::string, std::string> titles;
   for (const Screen& s : model.screens)

@@ -2,13 +2,16 @@
 // What a window says of how it opens, decided before the art is drawn, as
 // names and lock words are: the first frame of one the tables open with a
 // tap, and the drop cue of one an item is dropped on, a row of its own
-// under the window's things. The builder draws each window once with them;
-// the windows stage after the merge still sets what only the level's own
-// art draws (its captions, its sizes, its tags).
+// under the window's things, and the line that says what came of it. The
+// builder draws each window once with them; the windows stage after the
+// merge still sets what only the level's own art draws (its captions, its
+// sizes, its tags).
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "level_art/names.h"
 #include "level_art/origin.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
@@ -30,13 +33,21 @@ struct WindowCues {
     std::optional<double> width, under;
   };
   std::map<std::string, Row> rows;
+  // What each window's and item use's clip leaves the player with, by clip
+  // (decideOutcomes).
+  std::map<std::string, std::string> outcomes;
+  // Windows the level's art leaves alone (nothing of the clip or of its
+  // window's screen is the level's): drawn with every word they say, at
+  // their final size, so the windows stage after the merge passes them by.
+  std::set<std::string> whole;
 };
 
 // From the tables (which windows a tap opens, which take a drop), the
-// screens (what each window looks at) and the titles and sizes the
-// level's art gives its windows.
+// screens (what each window looks at), the names decided before (for the
+// locks an outcome names) and the titles and sizes the level's art gives
+// its windows.
 WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                            const Origin& origin);
+                            const Names& names, const Origin& origin);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
 // its size and where it lies.

@@ -1,9 +1,12 @@
 // What a window or an item use leaves the player with, and how a window opens.
+#include "level_art/window_outcomes.h"
+
 #include "level_art/clue_steps.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "level_art/forms.h"
@@ -76,13 +79,18 @@ std::vector<std::string> windowSets(const LevelData& d, int k) {
   return out;
 }
 
+// The name a lock's spot shows, by its view.
+using LockNamed = std::function<std::string(int)>;
+// The items a clip's art hands out, by the numbers of its "objN" parts.
+using HeldParts = std::function<std::vector<int>(const std::string&)>;
+
 // "The Safe in Room 2 can open now" for the first lock or button row whose
 // clue one of the flags is, "One step nearer to opening the Safe in Room 2"
 // for one that needs it among others; "" for none.
-std::string lockReady(const J& source, const LevelData& d, const std::vector<std::string>& flags) {
+std::string lockReady(const LockNamed& lockName, const LevelData& d, const std::vector<std::string>& flags) {
   auto where = [&](int n) {
     const int room = sceneOf(d, num("zoom", n));
-    return lockName(source, d, n) + (room ? " in Room " + std::to_string(room) : "");
+    return lockName(n) + (room ? " in Room " + std::to_string(room) : "");
   };
   auto needs = [](const Condition& c, const std::string& f) {
     return std::any_of(c.begin(), c.end(), [&](const Need& n) { return n.field == f; });
@@ -118,17 +126,15 @@ std::map<std::string, std::string> tapOpened(const LevelData& d) {
   return out;
 }
 
-std::map<std::string, std::string> outcomes(const J& source, const LevelData& d) {
+namespace {
+
+// What each clip leaves the player with, read through `held` and `lockName`
+// so the same words come before drawing and from a document.
+std::map<std::string, std::string> outcomesOf(const LevelData& d, const HeldParts& held, const LockNamed& lockName) {
   std::map<std::string, std::string> out;
-  const J* symbols = source.contains("symbols") && source["symbols"].is_object() ? &source["symbols"] : nullptr;
   // The items a clip hands out: its tables', and those its art holds.
   auto given = [&](const std::string& cls, std::vector<int> items) {
-    if (symbols && symbols->contains(cls) && (*symbols)[cls].is_object() && (*symbols)[cls].contains("parts") &&
-        (*symbols)[cls]["parts"].is_object())
-      for (const auto& [name, part] : (*symbols)[cls]["parts"].items())
-        if (name.size() > 3 && name.rfind("obj", 0) == 0 &&
-            std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isdigit(c); }))
-          items.push_back(std::atoi(name.c_str() + 3));
+    for (int item : held(cls)) items.push_back(item);
     std::vector<std::string> names;
     for (int item : items)
       if (const std::string n = itemName(d, item); !n.empty() && std::find(names.begin(), names.end(), n) == names.end())
@@ -160,7 +166,7 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
         return std::any_of(joined.begin(), joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
       });
       out[cls] = bagged(made ? "You made " : "You found ", names);
-    } else if (const std::string lock = lockReady(source, d, windowSets(d, k)); !lock.empty()) {
+    } else if (const std::string lock = lockReady(lockName, d, windowSets(d, k)); !lock.empty()) {
       out[cls] = lock;
     } else {
       // Nothing to name: what is left is the rest of the room.
@@ -180,11 +186,58 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
       if (r.target == cls) flags.push_back(r.hitFlag);
     const std::string used = itemsDropped(d, [&](const DropRule& r) { return r.target == cls; });
     if (const auto names = given(cls, items); !names.empty()) out[cls] = bagged("You found ", names);
-    else if (const std::string lock = lockReady(source, d, flags); !lock.empty()) out[cls] = lock;
-    else out[cls] = used.empty() ? "The " + lockName(source, d, n) + " is open now"
-                                 : "The " + used + " opened the " + lockName(source, d, n);
+    else if (const std::string lock = lockReady(lockName, d, flags); !lock.empty()) out[cls] = lock;
+    else out[cls] = used.empty() ? "The " + lockName(n) + " is open now"
+                                 : "The " + used + " opened the " + lockName(n);
   }
   return out;
+}
+
+// A part name "objN" and its N; 0 for any other.
+int heldItem(const std::string& name) {
+  if (name.size() <= 3 || name.rfind("obj", 0) != 0 ||
+      !std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return 0;
+  return std::atoi(name.c_str() + 3);
+}
+
+}  // namespace
+
+std::map<std::string, std::string> outcomes(const J& source, const LevelData& d) {
+  const J* symbols = source.contains("symbols") && source["symbols"].is_object() ? &source["symbols"] : nullptr;
+  auto held = [&](const std::string& cls) {
+    std::vector<int> items;
+    if (symbols && symbols->contains(cls) && (*symbols)[cls].is_object() && (*symbols)[cls].contains("parts") &&
+        (*symbols)[cls]["parts"].is_object())
+      for (const auto& [name, part] : (*symbols)[cls]["parts"].items())
+        if (const int item = heldItem(name)) items.push_back(item);
+    return items;
+  };
+  return outcomesOf(d, held, [&](int view) { return lockName(source, d, view); });
+}
+
+std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens, const Names& names,
+                                                  const Origin& origin) {
+  // A clip holds the things its tables hand out as the builder draws them,
+  // and those the level's art adds to it, less those it takes away.
+  auto held = [&](const std::string& cls) {
+    std::vector<int> items;
+    std::vector<std::string> parts;
+    if (auto c = screens.clips.find(cls); c != screens.clips.end())
+      for (const auto& [part, id] : c->second.items) parts.push_back(part);
+    const J& own = origin.symbols();
+    if (auto s = own.find(cls); s != own.end() && s->is_object() && s->contains("parts") && (*s)["parts"].is_object())
+      for (const auto& [name, part] : (*s)["parts"].items())
+        if (!part.is_null() && std::find(parts.begin(), parts.end(), name) == parts.end()) parts.push_back(name);
+    for (const std::string& name : parts)
+      if (const int item = heldItem(name); item && !origin.took(cls, Origin::part(name))) items.push_back(item);
+    return items;
+  };
+  auto lock = [&](int view) {
+    const std::string l = spotLabel(names, d, view);
+    return l.empty() ? spotName(d, view) : l;
+  };
+  return outcomesOf(d, held, lock);
 }
 
 // An item used with nothing else to show says what came of it.
