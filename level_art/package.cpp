@@ -88,6 +88,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   giveTurns(decided.locks, *own);
   giveBoards(decided.boards, *own);
   giveClues(decided.papers, *own);
+  giveWindowCues(decided.windows, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);

@@ -49,6 +49,11 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
     std::string title = titles.count(cls) ? titles[cls] : "";
     if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
     if (held.empty() || lower(title) == lower(held)) cues.opens[cls] = "Tap to open";
+    // Captions of the level's own replace the builder's whole: their first
+    // says how it opens in the same form.
+    if (const J* caps = origin.given(cls, "", "captions");
+        caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
+      cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
   }
   for (const DropRule& r : d.dropRules) {
     const std::string& cls = r.target;
@@ -65,6 +70,18 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
     cues.rows[cls] = row;
   }
   return cues;
+}
+
+std::string tapCaption(const std::string& first, const std::string& held) {
+  std::string name = first;
+  if (const size_t colon = name.find(':'); colon != std::string::npos) name = name.substr(0, colon);
+  else if (lower(name).find("tap") != std::string::npos) name.clear();
+  if (name.empty()) name = held;
+  return name.empty() ? "Tap to open" : name + ": tap to open";
+}
+
+void giveWindowCues(const WindowCues& cues, J& own) {
+  for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
 }
 
 CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH) {

@@ -33,6 +33,10 @@ struct WindowCues {
     std::optional<double> width, under;
   };
   std::map<std::string, Row> rows;
+  // A tapped window's first caption where the level's art gives its
+  // captions, in the one form (tapCaption), by clip: set so in the level's
+  // art before it is laid over (giveWindowCues).
+  std::map<std::string, std::string> firstCaptions;
   // What each window's and item use's clip leaves the player with, by clip
   // (decideOutcomes).
   std::map<std::string, std::string> outcomes;
@@ -48,6 +52,13 @@ struct WindowCues {
 // its windows.
 WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                             const Names& names, const Origin& origin);
+
+// A tapped window's first caption in one form ("Book: tap to open"): by the
+// name `first` leads with, else by `held`, the thing it looks at.
+std::string tapCaption(const std::string& first, const std::string& held);
+
+// The level's own captions set to what was decided (firstCaptions).
+void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
 // its size and where it lies.

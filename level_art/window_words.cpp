@@ -338,12 +338,7 @@ void tapCues(WindowWords& w, const std::map<std::string, std::string>& tapped, c
     if (!clip.is_object() || !clip.contains("captions") || !clip["captions"].is_array() ||
         clip["captions"].size() < 2 || !clip["captions"][0].is_string())
       continue;
-    std::string first = clip["captions"][0].get<std::string>();
-    const size_t colon = first.find(':');
-    if (colon != std::string::npos) first = first.substr(0, colon);
-    else if (lower(first).find("tap") != std::string::npos) first = "";
-    if (first.empty()) first = held;
-    w.set({cls, "", {}, "captions", "0"}, first.empty() ? "Tap to open" : first + ": tap to open", Why::TapOpened);
+    w.set({cls, "", {}, "captions", "0"}, tapCaption(clip["captions"][0].get<std::string>(), held), Why::TapOpened);
   }
 }
 
@@ -516,10 +511,11 @@ std::vector<const WindowWords::Edit*> WindowWords::made(Why why) const {
 
 WindowWords windowWords(const J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin,
                         const std::map<std::string, std::string>& tapped,
-                        const std::map<std::string, std::string>& spots, const std::set<std::string>& drawn) {
+                        const std::map<std::string, std::string>& spots, const std::set<std::string>& drawn,
+                        const std::map<std::string, std::string>& given) {
   WindowWords w(symbols);
   const Ours ours = [&](const std::string& cls) { return !drawn.count(cls); };
-  tapCues(w, tapped, ours);
+  tapCues(w, tapped, [&](const std::string& cls) { return ours(cls) && !given.count(cls); });
   titleNotes(w, spots);
   finishWindows(w, cameOf, origin, ours);
   return w;
@@ -528,7 +524,7 @@ WindowWords windowWords(const J& symbols, const std::map<std::string, std::strin
 WindowWords windowWords(const J& symbols, const WindowCues& decided, const Origin& origin,
                         const std::map<std::string, std::string>& tapped,
                         const std::map<std::string, std::string>& spots) {
-  return windowWords(symbols, decided.outcomes, origin, tapped, spots, decided.whole);
+  return windowWords(symbols, decided.outcomes, origin, tapped, spots, decided.whole, decided.firstCaptions);
 }
 
 WindowWords wholeWindowWords(const J& symbols, const WindowCues& cues,

@@ -62,11 +62,13 @@ struct WindowWords {
 // each window's clip leaves the player with, by clip; `tapped`, the windows
 // the tables open with a tap and what each looks at (tapOpened()); `spots`,
 // each view clip's spot's name ("zm7_mc" -> "Painting"); `drawn`, the
-// windows drawn with all their words already (WindowCues::whole), passed by.
+// windows drawn with all their words already (WindowCues::whole), passed by;
+// `given`, the tapped windows whose first caption the level's art was given
+// before the merge (WindowCues::firstCaptions), left as they are.
 WindowWords windowWords(const art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf,
                         const Origin& origin, const std::map<std::string, std::string>& tapped = {},
                         const std::map<std::string, std::string>& spots = {},
-                        const std::set<std::string>& drawn = {});
+                        const std::set<std::string>& drawn = {}, const std::map<std::string, std::string>& given = {});
 
 // The same with what is decided of the windows before drawing: their
 // outcomes, and the windows drawn whole, passed by.

@@ -63,7 +63,7 @@ art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& patch) {
   const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin());
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   doc.merge_patch(patch);
-  nameThings(doc, decided.names, Origin(), {}, {}, screens, decided.rooms);
+  nameThings(doc, decided.names, Origin(), decided.windows, {}, screens, decided.rooms);
   return doc;
 }
 
@@ -428,12 +428,41 @@ TEST(LevelArt, AWindowTheLevelCaptionsStillSaysWhatToDropOnIt) {
   const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   doc.merge_patch(own);
-  nameThings(doc, decided.names, origin, {}, tapOpened(d), screens, decided.rooms);
+  nameThings(doc, decided.names, origin, decided.windows, tapOpened(d), screens, decided.rooms);
   auto lib = compiled(doc);
   ASSERT_TRUE(lib);
   const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
   EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
   EXPECT_EQ(first.find("Tap"), std::string::npos) << first;
+}
+
+// A window the level's art leaves alone is drawn whole: its drop cue row,
+// its outcome line and its size are in the drawing, and the stages after
+// the merge leave it as drawn. One whose captions the level gives is left
+// to the windows stage, which reads them.
+TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
+  LevelData d = smallLevel();
+  d.inspect = {{1, 1}};
+  d.dropRules = {itemUse("iner1", 2, "i2_hit", "in1_mc")};
+  const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+  const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin());
+  ASSERT_EQ(decided.windows.whole.count("in1_mc"), 1u);
+  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+  const art::SourceDoc made = doc["symbols"]["in1_mc"];
+  ASSERT_TRUE(made["parts"].contains("doneLine")) << made.dump();
+  EXPECT_EQ(made["parts"]["doneLine"]["text"], decided.windows.outcomes.at("in1_mc"));
+  nameThings(doc, decided.names, Origin(), decided.windows, tapOpened(d), screens, decided.rooms);
+  const art::SourceDoc after = doc["symbols"]["in1_mc"];
+  for (const char* key : {"size", "captions", "label"})
+    EXPECT_EQ(after.value(key, art::SourceDoc()), made.value(key, art::SourceDoc())) << key;
+  for (const char* part : {"dropCue", "doneLine"}) EXPECT_EQ(after["parts"][part], made["parts"][part]) << part;
+  auto lib = compiled(doc);
+  ASSERT_TRUE(lib);
+  const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
+  EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
+
+  const Origin own = Origin::read(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"captions": ["Key"]}}})"));
+  EXPECT_EQ(decide(d, screens, art::SourceDoc::object(), own).windows.whole.count("in1_mc"), 0u);
 }
 
 // The hint picture on a view's hint button is frame 2's: the code, the
