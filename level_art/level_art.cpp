@@ -76,6 +76,7 @@ Builder::J Builder::build() {
   for (auto& [cls, c] : drawn_) {
     symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_);
     drawClueLines(papers_, cls, symbols_[cls]);
+    drawUseLine(windows_, cls, symbols_[cls]);
   }
   // The windows the level's art leaves alone are drawn whole: their rows of
   // words, outcome lines and sizes, with the outcomes decided before drawing.

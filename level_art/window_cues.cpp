@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "art/text_measure.h"
+#include "level_art/clue_papers.h"
 #include "level_art/clue_texts.h"
+#include "level_art/forms.h"
 #include "level_art/view_words.h"
 #include "level_art/window_outcomes.h"
 
@@ -33,6 +35,17 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
   const J* screens = nullptr;
   if (auto game = own.find("gameMc"); game != own.end() && game->is_object())
     if (auto s = game->find("screens"); s != game->end() && s->is_object()) screens = &*s;
+  for (const Screen& s : model.screens) {
+    if (s.kind != Screen::Kind::Window) continue;
+    for (const ScreenThing& t : s.things) {
+      if (t.kind != ScreenThing::Kind::WindowClip) continue;
+      J words = J::object();
+      for (const char* key : {"label", "captions", "size"})
+        if (const J* given = origin.given("gameMc", Origin::screenPart(s.label, t.clip), key)) words[key] = *given;
+      if (!words.empty() && !origin.took("gameMc", Origin::screenPart(s.label, t.clip), "symbol"))
+        cues.screenWords[t.clip] = {{"screen", s.label}, {"words", std::move(words)}};
+    }
+  }
   for (const Screen& s : model.screens)
     if (s.kind == Screen::Kind::Window && (!screens || !screens->contains(s.label)))
       for (const ScreenThing& t : s.things)
@@ -54,6 +67,17 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
     if (const J* caps = origin.given(cls, "", "captions");
         caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
       cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
+  }
+  // Not where a flag a lock's clue needs is set: the clue stage may show
+  // the code there, which tells what came of it.
+  std::set<std::string> cluePlaces;
+  for (const ClueTarget& t : clueTargets(d))
+    for (const ClueTarget::Share& share : t.shares)
+      for (const CluePlace& place : placesSetting(d, share.flag)) cluePlaces.insert(place.clip);
+  for (const auto& [n, v] : d.views) {
+    const std::string cls = clipOf(n);
+    if (v.form != ViewSpec::Form::ItemUse || !v.items.empty() || own.contains(cls) || cluePlaces.count(cls)) continue;
+    if (auto said = cues.outcomes.find(cls); said != cues.outcomes.end()) cues.useLines[cls] = said->second;
   }
   for (const DropRule& r : d.dropRules) {
     const std::string& cls = r.target;
@@ -80,8 +104,29 @@ std::string tapCaption(const std::string& first, const std::string& held) {
   return name.empty() ? "Tap to open" : name + ": tap to open";
 }
 
+bool codeDrawn(const J& clip) {
+  if (!clip.contains("parts") || !clip["parts"].is_object()) return false;
+  for (const auto& [name, part] : clip["parts"].items())
+    if (name.rfind("clueCode", 0) == 0) return true;
+  return false;
+}
+
+void drawUseLine(const WindowCues& cues, const std::string& cls, J& clip) {
+  auto line = cues.useLines.find(cls);
+  if (line == cues.useLines.end() || clip.contains("captions") || !clip.value("label", std::string()).empty() ||
+      codeDrawn(clip))
+    return;
+  lastFrameLine(clip, "useDone", line->second);
+}
+
 void giveWindowCues(const WindowCues& cues, J& own) {
   for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
+  // Each looked up anew: a symbol added to the level's art moves the others.
+  for (const auto& [cls, moved] : cues.screenWords)
+    for (const auto& [key, value] : moved["words"].items()) {
+      own["symbols"][cls][key] = value;
+      own["symbols"]["gameMc"]["screens"][moved["screen"].get<std::string>()]["parts"][cls].erase(key);
+    }
 }
 
 CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH) {

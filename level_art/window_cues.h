@@ -37,6 +37,13 @@ struct WindowCues {
   // captions, in the one form (tapCaption), by clip: set so in the level's
   // art before it is laid over (giveWindowCues).
   std::map<std::string, std::string> firstCaptions;
+  // An item use's line, by clip, where the level's art leaves the clip alone:
+  // what came of it, drawn under what it holds on its last frame (drawUseLine).
+  std::map<std::string, std::string> useLines;
+  // Words and sizes the level's art gives a window's screen where it places
+  // the clip ("label", "captions", "size"), by clip: the clip's own, moved
+  // there in the level's art before it is laid over (giveWindowCues).
+  std::map<std::string, art::SourceDoc> screenWords;
   // What each window's and item use's clip leaves the player with, by clip
   // (decideOutcomes).
   std::map<std::string, std::string> outcomes;
@@ -57,7 +64,14 @@ WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runti
 // name `first` leads with, else by `held`, the thing it looks at.
 std::string tapCaption(const std::string& first, const std::string& held);
 
-// The level's own captions set to what was decided (firstCaptions).
+// Draws clip `cls`'s use line (useLines) where nothing else on it tells
+// what came of it: no captions, no label, no code drawn on it.
+void drawUseLine(const WindowCues& cues, const std::string& cls, art::SourceDoc& clip);
+// Whether a code is drawn on the clip, a line of its own.
+bool codeDrawn(const art::SourceDoc& clip);
+
+// The level's own captions set to what was decided (firstCaptions), and
+// the words its windows' screens give their clips moved to the clips.
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:

@@ -248,15 +248,15 @@ void useDone(const J& source, const LevelData& d, ClueWords& words) {
     const std::string cls = clipOf(n);
     if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
     const J& clip = symbols[cls];
+    // Drawn with its line already (drawUseLine).
+    if (clip.contains("parts") && clip["parts"].is_object() && clip["parts"].contains("useDone")) continue;
     if ((clip.contains("captions") && !words.captionsDropped(TextAt{cls, "", {}, "captions", ""})) ||
         !words.now(TextAt{cls, "", {}, "label", ""}, clip.value("label", std::string())).empty())
       continue;
     // A code drawn on it already tells what came of it.
     bool told = std::any_of(words.lines.begin(), words.lines.end(),
                             [&](const ClueWords::Line& l) { return l.clip == cls && l.key.rfind("clueCode", 0) == 0; });
-    if (clip.contains("parts") && clip["parts"].is_object())
-      for (const auto& [name, p] : clip["parts"].items()) told = told || name.rfind("clueCode", 0) == 0;
-    if (told) continue;
+    if (told || codeDrawn(clip)) continue;
     if (auto said = words.outcomes.find(cls); said != words.outcomes.end())
       words.lines.push_back({cls, "useDone", said->second, "", ClueWords::Why::UseDone, n, ""});
   }

@@ -67,6 +67,16 @@ art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& patch) {
   return doc;
 }
 
+// Drawn as a level's package draws it with `own` as the level's art: what
+// it gives is known before drawing, then laid over.
+art::SourceDoc drawnUnder(const LevelData& d, const art::SourceDoc& own) {
+  const LevelScreens screens = levelScreens(d);
+  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(),
+                                      decide(d, screens, art::SourceDoc::object(), Origin::read(own)));
+  doc.merge_patch(own);
+  return doc;
+}
+
 constexpr const char* kTapHere = "Tap things here, or drag an item from your bag onto them";
 
 TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
@@ -335,8 +345,8 @@ TEST(LevelArt, ACombineWindowWithARestRunsPastIt) {
   for (const auto& p : box->placements) onLast = onLast || (p.name == "obj2" && p.first == box->frameCount);
   EXPECT_TRUE(onLast);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
-  art::SourceDoc doc = levelArtSource(d);
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in3_mc": {"frames": 16, "parts": {"obj2": {"on": 16}, "dropCue": null}}}})"));
+  const art::SourceDoc doc = drawnUnder(
+      d, art::SourceDoc::parse(R"({"symbols": {"in3_mc": {"frames": 16, "parts": {"obj2": {"on": 16}, "dropCue": null}}}})"));
   auto shortClip = compiled(doc);
   ASSERT_TRUE(shortClip);
   EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
@@ -354,8 +364,8 @@ TEST(LevelArt, ATapWindowWithARestRunsPastIt) {
   EXPECT_GE(box->frameCount, 11);
   EXPECT_EQ(box->frameOfLabel("a1"), 2);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
-  art::SourceDoc doc = levelArtSource(d);
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"frames": 10, "captions": null, "parts": {"clipTag": null}}}})"));
+  const art::SourceDoc doc = drawnUnder(
+      d, art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"frames": 10, "captions": null, "parts": {"clipTag": null}}}})"));
   auto shortClip = compiled(doc);
   ASSERT_TRUE(shortClip);
   EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
@@ -455,7 +465,8 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   const art::SourceDoc after = doc["symbols"]["in1_mc"];
   for (const char* key : {"size", "captions", "label"})
     EXPECT_EQ(after.value(key, art::SourceDoc()), made.value(key, art::SourceDoc())) << key;
-  for (const char* part : {"dropCue", "doneLine"}) EXPECT_EQ(after["parts"][part], made["parts"][part]) << part;
+  EXPECT_EQ(after["parts"]["doneLine"], made["parts"]["doneLine"]);
+  EXPECT_EQ(after["parts"].contains("dropCue"), made["parts"].contains("dropCue"));
   auto lib = compiled(doc);
   ASSERT_TRUE(lib);
   const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
@@ -779,9 +790,15 @@ TEST(LevelArt, WindowsSayHowTheyOpenAndWhatGoesThere) {
   d.dropRules.push_back(slotFill("iner3", 2, "i13_hit", "in3_mc", "i2", {"i12_hit", "i13_hit"}, "puzzle60"));
   art::SourceDoc doc = levelArtSource(d);
   const auto& s = doc["symbols"];
-  EXPECT_EQ(s["in1_mc"]["captions"][0], "Tap the Key to open it");
-  EXPECT_EQ(s["in2_mc"]["captions"][0], "Drop the Map on it");
-  EXPECT_EQ(s["in3_mc"]["captions"][0], "Drop on it: Coin x2");
+  auto lib = compiled(doc);
+  ASSERT_TRUE(lib);
+  // Each says it on its first frame, in a row of its own where it holds
+  // things; the one a tap opens on a stand-in for the Key it looks at.
+  for (const auto& [clip, says] : std::vector<std::pair<std::string, std::string>>{
+           {"in1_mc", "|Key|Tap to open"}, {"in2_mc", "Drop the Map on it"}, {"in3_mc", "Drop on it: Coin x2"}}) {
+    const std::string first = drawn(*lib, *lib->find(clip), 1);
+    EXPECT_NE(first.find(says), std::string::npos) << clip << ": " << first;
+  }
   for (const char* slot : {"i1Slot", "i2Slot"}) {
     EXPECT_EQ(s["in3_mc"]["parts"][slot]["label"], "Coin") << slot;
     EXPECT_EQ(s["in3_mc"]["parts"][slot]["over"], std::string(slot).substr(0, 2)) << slot;

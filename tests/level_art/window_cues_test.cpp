@@ -110,4 +110,46 @@ TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
   }
 }
 
+// What the level's own art says of its windows that the windows stage would
+// change is set in it before it is laid over: a tapped window's first
+// caption in the one form, and the words its screen gives the clip moved to
+// the clip, where the stage reads them.
+TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
+  struct {
+    const char* what;
+    bool tapped;
+    J captions;
+    J first;  // the first caption as given to the merge
+  } cases[] = {
+      {"a name and how it opens", true, {"Book: tap", "", "", "4 2"}, "Book: tap to open"},
+      {"only how it opens: by what it looks at", true, {"tap", "", "4 2"}, "Diary: tap to open"},
+      {"another word for a tap", true, {"Tap to unfold", "", "4 2"}, "Diary: tap to open"},
+      {"a name alone", true, {"Clue", "", "4 2"}, "Clue: tap to open"},
+      {"one caption is no frames to open", true, {"Clue"}, "Clue"},
+      {"a drop opens it, not a tap", false, {"Book: tap", "", "4 2"}, "Book: tap"},
+  };
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", "Diary", "Key"};
+    d.innerWindows[4] = InnerForm::Wiring;
+    d.inspect[1] = 4;
+    if (!c.tapped) d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
+    J own = {{"symbols", {{"in4_mc", {{"captions", c.captions}}}}}};
+    giveWindowCues(decideWindowCues(d, windowScreen("Diary"), Names(), Origin::read(own)), own);
+    EXPECT_EQ(own["symbols"]["in4_mc"]["captions"][0], c.first) << c.what;
+    EXPECT_EQ(own["symbols"]["in4_mc"]["captions"].size(), c.captions.size()) << c.what;
+  }
+  LevelData d;
+  d.innerWindows[4] = InnerForm::Wiring;
+  J own = {{"symbols",
+            {{"gameMc",
+              {{"screens",
+                {{"iner4", {{"parts", {{"in4_mc", {{"at", {10, 20}}, {"size", {200, 90}}, {"label", "Clue pieces"}}}}}}}}}}}}}};
+  const WindowCues cues = decideWindowCues(d, windowScreen(""), Names(), Origin::read(own));
+  EXPECT_EQ(cues.whole.count("in4_mc"), 0u);
+  giveWindowCues(cues, own);
+  EXPECT_EQ(own["symbols"]["in4_mc"], J({{"label", "Clue pieces"}, {"size", {200, 90}}}));
+  EXPECT_EQ(own["symbols"]["gameMc"]["screens"]["iner4"]["parts"]["in4_mc"], J({{"at", {10, 20}}}));
+}
+
 }  // namespace
