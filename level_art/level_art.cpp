@@ -10,7 +10,6 @@
 #include "level_art/layout.h"
 #include "level_art/level_art_builder.h"
 #include "level_art/room.h"
-#include "level_art/clue_texts.h"
 #include "level_art/window_words.h"
 
 namespace level_art {
@@ -80,7 +79,7 @@ Builder::J Builder::build() {
   }
   // The windows the level's art leaves alone are drawn whole: their rows of
   // words, outcome lines and sizes, with the outcomes decided before drawing.
-  writeWindowWords(wholeWindowWords(symbols_, windows_, tapOpened(d_)), symbols_);
+  writeWindowWords(wholeWindowWords(symbols_, windows_), symbols_);
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
@@ -138,7 +137,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.names = decideNames(d, screens, origin);
   out.model = lockModels(d, out.names);
   out.locks = decideLockWords(out.model, screens, forms, origin);
-  out.windows = decideWindowCues(d, screens, out.names, origin);
+  out.windows = decideWindowCues(d, screens, out.model, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(d, screens, forms);

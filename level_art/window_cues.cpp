@@ -27,10 +27,11 @@ const J* givenSize(const Origin& origin, const std::string& cls) {
 
 }  // namespace
 
-WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Names& names,
+WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const LockModels& locks,
                             const Origin& origin) {
   WindowCues cues;
-  cues.outcomes = decideOutcomes(d, model, names, origin);
+  cues.outcomes = decideOutcomes(d, model, locks, origin);
+  cues.tapped = tapOpened(d);
   const J& own = origin.symbols();
   const J* screens = nullptr;
   if (auto game = own.find("gameMc"); game != own.end() && game->is_object())
@@ -58,7 +59,7 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
         if (t.kind == ScreenThing::Kind::WindowClip) titles[t.clip] = s.about.empty() ? "What you hold" : s.about;
   // A tapped window's first words say how it opens, and name what it looks
   // at unless its title does.
-  for (const auto& [cls, held] : tapOpened(d)) {
+  for (const auto& [cls, held] : cues.tapped) {
     std::string title = titles.count(cls) ? titles[cls] : "";
     if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
     if (held.empty() || lower(title) == lower(held)) cues.opens[cls] = "Tap to open";
@@ -71,9 +72,9 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
   // Not where a flag a lock's clue needs is set: the clue stage may show
   // the code there, which tells what came of it.
   std::set<std::string> cluePlaces;
-  for (const ClueTarget& t : clueTargets(d))
-    for (const ClueTarget::Share& share : t.shares)
-      for (const CluePlace& place : placesSetting(d, share.flag)) cluePlaces.insert(place.clip);
+  for (const LockModel& l : locks.locks)
+    for (const auto& places : l.places)
+      for (const CluePlace& place : places) cluePlaces.insert(place.clip);
   for (const auto& [n, v] : d.views) {
     const std::string cls = clipOf(n);
     if (v.form != ViewSpec::Form::ItemUse || !v.items.empty() || own.contains(cls) || cluePlaces.count(cls)) continue;

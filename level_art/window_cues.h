@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "level_art/names.h"
+#include "level_art/lock_model.h"
 #include "level_art/origin.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
@@ -19,6 +19,8 @@
 namespace level_art {
 
 struct WindowCues {
+  // The windows a tap opens and what each looks at (tapOpened()).
+  std::map<std::string, std::string> tapped;
   // A window the tables open with a tap, its title naming what it looks
   // at, if anything: its first frame's words, by clip, where it draws that
   // title (it has no things of its own).
@@ -54,11 +56,11 @@ struct WindowCues {
 };
 
 // From the tables (which windows a tap opens, which take a drop), the
-// screens (what each window looks at), the names decided before (for the
-// locks an outcome names) and the titles and sizes the level's art gives
-// its windows.
+// screens (what each window looks at), the locks as read before (their
+// names, and where their clues lie) and the titles and sizes the level's
+// art gives its windows.
 WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                            const Names& names, const Origin& origin);
+                            const LockModels& locks, const Origin& origin);
 
 // A tapped window's first caption in one form ("Book: tap to open"): by the
 // name `first` leads with, else by `held`, the thing it looks at.

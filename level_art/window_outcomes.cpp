@@ -132,14 +132,18 @@ namespace {
 // so the same words come before drawing and from a document.
 std::map<std::string, std::string> outcomesOf(const LevelData& d, const HeldParts& held, const LockNamed& lockName) {
   std::map<std::string, std::string> out;
+  // Each item's name as a player reads it, read once.
+  std::vector<std::string> read(d.strInventoryObject.size());
+  for (size_t i = 0; i < read.size(); ++i) read[i] = itemName(d, static_cast<int>(i));
+  auto named = [&](int item) { return item > 0 && item < static_cast<int>(read.size()) ? read[item] : std::string(); };
   // The items a clip hands out: its tables', and those its art holds.
   auto given = [&](const std::string& cls, std::vector<int> items) {
     for (int item : held(cls)) items.push_back(item);
-    std::vector<std::string> names;
+    std::vector<std::string> found;
     for (int item : items)
-      if (const std::string n = itemName(d, item); !n.empty() && std::find(names.begin(), names.end(), n) == names.end())
-        names.push_back(n);
-    return names;
+      if (const std::string n = named(item); !n.empty() && std::find(found.begin(), found.end(), n) == found.end())
+        found.push_back(n);
+    return found;
   };
   // Handed out, a thing waits on its card to be taken, and the line stays
   // once it is: it says what came of it, not where the thing goes.
@@ -156,11 +160,11 @@ std::map<std::string, std::string> outcomesOf(const LevelData& d, const HeldPart
     // else the drop only opened what held it (the Key and the Box).
     std::vector<std::string> joined;
     for (const auto& [item, w] : d.inspect)
-      if (w == k) joined.push_back(lower(itemName(d, item)));
+      if (w == k) joined.push_back(lower(named(item)));
     for (const DropRule& r : d.dropRules)
-      if (r.view == num("iner", k)) joined.push_back(lower(itemName(d, r.item)));
+      if (r.view == num("iner", k)) joined.push_back(lower(named(r.item)));
     if (auto c = d.combineWindows.find(k); c != d.combineWindows.end() && c->second.opened.rfind('i', 0) == 0)
-      joined.push_back(lower(itemName(d, std::atoi(c->second.opened.c_str() + 1))));
+      joined.push_back(lower(named(std::atoi(c->second.opened.c_str() + 1))));
     if (const auto names = given(cls, items); !names.empty()) {
       const bool made = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
         return std::any_of(joined.begin(), joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
@@ -172,7 +176,7 @@ std::map<std::string, std::string> outcomesOf(const LevelData& d, const HeldPart
       // Nothing to name: what is left is the rest of the room.
       std::string held;
       for (const auto& [item, w] : d.inspect)
-        if (w == k && !itemName(d, item).empty()) held = itemName(d, item);
+        if (w == k && !named(item).empty()) held = named(item);
       out[cls] = held.empty() ? "Nothing more to do here" : "Nothing more to do with the " + held;
     }
   }
@@ -216,8 +220,8 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
   return outcomesOf(d, held, [&](int view) { return lockName(source, d, view); });
 }
 
-std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens, const Names& names,
-                                                  const Origin& origin) {
+std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens,
+                                                  const LockModels& locks, const Origin& origin) {
   // A clip holds the things its tables hand out as the builder draws them,
   // and those the level's art adds to it, less those it takes away.
   auto held = [&](const std::string& cls) {
@@ -234,7 +238,9 @@ std::map<std::string, std::string> decideOutcomes(const LevelData& d, const Leve
     return items;
   };
   auto lock = [&](int view) {
-    const std::string l = spotLabel(names, d, view);
+    for (const LockModel& l : locks.locks)
+      if (l.target.view == view && !l.name.empty()) return l.name;
+    const std::string l = locks.spot(view);
     return l.empty() ? spotName(d, view) : l;
   };
   return outcomesOf(d, held, lock);

@@ -527,11 +527,10 @@ WindowWords windowWords(const J& symbols, const WindowCues& decided, const Origi
   return windowWords(symbols, decided.outcomes, origin, tapped, spots, decided.whole, decided.firstCaptions);
 }
 
-WindowWords wholeWindowWords(const J& symbols, const WindowCues& cues,
-                             const std::map<std::string, std::string>& tapped) {
+WindowWords wholeWindowWords(const J& symbols, const WindowCues& cues) {
   WindowWords w(symbols);
   const Ours ours = [&](const std::string& cls) { return cues.whole.count(cls) > 0; };
-  tapCues(w, tapped, ours);
+  tapCues(w, cues.tapped, ours);
   finishWindows(w, cues.outcomes, Origin(), ours);
   return w;
 }

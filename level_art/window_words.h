@@ -79,8 +79,7 @@ WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided
 // The words of the windows the level's art leaves alone (`cues.whole`),
 // decided on the drawn symbols with the outcomes decided before drawing:
 // the drawing writes them as it draws, so they are final there.
-WindowWords wholeWindowWords(const art::SourceDoc& symbols, const WindowCues& cues,
-                             const std::map<std::string, std::string>& tapped);
+WindowWords wholeWindowWords(const art::SourceDoc& symbols, const WindowCues& cues);
 
 // Writes what windowWords decided: the only place this stage writes.
 void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);

@@ -476,6 +476,40 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   EXPECT_EQ(decide(d, screens, art::SourceDoc::object(), own).windows.whole.count("in1_mc"), 0u);
 }
 
+// An item use with nothing else to show is drawn with what came of it on
+// its last frame, the clip grown by the line; not where the level's art
+// gives the clip words of its own, nor where a lock's clue is readied,
+// whose code the clue stage may show there.
+TEST(LevelArt, AnItemUseIsDrawnSayingWhatCameOfIt) {
+  struct {
+    const char* what;
+    const char* own;
+    bool clue;
+    bool line;
+  } cases[] = {
+      {"left to the builder", "{}", false, true},
+      {"the level's own captions", R"({"symbols": {"zm3_mc": {"captions": ["Shut", "Open"]}}})", false, false},
+      {"a lock's clue readied there", "{}", true, false},
+  };
+  for (const auto& c : cases) {
+    LevelData d = smallLevel();
+    d.views[3] = view(Form::ItemUse, "i1_hit");
+    d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc")};
+    if (c.clue) d.locks[1].prerequisite = "i1_hit";
+    const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+    const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin::read(art::SourceDoc::parse(c.own)));
+    const art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+    const art::SourceDoc& clip = doc["symbols"]["zm3_mc"];
+    ASSERT_EQ(clip["parts"].contains("useDone"), c.line) << c.what;
+    if (!c.line) continue;
+    EXPECT_EQ(clip["parts"]["useDone"]["text"], decided.windows.outcomes.at("zm3_mc")) << c.what;
+    EXPECT_EQ(clip["parts"]["useDone"]["on"], clip["frames"]) << c.what;
+    EXPECT_GE(clip["size"][1].get<double>(),
+              clip["parts"]["useDone"]["at"][1].get<double>() + clip["parts"]["useDone"]["size"][1].get<double>())
+        << c.what;
+  }
+}
+
 // The hint picture on a view's hint button is frame 2's: the code, the
 // press order or the items that go there, from the view's tables, unless
 // the level's art says it; every hint button has one size.

@@ -5,6 +5,7 @@
 #include "level_art/clue_texts.h"
 #include "level_art/thing_names.h"
 #include "level_art/view_words.h"
+#include "level_art/lock_model.h"
 #include "level_art/window_outcomes.h"
 #include "level_runtime/level_screens.h"
 #include "level_art/clip_art.h"
@@ -140,7 +141,7 @@ TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
   const Origin own = Origin::read(art::SourceDoc::parse(
       R"({"symbols": {"in6_mc": {"parts": {"obj4": {"new": true, "on": 4}, "obj9": {"new": true, "on": 4},
                                           "obj5": null}}}})"));
-  const auto decided = decideOutcomes(d, levelScreens(d), names, own);
+  const auto decided = decideOutcomes(d, levelScreens(d), lockModels(d, names), own);
   EXPECT_EQ(decided, got);
   struct {
     const char* clip;
