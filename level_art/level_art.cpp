@@ -137,7 +137,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.names = decideNames(d, screens, origin);
   out.model = lockModels(d, out.names);
   out.locks = decideLockWords(out.model, screens, forms, origin);
-  out.windows = decideWindowCues(d, screens, out.model, origin);
+  out.windows = decideWindowCues(d, screens, out.names, out.model, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(d, screens, forms);

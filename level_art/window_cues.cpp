@@ -27,8 +27,8 @@ const J* givenSize(const Origin& origin, const std::string& cls) {
 
 }  // namespace
 
-WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const LockModels& locks,
-                            const Origin& origin) {
+WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Names& names,
+                            const LockModels& locks, const Origin& origin) {
   WindowCues cues;
   cues.outcomes = decideOutcomes(d, model, locks, origin);
   cues.tapped = tapOpened(d);
@@ -75,9 +75,17 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
   for (const LockModel& l : locks.locks)
     for (const auto& places : l.places)
       for (const CluePlace& place : places) cluePlaces.insert(place.clip);
+  // Nor where the level's art gives the clip anything but a label its tag
+  // takes (giveNames empties it).
+  auto leftAlone = [&](const std::string& cls) {
+    auto s = own.find(cls);
+    if (s == own.end()) return true;
+    return s->is_object() && s->size() == 1 && s->contains("label") && (*s)["label"].is_string() &&
+           names.tags.count(cls) && !names.captioned.count(cls);
+  };
   for (const auto& [n, v] : d.views) {
     const std::string cls = clipOf(n);
-    if (v.form != ViewSpec::Form::ItemUse || !v.items.empty() || own.contains(cls) || cluePlaces.count(cls)) continue;
+    if (v.form != ViewSpec::Form::ItemUse || !v.items.empty() || !leftAlone(cls) || cluePlaces.count(cls)) continue;
     if (auto said = cues.outcomes.find(cls); said != cues.outcomes.end()) cues.useLines[cls] = said->second;
   }
   for (const DropRule& r : d.dropRules) {

@@ -56,11 +56,11 @@ struct WindowCues {
 };
 
 // From the tables (which windows a tap opens, which take a drop), the
-// screens (what each window looks at), the locks as read before (their
-// names, and where their clues lie) and the titles and sizes the level's
-// art gives its windows.
+// screens (what each window looks at), the names and the locks as read
+// before (their names, and where their clues lie) and the titles and sizes
+// the level's art gives its windows.
 WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                            const LockModels& locks, const Origin& origin);
+                            const Names& names, const LockModels& locks, const Origin& origin);
 
 // A tapped window's first caption in one form ("Book: tap to open"): by the
 // name `first` leads with, else by `held`, the thing it looks at.

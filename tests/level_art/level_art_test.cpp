@@ -478,8 +478,8 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
 
 // An item use with nothing else to show is drawn with what came of it on
 // its last frame, the clip grown by the line; not where the level's art
-// gives the clip words of its own, nor where a lock's clue is readied,
-// whose code the clue stage may show there.
+// gives the clip words of its own (a label its tag takes is none), nor
+// where a lock's clue is readied, whose code the clue stage may show there.
 TEST(LevelArt, AnItemUseIsDrawnSayingWhatCameOfIt) {
   struct {
     const char* what;
@@ -488,6 +488,7 @@ TEST(LevelArt, AnItemUseIsDrawnSayingWhatCameOfIt) {
     bool line;
   } cases[] = {
       {"left to the builder", "{}", false, true},
+      {"the level's label, which its tag takes", R"({"symbols": {"zm3_mc": {"label": "Door"}}})", false, true},
       {"the level's own captions", R"({"symbols": {"zm3_mc": {"captions": ["Shut", "Open"]}}})", false, false},
       {"a lock's clue readied there", "{}", true, false},
   };
