@@ -12,6 +12,7 @@
 #include "level_art/layout.h"
 #include "level_art/level_art_builder.h"
 #include "level_art/room.h"
+#include "level_art/window_words.h"
 
 namespace level_art {
 
@@ -77,7 +78,11 @@ Builder::J Builder::build() {
   for (auto& [cls, c] : drawn_) {
     symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
+    drawUseLine(windows_, cls, symbols_[cls]);
   }
+  // The windows the level's art leaves alone are drawn whole: their rows of
+  // words, outcome lines and sizes, with the outcomes decided before drawing.
+  writeWindowWords(wholeWindowWords(symbols_, windows_), symbols_);
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
@@ -166,7 +171,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.names = decideNames(d, screens, origin);
   out.model = lockModels(d, out.names);
   out.locks = decideLockWords(out.model, screens, forms, origin);
-  out.windows = decideWindowCues(d, screens, origin);
+  out.windows = decideWindowCues(d, screens, out.names, out.model, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(d, screens, forms, origin);

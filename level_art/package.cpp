@@ -88,6 +88,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   giveTurns(decided.locks, *own);
   giveBoards(decided.boards, *own);
   giveClues(decided.papers, *own);
+  giveWindowCues(decided.windows, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
@@ -95,7 +96,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   out.source.merge_patch(*own);
   const ClueWords clues = clueWords(out.source, level->data, decided.model, decided.papers);
   writeClueWords(clues, out.source);
-  nameThings(out.source, names, origin, clues.outcomes, tapOpened(level->data), screens, decided.rooms);
+  nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, decided.rooms);
   drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

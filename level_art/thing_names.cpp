@@ -6,6 +6,7 @@
 #include "level_art/layout.h"
 #include "level_art/copy_names.h"
 #include "level_art/name_passes.h"
+#include "level_art/window_words.h"
 
 namespace level_art {
 
@@ -14,7 +15,7 @@ using J = art::SourceDoc;
 // The stages in their order: names first, then the words of windows and
 // close-ups, then where the copies and the loose things lie.
 void nameThings(J& source, const Names& names, const Origin& origin,
-                const std::map<std::string, std::string>& cameOf, const std::map<std::string, std::string>& tapped,
+                const WindowCues& cameOf, const std::map<std::string, std::string>& tapped,
                 const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return;

@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "art/text_measure.h"
+#include "level_art/clue_papers.h"
 #include "level_art/clue_texts.h"
+#include "level_art/forms.h"
 #include "level_art/view_words.h"
+#include "level_art/window_outcomes.h"
 
 namespace level_art {
 
@@ -24,8 +27,30 @@ const J* givenSize(const Origin& origin, const std::string& cls) {
 
 }  // namespace
 
-WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Origin& origin) {
+WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Names& names,
+                            const LockModels& locks, const Origin& origin) {
   WindowCues cues;
+  cues.outcomes = decideOutcomes(d, model, locks, origin);
+  cues.tapped = tapOpened(d);
+  const J& own = origin.symbols();
+  const J* screens = nullptr;
+  if (auto game = own.find("gameMc"); game != own.end() && game->is_object())
+    if (auto s = game->find("screens"); s != game->end() && s->is_object()) screens = &*s;
+  for (const Screen& s : model.screens) {
+    if (s.kind != Screen::Kind::Window) continue;
+    for (const ScreenThing& t : s.things) {
+      if (t.kind != ScreenThing::Kind::WindowClip) continue;
+      J words = J::object();
+      for (const char* key : {"label", "captions", "size"})
+        if (const J* given = origin.given("gameMc", Origin::screenPart(s.label, t.clip), key)) words[key] = *given;
+      if (!words.empty() && !origin.took("gameMc", Origin::screenPart(s.label, t.clip), "symbol"))
+        cues.screenWords[t.clip] = {{"screen", s.label}, {"words", std::move(words)}};
+    }
+  }
+  for (const Screen& s : model.screens)
+    if (s.kind == Screen::Kind::Window && (!screens || !screens->contains(s.label)))
+      for (const ScreenThing& t : s.things)
+        if (t.kind == ScreenThing::Kind::WindowClip && !own.contains(t.clip)) cues.whole.insert(t.clip);
   // A window's title: the level's art's, else what it looks at.
   std::map<std::string, std::string> titles;
   for (const Screen& s : model.screens)
@@ -34,10 +59,34 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
         if (t.kind == ScreenThing::Kind::WindowClip) titles[t.clip] = s.about.empty() ? "What you hold" : s.about;
   // A tapped window's first words say how it opens, and name what it looks
   // at unless its title does.
-  for (const auto& [cls, held] : tapOpened(d)) {
+  for (const auto& [cls, held] : cues.tapped) {
     std::string title = titles.count(cls) ? titles[cls] : "";
     if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
     if (held.empty() || lower(title) == lower(held)) cues.opens[cls] = "Tap to open";
+    // Captions of the level's own replace the builder's whole: their first
+    // says how it opens in the same form.
+    if (const J* caps = origin.given(cls, "", "captions");
+        caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
+      cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
+  }
+  // Not where a flag a lock's clue needs is set: the clue stage may show
+  // the code there, which tells what came of it.
+  std::set<std::string> cluePlaces;
+  for (const LockModel& l : locks.locks)
+    for (const auto& places : l.places)
+      for (const CluePlace& place : places) cluePlaces.insert(place.clip);
+  // Nor where the level's art gives the clip anything but a label its tag
+  // takes (giveNames empties it).
+  auto leftAlone = [&](const std::string& cls) {
+    auto s = own.find(cls);
+    if (s == own.end()) return true;
+    return s->is_object() && s->size() == 1 && s->contains("label") && (*s)["label"].is_string() &&
+           names.tags.count(cls) && !names.captioned.count(cls);
+  };
+  for (const auto& [n, v] : d.views) {
+    const std::string cls = clipOf(n);
+    if (v.form != ViewSpec::Form::ItemUse || !v.items.empty() || !leftAlone(cls) || cluePlaces.count(cls)) continue;
+    if (auto said = cues.outcomes.find(cls); said != cues.outcomes.end()) cues.useLines[cls] = said->second;
   }
   for (const DropRule& r : d.dropRules) {
     const std::string& cls = r.target;
@@ -54,6 +103,39 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
     cues.rows[cls] = row;
   }
   return cues;
+}
+
+std::string tapCaption(const std::string& first, const std::string& held) {
+  std::string name = first;
+  if (const size_t colon = name.find(':'); colon != std::string::npos) name = name.substr(0, colon);
+  else if (lower(name).find("tap") != std::string::npos) name.clear();
+  if (name.empty()) name = held;
+  return name.empty() ? "Tap to open" : name + ": tap to open";
+}
+
+bool codeDrawn(const J& clip) {
+  if (!clip.contains("parts") || !clip["parts"].is_object()) return false;
+  for (const auto& [name, part] : clip["parts"].items())
+    if (name.rfind("clueCode", 0) == 0) return true;
+  return false;
+}
+
+void drawUseLine(const WindowCues& cues, const std::string& cls, J& clip) {
+  auto line = cues.useLines.find(cls);
+  if (line == cues.useLines.end() || clip.contains("captions") || !clip.value("label", std::string()).empty() ||
+      codeDrawn(clip))
+    return;
+  lastFrameLine(clip, "useDone", line->second);
+}
+
+void giveWindowCues(const WindowCues& cues, J& own) {
+  for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
+  // Each looked up anew: a symbol added to the level's art moves the others.
+  for (const auto& [cls, moved] : cues.screenWords)
+    for (const auto& [key, value] : moved["words"].items()) {
+      own["symbols"][cls][key] = value;
+      own["symbols"]["gameMc"]["screens"][moved["screen"].get<std::string>()]["parts"][cls].erase(key);
+    }
 }
 
 CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH) {

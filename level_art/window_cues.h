@@ -2,13 +2,16 @@
 // What a window says of how it opens, decided before the art is drawn, as
 // names and lock words are: the first frame of one the tables open with a
 // tap, and the drop cue of one an item is dropped on, a row of its own
-// under the window's things. The builder draws each window once with them;
-// the windows stage after the merge still sets what only the level's own
-// art draws (its captions, its sizes, its tags).
+// under the window's things, and the line that says what came of it. The
+// builder draws each window once with them; the windows stage after the
+// merge still sets what only the level's own art draws (its captions, its
+// sizes, its tags).
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "level_art/lock_model.h"
 #include "level_art/origin.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
@@ -16,6 +19,8 @@
 namespace level_art {
 
 struct WindowCues {
+  // The windows a tap opens and what each looks at (tapOpened()).
+  std::map<std::string, std::string> tapped;
   // A window the tables open with a tap, its title naming what it looks
   // at, if anything: its first frame's words, by clip, where it draws that
   // title (it has no things of its own).
@@ -30,13 +35,46 @@ struct WindowCues {
     std::optional<double> width, under;
   };
   std::map<std::string, Row> rows;
+  // A tapped window's first caption where the level's art gives its
+  // captions, in the one form (tapCaption), by clip: set so in the level's
+  // art before it is laid over (giveWindowCues).
+  std::map<std::string, std::string> firstCaptions;
+  // An item use's line, by clip, where the level's art leaves the clip alone:
+  // what came of it, drawn under what it holds on its last frame (drawUseLine).
+  std::map<std::string, std::string> useLines;
+  // Words and sizes the level's art gives a window's screen where it places
+  // the clip ("label", "captions", "size"), by clip: the clip's own, moved
+  // there in the level's art before it is laid over (giveWindowCues).
+  std::map<std::string, art::SourceDoc> screenWords;
+  // What each window's and item use's clip leaves the player with, by clip
+  // (decideOutcomes).
+  std::map<std::string, std::string> outcomes;
+  // Windows the level's art leaves alone (nothing of the clip or of its
+  // window's screen is the level's): drawn with every word they say, at
+  // their final size, so the windows stage after the merge passes them by.
+  std::set<std::string> whole;
 };
 
 // From the tables (which windows a tap opens, which take a drop), the
-// screens (what each window looks at) and the titles and sizes the
-// level's art gives its windows.
+// screens (what each window looks at), the names and the locks as read
+// before (their names, and where their clues lie) and the titles and sizes
+// the level's art gives its windows.
 WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                            const Origin& origin);
+                            const Names& names, const LockModels& locks, const Origin& origin);
+
+// A tapped window's first caption in one form ("Book: tap to open"): by the
+// name `first` leads with, else by `held`, the thing it looks at.
+std::string tapCaption(const std::string& first, const std::string& held);
+
+// Draws clip `cls`'s use line (useLines) where nothing else on it tells
+// what came of it: no captions, no label, no code drawn on it.
+void drawUseLine(const WindowCues& cues, const std::string& cls, art::SourceDoc& clip);
+// Whether a code is drawn on the clip, a line of its own.
+bool codeDrawn(const art::SourceDoc& clip);
+
+// The level's own captions set to what was decided (firstCaptions), and
+// the words its windows' screens give their clips moved to the clips.
+void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
 // its size and where it lies.

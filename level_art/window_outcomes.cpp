@@ -1,9 +1,12 @@
 // What a window or an item use leaves the player with, and how a window opens.
+#include "level_art/window_outcomes.h"
+
 #include "level_art/clue_steps.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "level_art/forms.h"
@@ -76,13 +79,18 @@ std::vector<std::string> windowSets(const LevelData& d, int k) {
   return out;
 }
 
+// The name a lock's spot shows, by its view.
+using LockNamed = std::function<std::string(int)>;
+// The items a clip's art hands out, by the numbers of its "objN" parts.
+using HeldParts = std::function<std::vector<int>(const std::string&)>;
+
 // "The Safe in Room 2 can open now" for the first lock or button row whose
 // clue one of the flags is, "One step nearer to opening the Safe in Room 2"
 // for one that needs it among others; "" for none.
-std::string lockReady(const J& source, const LevelData& d, const std::vector<std::string>& flags) {
+std::string lockReady(const LockNamed& lockName, const LevelData& d, const std::vector<std::string>& flags) {
   auto where = [&](int n) {
     const int room = sceneOf(d, num("zoom", n));
-    return lockName(source, d, n) + (room ? " in Room " + std::to_string(room) : "");
+    return lockName(n) + (room ? " in Room " + std::to_string(room) : "");
   };
   auto needs = [](const Condition& c, const std::string& f) {
     return std::any_of(c.begin(), c.end(), [&](const Need& n) { return n.field == f; });
@@ -118,22 +126,24 @@ std::map<std::string, std::string> tapOpened(const LevelData& d) {
   return out;
 }
 
-std::map<std::string, std::string> outcomes(const J& source, const LevelData& d) {
+namespace {
+
+// What each clip leaves the player with, read through `held` and `lockName`
+// so the same words come before drawing and from a document.
+std::map<std::string, std::string> outcomesOf(const LevelData& d, const HeldParts& held, const LockNamed& lockName) {
   std::map<std::string, std::string> out;
-  const J* symbols = source.contains("symbols") && source["symbols"].is_object() ? &source["symbols"] : nullptr;
+  // Each item's name as a player reads it, read once.
+  std::vector<std::string> read(d.strInventoryObject.size());
+  for (size_t i = 0; i < read.size(); ++i) read[i] = itemName(d, static_cast<int>(i));
+  auto named = [&](int item) { return item > 0 && item < static_cast<int>(read.size()) ? read[item] : std::string(); };
   // The items a clip hands out: its tables', and those its art holds.
   auto given = [&](const std::string& cls, std::vector<int> items) {
-    if (symbols && symbols->contains(cls) && (*symbols)[cls].is_object() && (*symbols)[cls].contains("parts") &&
-        (*symbols)[cls]["parts"].is_object())
-      for (const auto& [name, part] : (*symbols)[cls]["parts"].items())
-        if (name.size() > 3 && name.rfind("obj", 0) == 0 &&
-            std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isdigit(c); }))
-          items.push_back(std::atoi(name.c_str() + 3));
-    std::vector<std::string> names;
+    for (int item : held(cls)) items.push_back(item);
+    std::vector<std::string> found;
     for (int item : items)
-      if (const std::string n = itemName(d, item); !n.empty() && std::find(names.begin(), names.end(), n) == names.end())
-        names.push_back(n);
-    return names;
+      if (const std::string n = named(item); !n.empty() && std::find(found.begin(), found.end(), n) == found.end())
+        found.push_back(n);
+    return found;
   };
   // Handed out, a thing waits on its card to be taken, and the line stays
   // once it is: it says what came of it, not where the thing goes.
@@ -150,23 +160,23 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
     // else the drop only opened what held it (the Key and the Box).
     std::vector<std::string> joined;
     for (const auto& [item, w] : d.inspect)
-      if (w == k) joined.push_back(lower(itemName(d, item)));
+      if (w == k) joined.push_back(lower(named(item)));
     for (const DropRule& r : d.dropRules)
-      if (r.view == num("iner", k)) joined.push_back(lower(itemName(d, r.item)));
+      if (r.view == num("iner", k)) joined.push_back(lower(named(r.item)));
     if (auto c = d.combineWindows.find(k); c != d.combineWindows.end() && c->second.opened.rfind('i', 0) == 0)
-      joined.push_back(lower(itemName(d, std::atoi(c->second.opened.c_str() + 1))));
+      joined.push_back(lower(named(std::atoi(c->second.opened.c_str() + 1))));
     if (const auto names = given(cls, items); !names.empty()) {
       const bool made = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
         return std::any_of(joined.begin(), joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
       });
       out[cls] = bagged(made ? "You made " : "You found ", names);
-    } else if (const std::string lock = lockReady(source, d, windowSets(d, k)); !lock.empty()) {
+    } else if (const std::string lock = lockReady(lockName, d, windowSets(d, k)); !lock.empty()) {
       out[cls] = lock;
     } else {
       // Nothing to name: what is left is the rest of the room.
       std::string held;
       for (const auto& [item, w] : d.inspect)
-        if (w == k && !itemName(d, item).empty()) held = itemName(d, item);
+        if (w == k && !named(item).empty()) held = named(item);
       out[cls] = held.empty() ? "Nothing more to do here" : "Nothing more to do with the " + held;
     }
   }
@@ -180,11 +190,60 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
       if (r.target == cls) flags.push_back(r.hitFlag);
     const std::string used = itemsDropped(d, [&](const DropRule& r) { return r.target == cls; });
     if (const auto names = given(cls, items); !names.empty()) out[cls] = bagged("You found ", names);
-    else if (const std::string lock = lockReady(source, d, flags); !lock.empty()) out[cls] = lock;
-    else out[cls] = used.empty() ? "The " + lockName(source, d, n) + " is open now"
-                                 : "The " + used + " opened the " + lockName(source, d, n);
+    else if (const std::string lock = lockReady(lockName, d, flags); !lock.empty()) out[cls] = lock;
+    else out[cls] = used.empty() ? "The " + lockName(n) + " is open now"
+                                 : "The " + used + " opened the " + lockName(n);
   }
   return out;
+}
+
+// A part name "objN" and its N; 0 for any other.
+int heldItem(const std::string& name) {
+  if (name.size() <= 3 || name.rfind("obj", 0) != 0 ||
+      !std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return 0;
+  return std::atoi(name.c_str() + 3);
+}
+
+}  // namespace
+
+std::map<std::string, std::string> outcomes(const J& source, const LevelData& d) {
+  const J* symbols = source.contains("symbols") && source["symbols"].is_object() ? &source["symbols"] : nullptr;
+  auto held = [&](const std::string& cls) {
+    std::vector<int> items;
+    if (symbols && symbols->contains(cls) && (*symbols)[cls].is_object() && (*symbols)[cls].contains("parts") &&
+        (*symbols)[cls]["parts"].is_object())
+      for (const auto& [name, part] : (*symbols)[cls]["parts"].items())
+        if (const int item = heldItem(name)) items.push_back(item);
+    return items;
+  };
+  return outcomesOf(d, held, [&](int view) { return lockName(source, d, view); });
+}
+
+std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens,
+                                                  const LockModels& locks, const Origin& origin) {
+  // A clip holds the things its tables hand out as the builder draws them,
+  // and those the level's art adds to it, less those it takes away.
+  auto held = [&](const std::string& cls) {
+    std::vector<int> items;
+    std::vector<std::string> parts;
+    if (auto c = screens.clips.find(cls); c != screens.clips.end())
+      for (const auto& [part, id] : c->second.items) parts.push_back(part);
+    const J& own = origin.symbols();
+    if (auto s = own.find(cls); s != own.end() && s->is_object() && s->contains("parts") && (*s)["parts"].is_object())
+      for (const auto& [name, part] : (*s)["parts"].items())
+        if (!part.is_null() && std::find(parts.begin(), parts.end(), name) == parts.end()) parts.push_back(name);
+    for (const std::string& name : parts)
+      if (const int item = heldItem(name); item && !origin.took(cls, Origin::part(name))) items.push_back(item);
+    return items;
+  };
+  auto lock = [&](int view) {
+    for (const LockModel& l : locks.locks)
+      if (l.target.view == view && !l.name.empty()) return l.name;
+    const std::string l = locks.spot(view);
+    return l.empty() ? spotName(d, view) : l;
+  };
+  return outcomesOf(d, held, lock);
 }
 
 // An item used with nothing else to show says what came of it.
@@ -195,15 +254,15 @@ void useDone(const J& source, const LevelData& d, ClueWords& words) {
     const std::string cls = clipOf(n);
     if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
     const J& clip = symbols[cls];
+    // Drawn with its line already (drawUseLine).
+    if (clip.contains("parts") && clip["parts"].is_object() && clip["parts"].contains("useDone")) continue;
     if ((clip.contains("captions") && !words.captionsDropped(TextAt{cls, "", {}, "captions", ""})) ||
         !words.now(TextAt{cls, "", {}, "label", ""}, clip.value("label", std::string())).empty())
       continue;
     // A code drawn on it already tells what came of it.
     bool told = std::any_of(words.lines.begin(), words.lines.end(),
                             [&](const ClueWords::Line& l) { return l.clip == cls && l.key.rfind("clueCode", 0) == 0; });
-    if (clip.contains("parts") && clip["parts"].is_object())
-      for (const auto& [name, p] : clip["parts"].items()) told = told || name.rfind("clueCode", 0) == 0;
-    if (told) continue;
+    if (told || codeDrawn(clip)) continue;
     if (auto said = words.outcomes.find(cls); said != words.outcomes.end())
       words.lines.push_back({cls, "useDone", said->second, "", ClueWords::Why::UseDone, n, ""});
   }

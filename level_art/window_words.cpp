@@ -28,6 +28,8 @@ using J = art::SourceDoc;
 namespace {
 
 using Why = WindowWords::Why;
+// Whether a window's clip is this pass's to decide.
+using Ours = std::function<bool(const std::string&)>;
 
 // One window's clip as decided so far, and the edits to it.
 struct Clip {
@@ -329,25 +331,22 @@ void centreLoneOutcome(Clip c) {
 // by the name its caption leads with, else by the thing it looks at. The
 // builder draws these words already (decideWindowCues); here they are set
 // for captions of the level's own, which only the merged document holds.
-void tapCues(WindowWords& w, const std::map<std::string, std::string>& tapped) {
+void tapCues(WindowWords& w, const std::map<std::string, std::string>& tapped, const Ours& ours) {
   for (const auto& [cls, held] : tapped) {
+    if (!ours(cls)) continue;
     const J& clip = w.now(cls);
     if (!clip.is_object() || !clip.contains("captions") || !clip["captions"].is_array() ||
         clip["captions"].size() < 2 || !clip["captions"][0].is_string())
       continue;
-    std::string first = clip["captions"][0].get<std::string>();
-    const size_t colon = first.find(':');
-    if (colon != std::string::npos) first = first.substr(0, colon);
-    else if (lower(first).find("tap") != std::string::npos) first = "";
-    if (first.empty()) first = held;
-    w.set({cls, "", {}, "captions", "0"}, first.empty() ? "Tap to open" : first + ": tap to open", Why::TapOpened);
+    w.set({cls, "", {}, "captions", "0"}, tapCaption(clip["captions"][0].get<std::string>(), held), Why::TapOpened);
   }
 }
 
 // A window the player opens says so on its first frame, and once open says
 // what came of it, so it is never an empty box when its things are taken.
 // Words a window's screen gives a clip it places are the clip's own.
-void finishWindows(WindowWords& w, const std::map<std::string, std::string>& cameOf, const Origin& origin) {
+void finishWindows(WindowWords& w, const std::map<std::string, std::string>& cameOf, const Origin& origin,
+                   const Ours& ours) {
   std::vector<std::string> labels;
   if (const J& game = w.now("gameMc"); game.is_object() && game.contains("screens") && game["screens"].is_object())
     for (const auto& [label, screen] : game["screens"].items()) labels.push_back(label);
@@ -355,6 +354,7 @@ void finishWindows(WindowWords& w, const std::map<std::string, std::string>& cam
     const J& screen = w.now("gameMc")["screens"][label];
     if (label.rfind("iner", 0) != 0 || !screen.contains("parts") || !screen["parts"].is_object()) continue;
     const std::string cls = "in" + label.substr(4) + "_mc";
+    if (!ours(cls)) continue;
     auto placed = screen["parts"].find(cls);
     if (placed == screen["parts"].end() || !placed->is_object() || !w.now(cls).is_object()) continue;
     Clip c{w, cls};
@@ -511,11 +511,27 @@ std::vector<const WindowWords::Edit*> WindowWords::made(Why why) const {
 
 WindowWords windowWords(const J& symbols, const std::map<std::string, std::string>& cameOf, const Origin& origin,
                         const std::map<std::string, std::string>& tapped,
-                        const std::map<std::string, std::string>& spots) {
+                        const std::map<std::string, std::string>& spots, const std::set<std::string>& drawn,
+                        const std::map<std::string, std::string>& given) {
   WindowWords w(symbols);
-  tapCues(w, tapped);
+  const Ours ours = [&](const std::string& cls) { return !drawn.count(cls); };
+  tapCues(w, tapped, [&](const std::string& cls) { return ours(cls) && !given.count(cls); });
   titleNotes(w, spots);
-  finishWindows(w, cameOf, origin);
+  finishWindows(w, cameOf, origin, ours);
+  return w;
+}
+
+WindowWords windowWords(const J& symbols, const WindowCues& decided, const Origin& origin,
+                        const std::map<std::string, std::string>& tapped,
+                        const std::map<std::string, std::string>& spots) {
+  return windowWords(symbols, decided.outcomes, origin, tapped, spots, decided.whole, decided.firstCaptions);
+}
+
+WindowWords wholeWindowWords(const J& symbols, const WindowCues& cues) {
+  WindowWords w(symbols);
+  const Ours ours = [&](const std::string& cls) { return cues.whole.count(cls) > 0; };
+  tapCues(w, cues.tapped, ours);
+  finishWindows(w, cues.outcomes, Origin(), ours);
   return w;
 }
 

@@ -4,12 +4,14 @@
 // words. Decided from the document without touching it, into one typed
 // result, and written once by writeWindowWords.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "art/source.h"
 #include "level_art/origin.h"
 #include "level_art/text_at.h"
+#include "level_art/window_cues.h"
 
 namespace level_art {
 
@@ -59,10 +61,25 @@ struct WindowWords {
 // Decides every note's title and every window's words; `cameOf` is what
 // each window's clip leaves the player with, by clip; `tapped`, the windows
 // the tables open with a tap and what each looks at (tapOpened()); `spots`,
-// each view clip's spot's name ("zm7_mc" -> "Painting").
+// each view clip's spot's name ("zm7_mc" -> "Painting"); `drawn`, the
+// windows drawn with all their words already (WindowCues::whole), passed by;
+// `given`, the tapped windows whose first caption the level's art was given
+// before the merge (WindowCues::firstCaptions), left as they are.
 WindowWords windowWords(const art::SourceDoc& symbols, const std::map<std::string, std::string>& cameOf,
                         const Origin& origin, const std::map<std::string, std::string>& tapped = {},
-                        const std::map<std::string, std::string>& spots = {});
+                        const std::map<std::string, std::string>& spots = {},
+                        const std::set<std::string>& drawn = {}, const std::map<std::string, std::string>& given = {});
+
+// The same with what is decided of the windows before drawing: their
+// outcomes, and the windows drawn whole, passed by.
+WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided, const Origin& origin,
+                        const std::map<std::string, std::string>& tapped,
+                        const std::map<std::string, std::string>& spots);
+
+// The words of the windows the level's art leaves alone (`cues.whole`),
+// decided on the drawn symbols with the outcomes decided before drawing:
+// the drawing writes them as it draws, so they are final there.
+WindowWords wholeWindowWords(const art::SourceDoc& symbols, const WindowCues& cues);
 
 // Writes what windowWords decided: the only place this stage writes.
 void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);

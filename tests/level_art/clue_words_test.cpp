@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level_art/clue_papers.h"
 #include "level_art/clue_texts.h"
 #include "level_runtime/level_data.h"
 
@@ -222,6 +223,15 @@ TEST(ClueWords, AnItemUseWithNothingToShowSaysWhatCameOfIt) {
       EXPECT_EQ(w.lines[0].text, w.outcomes.at("zm20_mc"));
     }
   }
+  // One drawn with its line already (the level's art left it alone) gets no second.
+  LevelData d;
+  d.strInventoryObject = {"", "Key"};
+  d.views[20] = view(ViewSpec::Form::ItemUse, "i1_hit");
+  d.backScene = {{"zoom20", "main3"}};
+  J clip = {{"size", {160, 60}}};
+  lastFrameLine(clip, "useDone", "The Key opened the Door");
+  const J source = {{"symbols", {{"zm20_mc", clip}}}};
+  EXPECT_TRUE(clueWords(source, d).lines.empty());
 }
 
 // The writer: a text said twice keeps the last, dropped captions go, and a

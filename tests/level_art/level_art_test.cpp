@@ -63,7 +63,17 @@ art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& patch) {
   const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin());
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   doc.merge_patch(patch);
-  nameThings(doc, decided.names, Origin(), {}, {}, screens, decided.rooms);
+  nameThings(doc, decided.names, Origin(), decided.windows, {}, screens, decided.rooms);
+  return doc;
+}
+
+// Drawn as a level's package draws it with `own` as the level's art: what
+// it gives is known before drawing, then laid over.
+art::SourceDoc drawnUnder(const LevelData& d, const art::SourceDoc& own) {
+  const LevelScreens screens = levelScreens(d);
+  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(),
+                                      decide(d, screens, art::SourceDoc::object(), Origin::read(own)));
+  doc.merge_patch(own);
   return doc;
 }
 
@@ -335,8 +345,8 @@ TEST(LevelArt, ACombineWindowWithARestRunsPastIt) {
   for (const auto& p : box->placements) onLast = onLast || (p.name == "obj2" && p.first == box->frameCount);
   EXPECT_TRUE(onLast);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
-  art::SourceDoc doc = levelArtSource(d);
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in3_mc": {"frames": 16, "parts": {"obj2": {"on": 16}, "dropCue": null}}}})"));
+  const art::SourceDoc doc = drawnUnder(
+      d, art::SourceDoc::parse(R"({"symbols": {"in3_mc": {"frames": 16, "parts": {"obj2": {"on": 16}, "dropCue": null}}}})"));
   auto shortClip = compiled(doc);
   ASSERT_TRUE(shortClip);
   EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
@@ -354,8 +364,8 @@ TEST(LevelArt, ATapWindowWithARestRunsPastIt) {
   EXPECT_GE(box->frameCount, 11);
   EXPECT_EQ(box->frameOfLabel("a1"), 2);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
-  art::SourceDoc doc = levelArtSource(d);
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"frames": 10, "captions": null, "parts": {"clipTag": null}}}})"));
+  const art::SourceDoc doc = drawnUnder(
+      d, art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"frames": 10, "captions": null, "parts": {"clipTag": null}}}})"));
   auto shortClip = compiled(doc);
   ASSERT_TRUE(shortClip);
   EXPECT_FALSE(art::validate(*shortClip, levelArtContract(d)).empty()) << "a clip that ends on its rest";
@@ -428,12 +438,77 @@ TEST(LevelArt, AWindowTheLevelCaptionsStillSaysWhatToDropOnIt) {
   const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   doc.merge_patch(own);
-  nameThings(doc, decided.names, origin, {}, tapOpened(d), screens, decided.rooms);
+  nameThings(doc, decided.names, origin, decided.windows, tapOpened(d), screens, decided.rooms);
   auto lib = compiled(doc);
   ASSERT_TRUE(lib);
   const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
   EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
   EXPECT_EQ(first.find("Tap"), std::string::npos) << first;
+}
+
+// A window the level's art leaves alone is drawn whole: its drop cue row,
+// its outcome line and its size are in the drawing, and the stages after
+// the merge leave it as drawn. One whose captions the level gives is left
+// to the windows stage, which reads them.
+TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
+  LevelData d = smallLevel();
+  d.inspect = {{1, 1}};
+  d.dropRules = {itemUse("iner1", 2, "i2_hit", "in1_mc")};
+  const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+  const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin());
+  ASSERT_EQ(decided.windows.whole.count("in1_mc"), 1u);
+  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+  const art::SourceDoc made = doc["symbols"]["in1_mc"];
+  ASSERT_TRUE(made["parts"].contains("doneLine")) << made.dump();
+  EXPECT_EQ(made["parts"]["doneLine"]["text"], decided.windows.outcomes.at("in1_mc"));
+  nameThings(doc, decided.names, Origin(), decided.windows, tapOpened(d), screens, decided.rooms);
+  const art::SourceDoc after = doc["symbols"]["in1_mc"];
+  for (const char* key : {"size", "captions", "label"})
+    EXPECT_EQ(after.value(key, art::SourceDoc()), made.value(key, art::SourceDoc())) << key;
+  EXPECT_EQ(after["parts"]["doneLine"], made["parts"]["doneLine"]);
+  EXPECT_EQ(after["parts"].contains("dropCue"), made["parts"].contains("dropCue"));
+  auto lib = compiled(doc);
+  ASSERT_TRUE(lib);
+  const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
+  EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
+
+  const Origin own = Origin::read(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"captions": ["Key"]}}})"));
+  EXPECT_EQ(decide(d, screens, art::SourceDoc::object(), own).windows.whole.count("in1_mc"), 0u);
+}
+
+// An item use with nothing else to show is drawn with what came of it on
+// its last frame, the clip grown by the line; not where the level's art
+// gives the clip words of its own (a label its tag takes is none), nor
+// where a lock's clue is readied, whose code the clue stage may show there.
+TEST(LevelArt, AnItemUseIsDrawnSayingWhatCameOfIt) {
+  struct {
+    const char* what;
+    const char* own;
+    bool clue;
+    bool line;
+  } cases[] = {
+      {"left to the builder", "{}", false, true},
+      {"the level's label, which its tag takes", R"({"symbols": {"zm3_mc": {"label": "Door"}}})", false, true},
+      {"the level's own captions", R"({"symbols": {"zm3_mc": {"captions": ["Shut", "Open"]}}})", false, false},
+      {"a lock's clue readied there", "{}", true, false},
+  };
+  for (const auto& c : cases) {
+    LevelData d = smallLevel();
+    d.views[3] = view(Form::ItemUse, "i1_hit");
+    d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc")};
+    if (c.clue) d.locks[1].prerequisite = "i1_hit";
+    const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+    const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin::read(art::SourceDoc::parse(c.own)));
+    const art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+    const art::SourceDoc& clip = doc["symbols"]["zm3_mc"];
+    ASSERT_EQ(clip["parts"].contains("useDone"), c.line) << c.what;
+    if (!c.line) continue;
+    EXPECT_EQ(clip["parts"]["useDone"]["text"], decided.windows.outcomes.at("zm3_mc")) << c.what;
+    EXPECT_EQ(clip["parts"]["useDone"]["on"], clip["frames"]) << c.what;
+    EXPECT_GE(clip["size"][1].get<double>(),
+              clip["parts"]["useDone"]["at"][1].get<double>() + clip["parts"]["useDone"]["size"][1].get<double>())
+        << c.what;
+  }
 }
 
 // The hint picture on a view's hint button is frame 2's: the code, the
@@ -750,9 +825,15 @@ TEST(LevelArt, WindowsSayHowTheyOpenAndWhatGoesThere) {
   d.dropRules.push_back(slotFill("iner3", 2, "i13_hit", "in3_mc", "i2", {"i12_hit", "i13_hit"}, "puzzle60"));
   art::SourceDoc doc = levelArtSource(d);
   const auto& s = doc["symbols"];
-  EXPECT_EQ(s["in1_mc"]["captions"][0], "Tap the Key to open it");
-  EXPECT_EQ(s["in2_mc"]["captions"][0], "Drop the Map on it");
-  EXPECT_EQ(s["in3_mc"]["captions"][0], "Drop on it: Coin x2");
+  auto lib = compiled(doc);
+  ASSERT_TRUE(lib);
+  // Each says it on its first frame, in a row of its own where it holds
+  // things; the one a tap opens on a stand-in for the Key it looks at.
+  for (const auto& [clip, says] : std::vector<std::pair<std::string, std::string>>{
+           {"in1_mc", "|Key|Tap to open"}, {"in2_mc", "Drop the Map on it"}, {"in3_mc", "Drop on it: Coin x2"}}) {
+    const std::string first = drawn(*lib, *lib->find(clip), 1);
+    EXPECT_NE(first.find(says), std::string::npos) << clip << ": " << first;
+  }
   for (const char* slot : {"i1Slot", "i2Slot"}) {
     EXPECT_EQ(s["in3_mc"]["parts"][slot]["label"], "Coin") << slot;
     EXPECT_EQ(s["in3_mc"]["parts"][slot]["over"], std::string(slot).substr(0, 2)) << slot;

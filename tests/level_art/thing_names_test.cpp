@@ -5,6 +5,9 @@
 #include "level_art/clue_texts.h"
 #include "level_art/thing_names.h"
 #include "level_art/view_words.h"
+#include "level_art/lock_model.h"
+#include "level_art/window_outcomes.h"
+#include "level_runtime/level_screens.h"
 #include "level_art/clip_art.h"
 #include "level_runtime/view_texts.h"
 
@@ -130,6 +133,16 @@ TEST(Outcomes, WindowsAndItemUsesSayWhatCameOfThem) {
       "main3": {"parts": {"zoom20": {"label": "Door"}}}}},
     "in6_mc": {"parts": {"obj4": {"on": 4}, "obj9": {"on": 4}}}}})");
   const auto got = outcomes(source, d);
+  // Decided before drawing, the same words come from the names the spots go
+  // by and the things the level's art adds to a clip; one it adds and takes
+  // away again (obj5) is not named.
+  Names names;
+  names.labels = {{{"main1", "zoom12"}, "Levers"}, {{"main2", "zoom9"}, "Safe"}, {{"main3", "zoom20"}, "Door"}};
+  const Origin own = Origin::read(art::SourceDoc::parse(
+      R"({"symbols": {"in6_mc": {"parts": {"obj4": {"new": true, "on": 4}, "obj9": {"new": true, "on": 4},
+                                          "obj5": null}}}})"));
+  const auto decided = decideOutcomes(d, levelScreens(d), lockModels(d, names), own);
+  EXPECT_EQ(decided, got);
   struct {
     const char* clip;
     std::string want;

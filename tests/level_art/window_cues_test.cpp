@@ -48,7 +48,7 @@ TEST(WindowCues, ATappedWindowSaysHowItOpensWhereItsTitleNamesWhatItHolds) {
     d.strInventoryObject = {"", "Diary", "Key"};
     d.innerWindows[4] = InnerForm::Wiring;
     if (c.held) d.inspect[1] = 4;
-    const WindowCues cues = decideWindowCues(d, windowScreen(c.about), Origin::read({{"symbols", c.own}}));
+    const WindowCues cues = decideWindowCues(d, windowScreen(c.about), Names(), LockModels(), Origin::read({{"symbols", c.own}}));
     auto opens = cues.opens.find("in4_mc");
     if (!c.want) {
       EXPECT_EQ(opens, cues.opens.end()) << c.what;
@@ -62,7 +62,7 @@ TEST(WindowCues, ATappedWindowSaysHowItOpensWhereItsTitleNamesWhatItHolds) {
   d.strInventoryObject = {"", "Diary", "Key"};
   d.innerWindows[4] = InnerForm::Wiring;
   d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
-  EXPECT_EQ(decideWindowCues(d, windowScreen(""), Origin()).opens.count("in4_mc"), 0u);
+  EXPECT_EQ(decideWindowCues(d, windowScreen(""), Names(), LockModels(), Origin()).opens.count("in4_mc"), 0u);
 }
 
 TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
@@ -97,7 +97,7 @@ TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
     LevelData d;
     d.strInventoryObject = {"", "Key"};
     d.dropRules = {itemUse(c.target.rfind("in", 0) == 0 ? "iner4" : "zoom20", 1, "i1_hit", c.target)};
-    const WindowCues cues = decideWindowCues(d, windowScreen(""), Origin::read({{"symbols", c.own}}));
+    const WindowCues cues = decideWindowCues(d, windowScreen(""), Names(), LockModels(), Origin::read({{"symbols", c.own}}));
     auto row = cues.rows.find(c.target);
     ASSERT_EQ(row != cues.rows.end(), c.row) << c.what;
     if (!c.row) continue;
@@ -108,6 +108,48 @@ TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
     EXPECT_EQ(box.y, c.y) << c.what;
     EXPECT_EQ(row->second.textSize, 14) << c.what;
   }
+}
+
+// What the level's own art says of its windows that the windows stage would
+// change is set in it before it is laid over: a tapped window's first
+// caption in the one form, and the words its screen gives the clip moved to
+// the clip, where the stage reads them.
+TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
+  struct {
+    const char* what;
+    bool tapped;
+    J captions;
+    J first;  // the first caption as given to the merge
+  } cases[] = {
+      {"a name and how it opens", true, {"Book: tap", "", "", "4 2"}, "Book: tap to open"},
+      {"only how it opens: by what it looks at", true, {"tap", "", "4 2"}, "Diary: tap to open"},
+      {"another word for a tap", true, {"Tap to unfold", "", "4 2"}, "Diary: tap to open"},
+      {"a name alone", true, {"Clue", "", "4 2"}, "Clue: tap to open"},
+      {"one caption is no frames to open", true, {"Clue"}, "Clue"},
+      {"a drop opens it, not a tap", false, {"Book: tap", "", "4 2"}, "Book: tap"},
+  };
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", "Diary", "Key"};
+    d.innerWindows[4] = InnerForm::Wiring;
+    d.inspect[1] = 4;
+    if (!c.tapped) d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
+    J own = {{"symbols", {{"in4_mc", {{"captions", c.captions}}}}}};
+    giveWindowCues(decideWindowCues(d, windowScreen("Diary"), Names(), LockModels(), Origin::read(own)), own);
+    EXPECT_EQ(own["symbols"]["in4_mc"]["captions"][0], c.first) << c.what;
+    EXPECT_EQ(own["symbols"]["in4_mc"]["captions"].size(), c.captions.size()) << c.what;
+  }
+  LevelData d;
+  d.innerWindows[4] = InnerForm::Wiring;
+  J own = {{"symbols",
+            {{"gameMc",
+              {{"screens",
+                {{"iner4", {{"parts", {{"in4_mc", {{"at", {10, 20}}, {"size", {200, 90}}, {"label", "Clue pieces"}}}}}}}}}}}}}};
+  const WindowCues cues = decideWindowCues(d, windowScreen(""), Names(), LockModels(), Origin::read(own));
+  EXPECT_EQ(cues.whole.count("in4_mc"), 0u);
+  giveWindowCues(cues, own);
+  EXPECT_EQ(own["symbols"]["in4_mc"], J({{"label", "Clue pieces"}, {"size", {200, 90}}}));
+  EXPECT_EQ(own["symbols"]["gameMc"]["screens"]["iner4"]["parts"]["in4_mc"], J({{"at", {10, 20}}}));
 }
 
 }  // namespace
