@@ -121,6 +121,17 @@ struct ClueWords {
   std::map<std::string, std::string> outcomes;
 
   void say(Said s);
+  // Takes out the texts `elsewhere` says are written before the stage, in
+  // their order; the rest stay as decided.
+  template <class Pred>
+  std::vector<Said> takeOut(Pred elsewhere) {
+    std::vector<Said> out, all = std::move(said);
+    said.clear(), last_.clear();
+    for (Said& s : all)
+      if (elsewhere(s)) out.push_back(std::move(s));
+      else say(std::move(s));
+    return out;
+  }
   // The text a place says now: the last said of it, else `was`.
   const std::string& now(const TextAt& at, const std::string& was) const;
   bool captionsDropped(const TextAt& part) const;
@@ -138,6 +149,12 @@ ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const Clue
 // The same with each lock as read before drawing (lock_model.h).
 struct LockModels;
 ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const LockModels& locks, const CluePapers& papers);
+
+// The texts decided on values the level's own art gives (`own`, its art
+// before it is laid over) are set there, so the merge writes them once;
+// they are taken out of `words`, which writeClueWords then writes where
+// nothing wrote before.
+void giveClueWords(ClueWords& words, art::SourceDoc& own);
 
 // Writes what clueWords decided: the only place the clue stage writes.
 void writeClueWords(const ClueWords& words, art::SourceDoc& source);

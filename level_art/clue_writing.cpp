@@ -68,6 +68,14 @@ void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
                 {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
 }
 
+void giveClueWords(ClueWords& words, J& own) {
+  auto given = [&](const ClueWords::Said& s) {
+    const J::json_pointer p = s.at.pointer();
+    return own.contains(p) && !own[p].is_null();
+  };
+  for (const ClueWords::Said& s : words.takeOut(given)) own[s.at.pointer()] = s.text;
+}
+
 void writeClueWords(const ClueWords& words, J& source) {
   for (const ClueWords::Said& s : words.said) source[s.at.pointer()] = s.text;
   for (const ClueWords::Dropped& d : words.dropped) {
