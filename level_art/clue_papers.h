@@ -42,8 +42,10 @@ struct CluePapers {
 // The lines decided for a clip, drawn on it as the builder left it.
 void drawClueLines(const CluePapers& papers, const std::string& cls, art::SourceDoc& clip);
 
-// A line under what a clip holds, on its last frame: the clip grows a row for it.
-void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
+// A line under what a clip holds, on its last frame: the clip grows a row
+// for it, unless its size counts the row already (`grown`). Returns the
+// clip's size without the row.
+art::SourceDoc lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text, bool grown = false);
 
 // The level's own clue texts set to what was decided, so the merge writes them once.
 void giveClues(const CluePapers& papers, art::SourceDoc& own);

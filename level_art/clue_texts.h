@@ -94,12 +94,14 @@ struct ClueWords {
     std::string flag;
   };
   // A line under what a clip holds, on its last frame; `shrinks` is the
-  // screen whose copy of the clip is drawn smaller for it ("" for none).
+  // screen whose copy of the clip is drawn smaller for it ("" for none);
+  // `grown`: the clip's size, set in the level's art, counts the row.
   struct Line {
     std::string clip, key, text, shrinks;
     Why why;
     int lock = 0;
     std::string flag;
+    bool grown = false;
   };
   // A paper of its own on a screen that has no clip to show the code.
   struct Note {
