@@ -2,6 +2,7 @@
 #include "level_art/clue_papers.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -151,7 +152,13 @@ bool writesNothing(const J& own, bool blank) {
   return true;
 }
 
-bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place, bool blank = false) {
+// A word of the level's own no lock's code reads in (a "Symbol" on a thing it adds).
+using Quiet = std::function<bool(const std::string&)>;
+
+// A part the level's art adds to a screen with such a word on it leaves the
+// rest to the builder all the same: the clue stage reads past it.
+bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place, bool blank = false,
+                   const Quiet& quiet = nullptr) {
   const J& own = origin.symbols();
   // A note's own title and size are read with it.
   std::set<std::string> notes;
@@ -168,6 +175,9 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
         if (notes.count(name) && part.is_object()) {
           if (part.contains("label") && part["label"].is_string()) part.erase("label");
           part.erase("size");
+        } else if (quiet && part.is_object() && origin.added("gameMc", Origin::screenPart(place.screen, name)) &&
+                   part.contains("label") && part["label"].is_string() && quiet(part["label"].get<std::string>())) {
+          part.erase("label");
         }
     if (!writesNothing(screen, blank)) return false;
   }
@@ -341,8 +351,18 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     roomsNamed[lower(m.name)].insert(m.room);
     if (auto faces = builderFaces(origin, m.target)) locks.push_back({m.target, std::move(*faces), m.name, m.room, m.places});
   }
+  const Quiet quiet = [&](const std::string& text) {
+    if (text.empty()) return false;
+    for (const BoardModel& b : models.boards)
+      if (text == b.generic) return false;
+    for (const LockModel* m : clued) {
+      const auto faces = builderFaces(origin, m->target);
+      if (!faces || !fits(readText(text, *faces), m->target.code).empty()) return false;
+    }
+    return true;
+  };
   auto alone = [&](const CluePlace& place, bool blank) {
-    return leftToBuilder(origin, drawn, place, blank) && claims[place.screen].size() == 1 &&
+    return leftToBuilder(origin, drawn, place, blank, quiet) && claims[place.screen].size() == 1 &&
            (place.clip.empty() || claims["/" + place.clip].size() == 1);
   };
   std::set<TextAt> done;
@@ -395,7 +415,18 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
             origin.gave("gameMc", Origin::screenPart(place.screen, "screenTitle"), "text"))
           continue;
         const int where = place.scene == lock.room && !alike ? 0 : lock.room;
-        for (const Sized& s : ownTextsAt(origin, place)) {
+        // The builder's pieces there, in the words and sizes the level's art leaves them.
+        std::vector<Sized> texts = ownTextsAt(origin, place);
+        for (const Paper& p : drawn.shown(place)) {
+          if (p.note || p.title || p.at.key != "label" || p.at.parts.size() != 1) continue;
+          const std::string part = !p.at.screen.empty() ? Origin::screenPart(p.at.screen, p.at.parts.front())
+                                                        : Origin::part(p.at.parts.front());
+          if (origin.took(p.at.symbol, part) || origin.took(p.at.symbol, part, "label")) continue;
+          const J* label = origin.given(p.at.symbol, part, "label");
+          const J* size = origin.given(p.at.symbol, part, "size");
+          texts.push_back({label && label->is_string() ? label->get<std::string>() : p.text, size ? *size : J{p.w, p.h}});
+        }
+        for (const Sized& s : texts) {
           if (fits(readText(s.text, lock.faces), lock.t.code).empty()) continue;
           const bool named = says(s.text, lock.name);
           if (named && (!where || lower(s.text).find("room") != std::string::npos)) continue;
