@@ -24,6 +24,9 @@ struct CluePapers {
   std::map<TextAt, std::string> texts;
   // A window's band, by screen, where its pieces leave the lock's name to it.
   std::map<std::string, std::string> bands;
+  // A close-up's band, by screen, where the pieces leave it the lock's name:
+  // whose ("Cabinet in Room 1"), said after what the band says to do.
+  std::map<std::string, std::string> closeUpBands;
   // A code shown where its flag is set and nothing there tells it: on the
   // clip's last frame, in its last caption or label where it says what it
   // reveals there, else in a line under what it holds (key names the part).

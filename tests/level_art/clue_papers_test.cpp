@@ -328,4 +328,33 @@ TEST(CluePapers, PiecesOfTheLevelsOwnTooSmallForTheNameLeaveItToTheBand) {
   }
 }
 
+// A close-up whose clip of the level's own tells the code on parts too
+// small for the lock's name has its band say whose code it is, drawn so.
+TEST(CluePapers, ACloseUpsSmallPiecesOfTheLevelsOwnLeaveTheNameToItsBand) {
+  struct {
+    const char* what;
+    J size;  // of the level's part telling the code
+    bool banded;
+  } cases[] = {
+      {"too small for the name", {28, 22}, true},
+      {"large enough", {260, 100}, false},
+  };
+  for (const auto& c : cases) {
+    NoteLevel l("main1");
+    l.d.views[3] = view(ViewSpec::Form::Tap, "puzzle3");
+    l.model.screens = {{Screen::Kind::CloseUp,
+                        "zoom3",
+                        3,
+                        "",
+                        {thingOf(ScreenThing::Kind::Back, "backbtn"), thingOf(ScreenThing::Kind::ViewClip, "zm3_mc")}}};
+    l.model.screens.back().things.back().clip = "zm3_mc";
+    l.model.clips["zm3_mc"].form = "tap";
+    J doc = {{"symbols", {{"zm3_mc", {{"parts", {{"code", {{"new", true}, {"size", c.size}, {"captions", {"?", "3 5"}}}}}}}}}}};
+    const CluePapers p = decideCluePapers(l.d, l.model, J::object(), l.names, Origin::read(doc));
+    auto it = p.closeUpBands.find("zoom3");
+    EXPECT_EQ(it == p.closeUpBands.end() ? "" : it->second, c.banded ? "Safe in Room 2" : "") << c.what;
+    EXPECT_TRUE(p.bands.empty()) << c.what;
+  }
+}
+
 }  // namespace
