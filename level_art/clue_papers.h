@@ -46,9 +46,10 @@ struct CluePapers {
 void drawClueLines(const CluePapers& papers, const std::string& cls, art::SourceDoc& clip);
 
 // A line under what a clip holds, on its last frame: the clip grows a row
-// for it, unless its size counts the row already (`grown`). Returns the
-// clip's size without the row.
-art::SourceDoc lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text, bool grown = false);
+// for it, from `from` where that is given (its size before the row, where
+// the level's art has it grown already). Returns the size without the row.
+art::SourceDoc lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text,
+                             const art::SourceDoc& from = nullptr);
 
 // The level's own clue texts set to what was decided, so the merge writes them once.
 void giveClues(const CluePapers& papers, art::SourceDoc& own);

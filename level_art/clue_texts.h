@@ -95,13 +95,14 @@ struct ClueWords {
   };
   // A line under what a clip holds, on its last frame; `shrinks` is the
   // screen whose copy of the clip is drawn smaller for it ("" for none);
-  // `grown`: the clip's size, set in the level's art, counts the row.
+  // `grownFrom`: where the level's art sizes the clip, grown for the row
+  // already (giveClueWords), its size before the row (else null).
   struct Line {
     std::string clip, key, text, shrinks;
     Why why;
     int lock = 0;
     std::string flag;
-    bool grown = false;
+    art::SourceDoc grownFrom;
   };
   // A paper of its own on a screen that has no clip to show the code.
   struct Note {

@@ -265,17 +265,19 @@ TEST(ClueWords, TheLevelsOwnValuesAreNamedInItsArtBeforeTheMerge) {
   LevelData d;
   d.strInventoryObject = {"", "Key"};
   // Casket (lock 20): its code on a note of the level's own in another room.
-  d.locks = {{20, {{2, 2, 10}, "puzzle20", "puzzle41"}}, {9, {{1, 2}, "puzzle9", "i1_hit"}}};
+  d.locks = {{20, {{2, 2, 10}, "puzzle20", "puzzle41"}}, {9, {{1, 2}, "puzzle9", "i1_hit"}}, {8, {{4, 4}, "puzzle8", "i1_hit"}}};
   d.views[41] = clueView("puzzle41");
-  // Safe (lock 9): readied where the Key is used, on a clip the level sizes.
+  // Safe and Box (locks 9, 8): readied where the Key is used, on a clip the
+  // level sizes, each with a line of its own.
   d.views[30] = view(ViewSpec::Form::ItemUse, "i1_hit");
   d.dropRules = {itemUse("zoom30", 1, "i1_hit", "zm30_mc")};
-  d.backScene = {{"zoom20", "main3"}, {"zoom41", "main2"}, {"zoom9", "main3"}, {"zoom30", "main3"}};
+  d.backScene = {{"zoom20", "main3"}, {"zoom41", "main2"}, {"zoom9", "main3"}, {"zoom8", "main3"}, {"zoom30", "main3"}};
   const J derived = {
       {"symbols",
        {{"gameMc",
          {{"screens",
-           {{"main3", {{"parts", {{"zoom20", {{"label", "Casket"}}}, {"zoom9", {{"label", "Safe"}}}}}}},
+           {{"main3",
+             {{"parts", {{"zoom20", {{"label", "Casket"}}}, {"zoom9", {{"label", "Safe"}}}, {"zoom8", {{"label", "Box"}}}}}}},
             {"main2", {{"parts", {{"zoom41", {{"label", "Painting"}}}}}}},
             {"zoom41", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "A note"}}}}}}},
             {"zoom30", {{"parts", {{"zm30_mc", {{"symbol", "zm30_mc"}}}}}}}}}}},
@@ -308,10 +310,13 @@ TEST(ClueWords, TheLevelsOwnValuesAreNamedInItsArtBeforeTheMerge) {
   const J flatOwn = own.flatten();
   for (const auto& [path, value] : flatOwn.items())
     EXPECT_EQ(merged.at(J::json_pointer(path)), before.at(J::json_pointer(path))) << path;
-  // The line the clip grew for is the writer's, under what the clip held.
-  const J& line = merged["symbols"]["zm30_mc"]["parts"]["clueCode9"];
-  EXPECT_EQ(line["text"], "Safe: 1 2");
-  EXPECT_EQ(line["at"], J({6, 92}));
+  // The lines the clip grew for are the writer's, one under the other
+  // below what the clip held.
+  const J& parts = merged["symbols"]["zm30_mc"]["parts"];
+  EXPECT_EQ(parts["clueCode8"]["text"], "Box: 4 4");
+  EXPECT_EQ(parts["clueCode9"]["text"], "Safe: 1 2");
+  EXPECT_EQ(parts["clueCode8"]["at"], J({6, 92}));
+  EXPECT_GT(parts["clueCode9"]["at"][1].get<double>(), 92);
 }
 
 }  // namespace
