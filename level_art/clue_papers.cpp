@@ -2,6 +2,7 @@
 #include "level_art/clue_papers.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -56,6 +57,7 @@ struct Drawn {
   std::map<std::string, std::vector<Paper>> on;             // screen or clip -> its papers
   std::map<std::string, std::vector<std::string>> placed;   // screen -> the clips on it
   std::map<std::string, std::string> bands;                 // window screen -> its band as drawn
+  std::set<std::string> closeUps;                           // close-ups whose band says what to do there
 
   // What a place shows: its screen's papers, its clips' and the clip that shows the setting.
   std::vector<Paper> shown(const CluePlace& place) const {
@@ -70,7 +72,8 @@ struct Drawn {
   }
 };
 
-Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms) {
+// `lockBands`: the views whose band the lock words say.
+Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms, const std::set<int>& lockBands) {
   Drawn out;
   const auto clips = drawnClips(d, forms, model.clips);
   auto piece = [](TextAt at, const std::string& text) {
@@ -92,6 +95,11 @@ Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms)
     for (const ScreenThing& t : s.things) switch (t.kind) {
         case ScreenThing::Kind::Close:
           out.bands[s.label] = s.about.empty() ? "A closer look at what you hold" : "A closer look: " + s.about;
+          break;
+        case ScreenThing::Kind::Back:
+          // A close-up's band, where it says neither whose lock nor what a note is on.
+          if (!lockBands.count(s.number) && d.views.count(s.number) && d.views.at(s.number).form != ViewSpec::Form::Clue)
+            out.closeUps.insert(s.label);
           break;
         case ScreenThing::Kind::ClueNote:
           if (!reveals.empty())
@@ -151,7 +159,13 @@ bool writesNothing(const J& own, bool blank) {
   return true;
 }
 
-bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place, bool blank = false) {
+// A word of the level's own no lock's code reads in (a "Symbol" on a thing it adds).
+using Quiet = std::function<bool(const std::string&)>;
+
+// A part the level's art adds to a screen with such a word on it leaves the
+// rest to the builder all the same: the clue stage reads past it.
+bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place, bool blank = false,
+                   const Quiet& quiet = nullptr) {
   const J& own = origin.symbols();
   // A note's own title and size are read with it.
   std::set<std::string> notes;
@@ -168,6 +182,9 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
         if (notes.count(name) && part.is_object()) {
           if (part.contains("label") && part["label"].is_string()) part.erase("label");
           part.erase("size");
+        } else if (quiet && part.is_object() && origin.added("gameMc", Origin::screenPart(place.screen, name)) &&
+                   part.contains("label") && part["label"].is_string() && quiet(part["label"].get<std::string>())) {
+          part.erase("label");
         }
     if (!writesNothing(screen, blank)) return false;
   }
@@ -233,6 +250,9 @@ void ownTexts(const Origin& origin, const std::string& symbol, const std::string
   for (const char* key : {"label", "text"})
     if (auto it = part.find(key); it != part.end() && it->is_string() && (sized || fresh))
       out.push_back({it->get<std::string>(), sized ? part["size"] : J()});
+  if (auto it = part.find("captions"); it != part.end() && it->is_array() && (sized || fresh))
+    for (const J& c : *it)
+      if (c.is_string()) out.push_back({c.get<std::string>(), sized ? part["size"] : J()});
   if (auto parts = part.find("parts"); parts != part.end() && parts->is_object())
     for (const auto& [name, p] : parts->items())
       if (name.find('{') == std::string::npos && !notAClue(name))
@@ -315,7 +335,10 @@ void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTar
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const LockModels& models,
                             const Origin& origin) {
   CluePapers out;
-  Drawn drawn = drawnPapers(d, model, forms);
+  std::set<int> lockBands;
+  for (const LockModel& m : models.locks)
+    if (m.band) lockBands.insert(m.target.view);
+  Drawn drawn = drawnPapers(d, model, forms, lockBands);
   withOwnTitles(drawn, origin, models.targets());
   // Each lock whose faces the builder draws, with its name, room and the
   // places each share of its code lies.
@@ -341,8 +364,18 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     roomsNamed[lower(m.name)].insert(m.room);
     if (auto faces = builderFaces(origin, m.target)) locks.push_back({m.target, std::move(*faces), m.name, m.room, m.places});
   }
+  const Quiet quiet = [&](const std::string& text) {
+    if (text.empty()) return false;
+    for (const BoardModel& b : models.boards)
+      if (text == b.generic) return false;
+    for (const LockModel* m : clued) {
+      const auto faces = builderFaces(origin, m->target);
+      if (!faces || !fits(readText(text, *faces), m->target.code).empty()) return false;
+    }
+    return true;
+  };
   auto alone = [&](const CluePlace& place, bool blank) {
-    return leftToBuilder(origin, drawn, place, blank) && claims[place.screen].size() == 1 &&
+    return leftToBuilder(origin, drawn, place, blank, quiet) && claims[place.screen].size() == 1 &&
            (place.clip.empty() || claims["/" + place.clip].size() == 1);
   };
   std::set<TextAt> done;
@@ -383,31 +416,46 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         }
       }
   }
-  // Pieces of the level's own too small for the lock's name leave it to
-  // their window's band, drawn so; the clue stage then names none of them.
+  // Pieces too small for the lock's name leave it to the band of their
+  // window or close-up, drawn so; the clue stage then names none of them.
   for (const Lock& lock : locks) {
     const bool alike = roomsNamed[lower(lock.name)].size() > 1;
     for (const auto& places : lock.places)
       for (const CluePlace& place : places) {
         auto band = drawn.bands.find(place.screen);
-        if (band == drawn.bands.end() || out.bands.count(place.screen) || claims[place.screen].size() != 1 ||
+        const bool closeUp = drawn.closeUps.count(place.screen) > 0;
+        if ((band == drawn.bands.end() && !closeUp) || out.bands.count(place.screen) ||
+            out.closeUpBands.count(place.screen) || claims[place.screen].size() != 1 ||
             (!place.clip.empty() && claims["/" + place.clip].size() != 1) ||
             origin.gave("gameMc", Origin::screenPart(place.screen, "screenTitle"), "text"))
           continue;
         const int where = place.scene == lock.room && !alike ? 0 : lock.room;
-        for (const Sized& s : ownTextsAt(origin, place)) {
+        // The builder's pieces there, in the words and sizes the level's art leaves them.
+        std::vector<Sized> texts = ownTextsAt(origin, place);
+        for (const Paper& p : drawn.shown(place)) {
+          if (p.note || p.title || p.at.key != "label") continue;
+          const J::json_pointer at = (J::json_pointer() / p.at.symbol / p.at.within()).parent_pointer();
+          const J& own = origin.symbols();
+          const J mine = own.contains(at) ? own.at(at) : J::object();
+          if (!mine.is_object() || (mine.contains("label") && mine["label"].is_null())) continue;  // taken away
+          const J label = mine.value("label", J(p.text)), size = mine.value("size", J{p.w, p.h});
+          if (label.is_string()) texts.push_back({label.get<std::string>(), size});
+        }
+        for (const Sized& s : texts) {
           if (fits(readText(s.text, lock.faces), lock.t.code).empty()) continue;
           const bool named = says(s.text, lock.name);
           if (named && (!where || lower(s.text).find("room") != std::string::npos)) continue;
           const std::string whole = named ? withRoom(s.text, lock.name, where) : namedFor(lock.name, where, s.text);
           if (roomFor({{"size", s.size}}, whole, s.text)) continue;
-          out.bands[place.screen] = band->second + ", for the " + lock.name + (where ? " in Room " + std::to_string(where) : "");
+          const std::string who = lock.name + (where ? " in Room " + std::to_string(where) : "");
+          if (closeUp) out.closeUpBands[place.screen] = who;
+          else out.bands[place.screen] = band->second + ", for the " + who;
           break;
         }
       }
   }
   for (auto& [screen, texts] : namedOn)
-    if (!out.bands.count(screen)) out.texts.insert(texts.begin(), texts.end());
+    if (!out.bands.count(screen) && !out.closeUpBands.count(screen)) out.texts.insert(texts.begin(), texts.end());
   // A window clip of the level's own that tells a lock's code, alone at its
   // place, names the lock where each text of the code has room for it; else
   // the clue stage reads the place whole after the merge.

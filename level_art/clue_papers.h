@@ -24,6 +24,9 @@ struct CluePapers {
   std::map<TextAt, std::string> texts;
   // A window's band, by screen, where its pieces leave the lock's name to it.
   std::map<std::string, std::string> bands;
+  // A close-up's band, by screen, where the pieces leave it the lock's name:
+  // whose ("Cabinet in Room 1"), said after what the band says to do.
+  std::map<std::string, std::string> closeUpBands;
   // A code shown where its flag is set and nothing there tells it: on the
   // clip's last frame, in its last caption or label where it says what it
   // reveals there, else in a line under what it holds (key names the part).
@@ -42,8 +45,11 @@ struct CluePapers {
 // The lines decided for a clip, drawn on it as the builder left it.
 void drawClueLines(const CluePapers& papers, const std::string& cls, art::SourceDoc& clip);
 
-// A line under what a clip holds, on its last frame: the clip grows a row for it.
-void lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text);
+// A line under what a clip holds, on its last frame: the clip grows a row
+// for it, from `from` where that is given (its size before the row, where
+// the level's art has it grown already). Returns the size without the row.
+art::SourceDoc lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text,
+                             const art::SourceDoc& from = nullptr);
 
 // The level's own clue texts set to what was decided, so the merge writes them once.
 void giveClues(const CluePapers& papers, art::SourceDoc& own);

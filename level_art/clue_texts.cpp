@@ -185,7 +185,7 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
   if (source.contains("symbols") && source["symbols"].contains("gameMc") && source["symbols"]["gameMc"].contains("screens"))
     screens = &source["symbols"]["gameMc"]["screens"];
   for (const auto& [screen, h] : headers) {
-    if (!screens || !screens->contains(screen) || papers.bands.count(screen)) continue;
+    if (!screens || !screens->contains(screen) || papers.bands.count(screen) || papers.closeUpBands.count(screen)) continue;
     const J& parts = (*screens)[screen].value("parts", J());
     if (!parts.is_object() || !parts.contains("screenTitle") || !parts["screenTitle"].contains("text")) continue;
     const TextAt band{"gameMc", screen, {"screenTitle"}, "text", ""};

@@ -94,12 +94,15 @@ struct ClueWords {
     std::string flag;
   };
   // A line under what a clip holds, on its last frame; `shrinks` is the
-  // screen whose copy of the clip is drawn smaller for it ("" for none).
+  // screen whose copy of the clip is drawn smaller for it ("" for none);
+  // `grownFrom`: where the level's art sizes the clip, grown for the row
+  // already (giveClueWords), its size before the row (else null).
   struct Line {
     std::string clip, key, text, shrinks;
     Why why;
     int lock = 0;
     std::string flag;
+    art::SourceDoc grownFrom;
   };
   // A paper of its own on a screen that has no clip to show the code.
   struct Note {
@@ -121,6 +124,17 @@ struct ClueWords {
   std::map<std::string, std::string> outcomes;
 
   void say(Said s);
+  // Takes out the texts `elsewhere` says are written before the stage, in
+  // their order; the rest stay as decided.
+  template <class Pred>
+  std::vector<Said> takeOut(Pred elsewhere) {
+    std::vector<Said> out, all = std::move(said);
+    said.clear(), last_.clear();
+    for (Said& s : all)
+      if (elsewhere(s)) out.push_back(std::move(s));
+      else say(std::move(s));
+    return out;
+  }
   // The text a place says now: the last said of it, else `was`.
   const std::string& now(const TextAt& at, const std::string& was) const;
   bool captionsDropped(const TextAt& part) const;
@@ -138,6 +152,12 @@ ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const Clue
 // The same with each lock as read before drawing (lock_model.h).
 struct LockModels;
 ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const LockModels& locks, const CluePapers& papers);
+
+// The texts decided on values the level's own art gives (`own`, its art
+// before it is laid over) are set there, so the merge writes them once;
+// they are taken out of `words`, which writeClueWords then writes where
+// nothing wrote before.
+void giveClueWords(ClueWords& words, art::SourceDoc& own);
 
 // Writes what clueWords decided: the only place the clue stage writes.
 void writeClueWords(const ClueWords& words, art::SourceDoc& source);

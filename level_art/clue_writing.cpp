@@ -52,20 +52,44 @@ void shrinkCopy(J& placed, const J& before, const J& clip) {
 
 }  // namespace
 
-// A line under what a clip holds, on its last frame: the clip grows a row for it.
-void lastFrameLine(J& clip, const std::string& key, const std::string& text) {
+// A line under what a clip holds, on its last frame: the clip grows a row
+// for it, from `from` where that is given (its size before the row).
+J lastFrameLine(J& clip, const std::string& key, const std::string& text, const J& from) {
   const int frames = clip.value("frames", 1);
   J& size = clip["size"];
+  if (from.is_array()) size = from;
   if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number()) size = {160, 60};
-  const int w = static_cast<int>(size[0].get<double>()), h = static_cast<int>(size[1].get<double>());
+  const int w = static_cast<int>(size[0].get<double>());
   const int lineW = std::max(w - 12, 60);
   const int lines = std::max(2, (textWidthAt(text, 12) + 24) / std::max(1, lineW - 12) + 1);
   const int lineH = lines * 17 + 6;
+  const int h = static_cast<int>(size[1].get<double>());
+  const J before = {w, h};
   size[1] = h + lineH + 4;
   J& parts = clip["parts"];
   if (!parts.is_object()) parts = J::object();
   parts[key] = {{"kind", "text"}, {"text", text},        {"at", {6, h + 2}},     {"size", {lineW, lineH}},
                 {"textSize", 12}, {"color", inkFor(clip)}, {"align", "centre"}, {"on", frames}};
+  return before;
+}
+
+void giveClueWords(ClueWords& words, J& own) {
+  auto given = [&](const ClueWords::Said& s) {
+    const J::json_pointer p = s.at.pointer();
+    return own.contains(p) && !own[p].is_null();
+  };
+  for (const ClueWords::Said& s : words.takeOut(given)) own[s.at.pointer()] = s.text;
+  // A line grows its clip by a row: where the level's art sizes the clip,
+  // the size is set there, grown.
+  for (ClueWords::Line& l : words.lines) {
+    const J::json_pointer p = J::json_pointer("/symbols") / l.clip / "size";
+    if (!own.contains(p) || !own[p].is_array() || own[p].size() != 2 || !own[p][0].is_number() || !own[p][1].is_number())
+      continue;
+    J clip = {{"size", own[p]}};
+    l.grownFrom = own[p];
+    lastFrameLine(clip, l.key, l.text);
+    own[p] = clip["size"];
+  }
 }
 
 void writeClueWords(const ClueWords& words, J& source) {
@@ -85,8 +109,7 @@ void writeClueWords(const ClueWords& words, J& source) {
   }
   for (const ClueWords::Line& l : words.lines) {
     J& clip = symbols[l.clip];
-    const J before = clip.value("size", J());
-    lastFrameLine(clip, l.key, l.text);
+    const J before = lastFrameLine(clip, l.key, l.text, l.grownFrom);
     if (!l.shrinks.empty()) shrinkCopy(symbols["gameMc"]["screens"][l.shrinks]["parts"][l.clip], before, clip);
   }
 }

@@ -93,8 +93,13 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return out;
+  // The clues are read on the level's art laid over the derived one; what
+  // they say on the level's own values is set in its art before it is laid.
+  art::SourceDoc laid = out.source;
+  laid.merge_patch(*own);
+  ClueWords clues = clueWords(laid, level->data, decided.model, decided.papers);
+  giveClueWords(clues, *own);
   out.source.merge_patch(*own);
-  const ClueWords clues = clueWords(out.source, level->data, decided.model, decided.papers);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, decided.rooms);
   drawPlaceMarks(out.source, level->data);

@@ -203,6 +203,8 @@ void Builder::closeUpScreen(const Screen& s) {
       case Thing::Kind::Back:
         back(label, t.path);
         if (auto lock = locks_.bands.find(n); lock != locks_.bands.end()) bandTitle(label, lock->second, 480);
+        else if (auto who = papers_.closeUpBands.find(label); who != papers_.closeUpBands.end())
+          bandTitle(label, viewTitle(d_, n) + ", for the " + who->second, 480);
         else bandTitle(label, clue ? writtenOn + ": remember what it says" : viewTitle(d_, n), 480);
         break;
       case Thing::Kind::HintButton:

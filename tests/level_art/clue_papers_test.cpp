@@ -80,8 +80,13 @@ TEST(CluePapers, ANoteSaysWhoseCodeItShows) {
       {"the level's own writing elsewhere on the note's screen is read after the merge",
        "main2",
        J::object(),
-       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"sign", {{"new", true}, {"label", "5 3"}}}}}}}}}}}},
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"sign", {{"new", true}, {"label", "dial 2: 5"}}}}}}}}}}}},
        ""},
+      {"a thing of its own there whose word tells no code leaves the note to the builder",
+       "main2",
+       J::object(),
+       {{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"sign", {{"new", true}, {"label", "Lamp"}}}}}}}}}}}},
+       "Safe: 3 5"},
       {"dials whose faces the level draws read the code their way",
        "main2",
        J::object(),
@@ -109,8 +114,8 @@ TEST(CluePapers, TwoLocksOfOneNameAreToldApartByRoom) {
   EXPECT_EQ(p.texts.at(kNote), "Safe in Room 2: 3 5");
 }
 
-TEST(CluePapers, PiecesTooSmallForTheNameLeaveItToTheBand) {
-  // Window 4's two pieces each show a dial of the Safe's code.
+// Window 4's two pieces each show a dial of the Safe's code.
+NoteLevel piecesLevel() {
   NoteLevel l("main2");
   l.d.locks[5].prerequisite = "puzzlein4";
   l.d.piecesWindows[4] = {"puzzlein4", {}, true};
@@ -120,10 +125,45 @@ TEST(CluePapers, PiecesTooSmallForTheNameLeaveItToTheBand) {
                       "Clue",
                       {thingOf(ScreenThing::Kind::Close, "closeBtn"), thingOf(ScreenThing::Kind::CluePiece, "p1"),
                        thingOf(ScreenThing::Kind::CluePiece, "p2")}}};
+  return l;
+}
+
+TEST(CluePapers, PiecesTooSmallForTheNameLeaveItToTheBand) {
+  const NoteLevel l = piecesLevel();
   const CluePapers p = decideCluePapers(l.d, l.model, J::object(), l.names, Origin());
   EXPECT_TRUE(p.texts.empty());
   ASSERT_TRUE(p.bands.count("iner4"));
   EXPECT_EQ(p.bands.at("iner4"), "A closer look: Clue, for the Safe in Room 2");
+}
+
+// The level's art writing on the builder's pieces leaves their words to the
+// clue stage, but the band is drawn for them where a piece, in the words
+// and the size it has once laid over, has no room for the name.
+TEST(CluePapers, TheBuildersPiecesUnderTheLevelsWordsLeaveTheNameToTheBand) {
+  auto pieces = [](J p1, J p2) {
+    return J{{"gameMc", {{"screens", {{"iner4", {{"parts", {{"p1", std::move(p1)}, {"p2", std::move(p2)}}}}}}}}}};
+  };
+  const J large = {{"label", "dial 2: 5"}, {"size", {260, 100}}};
+  struct {
+    const char* what;
+    J own;
+    std::string band;  // "": left to the clue stage
+  } cases[] = {
+      {"a share in its words on a piece of the builder's size", pieces({{"label", "the first dial shows 3"}}, large),
+       "A closer look: Clue, for the Safe in Room 2"},
+      {"words of its own that tell no code, where the builder's share would",
+       pieces({{"label", "Look"}}, large), ""},
+      {"pieces it sizes large enough for the name", pieces({{"label", "dial 1: 3"}, {"size", {260, 100}}}, large), ""},
+      {"a piece it takes away", pieces(nullptr, large), ""},
+  };
+  for (const auto& c : cases) {
+    const NoteLevel l = piecesLevel();
+    J doc = {{"symbols", c.own}};
+    const CluePapers p = decideCluePapers(l.d, l.model, J::object(), l.names, Origin::read(doc));
+    EXPECT_TRUE(p.texts.empty()) << c.what;
+    auto it = p.bands.find("iner4");
+    EXPECT_EQ(it == p.bands.end() ? "" : it->second, c.band) << c.what;
+  }
 }
 
 }  // namespace
@@ -285,6 +325,35 @@ TEST(CluePapers, PiecesOfTheLevelsOwnTooSmallForTheNameLeaveItToTheBand) {
     const CluePapers p = OwnWindow().papers(c.own);
     auto it = p.bands.find("iner4");
     EXPECT_EQ(it == p.bands.end() ? "" : it->second, c.band) << c.what;
+  }
+}
+
+// A close-up whose clip of the level's own tells the code on parts too
+// small for the lock's name has its band say whose code it is, drawn so.
+TEST(CluePapers, ACloseUpsSmallPiecesOfTheLevelsOwnLeaveTheNameToItsBand) {
+  struct {
+    const char* what;
+    J size;  // of the level's part telling the code
+    bool banded;
+  } cases[] = {
+      {"too small for the name", {28, 22}, true},
+      {"large enough", {260, 100}, false},
+  };
+  for (const auto& c : cases) {
+    NoteLevel l("main1");
+    l.d.views[3] = view(ViewSpec::Form::Tap, "puzzle3");
+    l.model.screens = {{Screen::Kind::CloseUp,
+                        "zoom3",
+                        3,
+                        "",
+                        {thingOf(ScreenThing::Kind::Back, "backbtn"), thingOf(ScreenThing::Kind::ViewClip, "zm3_mc")}}};
+    l.model.screens.back().things.back().clip = "zm3_mc";
+    l.model.clips["zm3_mc"].form = "tap";
+    J doc = {{"symbols", {{"zm3_mc", {{"parts", {{"code", {{"new", true}, {"size", c.size}, {"captions", {"?", "3 5"}}}}}}}}}}};
+    const CluePapers p = decideCluePapers(l.d, l.model, J::object(), l.names, Origin::read(doc));
+    auto it = p.closeUpBands.find("zoom3");
+    EXPECT_EQ(it == p.closeUpBands.end() ? "" : it->second, c.banded ? "Safe in Room 2" : "") << c.what;
+    EXPECT_TRUE(p.bands.empty()) << c.what;
   }
 }
 

@@ -267,4 +267,66 @@ TEST(ClueWords, WritingKeepsTheLastSayingAndShrinksACopyForItsLine) {
   EXPECT_EQ(screen["zm2_mc"]["at"][0].get<double>(), std::round(100 + 200 * (1 - scale) / 2));
 }
 
+// What the clue stage says on values the level's own art gives is set in
+// that art before it is laid over: the merge writes it, the writer then
+// changes nothing the merge wrote, and the document ends as it would had
+// the stage written everything after the merge.
+TEST(ClueWords, TheLevelsOwnValuesAreNamedInItsArtBeforeTheMerge) {
+  LevelData d;
+  d.strInventoryObject = {"", "Key"};
+  // Casket (lock 20): its code on a note of the level's own in another room.
+  d.locks = {{20, {{2, 2, 10}, "puzzle20", "puzzle41"}}, {9, {{1, 2}, "puzzle9", "i1_hit"}}, {8, {{4, 4}, "puzzle8", "i1_hit"}}};
+  d.views[41] = clueView("puzzle41");
+  // Safe and Box (locks 9, 8): readied where the Key is used, on a clip the
+  // level sizes, each with a line of its own.
+  d.views[30] = view(ViewSpec::Form::ItemUse, "i1_hit");
+  d.dropRules = {itemUse("zoom30", 1, "i1_hit", "zm30_mc")};
+  d.backScene = {{"zoom20", "main3"}, {"zoom41", "main2"}, {"zoom9", "main3"}, {"zoom8", "main3"}, {"zoom30", "main3"}};
+  const J derived = {
+      {"symbols",
+       {{"gameMc",
+         {{"screens",
+           {{"main3",
+             {{"parts", {{"zoom20", {{"label", "Casket"}}}, {"zoom9", {{"label", "Safe"}}}, {"zoom8", {{"label", "Box"}}}}}}},
+            {"main2", {{"parts", {{"zoom41", {{"label", "Painting"}}}}}}},
+            {"zoom41", {{"parts", {{"note", {{"size", {260, 60}}, {"label", "A note"}}}}}}},
+            {"zoom30", {{"parts", {{"zm30_mc", {{"symbol", "zm30_mc"}}}}}}}}}}},
+        {"zm30_mc", {{"size", {160, 60}}, {"fill", "#202020"}}}}}};
+  const J own0 = {{"symbols",
+                   {{"gameMc", {{"screens", {{"zoom41", {{"parts", {{"note", {{"label", "2 2 10"}}}}}}}}}}},
+                    {"zm30_mc", {{"size", {200, 90}}}}}}};
+  // The stage as it was: everything written after the merge.
+  J once = derived;
+  once.merge_patch(own0);
+  writeClueWords(clueWords(once, d), once);
+  ASSERT_EQ(once["symbols"]["gameMc"]["screens"]["zoom41"]["parts"]["note"]["label"], "Casket in Room 3: 2 2 10");
+  ASSERT_GT(once["symbols"]["zm30_mc"]["size"][1].get<double>(), 90);
+
+  J laid = derived;
+  laid.merge_patch(own0);
+  ClueWords w = clueWords(laid, d);
+  J own = own0;
+  giveClueWords(w, own);
+  EXPECT_EQ(own["symbols"]["gameMc"]["screens"]["zoom41"]["parts"]["note"]["label"], "Casket in Room 3: 2 2 10");
+  EXPECT_EQ(own["symbols"]["zm30_mc"]["size"], once["symbols"]["zm30_mc"]["size"]);
+  for (const auto& s : w.said) EXPECT_NE(s.at.screen, "zoom41") << s.text;
+  J merged = derived;
+  merged.merge_patch(own);
+  const J before = merged;
+  writeClueWords(w, merged);
+  EXPECT_EQ(merged, once);
+  // Nothing the merge wrote is written again: each value of the level's
+  // art reads the same after the writer.
+  const J flatOwn = own.flatten();
+  for (const auto& [path, value] : flatOwn.items())
+    EXPECT_EQ(merged.at(J::json_pointer(path)), before.at(J::json_pointer(path))) << path;
+  // The lines the clip grew for are the writer's, one under the other
+  // below what the clip held.
+  const J& parts = merged["symbols"]["zm30_mc"]["parts"];
+  EXPECT_EQ(parts["clueCode8"]["text"], "Box: 4 4");
+  EXPECT_EQ(parts["clueCode9"]["text"], "Safe: 1 2");
+  EXPECT_EQ(parts["clueCode8"]["at"], J({6, 92}));
+  EXPECT_GT(parts["clueCode9"]["at"][1].get<double>(), 92);
+}
+
 }  // namespace
