@@ -52,7 +52,9 @@ std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platf
       }
       return false;
     };
-    if (tryAt(margin) || (margin > 0 && tryAt(0))) continue;
+    // Where the margin leaves no room, half of it before none: a card kept
+    // off the room's edge, if only by a little.
+    if (tryAt(margin) || (margin > 0 && (tryAt(margin / 2) || tryAt(0)))) continue;
     it.at = {box.x + margin - it.extent.x, box.y + margin - it.extent.y};
     noRoom.push_back(it.name);
   }

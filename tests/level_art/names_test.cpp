@@ -121,7 +121,7 @@ TEST(Names, ASpotsLineGoesWhenDoneWhereItAskedForWhatIsDone) {
 }
 
 // Once done, such a spot says what its close-up then offers: a clue to read
-// where it shows one; where it would say nothing more, its line stays.
+// where it shows one; where there is nothing more to say, its line goes.
 TEST(Names, ADoneSpotSaysReadItWhereItsCloseUpThenShowsAClue) {
   using Form = ViewSpec::Form;
   LevelData d;
