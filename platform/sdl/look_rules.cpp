@@ -108,6 +108,11 @@ bool hasWriting(const DisplayObject& o) {
 // The sides, in pixels at 800x480, of a shape that reads as a card.
 constexpr std::pair<double, double> kCardSide{20, 200};
 
+bool cardSized(const Rect& r) {
+  return r.width >= kCardSide.first && r.height >= kCardSide.first && r.width <= kCardSide.second &&
+         r.height <= kCardSide.second;
+}
+
 // The least room, in pixels at 800x480, between a card and the edge of the
 // panel it lies on: closer, it reads as cut off by the panel's end.
 constexpr double kEdgeRoomPx = 2;
@@ -292,9 +297,7 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
     if (f.picture || !sym || ((f.colour >> 24) & 0xff) == 0 || isLine(f) || onABoard(f.owner)) continue;
     const bool taps = takesTap(*f.owner) || sym->look.button;
     const bool edged = ((sym->look.line >> 24) & 0xff) == 0xff && (sym->look.line & 0xffffff) != (sym->look.fill & 0xffffff);
-    const bool cardSized = f.box.width >= kCardSide.first && f.box.height >= kCardSide.first &&
-                           f.box.width <= kCardSide.second && f.box.height <= kCardSide.second;
-    if (!cardSized || !(taps || (edged && opaque(f)))) continue;
+    if (!cardSized(f.box) || !(taps || (edged && opaque(f)))) continue;
     auto on = [&](const Rect& r, int order, const DisplayObject* owner) {
       return owner != f.owner && (holds(f.owner, owner) || (order > f.order && f.box.contains(r.centre())));
     };
@@ -361,10 +364,6 @@ void edgeFaults(const FrameDrawing& drawn, std::vector<std::string>& faults) {
   auto within = [](const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
-  };
-  auto cardSized = [](const Rect& r) {
-    return r.width >= kCardSide.first && r.height >= kCardSide.first && r.width <= kCardSide.second &&
-           r.height <= kCardSide.second;
   };
   for (const auto& f : drawn.fills) {
     const Symbol* sym = f.owner->symbol();
