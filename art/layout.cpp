@@ -21,9 +21,10 @@ std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platf
     const double w = std::max(it.extent.width, 1.0), h = std::max(it.extent.height, 1.0);
     const platform::Rect box = it.box ? *it.box : symbolBox;
     // A part as wide as the box itself may use the margin.
-    auto tryAt = [&](double m) {
+    // The margin kept at the box's left and top, at its right, at its bottom.
+    auto tryAt = [&](double m, double mRight, double mBottom) {
       const double left = box.x + m, top = box.y + m;
-      const double right = box.x + box.width - m, bottom = box.y + box.height - m;
+      const double right = box.x + box.width - mRight, bottom = box.y + box.height - mBottom;
       // Candidate corners: the box's corner and the right and bottom edges of
       // what is already there (the classic bottom-left fill).
       std::vector<double> xs{left}, ys{top};
@@ -52,7 +53,13 @@ std::vector<std::string> layoutParts(std::vector<LayoutItem>& items, const platf
       }
       return false;
     };
-    if (tryAt(margin) || (margin > 0 && tryAt(0))) continue;
+    // Where the margin leaves no room, it goes at the bottom, then at the
+    // right, where the flow ends, before it goes everywhere: a part that
+    // only misses its room by the margin below is not put on the box's
+    // left edge.
+    if (tryAt(margin, margin, margin) ||
+        (margin > 0 && (tryAt(margin, margin, 0) || tryAt(margin, 0, 0) || tryAt(0, 0, 0))))
+      continue;
     it.at = {box.x + margin - it.extent.x, box.y + margin - it.extent.y};
     noRoom.push_back(it.name);
   }

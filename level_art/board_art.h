@@ -20,6 +20,10 @@ namespace level_art {
 // The band's line for a board: its rule, or the common one for a board
 // that states none.
 std::string boardRule(const puzzles::BoardLook& look);
+// Whether the level's own writing on a board (`ownBoard`, its symbol as the
+// level's art gives it) says most of the rule already: more than half of
+// the rule's words are there.
+bool saysTheRule(const std::string& rule, const art::SourceDoc& ownBoard);
 
 // Where a board ends, decided before it is drawn (decideBoards) from the
 // tables, its drawing and what the level's own art gives of it, so the
@@ -39,6 +43,9 @@ struct BoardPlace {
   // The solved copy's parts, its cells as the level's art shows them.
   art::SourceDoc solved;
   std::string window;
+  // The level's writing on the board says its rule (saysTheRule): the
+  // band names the board instead.
+  bool ruleOnBoard = false;
 };
 using BoardPlaces = std::map<std::string, BoardPlace>;  // by board
 

@@ -344,6 +344,7 @@ BoardPlaces decideBoards(const level_runtime::LevelData& d, const level_runtime:
     std::tie(p.windowDx, p.windowDy) = boardShiftInWindow(s->label, board, symbols[board].value("size", J()), origin);
     placeSolvedCells(m.look, board, symbols);
     p.placed = symbols[board];
+    p.ruleOnBoard = saysTheRule(boardRule(m.look), origin.symbols().value(board, J::object()));
     if (!origin.gave(board, "", "size")) p.size = symbols[board].value("size", J());
     if (symbols.contains(board + "Solved")) p.solved = symbols[board + "Solved"]["parts"];
   }

@@ -1,5 +1,7 @@
 // The boards' screens: the board with its cells, the rule in the band, the
 // skip and reset buttons beside it.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -69,7 +71,43 @@ J groups(const puzzles::BoardParts& all) {
   return out;
 }
 
+// A rule's words that carry meaning, four letters or more, lower case and
+// without a plural's "s".
+std::vector<std::string> ruleWords(const std::string& text) {
+  std::vector<std::string> out;
+  std::string w;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+    if (std::isalpha(c)) {
+      w += static_cast<char>(std::tolower(c));
+      continue;
+    }
+    if (w.size() > 1 && w.back() == 's') w.pop_back();
+    if (w.size() >= 4) out.push_back(w);
+    w.clear();
+  }
+  return out;
+}
+
+void textsIn(const J& j, std::string& into) {
+  if (j.is_object()) {
+    if (auto t = j.find("text"); t != j.end() && t->is_string()) into += " " + t->get<std::string>();
+    for (const auto& [k, v] : j.items()) textsIn(v, into);
+  } else if (j.is_array()) {
+    for (const auto& v : j) textsIn(v, into);
+  }
+}
+
 }  // namespace
+
+bool saysTheRule(const std::string& rule, const J& ownBoard) {
+  std::string written;
+  textsIn(ownBoard, written);
+  const std::vector<std::string> said = ruleWords(written), wanted = ruleWords(rule);
+  const std::set<std::string> there(said.begin(), said.end());
+  const auto found = std::count_if(wanted.begin(), wanted.end(), [&](const std::string& w) { return there.count(w) > 0; });
+  return !wanted.empty() && 2 * found > static_cast<long>(wanted.size());
+}
 
 std::pair<std::string, puzzles::BoardParts> boardCells(const Screen& s) {
   std::string board;
@@ -91,6 +129,11 @@ void drawBoardSymbols(const puzzles::BoardLook& look, const std::string& board, 
                     {"parts", std::move(groupsOfCells)}};
 }
 
+std::string Builder::boardName(const MiniGameSpec& m) const {
+  if (m.returnView.rfind("zoom", 0) != 0) return boardRule({});
+  return "The " + spotLabel(names_, d_, std::atoi(m.returnView.c_str() + 4)) + "'s puzzle: solve it, or skip it";
+}
+
 void Builder::boardScreen(const Screen& s) {
   const std::string& label = s.label;
   const MiniGameSpec& m = s.number == 61 ? d_.miniGame61 : d_.miniGame62;
@@ -110,7 +153,9 @@ void Builder::boardScreen(const Screen& s) {
         parts[board] = {{"symbol", board}, {"at", {boardBox[0], boardBox[1]}}};
         if (place && (place->windowDx != 0 || place->windowDy != 0))
           parts[board]["at"] = {boardBox[0].get<double>() + place->windowDx, boardBox[1].get<double>() + place->windowDy};
-        bandTitle(label, boardRule(m.look), 480);
+        // Where the level's writing on the board says the rule, the band
+        // names the board rather than say it again.
+        bandTitle(label, place && place->ruleOnBoard ? boardName(m) : boardRule(m.look), 480);
         // A rule may take two lines of the band.
         parts["screenTitle"]["size"] = {480, 30};
         parts["screenTitle"]["at"] = {8, 3};

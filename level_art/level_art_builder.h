@@ -80,6 +80,8 @@ class Builder {
 
   // board_screens.cpp
   void boardScreen(const Screen& s);
+  // A board's band where its rule is written on it: whose board it is.
+  std::string boardName(const level_runtime::MiniGameSpec& m) const;
 };
 
 }  // namespace level_art

@@ -116,8 +116,9 @@ void Builder::roomScreen(const Screen& s) {
         // A lone line that only says the name again says nothing.
         const bool once = cues.size() == 1 && names_.sayOnce.count({label, t.path});
         J lines = once ? J::array({""}) : J(cues);
-        if (names_.goesWhenDone.count({label, t.path}))
-          if (const std::string done = lineWhenDone(d_, forms_, t.view); !done.empty()) lines.push_back(done);
+        // Done, it says what the close-up then offers, or nothing: the copy
+        // under it shows what is left there.
+        if (names_.goesWhenDone.count({label, t.path})) lines.push_back(lineWhenDone(d_, forms_, t.view));
         // A card's size is the room layout's, once its copy is final.
         J spot = J::object();
         if (!rooms_.spots.count({label, t.path})) spot["size"] = {wide, hotspot.second};

@@ -223,8 +223,10 @@ std::vector<std::string> spotCues(const LevelData& d, int v) {
 bool lineGoesWhenDone(const LevelData& d, int v) {
   using Form = ViewSpec::Form;
   auto view = d.views.find(v);
-  if (view == d.views.end() || view->second.stateVar.empty() || d.entries.count(v) || isEntry(d, v) || opensFirst(d, v))
-    return false;
+  if (view == d.views.end() || d.entries.count(v) || isEntry(d, v) || opensFirst(d, v)) return false;
+  // Items taken in turn: the last one asked for is in once all are.
+  if (view->second.form == Form::Staged) return view->second.stages.size() >= 2;
+  if (view->second.stateVar.empty()) return false;
   // A lock's "Code lock" and a clue's "Read it" say what the thing is, done or not.
   const Form f = view->second.form;
   return f == Form::ItemUse || f == Form::SlotFill || f == Form::Tap || f == Form::Sequence;

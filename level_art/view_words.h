@@ -49,8 +49,8 @@ std::vector<std::string> spotCues(const LevelData& d, int v);
 // Brush", "Fill it: Bone"): once the close-up shows it done, the line is stale.
 bool lineGoesWhenDone(const LevelData& d, int v);
 // What such a spot says on a last frame once its view is done: "Read it"
-// where the close-up then shows a clue; "" where nothing would say more
-// than the stale line, which then stays.
+// where the close-up then shows a clue; "" where there is nothing more to
+// say, and the stale line goes.
 std::string lineWhenDone(const LevelData& d, const art::SourceDoc& forms, int v);
 std::string viewTitle(const LevelData& d, int n);
 

@@ -1,6 +1,8 @@
 // Scene hints (markers over the open hot spots) and puzzle hints.
 #include "level_runtime/vgamecontainer.h"
 
+#include <algorithm>
+
 namespace level_runtime {
 
 using platform::Event;
@@ -28,14 +30,15 @@ void Vgamecontainer::sceneSteps(int n) {
 void Vgamecontainer::sceneTables(int n) {
   if (auto copies = data.sceneCopies.find(n); copies != data.sceneCopies.end())
     for (int v : copies->second) bindSceneCopy(v, gameMc.find("zm" + std::to_string(v) + "_mc"));
-  // A spot that takes items in turn names the one its view wants next.
+  // A spot that takes items in turn names the one its view wants next;
+  // once all are in, a frame after the last stage's says no more.
   for (const auto& [v, view] : data.views) {
     if (view.form != ViewSpec::Form::Staged || view.stages.empty()) continue;
     Part spot = gameMc.find("zoom" + std::to_string(v));
     if (!spot || spot.totalFrames() < 2) continue;
     size_t next = 0;
-    while (next + 1 < view.stages.size() && field(view.stages[next].second) >= 1) ++next;
-    spot.gotoAndStop(static_cast<int>(next) + 1);
+    while (next < view.stages.size() && field(view.stages[next].second) >= 1) ++next;
+    spot.gotoAndStop(std::min(static_cast<int>(next) + 1, spot.totalFrames()));
   }
   // A spot whose line asked for what its view has since done has a last
   // frame that says what the close-up offers now ("Read it").

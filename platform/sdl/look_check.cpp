@@ -256,6 +256,7 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
     shutAndOpenFaults(seen, faults);
   }
   tapCaptionFaults(drawn, seen, faults);
+  edgeFaults(drawn, faults);
   return faults;
 }
 

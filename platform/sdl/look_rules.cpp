@@ -108,6 +108,15 @@ bool hasWriting(const DisplayObject& o) {
 // The sides, in pixels at 800x480, of a shape that reads as a card.
 constexpr std::pair<double, double> kCardSide{20, 200};
 
+bool cardSized(const Rect& r) {
+  return r.width >= kCardSide.first && r.height >= kCardSide.first && r.width <= kCardSide.second &&
+         r.height <= kCardSide.second;
+}
+
+// The least room, in pixels at 800x480, between a card and the edge of the
+// panel it lies on: closer, it reads as cut off by the panel's end.
+constexpr double kEdgeRoomPx = 2;
+
 // Fewer points than this under a shape are a brush at the edge, not a cut.
 constexpr size_t kCutPoints = 3;
 
@@ -288,9 +297,7 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
     if (f.picture || !sym || ((f.colour >> 24) & 0xff) == 0 || isLine(f) || onABoard(f.owner)) continue;
     const bool taps = takesTap(*f.owner) || sym->look.button;
     const bool edged = ((sym->look.line >> 24) & 0xff) == 0xff && (sym->look.line & 0xffffff) != (sym->look.fill & 0xffffff);
-    const bool cardSized = f.box.width >= kCardSide.first && f.box.height >= kCardSide.first &&
-                           f.box.width <= kCardSide.second && f.box.height <= kCardSide.second;
-    if (!cardSized || !(taps || (edged && opaque(f)))) continue;
+    if (!cardSized(f.box) || !(taps || (edged && opaque(f)))) continue;
     auto on = [&](const Rect& r, int order, const DisplayObject* owner) {
       return owner != f.owner && (holds(f.owner, owner) || (order > f.order && f.box.contains(r.centre())));
     };
@@ -351,6 +358,32 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
         break;
       }
     }
+}
+
+void edgeFaults(const FrameDrawing& drawn, std::vector<std::string>& faults) {
+  auto within = [](const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+  };
+  for (const auto& f : drawn.fills) {
+    const Symbol* sym = f.owner->symbol();
+    if (f.picture || !sym || isLine(f) || onABoard(f.owner) || !cardSized(f.box)) continue;
+    if (!takesTap(*f.owner) && !sym->look.button) continue;
+    // The panel it lies on: the smallest solid shape larger than a card,
+    // drawn before it, that holds it whole.
+    const FrameDrawing::Fill* panel = nullptr;
+    for (const auto& g : drawn.fills)
+      if (g.order < f.order && opaque(g) && !isLine(g) && !g.ellipse && !cardSized(g.box) && !holds(f.owner, g.owner) &&
+          within(f.box, g.box) && (!panel || g.box.width * g.box.height < panel->box.width * panel->box.height))
+        panel = &g;
+    if (!panel) continue;
+    const Rect& a = f.box;
+    const Rect& p = panel->box;
+    const double room = std::min({a.x - p.x, a.y - p.y, p.x + p.width - (a.x + a.width), p.y + p.height - (a.y + a.height)});
+    if (room < kEdgeRoomPx)
+      faults.push_back("a card on the edge of what it lies on: " + pathOf(*f.owner) + " is " +
+                       std::to_string(static_cast<int>(std::lround(room))) + " px from the edge of " + pathOf(*panel->owner));
+  }
 }
 
 }  // namespace platform

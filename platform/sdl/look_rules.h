@@ -35,6 +35,10 @@
 //  - shut and open at once: one thing (texts in one part) says to tap it
 //    open ("Tap to open") and that it is open ("Open", "Opened", "Empty",
 //    "Candle inside");
+//  - a card on the edge: a thing to tap of a card's size lying on a panel
+//    (the smallest solid shape larger than a card that holds it whole: its
+//    room, a window) with less than kEdgeRoomPx between it and the panel's
+//    edge. Not in a mini-game's window, where cells fill the board;
 // A part drawn disabled (a shape at kDisabledAlpha or fainter, taking no
 // tap) is a control not yet live: the action and contrast rules do not hold
 // it, nor does the caption rule.
@@ -95,5 +99,8 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
 // Blank cards, and one caption on two things.
 void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                       std::vector<std::string>& faults);
+
+// Cards that touch the edge of the panel they lie on.
+void edgeFaults(const FrameDrawing& drawn, std::vector<std::string>& faults);
 
 }  // namespace platform

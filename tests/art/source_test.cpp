@@ -193,6 +193,29 @@ TEST(Source, LayoutItemsAvoidFixedOnes) {
   EXPECT_EQ(art::placedBox(items[2]).x, items[2].at.x - 25);  // an off-centre origin is honoured
 }
 
+// A part the margin leaves no room for gives it up at the box's bottom and
+// right first, keeping off its left and top edges; only one as large as
+// the box lies on them.
+TEST(Source, LayoutKeepsOffTheEdgeWhereItCan) {
+  const struct {
+    const char* what;
+    double w, h;
+    double x, y;
+  } cases[] = {
+      {"fits within the margin", 100, 84, 8, 8},
+      {"too tall for the margin below", 100, 92, 8, 8},
+      {"too wide for it at the right", 190, 50, 8, 8},
+      {"as tall as the box", 100, 100, 0, 0},
+      {"as wide as the box", 200, 50, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<art::LayoutItem> items = {{"card", {0, 0, c.w, c.h}, 1, 1, false, {}}};
+    EXPECT_TRUE(art::layoutParts(items, {0, 0, 200, 100}).empty()) << c.what;
+    EXPECT_EQ(items[0].at.x, c.x) << c.what;
+    EXPECT_EQ(items[0].at.y, c.y) << c.what;
+  }
+}
+
 TEST(Source, OverlayPartsLieOverTheLayout) {
   // A pop-up over the whole box: the others are laid out as if it were not
   // there, and no overlap is reported for it.

@@ -295,6 +295,39 @@ TEST(LookRules, TwoThingsDoNotSayTheSame) {
   });
 }
 
+// A card in a room kept off the room's edges: one the placement left on
+// the edge reads as cut off by the room's end.
+TEST(LookRules, ACardKeepsOffItsRoomsEdge) {
+  auto inRoom = [](const std::string& card) {
+    return R"({"name": "room", "size": [636, 294], "fill": "#5b6b8c", "at": [0, 36]}, )" + card;
+  };
+  const std::string atLeft = inRoom(R"({"name": "zoom37", "size": [84, 40], "fill": "#d0d0d0", "button": true,
+      "label": "Keypad", "at": [0, 140]})");
+  const std::string atRight = inRoom(R"({"name": "zoom16", "size": [84, 40], "fill": "#d0d0d0", "button": true,
+      "label": "Painting", "at": [552, 140]})");
+  const std::string atTop = inRoom(R"({"name": "zoom3", "size": [84, 40], "fill": "#d0d0d0", "button": true,
+      "label": "Chest", "at": [100, 36]})");
+  const std::string clear = inRoom(R"({"name": "zoom37", "size": [84, 40], "fill": "#d0d0d0", "button": true,
+      "label": "Keypad", "at": [4, 140]})");
+  const std::string shown = inRoom(R"({"name": "tag", "size": [84, 40], "fill": "#d0d0d0", "label": "Keypad", "at": [0, 140]})");
+  const std::string wide = inRoom(R"({"name": "zoom9", "size": [300, 60], "fill": "#d0d0d0", "button": true,
+      "label": "Shelf", "at": [0, 140]})");
+  const std::string board = inRoom(R"({"name": "cell", "size": [44, 44], "fill": "#d0d0d0", "button": true,
+      "label": "1", "at": [0, 140]}, {"name": "skip_btn", "size": [64, 30], "fill": "#eaa53e", "button": true,
+      "label": "Skip", "at": [560, 44]})");
+  const std::string loose = R"({"name": "zoom37", "size": [84, 40], "fill": "#d0d0d0", "button": true, "label": "Keypad", "at": [0, 140]})";
+  expectCases({
+      {"a spot on the room's left edge", atLeft.c_str(), "a card on the edge of what it lies on: zoom37 is 0 px from the edge of room"},
+      {"on its right edge", atRight.c_str(), "a card on the edge of what it lies on: zoom16 is 0 px"},
+      {"under the band, on its top edge", atTop.c_str(), "a card on the edge of what it lies on: zoom3"},
+      {"a little way in", clear.c_str(), ""},
+      {"a card that takes no tap is no spot", shown.c_str(), ""},
+      {"a shelf wider than a card", wide.c_str(), ""},
+      {"a cell on a board", board.c_str(), ""},
+      {"a button on nothing", loose.c_str(), ""},
+  });
+}
+
 TEST(LookRules, KnownFaultsAreWholeLinesOrAStart) {
   KnownFaults known{{"a blank card: obj3 shows no text, picture or part", "a line through a text: puzz/link*"}};
   struct {

@@ -152,20 +152,22 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     }
     EXPECT_TRUE(backed) << l.name << " has no backdrop";
   }
-  // A name first (the level's art gives the thing's own), its form below.
+  // A name first (the level's art gives the thing's own), its form below;
+  // a line that asks for what gets done goes once it is (a last frame
+  // saying nothing more).
   struct Case {
     const char* on;
     const char* hotspot;
     const char* name;
-    const char* form;
+    std::vector<std::string> lines;
     const char* sideLine;  // the HUD's line in its close-up
-  } cases[] = {{"main1", "zoom1", "Lockbox", "Code lock", kTapHere},
-               {"main1", "zoom2", "Panel", "Press them", kTapHere},
-               {"main2", "zoom3", "Note", "Read it", "Nothing here to take or use"},
-               {"main2", "zoom4", "Box", "Fill it", kTapHere},
-               {"main2", "zoom5", "Rope", "Take it", kTapHere},
-               {"main2", "zoom6", "Corner", "Open it, then use the Key", kTapHere},
-               {"main2", "zoom7", "Box", "Only scenery", "Nothing here to take or use"}};
+  } cases[] = {{"main1", "zoom1", "Lockbox", {"Code lock"}, kTapHere},
+               {"main1", "zoom2", "Panel", {"Press them", ""}, kTapHere},
+               {"main2", "zoom3", "Note", {"Read it"}, "Nothing here to take or use"},
+               {"main2", "zoom4", "Box", {"Fill it"}, kTapHere},
+               {"main2", "zoom5", "Rope", {"Take it"}, kTapHere},
+               {"main2", "zoom6", "Corner", {"Open it, then use the Key"}, kTapHere},
+               {"main2", "zoom7", "Box", {"Only scenery"}, "Nothing here to take or use"}};
   for (const auto& c : cases) {
     const platform::Symbol* line = part(*lib, c.hotspot, "viewInfo");
     ASSERT_NE(line, nullptr) << c.hotspot << ": no side line";
@@ -173,7 +175,7 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
     const platform::Symbol* spot = part(*lib, c.on, c.hotspot);
     ASSERT_NE(spot, nullptr) << c.hotspot;
     EXPECT_EQ(spot->look.label, c.name) << c.hotspot;
-    EXPECT_EQ(spot->look.frameCaptions, std::vector<std::string>{c.form}) << c.hotspot;
+    EXPECT_EQ(spot->look.frameCaptions, c.lines) << c.hotspot;
     EXPECT_TRUE(spot->look.button) << c.hotspot << " takes a tap";
     EXPECT_GE(spot->look.box.height, 40) << c.hotspot << ": two lines of 10 px";
   }
@@ -791,6 +793,58 @@ TEST(LevelArt, ABoardIsDrawnWhereItEnds) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
   EXPECT_TRUE(compiled(merged));
+}
+
+// A board whose own writing says its rule already has a band that names
+// the board; one whose writing only adds to the rule keeps the rule there.
+TEST(LevelArt, ABoardsBandSaysItsRuleOnceOnly) {
+  using J = art::SourceDoc;
+  const std::string slide =
+      "Tap a piece, then Up, Down, Left or Right: it slides until something stops it. Bring each piece to its ring";
+  auto written = [](const char* text) { return J{{"parts", {{"goal", {{"kind", "text"}, {"text", text}}}}}}; };
+  const struct {
+    const char* what;
+    std::string rule;
+    J board;
+    bool says;
+  } cases[] = {
+      {"the rule in other words", slide,
+       written("Tap a block, then a way to go: it slides until something stops it. Bring a block to each of the four Goal squares."),
+       true},
+      {"the rule with the goal spelt out", slide,
+       written("Tap a piece, then a way to go: it slides until something stops it. Bring Red to the first square of the "
+               "second row, Gold to the bottom right corner."),
+       true},
+      {"only where each goes",
+       "Turn the rings, Swap at a colour's marks; each number to its corner",
+       written("The outer ring's numbers go to the corners 1 to 4, the inner ring's to the squares 5 to 8 within them."),
+       false},
+      {"the odd lines, and the goal",
+       "Tap a token, then an arrow: it steps along that line into an empty cell. Bring each token to its ring",
+       written("An arrowhead: that way only. A line marked ↕: Up or Down takes a token along it. Bring A, B, C and D to "
+               "the rings marked (A) to (D)."),
+       false},
+      {"nothing written", slide, J::object(), false},
+      {"a cell's caption is no rule", slide, J{{"parts", {{"i1", {{"captions", {"Goal", "Block"}}}}}}}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(saysTheRule(c.rule, c.board), c.says) << c.what;
+
+  for (bool own : {true, false}) {
+    LevelData d = smallLevel();
+    d.miniGame61.board = {{"i1", 2}};
+    d.miniGame61.look.rule = slide;
+    d.miniGame61.returnView = "zoom1";
+    const J art = own ? J{{"symbols", {{"puzz61", {{"parts", {{"goal", {{"new", true}, {"kind", "text"},
+                           {"text", "Tap a block, then a way to go: it slides until something stops it. Bring a block "
+                                    "to each of the four Goal squares."}}}}}}}}}}
+                      : J::object();
+    const LevelScreens screens = levelScreens(d);
+    const Decided decided = decide(d, screens, J::object(), Origin::read(art));
+    const J drawn = levelArtSource(d, screens, J::object(), decided);
+    EXPECT_EQ(drawn["symbols"]["gameMc"]["screens"]["zoom61"]["parts"]["screenTitle"]["text"],
+              own ? "The Lockbox's puzzle: solve it, or skip it" : slide)
+        << (own ? "the level writes the rule on the board" : "the band says the rule");
+  }
 }
 
 // A goal ring's mark tag tells kinds of token apart; a board of one kind

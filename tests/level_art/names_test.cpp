@@ -96,12 +96,22 @@ TEST(Names, ASpotsLineGoesWhenDoneWhereItAskedForWhatIsDone) {
   const std::pair<int, Form> forms[] = {{3, Form::Lock},     {4, Form::Sequence}, {5, Form::ItemUse},
                                         {6, Form::Clue},     {7, Form::SlotFill}, {8, Form::Tap}};
   for (const auto& [v, f] : forms) d.views[v] = view(f, "puzzle" + std::to_string(v));
+  d.views[9] = level_runtime::stagedView({{1, "i1_hit"}, {5, "i2_hit"}});
+  d.views[10] = level_runtime::stagedView({{1, "i3_hit"}});
   LevelData entry = d;
   entry.entries[4];
+  LevelScreens room = oneRoom();
+  for (int v : {9, 10}) {
+    ScreenThing spot;
+    spot.kind = ScreenThing::Kind::Spot;
+    spot.view = v;
+    spot.path = "zoom" + std::to_string(v);
+    room.screens.front().things.push_back(spot);
+  }
   const J own = J::parse(R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {
     "zoom7": {"captions": ["Fill it with gold"]}}}}}}})");
-  const Names n = decideNames(d, oneRoom(), Origin::read(own));
-  const Names e = decideNames(entry, oneRoom(), Origin());
+  const Names n = decideNames(d, room, Origin::read(own));
+  const Names e = decideNames(entry, room, Origin());
   struct {
     const char* what;
     const Names& names;
@@ -116,12 +126,14 @@ TEST(Names, ASpotsLineGoesWhenDoneWhereItAskedForWhatIsDone) {
       {"slots filled", e, "zoom7", true},
       {"a thing opened", n, "zoom8", true},
       {"buttons that lead on to a board", e, "zoom4", false},
+      {"items used in turn, the last one asked for", n, "zoom9", true},
+      {"one item, its only frame", n, "zoom10", false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.names.goesWhenDone.count({"main1", c.spot}) > 0, c.goes) << c.what;
 }
 
 // Once done, such a spot says what its close-up then offers: a clue to read
-// where it shows one; where it would say nothing more, its line stays.
+// where it shows one; where there is nothing more to say, its line goes.
 TEST(Names, ADoneSpotSaysReadItWhereItsCloseUpThenShowsAClue) {
   using Form = ViewSpec::Form;
   LevelData d;

@@ -292,13 +292,14 @@ TEST_F(Level13, ThePlanksTakeTheCrowbarThenTheMagnet) {
   play(back + frame("zm34_mc", last) + "expect hidden level/zoom34\n");
   show("zoom34");
   play("expect hidden level/zm34_mc/obj34\n");
-  // The scene's copy shows each stage, and the spot names the item it wants next.
+  // The scene's copy shows each stage, and the spot names the item it wants
+  // next, and no more once both are in.
   struct Stage {
     std::vector<std::pair<const char*, std::int64_t>> fields;
     int copyFrame;
     int spotFrame;
   };
-  for (const Stage& st : std::vector<Stage>{{{}, 1, 1}, {{{"i33_hit", 1}}, 51, 2}, {{{"i33_hit", 1}, {"i38_hit", 1}}, last, 2}}) {
+  for (const Stage& st : std::vector<Stage>{{{}, 1, 1}, {{{"i33_hit", 1}}, 51, 2}, {{{"i33_hit", 1}, {"i38_hit", 1}}, last, 3}}) {
     Object o = savedProgress({}, "main3");
     for (auto [k, v] : st.fields) o[k] = Value(v);
     resume(o);
