@@ -15,7 +15,7 @@ using J = art::SourceDoc;
 // The stages in their order: names first, then the words of windows and
 // close-ups, then where the copies and the loose things lie.
 void nameThings(J& source, const Names& names, const Origin& origin,
-                const WindowCues& cameOf, const std::map<std::string, std::string>& tapped,
+                const WindowCues& windows, const std::map<std::string, std::string>& tapped,
                 const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return;
@@ -23,7 +23,7 @@ void nameThings(J& source, const Names& names, const Origin& origin,
   // The copies' words are read from the document as the clues left it; the
   // windows' words as the copies' writer left it.
   writeCopyNames(copyNames(source, names.spots, rooms), source);
-  writeWindowWords(windowWords(symbols, cameOf, origin, tapped, names.spots), symbols);
+  writeWindowWords(windowWords(symbols, windows, origin, tapped, names.spots), symbols);
   layOut(symbols, names.spots, origin, screens, rooms);
 }
 

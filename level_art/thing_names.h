@@ -17,14 +17,14 @@
 namespace level_art {
 
 // `origin` says what the level's own art gave, which the builder leaves as
-// it is; `cameOf`, what is decided of the windows before drawing: by clip,
+// it is; `windows`, what is decided of the windows before drawing: by clip,
 // what a window leaves the player with once it has played through (its last
 // line says so where nothing else shows), and the windows drawn whole.
 // `names` are the names decided before drawing (decideNames); `tapped`, the
 // windows a tap opens (tapOpened()); `screens`, what stands on each screen;
 // `rooms`, the cards whose sizes and copies' classes the room layout writes.
 void nameThings(art::SourceDoc& source, const Names& names = Names(), const Origin& origin = Origin(),
-                const WindowCues& cameOf = {},
+                const WindowCues& windows = {},
                 const std::map<std::string, std::string>& tapped = {},
                 const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 
