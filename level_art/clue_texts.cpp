@@ -252,18 +252,19 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
   }
 }
 
-ClueWords clueWords(const J& source, const LevelData& d, const LockModels& locks, const CluePapers& papers) {
+ClueWords clueWords(const J& source, const LevelData& d, const LockModels& locks, const CluePapers& papers,
+                    const std::map<std::string, std::string>& outcomes) {
   ClueWords words;
-  // The outcomes read the tables and the items a clip's art holds, which
-  // no step here changes.
-  words.outcomes = outcomes(source, d);
+  words.outcomes = outcomes;
   nameCluesForLocks(source, locks, papers, words);
   useDone(source, d, words);
   return words;
 }
 
 ClueWords clueWords(const J& source, const LevelData& d, const CluePapers& papers) {
-  return clueWords(source, d, lockModels(source, d), papers);
+  // Read from the document: the tables and the items a clip's art holds,
+  // which no step here changes.
+  return clueWords(source, d, lockModels(source, d), papers, outcomes(source, d));
 }
 
 }  // namespace level_art

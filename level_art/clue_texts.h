@@ -149,9 +149,11 @@ struct ClueWords {
 // own view says is decided before drawing (lock_words.h), and so is what the
 // builder's own clue papers say (`papers`): their bands are not named again.
 ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const CluePapers& papers = {});
-// The same with each lock as read before drawing (lock_model.h).
+// The same with each lock as read before drawing (lock_model.h) and what
+// each clip leaves the player with as decided before drawing (decideOutcomes).
 struct LockModels;
-ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const LockModels& locks, const CluePapers& papers);
+ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const LockModels& locks, const CluePapers& papers,
+                    const std::map<std::string, std::string>& outcomes);
 
 // The texts decided on values the level's own art gives (`own`, its art
 // before it is laid over) are set there, so the merge writes them once;

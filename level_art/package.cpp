@@ -97,7 +97,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   // they say on the level's own values is set in its art before it is laid.
   art::SourceDoc laid = out.source;
   laid.merge_patch(*own);
-  ClueWords clues = clueWords(laid, level->data, decided.model, decided.papers);
+  ClueWords clues = clueWords(laid, level->data, decided.model, decided.papers, decided.windows.outcomes);
   giveClueWords(clues, *own);
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
