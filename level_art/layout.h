@@ -35,6 +35,16 @@ void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::Sourc
 void layOutWindow(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
                   const Origin& origin, const WindowPlaces& windows = {});
 
+// layout_window.cpp: a window clip of the level's own (`own`, its art before
+// it is laid over) with two pieces side by side has them stacked there;
+// `grown`: clips a later stage adds a row to, left as they are.
+void giveStackedPieces(art::SourceDoc& own, const std::set<std::string>& grown);
+
+// And a window whose room holds only the level's own clip has it centred
+// there; `windows` says which windows hold a paper of pieces, and gets
+// the windows so centred, which the layout then leaves.
+void giveCentredWindows(art::SourceDoc& own, WindowPlaces& windows, const std::set<std::string>& grown);
+
 // Where a screen's parts end, by name, before they are written: a part is
 // placed once, where it ends.
 using Places = std::map<std::string, platform::Point>;

@@ -61,11 +61,10 @@ void stackTwoPieces(J& sym) {
 // top; the pieces lie in the middle of their paper. What the room holds
 // moves as one, so nothing in it comes to lie on anything else. Where each
 // part ends goes to `places`; the pieces placed in a box leave it (`unboxed`).
-void centreWindowThings(J& symbols, const std::string& label, J& screen, Places& places, std::set<std::string>& unboxed,
+void centreWindowThings(const J& symbols, const std::string& label, J& screen, Places& places, std::set<std::string>& unboxed,
                         const WindowPlaces::Paper* paper) {
   if (!screen.is_object() || !screen.contains("parts") || !screen["parts"].is_object()) return;
   J& parts = screen["parts"];
-  if (auto clip = symbols.find("in" + label.substr(4) + "_mc"); clip != symbols.end()) stackTwoPieces(*clip);
   // The paper the drawing left here starts where it was decided.
   if (paper && parts.contains("piecesPaper") && parts["piecesPaper"].is_object() && !parts["piecesPaper"].contains("at"))
     places["piecesPaper"] = {static_cast<double>(paper->box[0]), static_cast<double>(paper->box[1])};
@@ -163,6 +162,51 @@ void centreWindowThings(J& symbols, const std::string& label, J& screen, Places&
 
 }  // namespace
 
+// Only the level's art lays two pieces side by side, with their places and
+// sizes: they are stacked there, before it is laid over, so the places are
+// written once. A clip something else adds a row to keeps its pieces.
+void giveStackedPieces(J& own, const std::set<std::string>& grown) {
+  auto symbols = own.find("symbols");
+  if (symbols == own.end() || !symbols->is_object()) return;
+  for (auto& [name, sym] : symbols->items()) {
+    if (name.size() < 5 || name.rfind("in", 0) != 0 || name.compare(name.size() - 3, 3, "_mc") != 0 ||
+        !std::all_of(name.begin() + 2, name.end() - 3, [](unsigned char ch) { return std::isdigit(ch); }) ||
+        grown.count(name))
+      continue;
+    stackTwoPieces(sym);
+  }
+}
+
+// A window whose room holds only a clip of the level's own, placed by it
+// near the top (the held item taken away, no paper of pieces), has the
+// clip moved to the middle in the level's art: the band above the room
+// does not move it, so nothing else needs to be drawn to know where it ends.
+// Those windows go to `windows.centred`.
+void giveCentredWindows(J& own, WindowPlaces& windows, const std::set<std::string>& grown) {
+  const J::json_pointer at("/symbols/gameMc/screens");
+  if (!own.contains(at) || !own[at].is_object()) return;
+  const J& symbols = own["symbols"];
+  for (auto& [label, screen] : own[at].items()) {
+    if (label.rfind("iner", 0) != 0 || windows.papers.count(label) || !screen.is_object() ||
+        !screen.contains("parts") || !screen["parts"].is_object())
+      continue;
+    J& parts = screen["parts"];
+    const std::string clip = "in" + label.substr(4) + "_mc";
+    if (parts.size() != 2 || !parts.contains("heldItem") || !parts["heldItem"].is_null() || !parts.contains(clip) ||
+        !parts[clip].is_object() || !isSize(parts[clip].value("at", J())) || grown.count(clip) ||
+        grown.count(parts[clip].value("symbol", clip)))
+      continue;
+    J alone = {{"parts", {{clip, parts[clip]}}}};
+    Places places;
+    std::set<std::string> unboxed;
+    centreWindowThings(symbols, label, alone, places, unboxed, nullptr);
+    if (auto p = places.find(clip); p != places.end()) {
+      parts[clip]["at"] = {p->second.x, p->second.y};
+      windows.centred.insert(label);
+    }
+  }
+}
+
 // A window: its thing fitted to the room, what the room holds moved as
 // one into its middle, then what its clip leaves to the layout centred.
 void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin,
@@ -171,7 +215,8 @@ void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNam
   std::set<std::string> unboxed;
   const auto paper = windows.papers.find(label);
   fitScreenThing(symbols, label, screen, names, origin, &places);
-  centreWindowThings(symbols, label, screen, places, unboxed, paper == windows.papers.end() ? nullptr : &paper->second);
+  if (!windows.centred.count(label))
+    centreWindowThings(symbols, label, screen, places, unboxed, paper == windows.papers.end() ? nullptr : &paper->second);
   if (screen.contains("parts") && screen["parts"].is_object()) {
     J& parts = screen["parts"];
     for (const auto& [name, at] : places) {

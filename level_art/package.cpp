@@ -2,6 +2,7 @@
 
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
+#include "level_art/layout.h"
 #include "level_art/level_art.h"
 #include "level_art/names.h"
 #include "level_art/origin.h"
@@ -10,6 +11,7 @@
 #include "level_runtime/level_screens.h"
 #include "levels/registry.h"
 
+#include <set>
 #include <string>
 
 namespace level_art {
@@ -99,9 +101,19 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   laid.merge_patch(*own);
   ClueWords clues = clueWords(laid, level->data, decided.model, decided.papers, decided.windows.outcomes);
   giveClueWords(clues, *own);
+  // Where the layout's places follow from the level's art alone, they are
+  // set there, but not on clips a later stage grows by a row.
+  std::set<std::string> grown;
+  for (const ClueWords::Line& l : clues.lines) grown.insert(l.clip);
+  for (const auto& [clip, row] : decided.windows.rows) grown.insert(clip);
+  for (const auto& [clip, line] : decided.windows.useLines) grown.insert(clip);
+  for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
+  giveStackedPieces(*own, grown);
+  RoomCards rooms = decided.rooms;
+  giveCentredWindows(*own, rooms.windows, grown);
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
-  nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, decided.rooms);
+  nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, rooms);
   drawPlaceMarks(out.source, level->data);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

@@ -32,6 +32,9 @@ struct WindowPlaces {
     std::set<std::string> pieces;
   };
   std::map<std::string, Paper> papers;
+  // Windows whose one clip the level's art places, centred there before it
+  // is laid over (giveCentredWindows): the layout leaves them as they are.
+  std::set<std::string> centred;
 };
 
 // A room's cards, decided before drawing: a spot with a copy of its

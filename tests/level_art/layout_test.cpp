@@ -2,6 +2,7 @@
 // and what the room holds lies in its middle.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,117 @@ TEST(WindowLayout, HeldItemsPictureIsLeftOutWhereTheLevelShowsIt) {
     screens.screens.push_back(w);
     const SourceDoc own = {{"symbols", {{"gameMc", {{"screens", {{"iner2", {{"parts", SourceDoc::parse(c.own)}}}}}}}}}};
     EXPECT_EQ(decideWindowPlaces(screens, Origin::read(own)).heldShown.count("iner2") == 1, c.shown);
+  }
+}
+
+// A window clip of the level's own with two pieces side by side has them
+// one under the other in the level's art, before it is laid over; the
+// window's layout then leaves them where they were set.
+TEST(WindowLayout, TwoPiecesSideBySideAreStackedInTheLevelsArt) {
+  struct Case {
+    const char* what;
+    const char* clip;   // the level's in3_mc
+    const char* grown;  // a clip a later stage adds a row to ("" for none)
+    bool stacked;
+  } cases[] = {
+      {"side by side", R"({"size": [300, 90], "parts": {"i1": {"size": [136, 40], "at": [8, 25]},
+         "i2": {"size": [136, 40], "at": [156, 25]}}})", "", true},
+      {"a row to come under them", R"({"size": [300, 90], "parts": {"i1": {"size": [136, 40], "at": [8, 25]},
+         "i2": {"size": [136, 40], "at": [156, 25]}}})", "in3_mc", false},
+      {"already one under the other", R"({"size": [300, 120], "parts": {"i1": {"size": [136, 40], "at": [8, 8]},
+         "i2": {"size": [136, 40], "at": [8, 56]}}})", "", false},
+      {"too wide to stack", R"({"size": [200, 90], "parts": {"i1": {"size": [190, 40], "at": [0, 25]},
+         "i2": {"size": [190, 40], "at": [0, 70]}}})", "", false},
+      {"three pieces", R"({"size": [300, 90], "parts": {"i1": {"size": [80, 40], "at": [8, 25]},
+         "i2": {"size": [80, 40], "at": [100, 25]}, "i3": {"size": [80, 40], "at": [200, 25]}}})", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SourceDoc own = {{"symbols", {{"in3_mc", SourceDoc::parse(c.clip)}}}};
+    const SourceDoc before = own;
+    giveStackedPieces(own, std::string(c.grown).empty() ? std::set<std::string>{} : std::set<std::string>{c.grown});
+    if (!c.stacked) {
+      EXPECT_EQ(own, before);
+      continue;
+    }
+    const SourceDoc& clip = own["symbols"]["in3_mc"];
+    const double w = clip["size"][0].get<double>(), h = clip["size"][1].get<double>();
+    std::vector<platform::Rect> pieces;
+    for (const auto& [name, part] : clip["parts"].items())
+      pieces.push_back({part["at"][0].get<double>(), part["at"][1].get<double>(), part["size"][0].get<double>(),
+                        part["size"][1].get<double>()});
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_GE(pieces[1].y, pieces[0].y + pieces[0].height) << "not one under the other";
+    for (const platform::Rect& r : pieces) {
+      EXPECT_NEAR(r.x + r.width / 2, w / 2, 1) << "not centred across";
+      EXPECT_TRUE(r.y >= 0 && r.y + r.height <= h) << "off the clip";
+    }
+    // Laid over and laid out, the window keeps them.
+    SourceDoc symbols = own["symbols"];
+    symbols["gameMc"] = SourceDoc::parse(R"({"screens": {"iner3": {"parts": {"in3_mc": {"symbol": "in3_mc"}}}}})");
+    layOutWindow(symbols, "iner3", symbols["gameMc"]["screens"]["iner3"], {}, Origin());
+    EXPECT_EQ(symbols["in3_mc"], clip);
+  }
+}
+
+// A window whose room holds only the level's own clip, placed near its top,
+// has it where the window's layout would put it, set in the level's art:
+// laid over and laid out, it stays there. Where more lies in the room, or a
+// later stage grows the clip, the level's place is left to the layout.
+TEST(WindowLayout, LevelsLoneClipIsCentredInItsArt) {
+  struct Case {
+    const char* what;
+    const char* parts;  // the level's parts of window iner3
+    bool paper;         // the window holds a paper of pieces
+    const char* grown;
+    bool moved;
+  } cases[] = {
+      {"its clip alone", R"({"heldItem": null, "in3_mc": {"size": [160, 40], "at": [118, 80], "scale": 2.5}})", false,
+       "", true},
+      {"its clip off to one side", R"({"heldItem": null, "in3_mc": {"size": [200, 120], "at": [40, 60], "scale": 1.5}})",
+       false, "", true},
+      {"a clip of a symbol", R"({"heldItem": null, "in3_mc": {"symbol": "pieces", "at": [92, 80], "scale": 1.5}})",
+       false, "", true},
+      {"the held item still drawn", R"({"in3_mc": {"size": [160, 40], "at": [118, 80]}})", false, "", false},
+      {"a paper of pieces beside it", R"({"heldItem": null, "in3_mc": {"size": [160, 40], "at": [118, 80]}})", true, "",
+       false},
+      {"more of its own in the room",
+       R"({"heldItem": null, "in3_mc": {"size": [160, 40], "at": [118, 80]}, "note": {"size": [60, 30]}})", false, "",
+       false},
+      {"a row to come under it", R"({"heldItem": null, "in3_mc": {"size": [160, 40], "at": [118, 80]}})", false,
+       "in3_mc", false},
+      {"the symbol it shows grows a row", R"({"heldItem": null, "in3_mc": {"symbol": "pieces", "at": [92, 80]}})",
+       false, "pieces", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SourceDoc own = {{"symbols",
+                      {{"gameMc", {{"screens", {{"iner3", {{"parts", SourceDoc::parse(c.parts)}}}}}}},
+                       {"pieces", SourceDoc::parse(R"({"size": [300, 90], "shape": "rect"})")}}}};
+    WindowPlaces windows;
+    if (c.paper) windows.papers["iner3"] = {kPiecesPaper, {"i1"}};
+    const SourceDoc before = own;
+    giveCentredWindows(own, windows, std::string(c.grown).empty() ? std::set<std::string>{} : std::set<std::string>{c.grown});
+    if (!c.moved) {
+      EXPECT_EQ(own, before);
+      EXPECT_TRUE(windows.centred.empty());
+      continue;
+    }
+    // The layout of the window as drawn, with the level's art laid over as it was...
+    auto laidOut = [&](const SourceDoc& level, const WindowPlaces& places) {
+      SourceDoc symbols = SourceDoc::parse(R"({"gameMc": {"screens": {"iner3": {"parts": {
+          "screenTitle": {"kind": "text", "text": "A closer look", "at": [8, 7], "size": [540, 22]},
+          "heldItem": {"size": [120, 60], "shape": "rect"}}}}}})");
+      symbols.merge_patch(level["symbols"]);
+      layOutWindow(symbols, "iner3", symbols["gameMc"]["screens"]["iner3"], {}, Origin(), places);
+      return symbols["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"];
+    };
+    // ... puts the clip where the level's art now has it, and keeps it there.
+    const SourceDoc& at = own["symbols"]["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"];
+    EXPECT_NE(at, before["symbols"]["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"]);
+    EXPECT_EQ(windows.centred, std::set<std::string>{"iner3"});
+    EXPECT_EQ(laidOut(before, WindowPlaces()), at);
+    EXPECT_EQ(laidOut(own, windows), at);
   }
 }
 
