@@ -1,6 +1,7 @@
 #include "level_art/copy_names.h"
 
 #include "level_art/clip_art.h"
+#include "level_art/copy_plan.h"
 #include "level_art/view_words.h"
 #include "level_art/room.h"
 #include "level_art/thing_parts.h"
@@ -368,7 +369,8 @@ void keepOffMissingSpots(const J& symbols, CopyNames& out) {
   }
 }
 
-void writeCopy(const CopyNames::Copy& c, J& sym) {
+// `patch`: `sym` is laid over the clip, so what goes is set to null.
+void writeCopy(const CopyNames::Copy& c, J& sym, bool patch = false) {
   sym["size"] = {c.w, c.h};
   J& parts = sym["parts"];
   if (parts.is_null()) parts = J::object();
@@ -388,7 +390,10 @@ void writeCopy(const CopyNames::Copy& c, J& sym) {
     text["on"] = J::array({cap.from, cap.to});
     parts["clipCaption" + std::to_string(cap.from)] = std::move(text);
   }
-  if (c.dropsCaptions) sym.erase("captions");
+  if (c.dropsCaptions) {
+    if (patch) sym["captions"] = nullptr;
+    else sym.erase("captions");
+  }
   if (c.clearsLabel) sym["label"] = "";
 }
 
@@ -503,5 +508,9 @@ CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& ca
 }
 
 void writeCopyNames(const CopyNames& names, J& source) { write(names, source, nullptr); }
+
+void giveCopies(const CopyPlan& plan, J& own) {
+  for (const CopyNames::Copy& c : plan.given) writeCopy(c, own["symbols"][c.clip], true);
+}
 
 }  // namespace level_art

@@ -10,8 +10,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "art/source.h"
+#include "level_art/copy_names.h"
 #include "level_art/origin.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
@@ -29,11 +31,19 @@ struct CopyPlan {
   std::map<Part, std::set<std::string>> pastLast;
   // A thing to take's captions, by index, as its close-up's tag spells them.
   std::map<Part, std::map<size_t, std::string>> takeAs;
+  // Copies whose captions, label or size the level's art gives: their tag
+  // and captions are set in its art before it is laid over (giveCopies),
+  // so the copies stage finds them tagged and passes them by.
+  std::vector<CopyNames::Copy> given;
 };
 
 struct Decided;
 // From what `so` decided before it (everything but the copies).
 CopyPlan decideCopies(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
                       const art::SourceDoc& forms, const Decided& so, const Origin& origin);
+
+// Sets each copy of `plan.given` in the level's art `own`: its tag and
+// captions, its size, and its own captions and label taken away.
+void giveCopies(const CopyPlan& plan, art::SourceDoc& own);
 
 }  // namespace level_art

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "level_art/clue_texts.h"
 #include "level_art/copy_names.h"
 #include "level_art/forms.h"
 #include "level_art/layout.h"
@@ -148,6 +149,7 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   giveTurns(so.locks, own);
   giveBoards(so.boards, own);
   giveClues(so.papers, own);
+  const art::SourceDoc drawn = source, given = own;
   source.merge_patch(own);
   // Before the clue stage: in no level does it write what these steps read.
   // Where it would, a clip no longer emptied keeps its tag as drawn and is
@@ -163,6 +165,27 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   for (const auto& t : n.said)
     if (t.why == CopyNames::Why::TakeAsTagged && t.at.parts.size() == 1)
       plan.takeAs[{t.at.symbol, t.at.parts[0]}][std::strtoul(t.at.entry.c_str(), nullptr, 10)] = t.text;
+  // A copy the stage would write over the level's own captions, label or
+  // size is given in the level's art instead: read, as the stage reads it,
+  // after the clue words (which may name a code in its captions).
+  own = given;
+  giveWindowCues(so.windows, own);
+  art::SourceDoc laid = drawn;
+  laid.merge_patch(own);
+  ClueWords clues = clueWords(laid, d, so.model, so.papers, so.windows.outcomes);
+  giveClueWords(clues, own);
+  laid = drawn;
+  laid.merge_patch(own);
+  writeClueWords(clues, laid);
+  for (const auto& c : copyNames(laid, so.names.spots, so.rooms).copies) {
+    auto clip = origin.symbols().find(c.clip);
+    if (clip == origin.symbols().end() || !clip->is_object()) continue;
+    const bool captions = c.dropsCaptions && clip->contains("captions");
+    const auto l = clip->find("label");
+    const bool label = c.clearsLabel && l != clip->end() && *l != "";
+    const bool size = clip->contains("size") && (*clip)["size"] != art::SourceDoc::array({c.w, c.h});
+    if (captions || label || size) plan.given.push_back(c);
+  }
   return plan;
 }
 

@@ -294,6 +294,48 @@ TEST(CopyNames, TheWriterKeepsTheDocumentsOrder) {
   EXPECT_EQ(clipNow(before["symbols"], n, "zm8_mc"), s["zm8_mc"]);
 }
 
+// A copy whose captions, label or size the level's art gives is set in that
+// art before it is laid over: laid, it reads as the stage would have written
+// it on the laid document, and the stage then passes it by.
+TEST(CopyNames, ACopyTheLevelWordsIsGivenInItsArtBeforeTheMerge) {
+  struct {
+    const char* what;
+    J drawn, own;
+  } cases[] = {
+      {"the level's label and captions",
+       {{"size", {100, 60}}, {"frames", 2}, {"label", ""}, {"fill", "#102030"}},
+       {{"label", "Box"}, {"captions", {"Box", "Empty box"}}}},
+      {"the level's label over drawn captions",
+       {{"size", {100, 60}}, {"frames", 2}, {"captions", {"Shut", "Open"}}},
+       {{"label", "Door"}}},
+      {"the level's size, too small for the tag",
+       {{"size", {100, 60}}, {"label", "Jar"}},
+       {{"size", {100, 20}}}},
+  };
+  for (auto& c : cases) {
+    const J drawn = roomCopying({"zm7_mc"}, {{"zm7_mc", c.drawn}});
+    const J own = {{"symbols", {{"zm7_mc", c.own}}}};
+    J stage = drawn;
+    stage.merge_patch(own);
+    const CopyNames n = copyNames(stage, {});
+    ASSERT_NE(n.copy("zm7_mc"), nullptr) << c.what;
+    writeCopyNames(n, stage);
+    CopyPlan plan;
+    plan.given = n.copies;
+    J given = own;
+    giveCopies(plan, given);
+    J laid = drawn;
+    laid.merge_patch(given);
+    EXPECT_EQ(laid.dump(), stage.dump()) << c.what;
+    EXPECT_FALSE(laid["symbols"]["zm7_mc"].contains("captions")) << c.what;
+    const CopyNames after = copyNames(laid, {});
+    EXPECT_EQ(after.copy("zm7_mc"), nullptr) << c.what;
+    J again = laid;
+    writeCopyNames(after, again);
+    EXPECT_EQ(again, laid) << c.what;
+  }
+}
+
 // A card to take names its thing as the bag does: "Fruit 1" would promise
 // an order the bag ("Fruit") and the place it goes know nothing of. Only two
 // alike cards side by side, on one frame of a close-up, are told apart by
@@ -426,6 +468,25 @@ TEST(CopyNames, TheLevelsCopiesEndAsDrawn) {
         EXPECT_FALSE(drawn[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
         EXPECT_FALSE(made[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
       }
+    // A copy the level words: laid as given, tagged, its own words gone.
+    for (const CopyNames::Copy& c : plan.given) {
+      ++planned;
+      const J& sym = made[c.clip];
+      EXPECT_FALSE(sym.contains("captions")) << c.clip;
+      EXPECT_EQ(sym.value("label", std::string()), "") << c.clip;
+      EXPECT_EQ(sym["size"], J::array({c.w, c.h})) << c.clip;
+      if (c.tagged) {
+        EXPECT_EQ(sym["parts"]["clipTag"]["text"], c.name) << c.clip;
+      }
+      for (const auto& cap : c.captions) {
+        EXPECT_EQ(sym["parts"]["clipCaption" + std::to_string(cap.from)]["text"], cap.text) << c.clip;
+        // Decided as the clue words leave the level's captions: a code says
+        // the lock it opens, never stands bare ("3 6 1").
+        EXPECT_FALSE(std::all_of(cap.text.begin(), cap.text.end(),
+                                 [](unsigned char ch) { return std::isdigit(ch) || ch == ' '; }))
+            << c.clip << " " << cap.text;
+      }
+    }
     for (const auto& [at, said] : plan.takeAs)
       for (const auto& [i, text] : said) {
         ++planned;
