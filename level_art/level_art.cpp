@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "level_art/clue_texts.h"
 #include "level_art/copy_names.h"
 #include "level_art/forms.h"
 #include "level_art/layout.h"
@@ -149,7 +148,7 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   giveTurns(so.locks, own);
   giveBoards(so.boards, own);
   giveClues(so.papers, own);
-  const art::SourceDoc drawn = source, given = own;
+  const art::SourceDoc drawn = source;
   source.merge_patch(own);
   // Before the clue stage: in no level does it write what these steps read.
   // Where it would, a clip no longer emptied keeps its tag as drawn and is
@@ -166,25 +165,16 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
     if (t.why == CopyNames::Why::TakeAsTagged && t.at.parts.size() == 1)
       plan.takeAs[{t.at.symbol, t.at.parts[0]}][std::strtoul(t.at.entry.c_str(), nullptr, 10)] = t.text;
   // A copy the stage would write over the level's own captions, label or
-  // size is given in the level's art instead: read, as the stage reads it,
-  // after the clue words (which may name a code in its captions).
-  own = given;
-  giveWindowCues(so.windows, own);
-  art::SourceDoc laid = drawn;
-  laid.merge_patch(own);
-  ClueWords clues = clueWords(laid, d, so.model, so.papers, so.windows.outcomes);
-  giveClueWords(clues, own);
-  laid = drawn;
-  laid.merge_patch(own);
-  writeClueWords(clues, laid);
-  for (const auto& c : copyNames(laid, so.names.spots, so.rooms).copies) {
+  // size is given in the level's art instead (giveCopies).
+  for (const auto& c : n.copies) {
     auto clip = origin.symbols().find(c.clip);
-    if (clip == origin.symbols().end() || !clip->is_object()) continue;
-    const bool captions = c.dropsCaptions && clip->contains("captions");
-    const auto l = clip->find("label");
-    const bool label = c.clearsLabel && l != clip->end() && *l != "";
-    const bool size = clip->contains("size") && (*clip)["size"] != art::SourceDoc::array({c.w, c.h});
-    if (captions || label || size) plan.given.push_back(c);
+    if (clip == origin.symbols().end() || !clip->is_object() ||
+        !(clip->contains("captions") || clip->contains("label") || clip->contains("size")))
+      continue;
+    auto spot = so.names.spots.find(c.clip);
+    auto was = drawn["symbols"].find(c.clip);
+    plan.given.push_back({c.clip, was == drawn["symbols"].end() ? art::SourceDoc::object() : *was, c.scale,
+                          spot == so.names.spots.end() ? "" : spot->second});
   }
   return plan;
 }

@@ -99,7 +99,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   laid.merge_patch(*own);
   ClueWords clues = clueWords(laid, level->data, decided.model, decided.papers, decided.windows.outcomes);
   giveClueWords(clues, *own);
-  giveCopies(decided.copies, *own);
+  giveCopies(decided.copies, clues, *own);
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, decided.rooms);

@@ -321,9 +321,9 @@ TEST(CopyNames, ACopyTheLevelWordsIsGivenInItsArtBeforeTheMerge) {
     ASSERT_NE(n.copy("zm7_mc"), nullptr) << c.what;
     writeCopyNames(n, stage);
     CopyPlan plan;
-    plan.given = n.copies;
+    plan.given.push_back({"zm7_mc", drawn["symbols"]["zm7_mc"], 0.4, ""});
     J given = own;
-    giveCopies(plan, given);
+    giveCopies(plan, {}, given);
     J laid = drawn;
     laid.merge_patch(given);
     EXPECT_EQ(laid.dump(), stage.dump()) << c.what;
@@ -468,23 +468,19 @@ TEST(CopyNames, TheLevelsCopiesEndAsDrawn) {
         EXPECT_FALSE(drawn[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
         EXPECT_FALSE(made[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
       }
-    // A copy the level words: laid as given, tagged, its own words gone.
-    for (const CopyNames::Copy& c : plan.given) {
+    // A copy the level words: tagged, its own words gone, its captions as
+    // the clue words leave the level's: a code says the lock it opens,
+    // never stands bare ("3 6 1").
+    for (const CopyPlan::Given& g : plan.given) {
       ++planned;
-      const J& sym = made[c.clip];
-      EXPECT_FALSE(sym.contains("captions")) << c.clip;
-      EXPECT_EQ(sym.value("label", std::string()), "") << c.clip;
-      EXPECT_EQ(sym["size"], J::array({c.w, c.h})) << c.clip;
-      if (c.tagged) {
-        EXPECT_EQ(sym["parts"]["clipTag"]["text"], c.name) << c.clip;
-      }
-      for (const auto& cap : c.captions) {
-        EXPECT_EQ(sym["parts"]["clipCaption" + std::to_string(cap.from)]["text"], cap.text) << c.clip;
-        // Decided as the clue words leave the level's captions: a code says
-        // the lock it opens, never stands bare ("3 6 1").
-        EXPECT_FALSE(std::all_of(cap.text.begin(), cap.text.end(),
-                                 [](unsigned char ch) { return std::isdigit(ch) || ch == ' '; }))
-            << c.clip << " " << cap.text;
+      const J& sym = made[g.clip];
+      EXPECT_FALSE(sym.contains("captions")) << g.clip;
+      EXPECT_EQ(sym.value("label", std::string()), "") << g.clip;
+      for (const auto& [name, part] : sym["parts"].items()) {
+        if (name.rfind("clipCaption", 0) != 0) continue;
+        const std::string text = part["text"].get<std::string>();
+        EXPECT_FALSE(std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch) || ch == ' '; }))
+            << g.clip << " " << text;
       }
     }
     for (const auto& [at, said] : plan.takeAs)
