@@ -1,6 +1,7 @@
 #include "level_art/copy_names.h"
 
 #include "level_art/clip_art.h"
+#include "level_art/copy_plan.h"
 #include "level_art/view_words.h"
 #include "level_art/room.h"
 #include "level_art/thing_parts.h"
@@ -123,74 +124,80 @@ using Why = CopyNames::Why;
 // its bottom row, and each frame's caption in a text above it, both set to
 // read there. A caption that only repeats the name is left to the tag; one
 // that names the thing in more words says it alone (nameSpan).
+// `sym`, copied at `scale`, its spot named `spot` ("" for none).
+std::optional<CopyNames::Copy> copyOf(const J& sym, const std::string& cls, double scale, const std::string& spot) {
+  auto had = sym.find("parts");
+  if (had != sym.end() && (!had->is_object() || had->contains("clipTag"))) return std::nullopt;
+  auto size = sym.find("size");
+  if (size == sym.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() ||
+      !(*size)[1].is_number())
+    return std::nullopt;
+  CopyNames::Copy c{cls, sym.value("label", std::string()), Why::Label};
+  if (c.name.empty() && !spot.empty()) {
+    c.name = spot;
+    c.why = Why::SpotName;
+  }
+  if (c.name.empty()) return std::nullopt;
+  c.scale = scale;
+  const int tagH = nameTagHeight(scale);
+  const int px = nameTagPx(scale);
+  const int w = std::max(static_cast<int>(std::ceil((*size)[0].get<double>())), textWidthAt(c.name, px) + 24);
+  const int h = std::max(static_cast<int>(std::ceil((*size)[1].get<double>())), 2 * tagH + 16);
+  c.w = w;
+  c.h = h;
+  const J things = had == sym.end() ? J::object() : *had;
+  if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
+    J list = *caps;
+    const int frames = std::max(sym.value("frames", 1), static_cast<int>(list.size()));
+    const auto span = nameSpan(c.name, list, frames);
+    const int from = span.first, to = span.second;
+    if (!from) c.tagged = false;
+    else if (from > 1 || to < frames) c.tagOn = span;
+    sayNameOnce(list, c.name, from, to);
+    // Frame i (from 0) where the caption is all the box says and shows.
+    auto alone = [&](size_t i) {
+      const int f = static_cast<int>(i) + 1;
+      if (from && from <= f && f <= to) return false;
+      for (const auto& [n, p] : things.items())
+        if (p.is_object() && shownOn(p, f)) return false;
+      return true;
+    };
+    auto same = [&](size_t a, size_t b) { return list[a] == list[b] && alone(a) == alone(b); };
+    for (size_t f = 0; f < list.size(); ++f) {
+      const bool said = !list[f].is_string() || list[f].get<std::string>().empty();
+      if (said || (f > 0 && same(f, f - 1))) continue;
+      size_t last = f;
+      while (last + 1 < list.size() && same(last + 1, f)) ++last;
+      CopyNames::Copy::Caption cap{static_cast<int>(f) + 1, static_cast<int>(last) + 1,
+                                   list[f].get<std::string>(), Why::Caption};
+      if (alone(f)) {
+        // Its one name: in the middle of the box, not above the bare row
+        // the tag leaves. The text sets from its top, so its box is as
+        // tall as its lines.
+        const double lines =
+            std::min(static_cast<double>(linesAt(cap.text, px, w - 20)), std::floor((h - 8) / (kLineH * px)));
+        const double tall = std::max(1.0, lines) * kLineH * px + 4;
+        cap.why = Why::Alone;
+        cap.tall = std::ceil(tall);
+        cap.top = std::max(4.0, std::floor((h - tall) / 2));
+      }
+      c.captions.push_back(std::move(cap));
+    }
+    c.dropsCaptions = true;
+  }
+  c.clearsLabel = sym.contains("label");
+  return c;
+}
+
 void nameCopies(const J& symbols, const SpotNames& spotNames, const RoomCards& cards, CopyNames& out) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->is_object()) return;
   for (const auto& [cls, scale] : copyScales(*game, cards)) {
     auto found = symbols.find(cls);
     if (found == symbols.end() || !found->is_object()) continue;
-    const J& sym = *found;
-    auto had = sym.find("parts");
-    if (had != sym.end() && (!had->is_object() || had->contains("clipTag"))) continue;
-    auto size = sym.find("size");
-    if (size == sym.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() ||
-        !(*size)[1].is_number())
-      continue;
-    CopyNames::Copy c{cls, sym.value("label", std::string()), Why::Label};
-    if (auto spot = spotNames.find(cls); c.name.empty() && spot != spotNames.end()) {
-      c.name = spot->second;
-      c.why = Why::SpotName;
-    }
-    if (c.name.empty()) continue;
-    c.scale = scale;
-    const int tagH = nameTagHeight(scale);
-    const int px = nameTagPx(scale);
-    const int w = std::max(static_cast<int>(std::ceil((*size)[0].get<double>())), textWidthAt(c.name, px) + 24);
-    const int h = std::max(static_cast<int>(std::ceil((*size)[1].get<double>())), 2 * tagH + 16);
-    c.w = w;
-    c.h = h;
-    const J things = had == sym.end() ? J::object() : *had;
-    if (auto caps = sym.find("captions"); caps != sym.end() && caps->is_array()) {
-      J list = *caps;
-      const int frames = std::max(sym.value("frames", 1), static_cast<int>(list.size()));
-      const auto span = nameSpan(c.name, list, frames);
-      const int from = span.first, to = span.second;
-      if (!from) c.tagged = false;
-      else if (from > 1 || to < frames) c.tagOn = span;
-      sayNameOnce(list, c.name, from, to);
-      // Frame i (from 0) where the caption is all the box says and shows.
-      auto alone = [&](size_t i) {
-        const int f = static_cast<int>(i) + 1;
-        if (from && from <= f && f <= to) return false;
-        for (const auto& [n, p] : things.items())
-          if (p.is_object() && shownOn(p, f)) return false;
-        return true;
-      };
-      auto same = [&](size_t a, size_t b) { return list[a] == list[b] && alone(a) == alone(b); };
-      for (size_t f = 0; f < list.size(); ++f) {
-        const bool said = !list[f].is_string() || list[f].get<std::string>().empty();
-        if (said || (f > 0 && same(f, f - 1))) continue;
-        size_t last = f;
-        while (last + 1 < list.size() && same(last + 1, f)) ++last;
-        CopyNames::Copy::Caption cap{static_cast<int>(f) + 1, static_cast<int>(last) + 1,
-                                     list[f].get<std::string>(), Why::Caption};
-        if (alone(f)) {
-          // Its one name: in the middle of the box, not above the bare row
-          // the tag leaves. The text sets from its top, so its box is as
-          // tall as its lines.
-          const double lines =
-              std::min(static_cast<double>(linesAt(cap.text, px, w - 20)), std::floor((h - 8) / (kLineH * px)));
-          const double tall = std::max(1.0, lines) * kLineH * px + 4;
-          cap.why = Why::Alone;
-          cap.tall = std::ceil(tall);
-          cap.top = std::max(4.0, std::floor((h - tall) / 2));
-        }
-        c.captions.push_back(std::move(cap));
-      }
-      c.dropsCaptions = true;
-    }
-    c.clearsLabel = sym.contains("label");
-    out.copies.push_back(std::move(c));
+    const auto spot = spotNames.find(cls);
+    if (auto c = copyOf(*found, cls, scale, spot == spotNames.end() ? std::string() : spot->second))
+      out.copies.push_back(std::move(*c));
   }
 }
 
@@ -368,7 +375,8 @@ void keepOffMissingSpots(const J& symbols, CopyNames& out) {
   }
 }
 
-void writeCopy(const CopyNames::Copy& c, J& sym) {
+// `patch`: `sym` is laid over the clip, so what goes is set to null.
+void writeCopy(const CopyNames::Copy& c, J& sym, bool patch = false) {
   sym["size"] = {c.w, c.h};
   J& parts = sym["parts"];
   if (parts.is_null()) parts = J::object();
@@ -388,7 +396,10 @@ void writeCopy(const CopyNames::Copy& c, J& sym) {
     text["on"] = J::array({cap.from, cap.to});
     parts["clipCaption" + std::to_string(cap.from)] = std::move(text);
   }
-  if (c.dropsCaptions) sym.erase("captions");
+  if (c.dropsCaptions) {
+    if (patch) sym["captions"] = nullptr;
+    else sym.erase("captions");
+  }
   if (c.clearsLabel) sym["label"] = "";
 }
 
@@ -503,5 +514,26 @@ CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& ca
 }
 
 void writeCopyNames(const CopyNames& names, J& source) { write(names, source, nullptr); }
+
+void giveCopies(const CopyPlan& plan, const ClueWords& clues, J& own) {
+  for (const CopyPlan::Given& g : plan.given) {
+    // What the clue words write after the merge is read by the stage there.
+    auto mine = [&](const TextAt& at) { return at.symbol == g.clip; };
+    if (std::any_of(clues.said.begin(), clues.said.end(), [&](const auto& s) { return mine(s.at); }) ||
+        std::any_of(clues.dropped.begin(), clues.dropped.end(), [&](const auto& d) { return mine(d.at); }) ||
+        std::any_of(clues.lines.begin(), clues.lines.end(), [&](const auto& l) { return l.clip == g.clip; }))
+      continue;
+    J& given = own["symbols"][g.clip];
+    J sym = g.drawn;
+    sym.merge_patch(given);
+    const auto c = copyOf(sym, g.clip, g.scale, g.spot);
+    if (!c) continue;
+    const auto label = given.find("label");
+    const bool words = (c->dropsCaptions && given.contains("captions")) ||
+                       (c->clearsLabel && label != given.end() && *label != "") ||
+                       (given.contains("size") && given["size"] != J::array({c->w, c->h}));
+    if (words) writeCopy(*c, given, true);
+  }
+}
 
 }  // namespace level_art

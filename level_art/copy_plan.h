@@ -10,8 +10,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "art/source.h"
+#include "level_art/copy_names.h"
 #include "level_art/origin.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
@@ -29,11 +31,28 @@ struct CopyPlan {
   std::map<Part, std::set<std::string>> pastLast;
   // A thing to take's captions, by index, as its close-up's tag spells them.
   std::map<Part, std::map<size_t, std::string>> takeAs;
+  // Copies whose captions, label or size the level's art gives: each as
+  // drawn, the scale a room copies it at and its spot's name. Their tag and
+  // captions are set in the level's art before it is laid over
+  // (giveCopies), so the copies stage finds them tagged and passes them by.
+  struct Given {
+    std::string clip;
+    art::SourceDoc drawn;
+    double scale = 1;
+    std::string spot;
+  };
+  std::vector<Given> given;
 };
 
 struct Decided;
 // From what `so` decided before it (everything but the copies).
 CopyPlan decideCopies(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
                       const art::SourceDoc& forms, const Decided& so, const Origin& origin);
+
+// Sets each copy of `plan.given` in the level's art `own`, as the clue
+// words left it: its tag and captions, its size, and its own captions and
+// label taken away. One the clue words still write on after the merge is
+// left to the copies stage.
+void giveCopies(const CopyPlan& plan, const ClueWords& clues, art::SourceDoc& own);
 
 }  // namespace level_art

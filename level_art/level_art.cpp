@@ -148,6 +148,7 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   giveTurns(so.locks, own);
   giveBoards(so.boards, own);
   giveClues(so.papers, own);
+  const art::SourceDoc drawn = source;
   source.merge_patch(own);
   // Before the clue stage: in no level does it write what these steps read.
   // Where it would, a clip no longer emptied keeps its tag as drawn and is
@@ -163,6 +164,18 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   for (const auto& t : n.said)
     if (t.why == CopyNames::Why::TakeAsTagged && t.at.parts.size() == 1)
       plan.takeAs[{t.at.symbol, t.at.parts[0]}][std::strtoul(t.at.entry.c_str(), nullptr, 10)] = t.text;
+  // A copy the stage would write over the level's own captions, label or
+  // size is given in the level's art instead (giveCopies).
+  for (const auto& c : n.copies) {
+    auto clip = origin.symbols().find(c.clip);
+    if (clip == origin.symbols().end() || !clip->is_object() ||
+        !(clip->contains("captions") || clip->contains("label") || clip->contains("size")))
+      continue;
+    auto spot = so.names.spots.find(c.clip);
+    auto was = drawn["symbols"].find(c.clip);
+    plan.given.push_back({c.clip, was == drawn["symbols"].end() ? art::SourceDoc::object() : *was, c.scale,
+                          spot == so.names.spots.end() ? "" : spot->second});
+  }
   return plan;
 }
 

@@ -101,6 +101,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   laid.merge_patch(*own);
   ClueWords clues = clueWords(laid, level->data, decided.model, decided.papers, decided.windows.outcomes);
   giveClueWords(clues, *own);
+  giveCopies(decided.copies, clues, *own);
   // Where the layout's places follow from the level's art alone, they are
   // set there, but not on clips a later stage grows by a row.
   std::set<std::string> grown;

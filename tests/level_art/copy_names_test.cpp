@@ -294,6 +294,48 @@ TEST(CopyNames, TheWriterKeepsTheDocumentsOrder) {
   EXPECT_EQ(clipNow(before["symbols"], n, "zm8_mc"), s["zm8_mc"]);
 }
 
+// A copy whose captions, label or size the level's art gives is set in that
+// art before it is laid over: laid, it reads as the stage would have written
+// it on the laid document, and the stage then passes it by.
+TEST(CopyNames, ACopyTheLevelWordsIsGivenInItsArtBeforeTheMerge) {
+  struct {
+    const char* what;
+    J drawn, own;
+  } cases[] = {
+      {"the level's label and captions",
+       {{"size", {100, 60}}, {"frames", 2}, {"label", ""}, {"fill", "#102030"}},
+       {{"label", "Box"}, {"captions", {"Box", "Empty box"}}}},
+      {"the level's label over drawn captions",
+       {{"size", {100, 60}}, {"frames", 2}, {"captions", {"Shut", "Open"}}},
+       {{"label", "Door"}}},
+      {"the level's size, too small for the tag",
+       {{"size", {100, 60}}, {"label", "Jar"}},
+       {{"size", {100, 20}}}},
+  };
+  for (auto& c : cases) {
+    const J drawn = roomCopying({"zm7_mc"}, {{"zm7_mc", c.drawn}});
+    const J own = {{"symbols", {{"zm7_mc", c.own}}}};
+    J stage = drawn;
+    stage.merge_patch(own);
+    const CopyNames n = copyNames(stage, {});
+    ASSERT_NE(n.copy("zm7_mc"), nullptr) << c.what;
+    writeCopyNames(n, stage);
+    CopyPlan plan;
+    plan.given.push_back({"zm7_mc", drawn["symbols"]["zm7_mc"], 0.4, ""});
+    J given = own;
+    giveCopies(plan, {}, given);
+    J laid = drawn;
+    laid.merge_patch(given);
+    EXPECT_EQ(laid.dump(), stage.dump()) << c.what;
+    EXPECT_FALSE(laid["symbols"]["zm7_mc"].contains("captions")) << c.what;
+    const CopyNames after = copyNames(laid, {});
+    EXPECT_EQ(after.copy("zm7_mc"), nullptr) << c.what;
+    J again = laid;
+    writeCopyNames(after, again);
+    EXPECT_EQ(again, laid) << c.what;
+  }
+}
+
 // A card to take names its thing as the bag does: "Fruit 1" would promise
 // an order the bag ("Fruit") and the place it goes know nothing of. Only two
 // alike cards side by side, on one frame of a close-up, are told apart by
@@ -426,6 +468,21 @@ TEST(CopyNames, TheLevelsCopiesEndAsDrawn) {
         EXPECT_FALSE(drawn[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
         EXPECT_FALSE(made[at.first]["parts"][at.second]["parts"].contains(m)) << at.first << " " << m;
       }
+    // A copy the level words: tagged, its own words gone, its captions as
+    // the clue words leave the level's: a code says the lock it opens,
+    // never stands bare ("3 6 1").
+    for (const CopyPlan::Given& g : plan.given) {
+      ++planned;
+      const J& sym = made[g.clip];
+      EXPECT_FALSE(sym.contains("captions")) << g.clip;
+      EXPECT_EQ(sym.value("label", std::string()), "") << g.clip;
+      for (const auto& [name, part] : sym["parts"].items()) {
+        if (name.rfind("clipCaption", 0) != 0) continue;
+        const std::string text = part["text"].get<std::string>();
+        EXPECT_FALSE(std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch) || ch == ' '; }))
+            << g.clip << " " << text;
+      }
+    }
     for (const auto& [at, said] : plan.takeAs)
       for (const auto& [i, text] : said) {
         ++planned;
