@@ -461,6 +461,8 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   ASSERT_EQ(decided.windows.whole.count("in1_mc"), 1u);
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   const art::SourceDoc made = doc["symbols"]["in1_mc"];
+  // Drawn as decided, not finished after it is written.
+  EXPECT_EQ(made, decided.windows.wholeClips.at("in1_mc"));
   ASSERT_TRUE(made["parts"].contains("doneLine")) << made.dump();
   EXPECT_EQ(made["parts"]["doneLine"]["text"], decided.windows.outcomes.at("in1_mc"));
   nameThings(doc, decided.names, Origin(), decided.windows, tapOpened(d), screens, decided.rooms);
@@ -475,7 +477,9 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
 
   const Origin own = Origin::read(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"captions": ["Key"]}}})"));
-  EXPECT_EQ(decide(d, screens, art::SourceDoc::object(), own).windows.whole.count("in1_mc"), 0u);
+  const Decided given = decide(d, screens, art::SourceDoc::object(), own);
+  EXPECT_EQ(given.windows.whole.count("in1_mc"), 0u);
+  EXPECT_EQ(given.windows.wholeClips.count("in1_mc"), 0u);
 }
 
 // An item use with nothing else to show is drawn with what came of it on
