@@ -81,9 +81,12 @@ bool codeDrawn(const art::SourceDoc& clip);
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
-// its size and where it lies.
+// its size and where it lies, in the number kinds the windows stage sets
+// them in, so a window it finishes keeps the row as drawn.
 struct CueBox {
-  double width, height, x, y;
+  double width;
+  int height, x;
+  double y;
 };
 CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH);
 

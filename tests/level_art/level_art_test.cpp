@@ -482,6 +482,41 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   EXPECT_EQ(given.windows.wholeClips.count("in1_mc"), 0u);
 }
 
+// A window whose clip the level's art gives in part is finished after the merge:
+// the drop cue row is drawn as that stage sets it, number kinds and all, so
+// it is written once. Where the level gives the window's size, the row goes
+// under it as wide as that.
+TEST(LevelArt, ADropCueRowIsDrawnAsTheWindowsStageLeavesIt) {
+  struct {
+    const char* what;
+    const char* own;
+  } cases[] = {
+      {"frames the level's art gives", R"({"symbols": {"in3_mc": {"labels": []}}})"},
+      {"a size the level gives", R"({"symbols": {"in3_mc": {"size": [320, 96]}}})"},
+  };
+  for (const auto& c : cases) {
+    LevelData d = smallLevel();
+    d.frames.windows = 3;
+    d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}}}};
+    d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc")};
+    const art::SourceDoc own = art::SourceDoc::parse(c.own);
+    const Origin origin = Origin::read(own);
+    const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+    const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
+    ASSERT_EQ(decided.windows.whole.count("in3_mc"), 0u) << c.what;
+    art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+    doc.merge_patch(own);
+    const art::SourceDoc drawn = doc["symbols"]["in3_mc"]["parts"]["dropCue"];
+    nameThings(doc, decided.names, origin, decided.windows, tapOpened(d), screens, decided.rooms);
+    const art::SourceDoc& after = doc["symbols"]["in3_mc"];
+    ASSERT_TRUE(after["parts"].contains("dropCue")) << c.what;
+    for (const char* key : {"size", "at", "textSize"})
+      EXPECT_EQ(after["parts"]["dropCue"][key].dump(), drawn[key].dump()) << c.what << " " << key;
+    EXPECT_LE(drawn["at"][1].get<double>() + drawn["size"][1].get<double>(), after["size"][1].get<double>())
+        << c.what << ": the row lies inside the window";
+  }
+}
+
 // An item use with nothing else to show is drawn with what came of it on
 // its last frame, the clip grown by the line; not where the level's art
 // gives the clip words of its own (a label its tag takes is none), nor
