@@ -76,13 +76,15 @@ Builder::J Builder::build() {
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
   for (auto& [cls, c] : drawn_) {
+    // The windows the level's art leaves alone, as decided with all their words.
+    if (auto whole = windows_.wholeClips.find(cls); whole != windows_.wholeClips.end()) {
+      symbols_[cls] = whole->second;
+      continue;
+    }
     symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
     drawUseLine(windows_, cls, symbols_[cls]);
   }
-  // The windows the level's art leaves alone are drawn whole: their rows of
-  // words, outcome lines and sizes, with the outcomes decided before drawing.
-  writeWindowWords(wholeWindowWords(symbols_, windows_), symbols_);
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
@@ -179,6 +181,17 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   return plan;
 }
 
+std::map<std::string, art::SourceDoc> decideWholeWindows(const LevelData& d, const LevelScreens& screens,
+                                                         const art::SourceDoc& forms, const Decided& so) {
+  std::map<std::string, art::SourceDoc> clips;
+  if (so.windows.whole.empty()) return clips;
+  const art::SourceDoc draft = levelArtSource(d, screens, forms, so);
+  const WindowWords words = wholeWindowWords(draft["symbols"], so.windows);
+  for (const std::string& cls : so.windows.whole)
+    if (draft["symbols"].contains(cls)) clips[cls] = words.now(cls);
+  return clips;
+}
+
 Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
   Decided out;
   out.names = decideNames(d, screens, origin);
@@ -189,6 +202,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(d, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
+  out.windows.wholeClips = decideWholeWindows(d, screens, forms, out);
   out.copies = decideCopies(d, screens, forms, out, origin);
   return out;
 }

@@ -140,7 +140,7 @@ void giveWindowCues(const WindowCues& cues, J& own) {
 
 CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH) {
   const double wide = std::max(row.width.value_or(drawnW), art::textWidthAt(text, row.textSize) + 24.0);
-  return {wide - 16, static_cast<double>(row.height), 8, row.under.value_or(drawnH)};
+  return {wide - 16, row.height, 8, row.under.value_or(drawnH)};
 }
 
 }  // namespace level_art

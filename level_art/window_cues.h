@@ -53,6 +53,10 @@ struct WindowCues {
   // window's screen is the level's): drawn with every word they say, at
   // their final size, so the windows stage after the merge passes them by.
   std::set<std::string> whole;
+  // Each of those clips as it is drawn (decideWholeWindows): its rows of
+  // words, outcome line and size decided on a draft of the level's art by
+  // the windows stage's own steps, so the drawing writes each value once.
+  std::map<std::string, art::SourceDoc> wholeClips;
 };
 
 // From the tables (which windows a tap opens, which take a drop), the
@@ -77,9 +81,12 @@ bool codeDrawn(const art::SourceDoc& clip);
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
-// its size and where it lies.
+// its size and where it lies, in the number kinds the windows stage sets
+// them in, so a window it finishes keeps the row as drawn.
 struct CueBox {
-  double width, height, x, y;
+  double width;
+  int height, x;
+  double y;
 };
 CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH);
 

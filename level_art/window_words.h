@@ -77,8 +77,8 @@ WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided
                         const std::map<std::string, std::string>& spots);
 
 // The words of the windows the level's art leaves alone (`cues.whole`),
-// decided on the drawn symbols with the outcomes decided before drawing:
-// the drawing writes them as it draws, so they are final there.
+// decided on a draft of the drawn symbols with the outcomes decided before
+// drawing (decideWholeWindows): the drawing then writes each clip final.
 WindowWords wholeWindowWords(const art::SourceDoc& symbols, const WindowCues& cues);
 
 // Writes what windowWords decided: the only place this stage writes.

@@ -461,6 +461,8 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   ASSERT_EQ(decided.windows.whole.count("in1_mc"), 1u);
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   const art::SourceDoc made = doc["symbols"]["in1_mc"];
+  // Drawn as decided, not finished after it is written.
+  EXPECT_EQ(made, decided.windows.wholeClips.at("in1_mc"));
   ASSERT_TRUE(made["parts"].contains("doneLine")) << made.dump();
   EXPECT_EQ(made["parts"]["doneLine"]["text"], decided.windows.outcomes.at("in1_mc"));
   nameThings(doc, decided.names, Origin(), decided.windows, tapOpened(d), screens, decided.rooms);
@@ -475,7 +477,44 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
 
   const Origin own = Origin::read(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"captions": ["Key"]}}})"));
-  EXPECT_EQ(decide(d, screens, art::SourceDoc::object(), own).windows.whole.count("in1_mc"), 0u);
+  const Decided given = decide(d, screens, art::SourceDoc::object(), own);
+  EXPECT_EQ(given.windows.whole.count("in1_mc"), 0u);
+  EXPECT_EQ(given.windows.wholeClips.count("in1_mc"), 0u);
+}
+
+// A window whose clip the level's art gives in part is finished after the merge:
+// the drop cue row is drawn as that stage sets it, number kinds and all, so
+// it is written once. Where the level gives the window's size, the row goes
+// under it as wide as that.
+TEST(LevelArt, ADropCueRowIsDrawnAsTheWindowsStageLeavesIt) {
+  struct {
+    const char* what;
+    const char* own;
+  } cases[] = {
+      {"frames the level's art gives", R"({"symbols": {"in3_mc": {"labels": []}}})"},
+      {"a size the level gives", R"({"symbols": {"in3_mc": {"size": [320, 96]}}})"},
+  };
+  for (const auto& c : cases) {
+    LevelData d = smallLevel();
+    d.frames.windows = 3;
+    d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}}}};
+    d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc")};
+    const art::SourceDoc own = art::SourceDoc::parse(c.own);
+    const Origin origin = Origin::read(own);
+    const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
+    const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
+    ASSERT_EQ(decided.windows.whole.count("in3_mc"), 0u) << c.what;
+    art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
+    doc.merge_patch(own);
+    const art::SourceDoc drawn = doc["symbols"]["in3_mc"]["parts"]["dropCue"];
+    nameThings(doc, decided.names, origin, decided.windows, tapOpened(d), screens, decided.rooms);
+    const art::SourceDoc& after = doc["symbols"]["in3_mc"];
+    ASSERT_TRUE(after["parts"].contains("dropCue")) << c.what;
+    for (const char* key : {"size", "at", "textSize"})
+      EXPECT_EQ(after["parts"]["dropCue"][key].dump(), drawn[key].dump()) << c.what << " " << key;
+    EXPECT_LE(drawn["at"][1].get<double>() + drawn["size"][1].get<double>(), after["size"][1].get<double>())
+        << c.what << ": the row lies inside the window";
+  }
 }
 
 // An item use with nothing else to show is drawn with what came of it on
