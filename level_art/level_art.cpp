@@ -32,7 +32,8 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
       papers_(std::move(decided.papers)),
       boards_(std::move(decided.boards)),
       rooms_(std::move(decided.rooms)),
-      copies_(std::move(decided.copies)) {}
+      copies_(std::move(decided.copies)),
+      tables_(std::move(decided.tables)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -166,8 +167,10 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   return plan;
 }
 
-Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
+Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, const art::SourceDoc& forms,
+               const Origin& origin) {
   Decided out;
+  out.tables = std::move(tables);
   out.names = decideNames(d, screens, origin);
   out.model = lockModels(d, out.names);
   out.locks = decideLockWords(out.model, screens, forms, origin);
@@ -178,6 +181,9 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   out.rooms.windows = decideWindowPlaces(screens, origin);
   out.copies = decideCopies(d, screens, forms, out, origin);
   return out;
+}
+Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
+  return decide(d, screens, readTables(d, screens), forms, origin);
 }
 
 // With no art of the level's own, the tables name everything, and the
