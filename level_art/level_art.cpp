@@ -171,13 +171,13 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
                const Origin& origin) {
   Decided out;
   out.tables = std::move(tables);
-  out.names = decideNames(d, screens, origin);
-  out.model = lockModels(d, out.names);
+  out.names = decideNames(screens, out.tables, origin);
+  out.model = lockModels(d, out.names, out.tables);
   out.locks = decideLockWords(out.model, screens, forms, origin);
-  out.windows = decideWindowCues(d, screens, out.names, out.model, origin);
+  out.windows = decideWindowCues(d, screens, out.tables, out.names, out.model, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
-  out.rooms = decideRoomCards(d, screens, forms, origin);
+  out.rooms = decideRoomCards(out.tables, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
   out.copies = decideCopies(d, screens, forms, out, origin);
   return out;

@@ -3,6 +3,7 @@
 // share of a code each piece of a pieces window shows.
 #include <gtest/gtest.h>
 
+#include "level_art/names.h"
 #include "level_art/tables.h"
 
 namespace {
@@ -89,6 +90,27 @@ TEST(Tables, EachPieceHoldsItsShareOfTheCode) {
       {3, {"dials 3 and 4: 6 4"}},
   };
   EXPECT_EQ(t.shares, want);
+}
+
+}  // namespace
+
+namespace {
+
+// The names stage takes a spot's name and lines from the model, never from
+// the tables again: a name the model holds is the one decided.
+TEST(Tables, TheNamesStageReadsTheModel) {
+  const LevelData d = rooms();
+  const LevelScreens screens = levelScreens(d);
+  Tables t = readTables(d, screens);
+  t.spots[3].name = "Old chest";
+  t.spots[5].cues = {"Use the Key"};
+  const Names n = decideNames(screens, t, Origin());
+  EXPECT_EQ(n.labels.at({"main1", "zoom3"}), "Old chest");
+  EXPECT_EQ(n.spots.at("zm3_mc"), "Old chest");
+  // Whether the staged spot's line goes once done is the model's word too.
+  EXPECT_EQ(n.goesWhenDone.count({"main1", "zoom5"}), 1u);
+  t.spots[5].lineGoesWhenDone = false;
+  EXPECT_EQ(decideNames(screens, t, Origin()).goesWhenDone.count({"main1", "zoom5"}), 0u);
 }
 
 }  // namespace
