@@ -103,7 +103,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, decided.rooms);
-  drawPlaceMarks(out.source, level->data);
+  drawPlaceMarks(out.source, level->data, tables);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());
