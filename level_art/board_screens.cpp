@@ -131,7 +131,7 @@ void drawBoardSymbols(const puzzles::BoardLook& look, const std::string& board, 
 
 std::string Builder::boardName(const MiniGameSpec& m) const {
   if (m.returnView.rfind("zoom", 0) != 0) return boardRule({});
-  return "The " + spotLabel(names_, d_, std::atoi(m.returnView.c_str() + 4)) + "'s puzzle: solve it, or skip it";
+  return "The " + spotLabel(names_, d_, tables_, std::atoi(m.returnView.c_str() + 4)) + "'s puzzle: solve it, or skip it";
 }
 
 void Builder::boardScreen(const Screen& s) {

@@ -11,6 +11,7 @@
 
 #include "art/source.h"
 #include "level_art/clue_papers.h"
+#include "level_art/tables.h"
 #include "level_art/text_at.h"
 #include "level_runtime/level_data.h"
 
@@ -68,6 +69,7 @@ std::map<std::string, std::string> outcomes(const art::SourceDoc& source, const 
 
 // The windows a tap opens (a tapped form no drop or stage moves on), by
 // clip, with the name of the thing each looks at ("" for none).
+std::map<std::string, std::string> tapOpened(const LevelData& d, const Tables& tables);
 std::map<std::string, std::string> tapOpened(const LevelData& d);
 
 // What the clue stage says, decided from the document without touching it

@@ -126,7 +126,7 @@ Builder::J Builder::hud() {
   // only a way through says so. One part a run of close-ups alike, each
   // named as the line.
   auto lineOf = [&](int v) -> std::string {
-    const std::string form = spotForm(d_, v);
+    const std::string form = tables_.spot(v).form;
     if (form != "Look" && form != "Read it") return "Tap things here, or drag an item from your bag onto them";
     return names_.waysThrough.count(v) ? "Only a way through here" : "Nothing here to take or use";
   };
@@ -170,7 +170,7 @@ Builder::J Builder::hud() {
 Builder::J Builder::slotSymbol() const {
   J captions = J::array();
   for (size_t i = 1; i < d_.strInventoryObject.size(); ++i) {
-    const std::string shown = itemName(d_, static_cast<int>(i));
+    const std::string shown = tables_.item(static_cast<int>(i));
     captions.push_back(shown.empty() ? "-" : shown);
   }
   if (captions.empty()) captions.push_back("-");

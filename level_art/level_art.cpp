@@ -32,7 +32,8 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
       papers_(std::move(decided.papers)),
       boards_(std::move(decided.boards)),
       rooms_(std::move(decided.rooms)),
-      copies_(std::move(decided.copies)) {}
+      copies_(std::move(decided.copies)),
+      tables_(std::move(decided.tables)) {}
 
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
@@ -192,19 +193,24 @@ std::map<std::string, art::SourceDoc> decideWholeWindows(const LevelData& d, con
   return clips;
 }
 
-Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
+Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, const art::SourceDoc& forms,
+               const Origin& origin) {
   Decided out;
-  out.names = decideNames(d, screens, origin);
-  out.model = lockModels(d, out.names);
+  out.tables = std::move(tables);
+  out.names = decideNames(screens, out.tables, origin);
+  out.model = lockModels(d, out.names, out.tables);
   out.locks = decideLockWords(out.model, screens, forms, origin);
-  out.windows = decideWindowCues(d, screens, out.names, out.model, origin);
+  out.windows = decideWindowCues(d, screens, out.tables, out.names, out.model, origin);
   out.papers = decideCluePapers(d, screens, forms, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
-  out.rooms = decideRoomCards(d, screens, forms, origin);
+  out.rooms = decideRoomCards(out.tables, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
   out.windows.wholeClips = decideWholeWindows(d, screens, forms, out);
   out.copies = decideCopies(d, screens, forms, out, origin);
   return out;
+}
+Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
+  return decide(d, screens, readTables(d, screens), forms, origin);
 }
 
 // With no art of the level's own, the tables name everything, and the

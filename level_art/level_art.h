@@ -20,6 +20,7 @@
 #include "level_art/window_cues.h"
 #include "level_art/names.h"
 #include "level_art/room.h"
+#include "level_art/tables.h"
 
 namespace level_art {
 
@@ -29,8 +30,10 @@ using level_runtime::LevelData;
 // each thing's one name, each lock as the clue stages see it, what lock
 // views say, what windows say of how they open, what the builder's clue
 // papers say, where the boards end, which of a room's spots are cards
-// the room layout sizes, and what the copies of close-ups show.
+// the room layout sizes, and what the copies of close-ups show; with
+// the words the tables give each thing, read once.
 struct Decided {
+  Tables tables;
   Names names;
   LockModels model;
   LockWords locks;
@@ -46,6 +49,9 @@ struct Decided {
 std::map<std::string, art::SourceDoc> decideWholeWindows(const LevelData& d, const level_runtime::LevelScreens& screens,
                                                          const art::SourceDoc& forms, const Decided& so);
 // In that order, from the tables, the forms and what the level's art gives.
+Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, Tables tables,
+               const art::SourceDoc& forms, const Origin& origin);
+// The same, the tables' words read here.
 Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, const art::SourceDoc& forms,
                const Origin& origin);
 

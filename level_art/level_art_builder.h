@@ -49,6 +49,7 @@ class Builder {
   BoardPlaces boards_;
   RoomCards rooms_;
   CopyPlan copies_;
+  Tables tables_;
   std::string play_;
   J symbols_ = J::object();
   J* screens_ = nullptr;

@@ -34,7 +34,7 @@ std::string LockModels::spot(int view) const {
 
 namespace {
 
-LockModels read(const LevelData& d, const std::function<std::string(int)>& name) {
+LockModels read(const LevelData& d, const Tables& tables, const std::function<std::string(int)>& name) {
   LockModels out;
   auto add = [&](int n, bool presses, const std::vector<int>& code, Form form) {
     LockModel l;
@@ -57,23 +57,24 @@ LockModels read(const LevelData& d, const std::function<std::string(int)>& name)
   for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
     if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
     const int view = std::atoi(m->returnView.c_str() + 4);
-    out.boards.push_back({view, m->gate, clueFor(d, art::SourceDoc::object(), m->gate), name(view),
+    out.boards.push_back({view, m->gate, tables.clue(m->gate), name(view),
                           sceneOf(d, m->returnView), placesSetting(d, m->gate)});
   }
   for (const auto& [n, v] : d.views) out.spots[n] = name(n);
   for (const auto& [item, window] : d.inspect)
-    if (const std::string held = itemName(d, item); !held.empty()) out.held[num("iner", window)].push_back(held);
+    if (const std::string held = tables.item(item); !held.empty()) out.held[num("iner", window)].push_back(held);
   return out;
 }
 
 }  // namespace
 
-LockModels lockModels(const LevelData& d, const Names& names) {
-  return read(d, [&](int view) { return spotLabel(names, d, view); });
+LockModels lockModels(const LevelData& d, const Names& names, const Tables& tables) {
+  return read(d, tables, [&](int view) { return spotLabel(names, d, tables, view); });
 }
+LockModels lockModels(const LevelData& d, const Names& names) { return lockModels(d, names, readTables(d, {})); }
 
 LockModels lockModels(const art::SourceDoc& source, const LevelData& d) {
-  return read(d, [&](int view) { return lockName(source, d, view); });
+  return read(d, readTables(d, {}), [&](int view) { return lockName(source, d, view); });
 }
 
 }  // namespace level_art

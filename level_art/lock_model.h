@@ -49,6 +49,7 @@ struct LockModels {
 };
 
 // From the tables, with each spot's name as decided before drawing.
+LockModels lockModels(const LevelData& d, const Names& names, const Tables& tables);
 LockModels lockModels(const LevelData& d, const Names& names);
 // The same with each spot's name as a document's rooms show it (lockName).
 LockModels lockModels(const art::SourceDoc& source, const LevelData& d);

@@ -19,14 +19,21 @@ const J* member(const J& j, const std::string& key) {
 
 }  // namespace
 
-std::string spotLabel(const Names& names, const LevelData& d, int view) {
+std::string spotLabel(const Names& names, const LevelData& d, const Tables& tables, int view) {
   auto scene = d.backScene.find(num("zoom", view));
   if (scene != d.backScene.end())
     if (auto l = names.labels.find({scene->second, num("zoom", view)}); l != names.labels.end()) return l->second;
-  return spotName(d, view);
+  return tables.spot(view).name;
+}
+std::string spotLabel(const Names& names, const LevelData& d, int view) {
+  return spotLabel(names, d, readTables(d, {}), view);
 }
 
 Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& origin) {
+  return decideNames(model, readTables(d, model), origin);
+}
+
+Names decideNames(const LevelScreens& model, const Tables& tables, const Origin& origin) {
   Names names;
   // One spot: its label and lines as the level's art leaves them over the derived ones.
   auto spot = [&](const std::string& room, const std::string& part, const J& derived) {
@@ -61,11 +68,11 @@ Names decideNames(const LevelData& d, const LevelScreens& model, const Origin& o
     for (const ScreenThing& t : s.things) {
       if (t.kind != ScreenThing::Kind::Spot || t.path.rfind("zoom", 0) != 0) continue;
       drawn.insert(t.path);
-      spot(s.label, t.path, {{"label", spotName(d, t.view)}, {"captions", spotCues(d, t.view)}});
+      spot(s.label, t.path, {{"label", tables.spot(t.view).name}, {"captions", tables.spot(t.view).cues}});
       const std::string at = Origin::screenPart(s.label, t.path);
       const bool own = origin.took("gameMc", at) || origin.given("gameMc", at, "captions") ||
                        origin.took("gameMc", at, "captions") || origin.given("gameMc", at, "frames");
-      if (!own && !names.sayOnce.count({s.label, t.path}) && lineGoesWhenDone(d, t.view))
+      if (!own && !names.sayOnce.count({s.label, t.path}) && tables.spot(t.view).lineGoesWhenDone)
         names.goesWhenDone.insert({s.label, t.path});
     }
     ownSpots(s.label, drawn);

@@ -13,6 +13,7 @@
 #include "level_art/origin.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
+#include "level_art/tables.h"
 
 namespace level_art {
 
@@ -40,9 +41,12 @@ struct Names {
 
 // The name each spot and view clip goes by: the level's own clip label,
 // else the label the level gives its spot, else the spot's derived name.
+Names decideNames(const level_runtime::LevelScreens& model, const Tables& tables, const Origin& origin);
+// The same, the tables' words read here.
 Names decideNames(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model, const Origin& origin);
 
 // The name view `view`'s spot shows in its room: its label there, else its derived name.
+std::string spotLabel(const Names& names, const level_runtime::LevelData& d, const Tables& tables, int view);
 std::string spotLabel(const Names& names, const level_runtime::LevelData& d, int view);
 
 // The tag text a view clip draws instead of `derived`, the builder's word for it.

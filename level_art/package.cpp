@@ -65,6 +65,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   const art::SourceDoc forms = own->value("forms", art::SourceDoc::object());
   // The screens are read once: the contract and the derived art both follow them.
   const LevelScreens screens = levelScreens(level->data);
+  const Tables tables = readTables(level->data, screens);
   out.contract = screensContract(screens);
   if (auto extra = own->find("contract"); extra != own->end()) {
     std::string why;
@@ -82,7 +83,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   // each thing's one name, what each lock view, window and clue paper
   // says and where each board ends; the derived art is drawn with them.
   Origin origin = Origin::read(*own);
-  const Decided decided = decide(level->data, screens, forms, origin);
+  const Decided decided = decide(level->data, screens, tables, forms, origin);
   const Names& names = decided.names;
   out.source = levelArtSource(level->data, screens, forms, decided);
   addFifthScene(out.source);
@@ -115,7 +116,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, rooms);
-  drawPlaceMarks(out.source, level->data);
+  drawPlaceMarks(out.source, level->data, tables);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());

@@ -42,10 +42,12 @@ bool dropped(const LevelData& d, int id) {
 
 }  // namespace
 
-PlaceMarks placeMarks(const LevelData& d) {
+PlaceMarks placeMarks(const LevelData& d) { return placeMarks(d, readTables(d, {})); }
+
+PlaceMarks placeMarks(const LevelData& d, const Tables& tables) {
   std::map<std::string, std::vector<int>> byName;
   for (int id = 1; id < static_cast<int>(d.strInventoryObject.size()); ++id)
-    if (!itemName(d, id).empty()) byName[itemName(d, id)].push_back(id);
+    if (!tables.item(id).empty()) byName[tables.item(id)].push_back(id);
   std::vector<std::vector<int>> groups;
   for (const auto& [name, ids] : byName) {
     if (ids.size() < 2) continue;
@@ -234,14 +236,14 @@ double scaleOf(const J& part) {
 }
 
 // The bag card: the mark in its top left corner, clear of the name.
-void markCard(J& symbols, const LevelData& d, const PlaceMarks& marks) {
+void markCard(J& symbols, const Tables& tables, const PlaceMarks& marks) {
   auto card = symbols.find("slot");
   if (card == symbols.end() || !card->is_object() || !isSize(card->value("size", J()))) return;
   const double w = (*card)["size"][0].get<double>(), h = (*card)["size"][1].get<double>();
   J& parts = (*card)["parts"];
   if (!parts.is_object()) parts = J::object();
   for (const auto& [id, k] : marks.items) {
-    const std::string name = itemName(d, id);
+    const std::string name = tables.item(id);
     const double px = std::min(h * 0.4, 32.0), gutter = std::min(w, h) * 0.06;
     // A name that leaves no corner inside: the mark sits on the card's
     // corner, half in the gap between cards.
@@ -340,12 +342,14 @@ void markSpots(J& symbols, size_t k, const MarkedPlace& p) {
 
 }  // namespace
 
-void drawPlaceMarks(J& source, const LevelData& d) {
-  const PlaceMarks marks = placeMarks(d);
+void drawPlaceMarks(J& source, const LevelData& d) { drawPlaceMarks(source, d, readTables(d, {})); }
+
+void drawPlaceMarks(J& source, const LevelData& d, const Tables& tables) {
+  const PlaceMarks marks = placeMarks(d, tables);
   if (marks.items.empty() || !source.contains("symbols") || !source["symbols"].is_object()) return;
   J& symbols = source["symbols"];
   for (size_t k = 0; k < marks.places.size(); ++k) symbols[markClass(k)] = markSymbol(marks.places[k]);
-  markCard(symbols, d, marks);
+  markCard(symbols, tables, marks);
   if (!symbols.contains("gameMc") || !symbols["gameMc"].contains("screens")) return;
   for (size_t k = 0; k < marks.places.size(); ++k) {
     const MarkedPlace& p = marks.places[k];

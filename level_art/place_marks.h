@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/source.h"
+#include "level_art/tables.h"
 #include "level_runtime/level_data.h"
 
 namespace level_art {
@@ -37,10 +38,12 @@ struct PlaceMarks {
 // dropped somewhere, that do not all go to one place: every member of such
 // a group is marked, with its place's mark. A group with a member that goes
 // nowhere at all keeps plain cards.
+PlaceMarks placeMarks(const level_runtime::LevelData& d, const Tables& tables);
 PlaceMarks placeMarks(const level_runtime::LevelData& d);
 
 // Draws the marks on the bag's cards, on the places' slots or edges, and on
 // the room spots that open those places.
+void drawPlaceMarks(art::SourceDoc& source, const level_runtime::LevelData& d, const Tables& tables);
 void drawPlaceMarks(art::SourceDoc& source, const level_runtime::LevelData& d);
 
 }  // namespace level_art

@@ -11,6 +11,7 @@
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
 #include "level_art/origin.h"
+#include "level_art/tables.h"
 
 namespace level_art {
 
@@ -58,7 +59,7 @@ struct RoomCards {
   WindowPlaces windows;
 };
 // screen_art.cpp; what the level's art takes away stays away.
-RoomCards decideRoomCards(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
+RoomCards decideRoomCards(const Tables& tables, const level_runtime::LevelScreens& screens,
                           const art::SourceDoc& forms, const Origin& origin = Origin());
 
 // Where a window's clue pieces lie together, as a window clip would hold them.

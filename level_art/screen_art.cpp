@@ -26,15 +26,15 @@ std::pair<int, int> hotspotSize(const Screen& s) {
 }
 
 // As wide as its cue needs at the smallest text: it says the item whole.
-int spotWidth(const LevelData& d, int view, int least) {
+int spotWidth(const Tables& tables, int view, int least) {
   int wide = least;
-  for (const std::string& cue : spotCues(d, view)) wide = std::max(wide, textWidthAt(cue, 10) + 6);
+  for (const std::string& cue : tables.spot(view).cues) wide = std::max(wide, textWidthAt(cue, 10) + 6);
   return wide;
 }
 
 }  // namespace
 
-RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
+RoomCards decideRoomCards(const Tables& tables, const LevelScreens& screens, const art::SourceDoc& forms,
                           const Origin& origin) {
   RoomCards out;
   out.scale = form(forms, "copies", "scale", 0.4).get<double>();
@@ -49,7 +49,7 @@ RoomCards decideRoomCards(const LevelData& d, const LevelScreens& screens, const
         out.holding.insert({s.label, spot});
       if (t.kind != ScreenThing::Kind::Copy || !t.view || !drawn.count(spot)) continue;
       out.copies[{s.label, t.path}] = t.clip;
-      out.spots[{s.label, spot}] = {spotWidth(d, t.view, hotspot.first), hotspot.second};
+      out.spots[{s.label, spot}] = {spotWidth(tables, t.view, hotspot.first), hotspot.second};
       if (!origin.took("gameMc", Origin::screenPart(s.label, t.path), "below")) out.hung[{s.label, t.path}] = spot;
     }
   }
@@ -111,8 +111,8 @@ void Builder::roomScreen(const Screen& s) {
         break;
       case Thing::Kind::Spot: {
         // A spot that takes items in turn has a frame for each, naming it.
-        const std::vector<std::string> cues = spotCues(d_, t.view);
-        wide = spotWidth(d_, t.view, hotspot.first);
+        const std::vector<std::string> cues = tables_.spot(t.view).cues;
+        wide = spotWidth(tables_, t.view, hotspot.first);
         // A lone line that only says the name again says nothing.
         const bool once = cues.size() == 1 && names_.sayOnce.count({label, t.path});
         J lines = once ? J::array({""}) : J(cues);
@@ -123,7 +123,7 @@ void Builder::roomScreen(const Screen& s) {
         J spot = J::object();
         if (!rooms_.spots.count({label, t.path})) spot["size"] = {wide, hotspot.second};
         spot.update(J{{"shape", "rect"}, {"fill", "#60ffffff"}, {"line", kFrame}, {"button", true},
-                      {"label", spotName(d_, t.view)}, {"captions", lines}, {"frames", lines.size()}});
+                      {"label", tables_.spot(t.view).name}, {"captions", lines}, {"frames", lines.size()}});
         // On the wall: a spot never hangs over the floor's edge. One a thing
         // to take lies in goes where the room layout finds it room.
         if (!rooms_.holding.count({label, t.path})) spot["within"] = wallBox();
@@ -277,9 +277,7 @@ void Builder::windowScreen(const Screen& s) {
       }
       case Thing::Kind::CluePiece: {
         if (piece == 0) {
-          const auto pieces = std::count_if(s.things.begin(), s.things.end(),
-                                            [](const Thing& p) { return p.kind == Thing::Kind::CluePiece; });
-          shares = clueShares(d_, d_.piecesWindows.at(k).flag, static_cast<size_t>(pieces));
+          shares = tables_.shares.at(k);
           J& sheet = parts["piecesPaper"] = {{"shape", "rect"}, {"size", {paper[2], paper[3]}}};
           if (laid == rooms_.windows.papers.end()) sheet["at"] = {paper[0], paper[1]};
           sheet.update(J{{"overlay", true}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}});

@@ -31,6 +31,13 @@ std::string timesWord(size_t n) {
 
 }  // namespace
 
+bool opensFirst(const LevelData& d, int n) {
+  const std::string view = num("zoom", n);
+  return !d.views.count(n) && usedIn(d, n) &&
+         std::none_of(d.dropRules.begin(), d.dropRules.end(),
+                      [&](const DropRule& r) { return r.view == view && r.requiredFrame <= 1; });
+}
+
 std::string pressOrder(const std::vector<int>& order, const std::function<std::string(int)>& face) {
   auto say = [&](int v) { return face ? face(v) : std::to_string(v); };
   std::string out;
@@ -57,15 +64,6 @@ std::string numbers(const std::vector<int>& v, size_t from = 0, size_t to = std:
   for (size_t i = from; i < std::min(to, v.size()); ++i) out += std::string(out.empty() ? "" : " ").append(std::to_string(v[i]));
   return out;
 }
-// A view of the level's own whose items all go in only once its clip has
-// moved on from its first frame: a door that a tap opens first.
-bool opensFirst(const LevelData& d, int n) {
-  const std::string view = num("zoom", n);
-  return !d.views.count(n) && usedIn(d, n) &&
-         std::none_of(d.dropRules.begin(), d.dropRules.end(),
-                      [&](const DropRule& r) { return r.view == view && r.requiredFrame <= 1; });
-}
-
 // A slot spot's line before the items that fill it: "Fill it: Skull".
 constexpr const char* kFillIt = "Fill it: ";
 // What follows a first step: "Use the Liquid" -> ", then use the Liquid".

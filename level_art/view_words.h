@@ -40,6 +40,9 @@ std::vector<std::string> clueShares(const LevelData& d, const std::string& flag,
 std::string spotForm(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
 // Whether a spot's second line names the items it takes ("Use the Drum
 // stick" under "Drum" says more than the name).
+// A view of the level's own whose items all go in only once its clip has
+// moved on from its first frame: a door that a tap opens first.
+bool opensFirst(const LevelData& d, int n);
 bool namesItsItems(const std::string& cue);
 std::string spotName(const LevelData& d, int n);
 // A spot's second line, one per frame: what to do there, a frame for each

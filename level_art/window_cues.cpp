@@ -29,9 +29,14 @@ const J* givenSize(const Origin& origin, const std::string& cls) {
 
 WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Names& names,
                             const LockModels& locks, const Origin& origin) {
+  return decideWindowCues(d, model, readTables(d, model), names, locks, origin);
+}
+
+WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Tables& tables, const Names& names,
+                            const LockModels& locks, const Origin& origin) {
   WindowCues cues;
-  cues.outcomes = decideOutcomes(d, model, locks, origin);
-  cues.tapped = tapOpened(d);
+  cues.outcomes = decideOutcomes(d, model, tables, locks, origin);
+  cues.tapped = tapOpened(d, tables);
   const J& own = origin.symbols();
   const J* screens = nullptr;
   if (auto game = own.find("gameMc"); game != own.end() && game->is_object())

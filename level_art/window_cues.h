@@ -64,6 +64,8 @@ struct WindowCues {
 // before (their names, and where their clues lie) and the titles and sizes
 // the level's art gives its windows.
 WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
+                            const Tables& tables, const Names& names, const LockModels& locks, const Origin& origin);
+WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                             const Names& names, const LockModels& locks, const Origin& origin);
 
 // A tapped window's first caption in one form ("Book: tap to open"): by the

@@ -114,14 +114,16 @@ std::string lockReady(const LockNamed& lockName, const LevelData& d, const std::
 
 }  // namespace
 
-std::map<std::string, std::string> tapOpened(const LevelData& d) {
+std::map<std::string, std::string> tapOpened(const LevelData& d) { return tapOpened(d, readTables(d, {})); }
+
+std::map<std::string, std::string> tapOpened(const LevelData& d, const Tables& tables) {
   std::map<std::string, std::string> out;
   for (const auto& [k, f] : d.innerWindows) {
     const std::string cls = num("in", k) + "_mc";
     if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k)) continue;
     std::string& held = out[cls];
     for (const auto& [item, window] : d.inspect)
-      if (window == k && !itemName(d, item).empty()) held = itemName(d, item);
+      if (window == k && !tables.item(item).empty()) held = tables.item(item);
   }
   return out;
 }
@@ -130,12 +132,10 @@ namespace {
 
 // What each clip leaves the player with, read through `held` and `lockName`
 // so the same words come before drawing and from a document.
-std::map<std::string, std::string> outcomesOf(const LevelData& d, const HeldParts& held, const LockNamed& lockName) {
+std::map<std::string, std::string> outcomesOf(const LevelData& d, const Tables& tables, const HeldParts& held,
+                                              const LockNamed& lockName) {
   std::map<std::string, std::string> out;
-  // Each item's name as a player reads it, read once.
-  std::vector<std::string> read(d.strInventoryObject.size());
-  for (size_t i = 0; i < read.size(); ++i) read[i] = itemName(d, static_cast<int>(i));
-  auto named = [&](int item) { return item > 0 && item < static_cast<int>(read.size()) ? read[item] : std::string(); };
+  auto named = [&](int item) { return tables.item(item); };
   // The items a clip hands out: its tables', and those its art holds.
   auto given = [&](const std::string& cls, std::vector<int> items) {
     for (int item : held(cls)) items.push_back(item);
@@ -217,10 +217,15 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
         if (const int item = heldItem(name)) items.push_back(item);
     return items;
   };
-  return outcomesOf(d, held, [&](int view) { return lockName(source, d, view); });
+  return outcomesOf(d, readTables(d, {}), held, [&](int view) { return lockName(source, d, view); });
 }
 
 std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens,
+                                                  const LockModels& locks, const Origin& origin) {
+  return decideOutcomes(d, screens, readTables(d, screens), locks, origin);
+}
+
+std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens, const Tables& tables,
                                                   const LockModels& locks, const Origin& origin) {
   // A clip holds the things its tables hand out as the builder draws them,
   // and those the level's art adds to it, less those it takes away.
@@ -241,9 +246,9 @@ std::map<std::string, std::string> decideOutcomes(const LevelData& d, const Leve
     for (const LockModel& l : locks.locks)
       if (l.target.view == view && !l.name.empty()) return l.name;
     const std::string l = locks.spot(view);
-    return l.empty() ? spotName(d, view) : l;
+    return l.empty() ? tables.spot(view).name : l;
   };
-  return outcomesOf(d, held, lock);
+  return outcomesOf(d, tables, held, lock);
 }
 
 // An item used with nothing else to show says what came of it.

@@ -16,6 +16,9 @@ namespace level_art {
 // the things each clip is drawn handing out and those the level's art adds,
 // and the names each lock's spot goes by (`locks`).
 std::map<std::string, std::string> decideOutcomes(const level_runtime::LevelData& d,
+                                                  const level_runtime::LevelScreens& screens, const Tables& tables,
+                                                  const LockModels& locks, const Origin& origin);
+std::map<std::string, std::string> decideOutcomes(const level_runtime::LevelData& d,
                                                   const level_runtime::LevelScreens& screens, const LockModels& locks,
                                                   const Origin& origin);
 

@@ -619,6 +619,7 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
     // A spot the level's art names otherwise: its paper and band say that name.
     const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
     Decided decided;
+    decided.tables = readTables(d, screens);
     decided.names = decideNames(d, screens, Origin());
     decided.names.spots["zm5_mc"] = "Painting";
     auto painted = compiled(levelArtSource(d, screens, art::SourceDoc::object(), decided));

@@ -1,0 +1,50 @@
+#include "level_art/tables.h"
+
+#include <algorithm>
+
+#include "level_art/view_words.h"
+#include "level_runtime/view_texts.h"
+
+namespace level_art {
+
+using namespace level_runtime;
+
+namespace {
+// Views beyond the last screen the tables imply still have a name: the
+// stages ask by number.
+constexpr int kLastView = 64;
+constexpr int kLastWindow = 16;
+}  // namespace
+
+const SpotWords& Tables::spot(int view) const { return spots.at(view); }
+
+const std::string& Tables::item(int id) const {
+  static const std::string none;
+  return id < 0 || id >= static_cast<int>(items.size()) ? none : items[static_cast<size_t>(id)];
+}
+
+const std::string& Tables::clue(const std::string& flag) const {
+  static const std::string none;
+  return flag.empty() ? none : clues.at(flag);
+}
+
+Tables readTables(const LevelData& d, const LevelScreens& screens) {
+  Tables t;
+  int last = kLastView;
+  for (const Screen& s : screens.screens) last = std::max(last, s.number);
+  for (int n = 0; n <= last; ++n)
+    t.spots[n] = {spotName(d, n), spotCues(d, n), spotForm(d, n), opensFirst(d, n), lineGoesWhenDone(d, n)};
+  t.items.resize(std::max<size_t>(d.strInventoryObject.size(), 1));
+  for (size_t id = 0; id < t.items.size(); ++id) t.items[id] = itemName(d, static_cast<int>(id));
+  for (const auto& [k, w] : d.piecesWindows) t.shares[k] = clueShares(d, w.flag, w.pieces.size());
+  auto clue = [&](const std::string& flag) {
+    if (!flag.empty()) t.clues.emplace(flag, clueFor(d, art::SourceDoc::object(), flag));
+  };
+  for (const auto& [n, v] : d.views) clue(v.stateVar);
+  for (int k = 1; k <= kLastWindow; ++k) clue(d.windowFlag(k));
+  clue(d.miniGame61.gate);
+  clue(d.miniGame62.gate);
+  return t;
+}
+
+}  // namespace level_art

@@ -1,0 +1,116 @@
+// What the tables give each thing, read once before anything is drawn: each
+// spot's name, lines and what it asks first, each item's shown name, and the
+// share of a code each piece of a pieces window shows.
+#include <gtest/gtest.h>
+
+#include "level_art/names.h"
+#include "level_art/tables.h"
+
+namespace {
+
+using namespace level_runtime;
+using namespace level_art;
+
+// Room things of every form the names come from: a Key lying in view 2 (its
+// table name has stray spaces), a lock in 3, a mini game's entry in 4, a
+// staged view 5 that takes the Key then the Rope, nothing in 6, and view 7
+// that only the level's art draws, a door a tap opens before the Rope goes in.
+LevelData rooms() {
+  LevelData d;
+  d.strInventoryObject = {"", " Key ", "Rope"};
+  d.views[2] = pickUpView({{"obj1", 1, "", 1}});
+  d.views[3] = lockView("puzzle3", "");
+  d.locks[3] = {{4, 2}, "puzzle3", ""};
+  d.entries[4] = {};
+  d.views[5] = view(ViewSpec::Form::Staged, "puzzle5");
+  d.views[5].stages = {{2, "i1_hit"}, {3, "i2_hit"}};
+  d.dropRules = {itemUse("zoom5", 1, "i1_hit", "zm5_mc"), itemUse("zoom5", 2, "i2_hit", "zm5_mc"),
+                 onFrame(itemUse("zoom7", 2, "i2_hit", "zm7_mc"), 2)};
+  d.backScene = {{"zoom2", "main1"}, {"zoom3", "main1"}, {"zoom4", "main1"},
+                 {"zoom5", "main1"}, {"zoom6", "main1"}, {"zoom7", "main1"}};
+  return d;
+}
+
+TEST(Tables, EachSpotNamedAndAskedOnce) {
+  const LevelData d = rooms();
+  const Tables t = readTables(d, levelScreens(d));
+  struct Case {
+    int view;
+    std::string name, form;
+    std::vector<std::string> cues;
+    bool opensFirst, lineGoes;
+  };
+  const Case cases[] = {
+      {2, "Key", "Take it", {"Take it"}, false, false},  // the item's name as the bag shows it
+      {3, "Lockbox", "Code lock", {"Code lock"}, false, false},
+      {4, "Puzzle box", "Puzzle", {"Puzzle"}, false, false},
+      // Each stage asks for its own item; the line is stale once the last is in.
+      {5, "Box", "Use the Key", {"Use the Key", "Use the Rope"}, false, true},
+      {6, "Corner", "Look", {"Only scenery"}, false, false},
+      {7, "Corner", "Open it, then use the Rope", {"Open it, then use the Rope"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    const SpotWords& s = t.spot(c.view);
+    EXPECT_EQ(s.name, c.name);
+    EXPECT_EQ(s.form, c.form);
+    EXPECT_EQ(s.cues, c.cues);
+    EXPECT_EQ(s.opensFirst, c.opensFirst);
+    EXPECT_EQ(s.lineGoesWhenDone, c.lineGoes);
+  }
+  // Every view a screen may name is read, not only the ones with a table row.
+  EXPECT_NO_THROW(t.spot(40));
+}
+
+TEST(Tables, ItemsByIdTrimmedAndNoneOutside) {
+  const LevelData d = rooms();
+  const Tables t = readTables(d, levelScreens(d));
+  EXPECT_EQ(t.item(1), "Key");
+  EXPECT_EQ(t.item(2), "Rope");
+  EXPECT_EQ(t.item(0), "");
+  EXPECT_EQ(t.item(3), "");
+  EXPECT_EQ(t.item(-1), "");
+}
+
+// A lock of 3 dials read off pieces windows: window 1's two pieces hold all
+// of it, window 2's four hold it one dial a piece and the first holds none;
+// window 3 holds one half of a joint clue on a 4-dial lock.
+TEST(Tables, EachPieceHoldsItsShareOfTheCode) {
+  LevelData d;
+  d.locks[8] = {{3, 5, 7}, "puzzle8", "puzzlein1"};
+  d.locks[9] = {{1, 2, 6, 4}, "puzzle9", "both"};
+  d.jointClues[9] = {"both", {{"puzzle4"}, {"puzzlein3"}}};
+  d.piecesWindows[1] = {"puzzlein1", {{"i1", {}}, {"i2", {}}}};
+  d.piecesWindows[2] = {"puzzlein1", {{"i1", {}}, {"i2", {}}, {"i3", {}}, {"i4", {}}}};
+  d.piecesWindows[3] = {"puzzlein3", {{"i1", {}}}};
+  const Tables t = readTables(d, levelScreens(d));
+  const std::map<int, std::vector<std::string>> want = {
+      {1, {"dial 1: 3", "dials 2 and 3: 5 7"}},
+      {2, {"", "dial 1: 3", "dial 2: 5", "dial 3: 7"}},
+      {3, {"dials 3 and 4: 6 4"}},
+  };
+  EXPECT_EQ(t.shares, want);
+}
+
+}  // namespace
+
+namespace {
+
+// The names stage takes a spot's name and lines from the model, never from
+// the tables again: a name the model holds is the one decided.
+TEST(Tables, TheNamesStageReadsTheModel) {
+  const LevelData d = rooms();
+  const LevelScreens screens = levelScreens(d);
+  Tables t = readTables(d, screens);
+  t.spots[3].name = "Old chest";
+  t.spots[5].cues = {"Use the Key"};
+  const Names n = decideNames(screens, t, Origin());
+  EXPECT_EQ(n.labels.at({"main1", "zoom3"}), "Old chest");
+  EXPECT_EQ(n.spots.at("zm3_mc"), "Old chest");
+  // Whether the staged spot's line goes once done is the model's word too.
+  EXPECT_EQ(n.goesWhenDone.count({"main1", "zoom5"}), 1u);
+  t.spots[5].lineGoesWhenDone = false;
+  EXPECT_EQ(decideNames(screens, t, Origin()).goesWhenDone.count({"main1", "zoom5"}), 0u);
+}
+
+}  // namespace
