@@ -1,6 +1,7 @@
 #include "platform/sdl/look_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -215,6 +216,49 @@ void shutAndOpenFaults(const std::vector<const FrameDrawing::Text*>& seen, std::
         break;
       }
   }
+}
+
+namespace {
+// A text's words as a reader compares them: lower case, without the marks
+// that end or open a word.
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::string w;
+  auto flush = [&] {
+    const size_t b = w.find_first_not_of(",.:;!?\"'()"), e = w.find_last_not_of(",.:;!?\"'()");
+    if (b != std::string::npos) out.push_back(w.substr(b, e - b + 1));
+    w.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') flush();
+    else w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  flush();
+  return out;
+}
+
+// Whether `part` runs, word for word, inside `whole`.
+bool runsInside(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  return part.size() <= whole.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
+}
+}  // namespace
+
+void saidTwiceFaults(const std::vector<const FrameDrawing::Text*>& seen, std::vector<std::string>& faults) {
+  std::vector<std::vector<std::string>> words;
+  for (const FrameDrawing::Text* t : seen) words.push_back(wordsOf(t->text));
+  for (size_t i = 0; i < seen.size(); ++i)
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      const FrameDrawing::Text &a = *seen[i], &b = *seen[j];
+      if (a.owner == b.owner || onABoard(a.owner) || onABoard(b.owner)) continue;
+      // Two things to tap may each carry the same cue under their own names.
+      const DisplayObject *ta = tapOwner(a.owner), *tb = tapOwner(b.owner);
+      if (ta && tb && ta != tb) continue;
+      const bool aShorter = words[i].size() <= words[j].size();
+      const auto& part = aShorter ? words[i] : words[j];
+      if (part.size() < kSaidTwiceWords || !runsInside(part, aShorter ? words[j] : words[i])) continue;
+      faults.push_back("one line said twice: " + pathOf(*a.owner) + " (\"" + trimmed(a.text) + "\") and " +
+                       pathOf(*b.owner) + " (\"" + trimmed(b.text) + "\")");
+    }
 }
 
 void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
