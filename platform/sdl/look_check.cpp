@@ -258,6 +258,7 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
   }
   tapCaptionFaults(drawn, seen, faults);
   edgeFaults(drawn, faults);
+  captionOnlyFaults(drawn, faults);
   return faults;
 }
 

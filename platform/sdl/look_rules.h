@@ -111,6 +111,13 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
 void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                       std::vector<std::string>& faults);
 
+// Windows that show only a caption: an opaque shape drawn with an edge and
+// larger than a card on both sides, without a name of its own, with text on
+// it but no shape or picture, each text a cue ("Drop the Key on it", "Tap
+// to open": starting with drop, use, tap, put, fill or drag) for a thing
+// not drawn. Not in a mini-game's window.
+void captionOnlyFaults(const FrameDrawing& drawn, std::vector<std::string>& faults);
+
 // Cards that touch the edge of the panel they lie on.
 void edgeFaults(const FrameDrawing& drawn, std::vector<std::string>& faults);
 

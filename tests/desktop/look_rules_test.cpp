@@ -330,6 +330,52 @@ TEST(LookRules, ALineIsSaidOnce) {
   });
 }
 
+TEST(LookRules, AWindowShowsTheThingItIsAbout) {
+  // A window's box, 500x270 with an edge, as the window's symbol: `look`
+  // added to its own, `inside` its parts; `onBoard` puts it beside a Skip.
+  auto faults = [](const std::string& look, const std::string& inside, bool onBoard = false) {
+    const std::string skip = R"({"name": "skip_btn", "size": [60, 26], "fill": "#eaa53e", "button": true, "label": "Skip", "at": [700, 10]},)";
+    return Frame(R"({"symbols": {"in5_mc": {"shape": "rect", "size": [500, 270], "fill": "#f4ecd8", "line": "#7a5a30")" + look +
+                 R"(, "parts": [)" + inside + R"(]},
+                   "top": {"size": [800, 480], "parts": [)" + (onBoard ? skip : std::string()) +
+                 R"({"name": "in5_mc", "symbol": "in5_mc", "at": [60, 48]}]}}})")
+        .faults();
+  };
+  const std::string line = R"({"name": "cue", "kind": "text", "text": "Drop the Key on it", "color": "#2a1c08", "size": [480, 30], "at": [10, 200]})";
+  const std::string held = R"({"name": "held", "shape": "rect", "size": [140, 50], "fill": "#f7d9a0", "line": "#7a4b12", "label": "Box", "at": [180, 60]},)";
+  struct WindowCase {
+    const char* what;
+    std::string look, inside;
+    bool onBoard;
+    const char* want;
+  };
+  const WindowCase cases[] = {
+      {"a box with only its drop line", "", line, false, "a window that shows only a caption: in5_mc holds \"Drop the Key on it\""},
+      {"a box whose only caption says to open it", R"(, "captions": ["Tap to open"])", "", false,
+       "a window that shows only a caption: in5_mc holds \"Tap to open\""},
+      {"a box saying what it is and to open it", R"(, "captions": ["Hat: tap to open"])", "", false, ""},
+      {"a box with the clue written on it", R"(, "captions": ["Chest in Room 1: 7 4 3 2 6 8"])", "", false, ""},
+      {"a box saying what came of it", R"(, "captions": ["You made a Hammer"])", "", false, ""},
+      {"the thing drawn over its line", "", held + line, false, ""},
+      {"a box named as the thing it stands for", R"(, "label": "Clue paper", "captions": ["Tap to open"])", "", false, ""},
+      {"a box captioned with a short name", R"x(, "captions": ["Door (shut)"])x", "", false, ""},
+      {"a box with nothing on it", "", "", false, ""},
+      {"a box on a board", "", line, true, ""},
+  };
+  for (const WindowCase& c : cases) {
+    const auto all = faults(c.look, c.inside, c.onBoard);
+    std::vector<std::string> got;
+    for (const auto& f : all)
+      if (f.rfind("a window that", 0) == 0) got.push_back(f);
+    if (*c.want) {
+      ASSERT_EQ(got.size(), 1u) << c.what << "\n" << joined(all);
+      EXPECT_EQ(got[0].rfind(c.want, 0), 0u) << c.what << "\n" << got[0];
+    } else {
+      EXPECT_TRUE(got.empty()) << c.what << "\n" << joined(got);
+    }
+  }
+}
+
 // A card in a room kept off the room's edges: one the placement left on
 // the edge reads as cut off by the room's end.
 TEST(LookRules, ACardKeepsOffItsRoomsEdge) {
