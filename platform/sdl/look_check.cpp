@@ -254,9 +254,11 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
     readingFaults(drawn, seen, faults);
     coveredTextFaults(drawn, seen, faults);
     shutAndOpenFaults(seen, faults);
+    saidTwiceFaults(seen, faults);
   }
   tapCaptionFaults(drawn, seen, faults);
   edgeFaults(drawn, faults);
+  captionOnlyFaults(drawn, faults);
   return faults;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/sdl/look_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/display/tap.h"
@@ -217,6 +219,52 @@ void shutAndOpenFaults(const std::vector<const FrameDrawing::Text*>& seen, std::
   }
 }
 
+namespace {
+// A text's words as a reader compares them: lower case, without the marks
+// that end or open a word.
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::string w;
+  auto flush = [&] {
+    const size_t b = w.find_first_not_of(",.:;!?\"'()"), e = w.find_last_not_of(",.:;!?\"'()");
+    if (b != std::string::npos) out.push_back(w.substr(b, e - b + 1));
+    w.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') flush();
+    else w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  flush();
+  return out;
+}
+
+// Whether `part` runs, word for word, inside `whole`.
+bool runsInside(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  return part.size() <= whole.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
+}
+
+// The words a cue starts with: what to do with a thing.
+const std::set<std::string> kCueWords{"drop", "use", "tap", "put", "fill", "drag"};
+}  // namespace
+
+void saidTwiceFaults(const std::vector<const FrameDrawing::Text*>& seen, std::vector<std::string>& faults) {
+  std::vector<std::vector<std::string>> words;
+  for (const FrameDrawing::Text* t : seen) words.push_back(wordsOf(t->text));
+  for (size_t i = 0; i < seen.size(); ++i)
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      const FrameDrawing::Text &a = *seen[i], &b = *seen[j];
+      if (a.owner == b.owner || onABoard(a.owner) || onABoard(b.owner)) continue;
+      // Two things to tap may each carry the same cue under their own names.
+      const DisplayObject *ta = tapOwner(a.owner), *tb = tapOwner(b.owner);
+      if (ta && tb && ta != tb) continue;
+      const bool aShorter = words[i].size() <= words[j].size();
+      const auto& part = aShorter ? words[i] : words[j];
+      if (part.size() < kSaidTwiceWords || !runsInside(part, aShorter ? words[j] : words[i])) continue;
+      faults.push_back("one line said twice: " + pathOf(*a.owner) + " (\"" + trimmed(a.text) + "\") and " +
+                       pathOf(*b.owner) + " (\"" + trimmed(b.text) + "\")");
+    }
+}
+
 void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                        std::vector<std::string>& faults) {
   std::vector<bool> lines;
@@ -358,6 +406,38 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
         break;
       }
     }
+}
+
+void captionOnlyFaults(const FrameDrawing& drawn, std::vector<std::string>& faults) {
+  for (const auto& f : drawn.fills) {
+    const Symbol* sym = f.owner->symbol();
+    if (f.picture || !sym || !opaque(f) || f.ellipse || isLine(f) || onABoard(f.owner)) continue;
+    const bool edged = ((sym->look.line >> 24) & 0xff) == 0xff && (sym->look.line & 0xffffff) != (sym->look.fill & 0xffffff);
+    if (!edged || f.box.width <= kCardSide.second || f.box.height <= kCardSide.second) continue;
+    // Its own name says what it is: a clue paper drawn as the paper.
+    if (!sym->look.label.empty()) continue;
+    auto on = [&](const Rect& r, int order, const DisplayObject* owner) {
+      return owner != f.owner && (holds(f.owner, owner) || (order > f.order && f.box.contains(r.centre())));
+    };
+    const bool shows = std::any_of(drawn.fills.begin(), drawn.fills.end(), [&](const auto& g) {
+      return !isLine(g) && on(g.box, g.order, g.owner);
+    });
+    if (shows) continue;
+    // Only cues, what to do with a thing not drawn ("Drop the Key on it"):
+    // a name ("Door (shut)"), a written clue or a line of what came of it
+    // shows what the box is.
+    const FrameDrawing::Text* said = nullptr;
+    bool onlyCues = true;
+    for (const auto& t : drawn.texts)
+      if (t.owner == f.owner || on(t.box, t.order, t.owner)) {
+        const auto words = wordsOf(t.text);
+        onlyCues = onlyCues && !words.empty() && kCueWords.count(words.front()) > 0;
+        if (!said) said = &t;
+      }
+    if (said && onlyCues)
+      faults.push_back("a window that shows only a caption: " + pathOf(*f.owner) + " holds \"" + trimmed(said->text) +
+                       "\" and nothing drawn");
+  }
 }
 
 void edgeFaults(const FrameDrawing& drawn, std::vector<std::string>& faults) {

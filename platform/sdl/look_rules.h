@@ -92,6 +92,17 @@ bool saysOpen(const std::string& text);
 // Things that say they are shut and open at once.
 void shutAndOpenFaults(const std::vector<const FrameDrawing::Text*>& seen, std::vector<std::string>& faults);
 
+// The fewest words a line has for its words, read again in another text on
+// the screen, to be said twice ("Drop the Sickle first, then the Rope" in a
+// window's caption and its heading); fewer are a name or a short cue.
+constexpr size_t kSaidTwiceWords = 4;
+
+// Lines said twice on one screen: a text of kSaidTwiceWords words or more
+// whose words, case and marks aside, run whole inside another text of
+// another part, unless each lies in a thing to tap of its own (two spots
+// may each say "Fill it: Puzzle piece"). Not in a mini-game's window.
+void saidTwiceFaults(const std::vector<const FrameDrawing::Text*>& seen, std::vector<std::string>& faults);
+
 // Texts cut by shapes and lines drawn with them.
 void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                        std::vector<std::string>& faults);
@@ -99,6 +110,13 @@ void coveredTextFaults(const FrameDrawing& drawn, const std::vector<const FrameD
 // Blank cards, and one caption on two things.
 void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDrawing::Text*>& seen,
                       std::vector<std::string>& faults);
+
+// Windows that show only a caption: an opaque shape drawn with an edge and
+// larger than a card on both sides, without a name of its own, with text on
+// it but no shape or picture, each text a cue ("Drop the Key on it", "Tap
+// to open": starting with drop, use, tap, put, fill or drag) for a thing
+// not drawn. Not in a mini-game's window.
+void captionOnlyFaults(const FrameDrawing& drawn, std::vector<std::string>& faults);
 
 // Cards that touch the edge of the panel they lie on.
 void edgeFaults(const FrameDrawing& drawn, std::vector<std::string>& faults);

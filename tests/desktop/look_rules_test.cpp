@@ -295,6 +295,87 @@ TEST(LookRules, TwoThingsDoNotSayTheSame) {
   });
 }
 
+TEST(LookRules, ALineIsSaidOnce) {
+  // A window's heading and the caption under the thing it shows.
+  auto window = [](const char* heading, const char* caption) {
+    return std::string(R"({"name": "screenTitle", "kind": "text", "text": ")") + heading +
+           R"(", "color": "#1a1a1a", "size": [560, 24], "at": [8, 6]},
+         {"name": "in4_mc", "shape": "rect", "size": [500, 270], "fill": "#f4ecd8", "at": [60, 48], "parts": [
+           {"name": "held", "size": [140, 50], "fill": "#f7d9a0", "label": "Stick", "at": [180, 30]},
+           {"name": "cue", "kind": "text", "text": ")" + caption + R"(", "color": "#2a1c08", "size": [480, 30], "at": [10, 200]}]})";
+  };
+  const std::string order = window("Stick: drop the Sickle first, then the Rope", "Drop the Sickle first, then the Rope"),
+                    same = window("Drop the Sickle first, then the Rope", "Drop the Sickle first, then the Rope"),
+                    told = window("A closer look: Stick", "Drop the Sickle first, then the Rope"),
+                    alike = window("Drop the Sickle on it", "Drop the Rope on it"),
+                    shortCue = window("Tap to open", "Tap to open");
+  // Two spots, each its own thing to tap with the same cue.
+  const char* spots =
+      R"({"name": "zoom21", "size": [150, 60], "fill": "#d0d0d0", "button": true, "label": "Slot board", "captions": ["Fill it: Puzzle piece"], "at": [10, 10]},
+         {"name": "zoom37", "size": [150, 60], "fill": "#d0d0d0", "button": true, "label": "Frame", "captions": ["Fill it: Puzzle piece"], "at": [10, 100]})";
+  // A board's rule may repeat what its buttons say.
+  const char* board =
+      R"({"name": "zoom61", "size": [600, 300], "fill": "#2f4f46", "at": [10, 10], "parts": [
+           {"name": "skip_btn", "size": [60, 26], "fill": "#eaa53e", "button": true, "label": "Skip", "at": [520, 10]},
+           {"name": "rule", "kind": "text", "text": "Bring each token to its ring", "color": "#1a1a1a", "size": [400, 24], "at": [10, 10]},
+           {"name": "side", "kind": "text", "text": "Then bring each token to its ring", "color": "#1a1a1a", "size": [400, 24], "at": [10, 200]}]})";
+  expectCases({
+      {"the caption gives the order the heading gives", order.c_str(), "one line said twice: screenTitle"},
+      {"the caption is the heading", same.c_str(), "one line said twice: screenTitle"},
+      {"the heading names the thing, the caption the order", told.c_str(), ""},
+      {"two lines alike in part", alike.c_str(), ""},
+      {"a short cue twice", shortCue.c_str(), ""},
+      {"two spots with one cue under their own names", spots, ""},
+      {"a board's rule and its side line", board, ""},
+  });
+}
+
+TEST(LookRules, AWindowShowsTheThingItIsAbout) {
+  // A window's box, 500x270 with an edge, as the window's symbol: `look`
+  // added to its own, `inside` its parts; `onBoard` puts it beside a Skip.
+  auto faults = [](const std::string& look, const std::string& inside, bool onBoard = false) {
+    const std::string skip = R"({"name": "skip_btn", "size": [60, 26], "fill": "#eaa53e", "button": true, "label": "Skip", "at": [700, 10]},)";
+    return Frame(R"({"symbols": {"in5_mc": {"shape": "rect", "size": [500, 270], "fill": "#f4ecd8", "line": "#7a5a30")" + look +
+                 R"(, "parts": [)" + inside + R"(]},
+                   "top": {"size": [800, 480], "parts": [)" + (onBoard ? skip : std::string()) +
+                 R"({"name": "in5_mc", "symbol": "in5_mc", "at": [60, 48]}]}}})")
+        .faults();
+  };
+  const std::string line = R"({"name": "cue", "kind": "text", "text": "Drop the Key on it", "color": "#2a1c08", "size": [480, 30], "at": [10, 200]})";
+  const std::string held = R"({"name": "held", "shape": "rect", "size": [140, 50], "fill": "#f7d9a0", "line": "#7a4b12", "label": "Box", "at": [180, 60]},)";
+  struct WindowCase {
+    const char* what;
+    std::string look, inside;
+    bool onBoard;
+    const char* want;
+  };
+  const WindowCase cases[] = {
+      {"a box with only its drop line", "", line, false, "a window that shows only a caption: in5_mc holds \"Drop the Key on it\""},
+      {"a box whose only caption says to open it", R"(, "captions": ["Tap to open"])", "", false,
+       "a window that shows only a caption: in5_mc holds \"Tap to open\""},
+      {"a box saying what it is and to open it", R"(, "captions": ["Hat: tap to open"])", "", false, ""},
+      {"a box with the clue written on it", R"(, "captions": ["Chest in Room 1: 7 4 3 2 6 8"])", "", false, ""},
+      {"a box saying what came of it", R"(, "captions": ["You made a Hammer"])", "", false, ""},
+      {"the thing drawn over its line", "", held + line, false, ""},
+      {"a box named as the thing it stands for", R"(, "label": "Clue paper", "captions": ["Tap to open"])", "", false, ""},
+      {"a box captioned with a short name", R"x(, "captions": ["Door (shut)"])x", "", false, ""},
+      {"a box with nothing on it", "", "", false, ""},
+      {"a box on a board", "", line, true, ""},
+  };
+  for (const WindowCase& c : cases) {
+    const auto all = faults(c.look, c.inside, c.onBoard);
+    std::vector<std::string> got;
+    for (const auto& f : all)
+      if (f.rfind("a window that", 0) == 0) got.push_back(f);
+    if (*c.want) {
+      ASSERT_EQ(got.size(), 1u) << c.what << "\n" << joined(all);
+      EXPECT_EQ(got[0].rfind(c.want, 0), 0u) << c.what << "\n" << got[0];
+    } else {
+      EXPECT_TRUE(got.empty()) << c.what << "\n" << joined(got);
+    }
+  }
+}
+
 // A card in a room kept off the room's edges: one the placement left on
 // the edge reads as cut off by the room's end.
 TEST(LookRules, ACardKeepsOffItsRoomsEdge) {

@@ -371,6 +371,7 @@ TEST_F(Pause, NothingHappensWithoutARunningLevel) {
 }
 
 TEST_F(Pause, PauseAndResumeAStandInLevel) {
+  tap("gift_Mc/closebtn");  // as a player does before any level
   runLevel();
   // Where the level list puts it: the pop-up's art is drawn around that point.
   platform::Part(std::static_pointer_cast<platform::DisplayObject>(level)).addChild(shell->popupmc());
@@ -385,6 +386,28 @@ TEST_F(Pause, PauseAndResumeAStandInLevel) {
   EXPECT_FALSE(shell->popupmc().visible());
   EXPECT_EQ(level->art.prop("pausevar"), platform::Value(false));
   EXPECT_EQ(host->soundresets, 1);
+}
+
+TEST_F(Pause, ThePopUpShadesTheWholeStageWithItsBoxInTheMiddle) {
+  // Where the level list puts it: the art is drawn around that point.
+  constexpr double kX = 395.35, kY = 246.85;
+  platform::Part popup = shell->popupmc();
+  auto onStage = [&](const platform::Part& part) {
+    platform::Rect r = part.bounds(popup);
+    return platform::Rect{r.x + kX, r.y + kY, r.width, r.height};
+  };
+  const platform::Rect shade = onStage(popup.find("shade"));
+  EXPECT_LE(shade.x, 0);
+  EXPECT_LE(shade.y, 0);
+  EXPECT_GE(shade.x + shade.width, 800);
+  EXPECT_GE(shade.y + shade.height, 480);
+  // The box, its line and its button each centred on the stage's middle.
+  for (size_t k = 1; k < popup.numChildren(); ++k) {
+    const platform::Rect r = onStage(popup.childAt(k));
+    EXPECT_NEAR(r.x + r.width / 2, 400, 0.5) << "part " << k;
+  }
+  const platform::Rect box = onStage(popup.childAt(1));
+  EXPECT_NEAR(box.y + box.height / 2, 240, 0.5);
 }
 
 TEST_F(Pause, IdleAndTheSaveTimer) {
