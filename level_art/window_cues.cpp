@@ -8,6 +8,7 @@
 #include "level_art/clue_texts.h"
 #include "level_art/forms.h"
 #include "level_art/view_words.h"
+#include "level_art/window_given.h"
 #include "level_art/window_outcomes.h"
 
 namespace level_art {
@@ -128,8 +129,13 @@ void drawUseLine(const WindowCues& cues, const std::string& cls, J& clip) {
   lastFrameLine(clip, "useDone", line->second);
 }
 
-void giveWindowCues(const WindowCues& cues, J& own) {
-  for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
+void giveWindowCues(const WindowCues& cues, J& own) { giveWindowCues(cues, GivenWindowWords(), own); }
+
+void giveWindowCues(const WindowCues& cues, const GivenWindowWords& given, J& own) {
+  for (const auto& [cls, first] : cues.firstCaptions) {
+    auto decided = given.firstCaptions.find(cls);
+    own["symbols"][cls]["captions"][0] = decided != given.firstCaptions.end() ? decided->second : first;
+  }
   // Each looked up anew: a symbol added to the level's art moves the others.
   for (const auto& [cls, moved] : cues.screenWords)
     for (const auto& [key, value] : moved["words"].items()) {
