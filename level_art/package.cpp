@@ -7,7 +7,6 @@
 #include "level_art/origin.h"
 #include "level_art/place_marks.h"
 #include "level_art/thing_names.h"
-#include "level_art/window_given.h"
 #include "level_runtime/level_screens.h"
 #include "levels/registry.h"
 
@@ -89,7 +88,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   giveTurns(decided.locks, *own);
   giveBoards(decided.boards, *own);
   giveClues(decided.papers, *own);
-  giveWindowCues(decided.windows, decideGivenWindowWords(level->data, screens, decided.windows, origin), *own);
+  giveWindowCues(decided.windows, *own);
   std::vector<std::string> unknown;
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);

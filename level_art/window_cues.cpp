@@ -70,6 +70,7 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
         caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
       cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
   }
+  decideGivenWords(d, model, origin, cues);
   // Not where a flag a lock's clue needs is set: the clue stage may show
   // the code there, which tells what came of it.
   std::set<std::string> cluePlaces;
@@ -129,13 +130,8 @@ void drawUseLine(const WindowCues& cues, const std::string& cls, J& clip) {
   lastFrameLine(clip, "useDone", line->second);
 }
 
-void giveWindowCues(const WindowCues& cues, J& own) { giveWindowCues(cues, GivenWindowWords(), own); }
-
-void giveWindowCues(const WindowCues& cues, const GivenWindowWords& given, J& own) {
-  for (const auto& [cls, first] : cues.firstCaptions) {
-    auto decided = given.firstCaptions.find(cls);
-    own["symbols"][cls]["captions"][0] = decided != given.firstCaptions.end() ? decided->second : first;
-  }
+void giveWindowCues(const WindowCues& cues, J& own) {
+  for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
   // Each looked up anew: a symbol added to the level's art moves the others.
   for (const auto& [cls, moved] : cues.screenWords)
     for (const auto& [key, value] : moved["words"].items()) {

@@ -30,16 +30,14 @@ bool wordsOnly(const LevelData& d, const LevelScreens& model, const Origin& orig
 
 }  // namespace
 
-GivenWindowWords decideGivenWindowWords(const LevelData& d, const LevelScreens& model, const WindowCues& cues,
-                                        const Origin& origin) {
-  GivenWindowWords out;
+void decideGivenWords(const LevelData& d, const LevelScreens& model, const Origin& origin, WindowCues& cues) {
   // The title each window is drawn with where its level's art gives none.
   std::map<std::string, std::string> drawnTitles;
   for (const Screen& s : model.screens)
     if (s.kind == Screen::Kind::Window)
       for (const ScreenThing& t : s.things)
         if (t.kind == ScreenThing::Kind::WindowClip) drawnTitles[t.clip] = s.about.empty() ? "What you hold" : s.about;
-  for (const auto& [cls, first] : cues.firstCaptions) {
+  for (auto& [cls, first] : cues.firstCaptions) {
     const J* caps = origin.given(cls, "", "captions");
     if (!caps || !caps->is_array() || caps->empty()) continue;
     std::string title = drawnTitles.count(cls) ? drawnTitles[cls] : "";
@@ -51,15 +49,11 @@ GivenWindowWords decideGivenWindowWords(const LevelData& d, const LevelScreens& 
     }
     J said = *caps;
     said[0] = first;
-    if (!wordsOnly(d, model, origin, cls, said)) {
-      out.firstCaptions[cls] = first;
-      continue;
-    }
+    if (!wordsOnly(d, model, origin, cls, said)) continue;
     // The title is said on every frame of a window with nothing else in it.
     sayNameOnce(said, title, 1, static_cast<int>(said.size()));
-    out.firstCaptions[cls] = said[0].is_string() ? said[0].get<std::string>() : first;
+    if (said[0].is_string()) first = said[0].get<std::string>();
   }
-  return out;
 }
 
 }  // namespace level_art

@@ -12,17 +12,11 @@
 
 namespace level_art {
 
-struct GivenWindowWords {
-  // A tapped window's first caption, by clip, where the level's art gives
-  // its captions: in the one form (tapCaption), less the name its title
-  // says already on a window with no things of its own.
-  std::map<std::string, std::string> firstCaptions;
-};
-
-GivenWindowWords decideGivenWindowWords(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                                        const WindowCues& cues, const Origin& origin);
-
-// giveWindowCues with those first captions in place of the cues' own.
-void giveWindowCues(const WindowCues& cues, const GivenWindowWords& given, art::SourceDoc& own);
+// Sets each tapped window's first caption the level's art gives
+// (WindowCues::firstCaptions, in the one form) as the windows stage leaves
+// it: less the name its title says already on a window with no things of
+// its own.
+void decideGivenWords(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
+                      const Origin& origin, WindowCues& cues);
 
 }  // namespace level_art

@@ -73,11 +73,10 @@ TEST(WindowGiven, ATappedWindowsFirstCaptionSaysNoNameItsTitleSaysAlready) {
     WindowCues cues;
     cues.tapped["in5_mc"] = "Book";
     cues.firstCaptions["in5_mc"] = tapCaption(c.own["captions"][0].get<std::string>(), "Book");
-    const GivenWindowWords given = decideGivenWindowWords(d, windowScreen("Book", c.needs), cues, origin);
-    ASSERT_TRUE(given.firstCaptions.count("in5_mc")) << c.what;
-    EXPECT_EQ(given.firstCaptions.at("in5_mc"), c.want) << c.what;
+    decideGivenWords(d, windowScreen("Book", c.needs), origin, cues);
+    EXPECT_EQ(cues.firstCaptions.at("in5_mc"), c.want) << c.what;
     J own = {{"symbols", {{"in5_mc", c.own}}}};
-    giveWindowCues(cues, given, own);
+    giveWindowCues(cues, own);
     EXPECT_EQ(own["symbols"]["in5_mc"]["captions"][0], c.want) << c.what;
   }
 }
@@ -94,9 +93,9 @@ TEST(WindowGiven, TheWindowsStagePassesTheDecidedCaptionBy) {
     cues.tapped["in5_mc"] = "Clue paper";
     cues.firstCaptions["in5_mc"] = tapCaption(mine["captions"][0].get<std::string>(), "Clue paper");
     const Origin origin = Origin::read({{"symbols", {{"in5_mc", mine}}}});
-    const GivenWindowWords given = decideGivenWindowWords(LevelData(), windowScreen("Clue paper", plain), cues, origin);
+    decideGivenWords(LevelData(), windowScreen("Clue paper", plain), origin, cues);
     J own = {{"symbols", {{"in5_mc", mine}}}};
-    giveWindowCues(cues, given, own);
+    giveWindowCues(cues, own);
     J symbols = J::object();
     J& placed = symbols["gameMc"]["screens"]["iner5"]["parts"];
     placed["screenTitle"] = {{"text", "A closer look: Clue paper"}};
