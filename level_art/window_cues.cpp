@@ -8,6 +8,7 @@
 #include "level_art/clue_texts.h"
 #include "level_art/forms.h"
 #include "level_art/view_words.h"
+#include "level_art/window_given.h"
 #include "level_art/window_outcomes.h"
 
 namespace level_art {
@@ -74,6 +75,7 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
         caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
       cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
   }
+  decideGivenWords(d, model, origin, cues);
   // Not where a flag a lock's clue needs is set: the clue stage may show
   // the code there, which tells what came of it.
   std::set<std::string> cluePlaces;

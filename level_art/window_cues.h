@@ -36,8 +36,9 @@ struct WindowCues {
   };
   std::map<std::string, Row> rows;
   // A tapped window's first caption where the level's art gives its
-  // captions, in the one form (tapCaption), by clip: set so in the level's
-  // art before it is laid over (giveWindowCues).
+  // captions, in the one form (tapCaption) and as the windows stage leaves
+  // it (decideGivenWords), by clip: set so in the level's art before it is
+  // laid over (giveWindowCues).
   std::map<std::string, std::string> firstCaptions;
   // An item use's line, by clip, where the level's art leaves the clip alone:
   // what came of it, drawn under what it holds on its last frame (drawUseLine).
