@@ -4,29 +4,14 @@
 
 #include "art/text_measure.h"
 #include "level_art/window_cues.h"
+#include "tests/level_art/window_screen.h"
 
 namespace {
 
 using namespace level_runtime;
 using namespace level_art;
 using J = art::SourceDoc;
-
-// Window 4 looking at `about`, drawn by clip in4_mc.
-LevelScreens windowScreen(const std::string& about) {
-  LevelScreens model;
-  Screen s;
-  s.kind = Screen::Kind::Window;
-  s.label = "iner4";
-  s.number = 4;
-  s.about = about;
-  ScreenThing clip;
-  clip.kind = ScreenThing::Kind::WindowClip;
-  clip.clip = "in4_mc";
-  clip.window = 4;
-  s.things.push_back(clip);
-  model.screens.push_back(s);
-  return model;
-}
+using level_art_test::windowScreen;
 
 TEST(WindowCues, ATappedWindowSaysHowItOpensWhereItsTitleNamesWhatItHolds) {
   struct {
@@ -48,7 +33,7 @@ TEST(WindowCues, ATappedWindowSaysHowItOpensWhereItsTitleNamesWhatItHolds) {
     d.strInventoryObject = {"", "Diary", "Key"};
     d.innerWindows[4] = InnerForm::Wiring;
     if (c.held) d.inspect[1] = 4;
-    const WindowCues cues = decideWindowCues(d, windowScreen(c.about), Names(), LockModels(), Origin::read({{"symbols", c.own}}));
+    const WindowCues cues = decideWindowCues(d, windowScreen(4, c.about), Names(), LockModels(), Origin::read({{"symbols", c.own}}));
     auto opens = cues.opens.find("in4_mc");
     if (!c.want) {
       EXPECT_EQ(opens, cues.opens.end()) << c.what;
@@ -62,7 +47,7 @@ TEST(WindowCues, ATappedWindowSaysHowItOpensWhereItsTitleNamesWhatItHolds) {
   d.strInventoryObject = {"", "Diary", "Key"};
   d.innerWindows[4] = InnerForm::Wiring;
   d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
-  EXPECT_EQ(decideWindowCues(d, windowScreen(""), Names(), LockModels(), Origin()).opens.count("in4_mc"), 0u);
+  EXPECT_EQ(decideWindowCues(d, windowScreen(4, ""), Names(), LockModels(), Origin()).opens.count("in4_mc"), 0u);
 }
 
 TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
@@ -97,7 +82,7 @@ TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
     LevelData d;
     d.strInventoryObject = {"", "Key"};
     d.dropRules = {itemUse(c.target.rfind("in", 0) == 0 ? "iner4" : "zoom20", 1, "i1_hit", c.target)};
-    const WindowCues cues = decideWindowCues(d, windowScreen(""), Names(), LockModels(), Origin::read({{"symbols", c.own}}));
+    const WindowCues cues = decideWindowCues(d, windowScreen(4, ""), Names(), LockModels(), Origin::read({{"symbols", c.own}}));
     auto row = cues.rows.find(c.target);
     ASSERT_EQ(row != cues.rows.end(), c.row) << c.what;
     if (!c.row) continue;
@@ -135,7 +120,7 @@ TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
     d.inspect[1] = 4;
     if (!c.tapped) d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
     J own = {{"symbols", {{"in4_mc", {{"captions", c.captions}}}}}};
-    giveWindowCues(decideWindowCues(d, windowScreen("Diary"), Names(), LockModels(), Origin::read(own)), own);
+    giveWindowCues(decideWindowCues(d, windowScreen(4, "Diary"), Names(), LockModels(), Origin::read(own)), own);
     EXPECT_EQ(own["symbols"]["in4_mc"]["captions"][0], c.first) << c.what;
     EXPECT_EQ(own["symbols"]["in4_mc"]["captions"].size(), c.captions.size()) << c.what;
   }
@@ -145,7 +130,7 @@ TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
             {{"gameMc",
               {{"screens",
                 {{"iner4", {{"parts", {{"in4_mc", {{"at", {10, 20}}, {"size", {200, 90}}, {"label", "Clue pieces"}}}}}}}}}}}}}};
-  const WindowCues cues = decideWindowCues(d, windowScreen(""), Names(), LockModels(), Origin::read(own));
+  const WindowCues cues = decideWindowCues(d, windowScreen(4, ""), Names(), LockModels(), Origin::read(own));
   EXPECT_EQ(cues.whole.count("in4_mc"), 0u);
   giveWindowCues(cues, own);
   EXPECT_EQ(own["symbols"]["in4_mc"], J({{"label", "Clue pieces"}, {"size", {200, 90}}}));

@@ -7,30 +7,14 @@
 
 #include "level_art/window_given.h"
 #include "level_art/window_words.h"
+#include "tests/level_art/window_screen.h"
 
 namespace {
 
 using namespace level_runtime;
 using namespace level_art;
 using J = art::SourceDoc;
-
-// Window 5 looking at `about`, drawn by clip in5_mc with what `needs` says.
-LevelScreens windowScreen(const std::string& about, const ClipNeeds& needs) {
-  LevelScreens model;
-  Screen s;
-  s.kind = Screen::Kind::Window;
-  s.label = "iner5";
-  s.number = 5;
-  s.about = about;
-  ScreenThing clip;
-  clip.kind = ScreenThing::Kind::WindowClip;
-  clip.clip = "in5_mc";
-  clip.window = 5;
-  s.things.push_back(clip);
-  model.screens.push_back(s);
-  model.clips["in5_mc"] = needs;
-  return model;
-}
+using level_art_test::windowScreen;
 
 TEST(WindowGiven, ATappedWindowsFirstCaptionSaysNoNameItsTitleSaysAlready) {
   ClipNeeds plain;
@@ -73,7 +57,7 @@ TEST(WindowGiven, ATappedWindowsFirstCaptionSaysNoNameItsTitleSaysAlready) {
     WindowCues cues;
     cues.tapped["in5_mc"] = "Book";
     cues.firstCaptions["in5_mc"] = tapCaption(c.own["captions"][0].get<std::string>(), "Book");
-    decideGivenWords(d, windowScreen("Book", c.needs), origin, cues);
+    decideGivenWords(d, windowScreen(5, "Book", c.needs), origin, cues);
     EXPECT_EQ(cues.firstCaptions.at("in5_mc"), c.want) << c.what;
     J own = {{"symbols", {{"in5_mc", c.own}}}};
     giveWindowCues(cues, own);
@@ -93,7 +77,7 @@ TEST(WindowGiven, TheWindowsStagePassesTheDecidedCaptionBy) {
     cues.tapped["in5_mc"] = "Clue paper";
     cues.firstCaptions["in5_mc"] = tapCaption(mine["captions"][0].get<std::string>(), "Clue paper");
     const Origin origin = Origin::read({{"symbols", {{"in5_mc", mine}}}});
-    decideGivenWords(LevelData(), windowScreen("Clue paper", plain), origin, cues);
+    decideGivenWords(LevelData(), windowScreen(5, "Clue paper", plain), origin, cues);
     J own = {{"symbols", {{"in5_mc", mine}}}};
     giveWindowCues(cues, own);
     J symbols = J::object();
