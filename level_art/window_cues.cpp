@@ -28,6 +28,17 @@ const J* givenSize(const Origin& origin, const std::string& cls) {
 
 }  // namespace
 
+std::map<std::string, std::string> windowTitles(const LevelScreens& model, const Origin& origin) {
+  std::map<std::string, std::string> titles;
+  for (const Screen& s : model.screens)
+    if (s.kind == Screen::Kind::Window)
+      for (const ScreenThing& t : s.things)
+        if (t.kind == ScreenThing::Kind::WindowClip) titles[t.clip] = s.about.empty() ? "What you hold" : s.about;
+  for (auto& [cls, title] : titles)
+    if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
+  return titles;
+}
+
 WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Names& names,
                             const LockModels& locks, const Origin& origin) {
   return decideWindowCues(d, model, readTables(d, model), names, locks, origin);
@@ -57,17 +68,11 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
     if (s.kind == Screen::Kind::Window && (!screens || !screens->contains(s.label)))
       for (const ScreenThing& t : s.things)
         if (t.kind == ScreenThing::Kind::WindowClip && !own.contains(t.clip)) cues.whole.insert(t.clip);
-  // A window's title: the level's art's, else what it looks at.
-  std::map<std::string, std::string> titles;
-  for (const Screen& s : model.screens)
-    if (s.kind == Screen::Kind::Window)
-      for (const ScreenThing& t : s.things)
-        if (t.kind == ScreenThing::Kind::WindowClip) titles[t.clip] = s.about.empty() ? "What you hold" : s.about;
+  std::map<std::string, std::string> titles = windowTitles(model, origin);
   // A tapped window's first words say how it opens, and name what it looks
   // at unless its title does.
   for (const auto& [cls, held] : cues.tapped) {
-    std::string title = titles.count(cls) ? titles[cls] : "";
-    if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
+    const std::string title = titles.count(cls) ? titles[cls] : "";
     if (held.empty() || lower(title) == lower(held)) cues.opens[cls] = "Tap to open";
     // Captions of the level's own replace the builder's whole: their first
     // says how it opens in the same form.

@@ -60,6 +60,9 @@ struct WindowCues {
   std::map<std::string, art::SourceDoc> wholeClips;
 };
 
+// Each window's title, by clip: the level's art's, else what it looks at.
+std::map<std::string, std::string> windowTitles(const level_runtime::LevelScreens& model, const Origin& origin);
+
 // From the tables (which windows a tap opens, which take a drop), the
 // screens (what each window looks at), the names and the locks as read
 // before (their names, and where their clues lie) and the titles and sizes

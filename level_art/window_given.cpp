@@ -31,17 +31,11 @@ bool wordsOnly(const LevelData& d, const LevelScreens& model, const Origin& orig
 }  // namespace
 
 void decideGivenWords(const LevelData& d, const LevelScreens& model, const Origin& origin, WindowCues& cues) {
-  // The title each window is drawn with where its level's art gives none.
-  std::map<std::string, std::string> drawnTitles;
-  for (const Screen& s : model.screens)
-    if (s.kind == Screen::Kind::Window)
-      for (const ScreenThing& t : s.things)
-        if (t.kind == ScreenThing::Kind::WindowClip) drawnTitles[t.clip] = s.about.empty() ? "What you hold" : s.about;
+  std::map<std::string, std::string> titles = windowTitles(model, origin);
   for (auto& [cls, first] : cues.firstCaptions) {
     const J* caps = origin.given(cls, "", "captions");
     if (!caps || !caps->is_array() || caps->empty()) continue;
-    std::string title = drawnTitles.count(cls) ? drawnTitles[cls] : "";
-    if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
+    std::string title = titles.count(cls) ? titles[cls] : "";
     if (auto moved = cues.screenWords.find(cls); moved != cues.screenWords.end()) {
       const J& words = moved->second["words"];
       if (words.contains("captions")) continue;
