@@ -165,7 +165,7 @@ using Quiet = std::function<bool(const std::string&)>;
 // A part the level's art adds to a screen with such a word on it leaves the
 // rest to the builder all the same: the clue stage reads past it.
 bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& place, bool blank = false,
-                   const Quiet& quiet = nullptr) {
+                   const Quiet& quiet = nullptr, const std::set<std::string>& tagged = {}) {
   const J& own = origin.symbols();
   // A note's own title and size are read with it.
   std::set<std::string> notes;
@@ -173,8 +173,12 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
     if (p.note) notes.insert(p.at.parts.front());
   std::vector<std::string> clips = {place.clip};
   if (auto p = drawn.placed.find(place.screen); p != drawn.placed.end()) clips.insert(clips.end(), p->second.begin(), p->second.end());
-  for (const std::string& clip : clips)
-    if (!clip.empty() && own.contains(clip) && !writesNothing(own[clip], blank)) return false;
+  for (const std::string& clip : clips) {
+    if (clip.empty() || !own.contains(clip)) continue;
+    J mine = own[clip];
+    if (tagged.count(clip)) mine.erase("label");
+    if (!writesNothing(mine, blank)) return false;
+  }
   if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen)) {
     J screen = own["gameMc"]["screens"][place.screen];
     if (screen.contains("parts") && screen["parts"].is_object())
@@ -333,8 +337,18 @@ void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTar
 }  // namespace
 
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const LockModels& models,
-                            const Origin& origin) {
+                            const Names& names, const Origin& origin) {
   CluePapers out;
+  // Clips whose only value of the level's own is a label their tag takes
+  // over (giveNames): the tag is drawn with it, the label left empty.
+  std::set<std::string> tagged;
+  for (const auto& [cls, tag] : names.tags) {
+    const J& own = origin.symbols();
+    auto captioned = names.captioned.find(cls);
+    if (own.contains(cls) && own[cls].is_object() && own[cls].size() == 1 && own[cls].contains("label") &&
+        own[cls]["label"] == tag && (captioned == names.captioned.end() || !captioned->second))
+      tagged.insert(cls);
+  }
   std::set<int> lockBands;
   for (const LockModel& m : models.locks)
     if (m.band) lockBands.insert(m.target.view);
@@ -374,8 +388,8 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     }
     return true;
   };
-  auto alone = [&](const CluePlace& place, bool blank) {
-    return leftToBuilder(origin, drawn, place, blank, quiet) && claims[place.screen].size() == 1 &&
+  auto alone = [&](const CluePlace& place, bool blank, const std::set<std::string>& carried = {}) {
+    return leftToBuilder(origin, drawn, place, blank, quiet, carried) && claims[place.screen].size() == 1 &&
            (place.clip.empty() || claims["/" + place.clip].size() == 1);
   };
   std::set<TextAt> done;
@@ -501,7 +515,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     std::vector<std::string> shown;
     for (const auto& places : lock.places)
       for (const CluePlace& place : places) {
-        mine = mine && alone(place, false);
+        mine = mine && alone(place, false, tagged);
         for (const Paper& p : drawn.shown(place)) shown.push_back(out.say(p.at, p.text));
         for (const CluePapers::Line& l : out.lines)
           if (l.clip == place.clip) shown.push_back(l.text);
@@ -516,7 +530,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
             namedFor(lock.name, place.scene == lock.room ? 0 : lock.room, shareText(t, share.from, share.to, lock.faces));
         shown.push_back(text);
         // The close-up the level's art sets a clip's scale on draws it smaller for the line, after the merge.
-        if (origin.symbols().contains(place.clip) ||
+        if ((origin.symbols().contains(place.clip) && !tagged.count(place.clip)) ||
             origin.gave("gameMc", Origin::screenPart(place.screen, place.clip), "scale"))
           continue;
         out.lines.push_back({place.clip, "clueCode" + std::to_string(t.view), text});
@@ -540,7 +554,7 @@ void giveClues(const CluePapers& papers, J& own) {
 
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
                             const Origin& origin) {
-  return decideCluePapers(d, model, forms, lockModels(d, names), origin);
+  return decideCluePapers(d, model, forms, lockModels(d, names), names, origin);
 }
 
 }  // namespace level_art

@@ -171,8 +171,10 @@ TEST(CluePapers, TheBuildersPiecesUnderTheLevelsWordsLeaveTheNameToTheBand) {
 namespace {
 
 // View 3, a tapped door in room 1, sets what the Safe (view 5, room 2) waits for.
-CluePapers tappedDoor(const J& own) {
+CluePapers tappedDoor(const J& own, const Names& names = {}) {
   NoteLevel l("main1");
+  l.names.tags = names.tags;
+  l.names.captioned = names.captioned;
   l.d.views[3] = view(ViewSpec::Form::Tap, "puzzle3");
   l.model.screens = {{Screen::Kind::CloseUp, "zoom3", 3, "", {}}};
   l.model.clips["zm3_mc"].form = "tap";
@@ -189,6 +191,31 @@ TEST(CluePapers, ACodeNothingShowsIsDrawnWhereItsFlagIsSet) {
   EXPECT_TRUE(tappedDoor({{"zm3_mc", {{"label", "Door"}}}}).lines.empty());
   EXPECT_TRUE(
       tappedDoor({{"gameMc", {{"screens", {{"zoom3", {{"parts", {{"zm3_mc", {{"scale", 0.5}}}}}}}}}}}}).lines.empty());
+}
+
+TEST(CluePapers, AClipWhoseLabelGoesToItsTagGetsItsLineBeforeDrawing) {
+  Names tagDoor;
+  tagDoor.tags["zm3_mc"] = "Door";
+  Names captioned = tagDoor;
+  captioned.captioned["zm3_mc"] = true;
+  Names tagOther;
+  tagOther.tags["zm3_mc"] = "Gate";
+  struct {
+    const char* what;
+    J clip;
+    Names names;
+    bool drawn;  // the line is decided before drawing, else after the merge
+  } cases[] = {
+      {"its only value a label its tag shows", {{"label", "Door"}}, tagDoor, true},
+      {"a label its tag does not show", {{"label", "Door"}}, tagOther, false},
+      {"its captions say its name, the label stays", {{"label", "Door"}}, captioned, false},
+      {"a size of its own besides", {{"label", "Door"}, {"size", {100, 60}}}, tagDoor, false},
+  };
+  for (const auto& c : cases) {
+    const CluePapers p = tappedDoor({{"zm3_mc", c.clip}}, c.names);
+    ASSERT_EQ(p.lines.size(), c.drawn ? 1u : 0u) << c.what;
+    if (c.drawn) EXPECT_EQ(p.lines[0].text, "Safe in Room 2: 3 5") << c.what;
+  }
 }
 
 TEST(CluePapers, ALineGoesWhereTheClipSaysWhatItReveals) {
