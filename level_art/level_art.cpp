@@ -210,7 +210,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   return out;
 }
 Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
-  return decide(d, screens, readTables(d, screens), forms, origin);
+  return decide(d, screens, readTables(d, screens, forms), forms, origin);
 }
 
 // With no art of the level's own, the tables name everything, and the
