@@ -201,7 +201,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   out.model = lockModels(d, out.names, out.tables);
   out.locks = decideLockWords(out.model, screens, forms, origin);
   out.windows = decideWindowCues(d, screens, out.tables, out.names, out.model, origin);
-  out.papers = decideCluePapers(d, screens, forms, out.model, origin);
+  out.papers = decideCluePapers(d, screens, forms, out.tables, out.model, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(out.tables, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
