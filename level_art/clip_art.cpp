@@ -130,7 +130,7 @@ int clipFrames(const J& forms, const DrawnClip& c) {
   return c.items.empty() ? 1 : formInt(forms, "plain", "frames", 1);
 }
 
-std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
+std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms, const Tables& tables,
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips) {
   std::map<std::string, DrawnClip> drawn;
   for (const auto& [cls, needs] : clips) {
@@ -144,7 +144,7 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
   for (const auto& [k, w] : d.piecesWindows) {
     if (w.onFrame) continue;
     DrawnClip& c = drawn[num("in", k) + "_mc"];
-    const auto shares = clueShares(d, w.flag, w.pieces.size());
+    const auto& shares = tables.shares.at(k);
     for (size_t i = 0; i < w.pieces.size(); ++i) c.shares[w.pieces[i].first] = shares[i].empty() ? "Blank" : shares[i];
   }
   // A scene's copy shrinks a key's mark by the copy's scale, and nothing

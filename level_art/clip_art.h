@@ -13,6 +13,7 @@
 #include "level_runtime/level_data.h"
 #include "level_art/copy_plan.h"
 #include "level_art/names.h"
+#include "level_art/tables.h"
 #include "level_art/window_cues.h"
 
 namespace level_art {
@@ -36,7 +37,7 @@ int clipFrames(const art::SourceDoc& forms, const DrawnClip& c);
 using WindowLooks = std::map<std::string, std::pair<std::string, std::string>>;
 
 // The clips `clips` as the level's forms draw them, by clip.
-std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::SourceDoc& forms,
+std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::SourceDoc& forms, const Tables& tables,
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips);
 
 // A clip's symbol; `looks` draws a window clip as the item held, `names`

@@ -77,7 +77,7 @@ struct Drawn {
 Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms, const Tables& tables,
                   const std::set<int>& lockBands) {
   Drawn out;
-  const auto clips = drawnClips(d, forms, model.clips);
+  const auto clips = drawnClips(d, forms, tables, model.clips);
   auto piece = [](TextAt at, const std::string& text) {
     return Paper{std::move(at), text, static_cast<double>(std::max(textBoxWidth(text), 40)), 34};
   };

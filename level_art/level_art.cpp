@@ -38,7 +38,7 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
   play_ = "game.." + labels[labels.size() - 2];
-  drawn_ = drawnClips(d_, forms_, model_.clips);
+  drawn_ = drawnClips(d_, forms_, tables_, model_.clips);
   for (auto& [cls, c] : drawn_)
     for (const auto& [piece, share] : c.shares)
       if (const std::string said = papers_.say({cls, "", {piece}, "label", ""}, share); said != share) c.said[piece] = said;
