@@ -28,6 +28,7 @@ struct DrawnClip : level_runtime::ClipNeeds {
   std::map<std::string, std::string> shares;  // a pieces window's piece -> its share of the clue
   std::map<std::string, std::string> said;    // a piece -> its share named for its lock, where decided so
   bool nameRow = false;     // its only frame holds its things: its name gets a row of its own
+  std::string spot;         // that name, as the tables give its spot
 };
 
 // The frames a clip is drawn with.
