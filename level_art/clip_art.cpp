@@ -130,7 +130,7 @@ int clipFrames(const J& forms, const DrawnClip& c) {
   return c.items.empty() ? 1 : formInt(forms, "plain", "frames", 1);
 }
 
-std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
+std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms, const Tables& tables,
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips) {
   std::map<std::string, DrawnClip> drawn;
   for (const auto& [cls, needs] : clips) {
@@ -144,7 +144,7 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
   for (const auto& [k, w] : d.piecesWindows) {
     if (w.onFrame) continue;
     DrawnClip& c = drawn[num("in", k) + "_mc"];
-    const auto shares = clueShares(d, w.flag, w.pieces.size());
+    const auto& shares = tables.shares.at(k);
     for (size_t i = 0; i < w.pieces.size(); ++i) c.shares[w.pieces[i].first] = shares[i].empty() ? "Blank" : shares[i];
   }
   // A scene's copy shrinks a key's mark by the copy's scale, and nothing
@@ -157,8 +157,10 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms,
     }
   // A view clip whose things lie on its only frame would show no name on a
   // scene's copy: it gets a row for one above them.
-  for (auto& [cls, c] : drawn)
+  for (auto& [cls, c] : drawn) {
     c.nameRow = cls.rfind("zm", 0) == 0 && !c.items.empty() && clipFrames(forms, c) == 1;
+    if (c.nameRow) c.spot = tables.spot(std::atoi(cls.c_str() + 2)).name;
+  }
   return drawn;
 }
 
@@ -369,7 +371,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
   static const std::map<std::string, std::string> tags = {
       {"lock", "Code lock"}, {"sequence", "Buttons"}, {"fill", "Slots"}, {"tap", "Open it"}, {"use", "Use item"}};
   std::string tag = c.entry ? "Puzzle" : tags.count(c.form) ? tags.at(c.form) : "";
-  if (c.nameRow && tag.empty()) tag = spotName(d, std::atoi(cls.c_str() + 2));
+  if (c.nameRow && tag.empty()) tag = c.spot;
   // A window that takes an item says which, and where.
   if ((c.form == "use" || c.form == "fill") && cls.rfind("in", 0) == 0) {
     if (!dropPhrase(d, cls).empty()) tag = dropPhrase(d, cls);

@@ -13,6 +13,7 @@
 #include "level_runtime/level_data.h"
 #include "level_art/copy_plan.h"
 #include "level_art/names.h"
+#include "level_art/tables.h"
 #include "level_art/window_cues.h"
 
 namespace level_art {
@@ -27,6 +28,7 @@ struct DrawnClip : level_runtime::ClipNeeds {
   std::map<std::string, std::string> shares;  // a pieces window's piece -> its share of the clue
   std::map<std::string, std::string> said;    // a piece -> its share named for its lock, where decided so
   bool nameRow = false;     // its only frame holds its things: its name gets a row of its own
+  std::string spot;         // that name, as the tables give its spot
 };
 
 // The frames a clip is drawn with.
@@ -36,7 +38,7 @@ int clipFrames(const art::SourceDoc& forms, const DrawnClip& c);
 using WindowLooks = std::map<std::string, std::pair<std::string, std::string>>;
 
 // The clips `clips` as the level's forms draw them, by clip.
-std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::SourceDoc& forms,
+std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::SourceDoc& forms, const Tables& tables,
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips);
 
 // A clip's symbol; `looks` draws a window clip as the item held, `names`

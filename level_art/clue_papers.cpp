@@ -9,6 +9,7 @@
 #include "level_art/clip_art.h"
 #include "level_art/clue_steps.h"
 #include "level_art/lock_model.h"
+#include "level_art/tables.h"
 #include "level_art/view_words.h"
 #include "level_runtime/part_names.h"
 
@@ -73,9 +74,10 @@ struct Drawn {
 };
 
 // `lockBands`: the views whose band the lock words say.
-Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms, const std::set<int>& lockBands) {
+Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms, const Tables& tables,
+                  const std::set<int>& lockBands) {
   Drawn out;
-  const auto clips = drawnClips(d, forms, model.clips);
+  const auto clips = drawnClips(d, forms, tables, model.clips);
   auto piece = [](TextAt at, const std::string& text) {
     return Paper{std::move(at), text, static_cast<double>(std::max(textBoxWidth(text), 40)), 34};
   };
@@ -85,12 +87,9 @@ Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms,
     const std::string flag = window ? d.windowFlag(s.number)
                              : d.views.count(s.number) ? d.views.at(s.number).stateVar
                                                        : "";
-    const std::string reveals = clueFor(d, forms, flag);
+    const std::string reveals = tables.clue(flag);
     std::vector<Paper>& papers = out.on[s.label];
     std::vector<std::string> shares;
-    size_t pieces = 0;
-    for (const ScreenThing& t : s.things)
-      pieces += t.kind == ScreenThing::Kind::CluePiece;
     size_t k = 0;
     for (const ScreenThing& t : s.things) switch (t.kind) {
         case ScreenThing::Kind::Close:
@@ -106,7 +105,7 @@ Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms,
             papers.push_back({{"gameMc", s.label, {t.path}, "captions", "0"}, reveals, kNoteW, kNoteH, true});
           break;
         case ScreenThing::Kind::CluePiece: {
-          if (k == 0) shares = clueShares(d, d.piecesWindows.at(s.number).flag, pieces);
+          if (k == 0) shares = tables.shares.at(s.number);
           const std::string& share = shares[k].empty() ? "A piece of a clue" : shares[k];
           papers.push_back(piece({"gameMc", s.label, {t.path}, "label", ""}, share));
           ++k;
@@ -336,8 +335,8 @@ void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTar
 
 }  // namespace
 
-CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const LockModels& models,
-                            const Names& names, const Origin& origin) {
+CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Tables& tables,
+                            const LockModels& models, const Names& names, const Origin& origin) {
   CluePapers out;
   // Clips whose only value of the level's own is a label their tag takes
   // over (giveNames): the tag is drawn with it, the label left empty.
@@ -352,7 +351,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   std::set<int> lockBands;
   for (const LockModel& m : models.locks)
     if (m.band) lockBands.insert(m.target.view);
-  Drawn drawn = drawnPapers(d, model, forms, lockBands);
+  Drawn drawn = drawnPapers(d, model, forms, tables, lockBands);
   withOwnTitles(drawn, origin, models.targets());
   // Each lock whose faces the builder draws, with its name, room and the
   // places each share of its code lies.
@@ -554,7 +553,7 @@ void giveClues(const CluePapers& papers, J& own) {
 
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,
                             const Origin& origin) {
-  return decideCluePapers(d, model, forms, lockModels(d, names), names, origin);
+  return decideCluePapers(d, model, forms, readTables(d, model, forms), lockModels(d, names), names, origin);
 }
 
 }  // namespace level_art

@@ -56,9 +56,10 @@ void giveClues(const CluePapers& papers, art::SourceDoc& own);
 
 // Each lock as read before drawing (lock_model.h); the tables give what the builder draws.
 struct LockModels;
+struct Tables;
 CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                            const art::SourceDoc& forms, const LockModels& locks, const Names& names,
-                            const Origin& origin);
+                            const art::SourceDoc& forms, const Tables& tables, const LockModels& locks,
+                            const Names& names, const Origin& origin);
 // The same, reading each lock from the tables.
 CluePapers decideCluePapers(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                             const art::SourceDoc& forms, const Names& names, const Origin& origin);

@@ -38,7 +38,7 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
 Builder::J Builder::build() {
   const std::vector<std::string>& labels = model_.labels;
   play_ = "game.." + labels[labels.size() - 2];
-  drawn_ = drawnClips(d_, forms_, model_.clips);
+  drawn_ = drawnClips(d_, forms_, tables_, model_.clips);
   for (auto& [cls, c] : drawn_)
     for (const auto& [piece, share] : c.shares)
       if (const std::string said = papers_.say({cls, "", {piece}, "label", ""}, share); said != share) c.said[piece] = said;
@@ -201,7 +201,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   out.model = lockModels(d, out.names, out.tables);
   out.locks = decideLockWords(out.model, screens, forms, origin);
   out.windows = decideWindowCues(d, screens, out.tables, out.names, out.model, origin);
-  out.papers = decideCluePapers(d, screens, forms, out.model, out.names, origin);
+  out.papers = decideCluePapers(d, screens, forms, out.tables, out.model, out.names, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(out.tables, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
@@ -210,7 +210,7 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   return out;
 }
 Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {
-  return decide(d, screens, readTables(d, screens), forms, origin);
+  return decide(d, screens, readTables(d, screens, forms), forms, origin);
 }
 
 // With no art of the level's own, the tables name everything, and the

@@ -65,7 +65,7 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   const art::SourceDoc forms = own->value("forms", art::SourceDoc::object());
   // The screens are read once: the contract and the derived art both follow them.
   const LevelScreens screens = levelScreens(level->data);
-  const Tables tables = readTables(level->data, screens);
+  const Tables tables = readTables(level->data, screens, forms);
   out.contract = screensContract(screens);
   if (auto extra = own->find("contract"); extra != own->end()) {
     std::string why;

@@ -205,11 +205,11 @@ void Builder::closeUpScreen(const Screen& s) {
         back(label, t.path);
         if (auto lock = locks_.bands.find(n); lock != locks_.bands.end()) bandTitle(label, lock->second, 480);
         else if (auto who = papers_.closeUpBands.find(label); who != papers_.closeUpBands.end())
-          bandTitle(label, viewTitle(d_, n) + ", for the " + who->second, 480);
-        else bandTitle(label, clue ? writtenOn + ": remember what it says" : viewTitle(d_, n), 480);
+          bandTitle(label, tables_.spot(n).title + ", for the " + who->second, 480);
+        else bandTitle(label, clue ? writtenOn + ": remember what it says" : tables_.spot(n).title, 480);
         break;
       case Thing::Kind::HintButton:
-        hint(label, hintFor(d_, forms_, n));
+        hint(label, tables_.spot(n).hint);
         break;
       case Thing::Kind::ViewClip:
         // The spot seen from near: its clip large, in the middle of the room.
@@ -240,7 +240,7 @@ void Builder::closeUpScreen(const Screen& s) {
         break;
       case Thing::Kind::ClueNote:
         parts[t.path] = note(papers_.say({"gameMc", label, {t.path}, "captions", "0"},
-                                         clueFor(d_, forms_, d_.views.at(n).stateVar)),
+                                         tables_.clue(d_.views.at(n).stateVar)),
                              clue ? writtenOn : "A note");
         break;
       default:
@@ -271,7 +271,7 @@ void Builder::windowScreen(const Screen& s) {
         // What it reveals, on its last frame's caption where it is drawn there.
         const auto clip = drawn_.find(t.clip);
         const std::string last = clip == drawn_.end() ? "" : std::to_string(clipFrames(forms_, clip->second) - 1);
-        windowLooks_[t.clip] = {held, papers_.say({t.clip, "", {}, "captions", last}, clueFor(d_, forms_, d_.windowFlag(k)))};
+        windowLooks_[t.clip] = {held, papers_.say({t.clip, "", {}, "captions", last}, tables_.clue(d_.windowFlag(k)))};
         parts[t.path] = {{"symbol", t.clip}};
         break;
       }
@@ -292,7 +292,7 @@ void Builder::windowScreen(const Screen& s) {
       }
       case Thing::Kind::ClueNote:
         parts[t.path] = note(papers_.say({"gameMc", label, {t.path}, "captions", "0"},
-                                         clueFor(d_, forms_, d_.windowFlag(k))),
+                                         tables_.clue(d_.windowFlag(k))),
                              held.empty() ? "A note" : held);
         break;
       case Thing::Kind::HeldItem:

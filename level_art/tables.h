@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/source.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
 
@@ -18,14 +19,16 @@ struct SpotWords {
   std::string form;               // what the player does there, nothing done yet
   bool opensFirst = false;        // a tap opens it before its items go in
   bool lineGoesWhenDone = false;  // its line asks for what the view then has done
+  std::string title;              // its close-up's band
+  std::string hint;               // what its hint button says, as the forms tune it
 };
 
 struct Tables {
   std::map<int, SpotWords> spots;                   // by view number
   std::vector<std::string> items;                   // each item's shown name by id; [0] ""
   std::map<int, std::vector<std::string>> shares;   // pieces window K -> each piece's share, piece 1 first
-  // A view's, a window's or a board gate's flag -> what its clue shows by the
-  // tables alone, before the level's forms say otherwise.
+  // A view's, a window's or a board gate's flag -> what its clue shows, as the
+  // forms tune it.
   std::map<std::string, std::string> clues;
 
   // A view's spot, from 0 to the last view any screen may name.
@@ -36,6 +39,7 @@ struct Tables {
   const std::string& clue(const std::string& flag) const;
 };
 
-Tables readTables(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens);
+Tables readTables(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
+                  const art::SourceDoc& forms = art::SourceDoc::object());
 
 }  // namespace level_art

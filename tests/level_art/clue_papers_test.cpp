@@ -118,7 +118,7 @@ TEST(CluePapers, TwoLocksOfOneNameAreToldApartByRoom) {
 NoteLevel piecesLevel() {
   NoteLevel l("main2");
   l.d.locks[5].prerequisite = "puzzlein4";
-  l.d.piecesWindows[4] = {"puzzlein4", {}, true};
+  l.d.piecesWindows[4] = {"puzzlein4", {{"p1", {}}, {"p2", {}}}, true};
   l.model.screens = {{Screen::Kind::Window,
                       "iner4",
                       4,

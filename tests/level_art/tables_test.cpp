@@ -92,6 +92,30 @@ TEST(Tables, EachPieceHoldsItsShareOfTheCode) {
   EXPECT_EQ(t.shares, want);
 }
 
+// A lock in view 3 whose code a note in view 6 shows: its hint and the
+// note's words are the tables' own unless the forms say them.
+TEST(Tables, HintsAndCluesAsTheFormsTuneThem) {
+  LevelData d;
+  d.locks[3] = {{4, 2}, "puzzle3", "puzzle6"};
+  d.views[3] = lockView("puzzle3", "puzzle6");
+  d.views[6] = view(ViewSpec::Form::Clue, "puzzle6");
+  d.backScene = {{"zoom3", "main1"}, {"zoom6", "main1"}};
+  struct Case {
+    const char* what;
+    art::SourceDoc forms;
+    std::string hint, clue;
+  } cases[] = {
+      {"no forms", art::SourceDoc::object(), "The code: 4 2", "4 2"},
+      {"forms saying both", {{"hints", {{"zoom3", "Ask the note"}}}, {"clues", {{"puzzle6", "Four, then two"}}}},
+       "Ask the note", "Four, then two"},
+  };
+  for (const Case& c : cases) {
+    const Tables t = readTables(d, levelScreens(d), c.forms);
+    EXPECT_EQ(t.spot(3).hint, c.hint) << c.what;
+    EXPECT_EQ(t.clue("puzzle6"), c.clue) << c.what;
+  }
+}
+
 }  // namespace
 
 namespace {
