@@ -46,16 +46,6 @@ void addFifthScene(art::SourceDoc& source) {
   game["parts"] = std::move(parts);
 }
 
-// The clips the clue and windows stages add a row to after the merge.
-std::set<std::string> grownByARow(const ClueWords& clues, const WindowCues& windows) {
-  std::set<std::string> grown;
-  for (const ClueWords::Line& l : clues.lines) grown.insert(l.clip);
-  for (const auto& [clip, row] : windows.rows) grown.insert(clip);
-  for (const auto& [clip, line] : windows.useLines) grown.insert(clip);
-  for (const auto& [clip, words] : windows.screenWords) grown.insert(clip);
-  return grown;
-}
-
 }  // namespace
 
 LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
@@ -115,7 +105,11 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   giveCopies(decided.copies, clues, *own);
   // Where the layout's places follow from the level's art alone, they are
   // set there, but not on clips a later stage grows by a row.
-  const std::set<std::string> grown = grownByARow(clues, decided.windows);
+  std::set<std::string> grown;
+  for (const ClueWords::Line& l : clues.lines) grown.insert(l.clip);
+  for (const auto& [clip, row] : decided.windows.rows) grown.insert(clip);
+  for (const auto& [clip, line] : decided.windows.useLines) grown.insert(clip);
+  for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
   giveStackedPieces(*own, grown);
   RoomCards rooms = decided.rooms;
   giveCentredWindows(*own, rooms.windows, grown);

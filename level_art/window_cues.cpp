@@ -80,7 +80,7 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
         caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
       cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
   }
-  decideGivenWords(d, model, origin, cues);
+  decideGivenWords(d, model, origin, titles, cues);
   // Not where a flag a lock's clue needs is set: the clue stage may show
   // the code there, which tells what came of it.
   std::set<std::string> cluePlaces;

@@ -30,12 +30,12 @@ bool wordsOnly(const LevelData& d, const LevelScreens& model, const Origin& orig
 
 }  // namespace
 
-void decideGivenWords(const LevelData& d, const LevelScreens& model, const Origin& origin, WindowCues& cues) {
-  std::map<std::string, std::string> titles = windowTitles(model, origin);
+void decideGivenWords(const LevelData& d, const LevelScreens& model, const Origin& origin,
+                      const std::map<std::string, std::string>& titles, WindowCues& cues) {
   for (auto& [cls, first] : cues.firstCaptions) {
     const J* caps = origin.given(cls, "", "captions");
     if (!caps || !caps->is_array() || caps->empty()) continue;
-    std::string title = titles.count(cls) ? titles[cls] : "";
+    std::string title = titles.count(cls) ? titles.at(cls) : "";
     if (auto moved = cues.screenWords.find(cls); moved != cues.screenWords.end()) {
       const J& words = moved->second["words"];
       if (words.contains("captions")) continue;

@@ -15,8 +15,8 @@ namespace level_art {
 // Sets each tapped window's first caption the level's art gives
 // (WindowCues::firstCaptions, in the one form) as the windows stage leaves
 // it: less the name its title says already on a window with no things of
-// its own.
+// its own. `titles`: each window's title (windowTitles).
 void decideGivenWords(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                      const Origin& origin, WindowCues& cues);
+                      const Origin& origin, const std::map<std::string, std::string>& titles, WindowCues& cues);
 
 }  // namespace level_art

@@ -57,7 +57,8 @@ TEST(WindowGiven, ATappedWindowsFirstCaptionSaysNoNameItsTitleSaysAlready) {
     WindowCues cues;
     cues.tapped["in5_mc"] = "Book";
     cues.firstCaptions["in5_mc"] = tapCaption(c.own["captions"][0].get<std::string>(), "Book");
-    decideGivenWords(d, windowScreen(5, "Book", c.needs), origin, cues);
+    const LevelScreens model = windowScreen(5, "Book", c.needs);
+    decideGivenWords(d, model, origin, windowTitles(model, origin), cues);
     EXPECT_EQ(cues.firstCaptions.at("in5_mc"), c.want) << c.what;
     J own = {{"symbols", {{"in5_mc", c.own}}}};
     giveWindowCues(cues, own);
@@ -77,7 +78,8 @@ TEST(WindowGiven, TheWindowsStagePassesTheDecidedCaptionBy) {
     cues.tapped["in5_mc"] = "Clue paper";
     cues.firstCaptions["in5_mc"] = tapCaption(mine["captions"][0].get<std::string>(), "Clue paper");
     const Origin origin = Origin::read({{"symbols", {{"in5_mc", mine}}}});
-    decideGivenWords(LevelData(), windowScreen(5, "Clue paper", plain), origin, cues);
+    const LevelScreens model = windowScreen(5, "Clue paper", plain);
+    decideGivenWords(LevelData(), model, origin, windowTitles(model, origin), cues);
     J own = {{"symbols", {{"in5_mc", mine}}}};
     giveWindowCues(cues, own);
     J symbols = J::object();
