@@ -593,6 +593,41 @@ TEST(BoardLooks, TwinRingZonesNestAndTheHintShowsThePiecesSolved) {
   }
 }
 
+// Twin rings: the swap zones, as drawn, keep apart, so each picture wears
+// its own zone's colour: an outer and an inner zone that run into one
+// another read as one blot, and the picture in it as the other ring's.
+// Discs are judged by their circles, other shapes by their boxes.
+TEST(BoardLooks, TwinRingSwapZonesKeepApartAsDrawn) {
+  const auto t = levels::Vgamecontainer9::ringTables();
+  auto lib = testing_support::levelLibrary(9);
+  ASSERT_TRUE(lib);
+  const Symbol& board = *lib->find("puzz61");
+  struct Zone {
+    std::string name;
+    platform::Rect box;
+    bool disc;
+  };
+  std::vector<Zone> zones;
+  for (const char* ring : {"r1h", "r2h"})
+    for (int j = 1; j <= t.crossings; ++j) {
+      const std::string name = ring + std::to_string(j);
+      const Symbol* what = nullptr;
+      ASSERT_TRUE(placed(board, name, &what) && what) << name;
+      zones.push_back({name, boxOf(board, name), what->look.shape == platform::ShapeKind::Ellipse});
+    }
+  for (size_t a = 0; a < zones.size(); ++a)
+    for (size_t b = a + 1; b < zones.size(); ++b) {
+      const Zone &p = zones[a], &q = zones[b];
+      bool meet = p.box.intersects(q.box);
+      if (meet && p.disc && q.disc) {
+        const double apart = std::hypot(p.box.x + p.box.width / 2 - q.box.x - q.box.width / 2,
+                                        p.box.y + p.box.height / 2 - q.box.y - q.box.height / 2);
+        meet = apart < (p.box.width + q.box.width) / 2;
+      }
+      EXPECT_FALSE(meet) << p.name << " runs into " << q.name;
+    }
+}
+
 // The board rules of the look check (parts inside the board's frame, links
 // not under cells they do not join, no tag over an arrowhead) on the board
 // as it opens, and room inside the frame for a selected cell's glow (0 for
