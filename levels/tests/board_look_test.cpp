@@ -845,6 +845,51 @@ TEST(BoardLooks, EveryRingsPathIsDrawnWholeInItsOwnColour) {
   }
 }
 
+// Where the lines of two rings run side by side between two cells, each
+// one-way line shows a shaft between the goal ring of the cell it leaves
+// and its head: cells so close that the head starts at the ring leave two
+// heads piled up in one narrow gap, each a notch pointing nowhere.
+TEST(BoardLooks, EveryArrowShowsAShaftPastTheRingItLeaves) {
+  constexpr double kShaft = 4;
+  for (const Board& b : allBoards()) {
+    const auto& pl = b.symbol->placements;
+    for (size_t i = 0; i < pl.size(); ++i) {
+      const std::string& name = pl[i].name;
+      if (name.rfind("boardLink", 0) != 0 || name.find('_') != std::string::npos) continue;
+      const Symbol* line = b.symbol->resolved[i];
+      // A bar and the strokes of a head: only a one-way line has them.
+      if (!line || line->placements.size() < 3 || !line->resolved[0]) continue;
+      size_t n = 0;
+      const puzzles::BoardLink* link = nullptr;
+      for (const auto& l : b.mini->look.links)
+        if (l.from.find('/') == std::string::npos && l.to.find('/') == std::string::npos &&
+            "boardLink" + std::to_string(++n) == name)
+          link = &l;
+      ASSERT_TRUE(link) << b.name() << ": " << name << " draws no link of the look";
+      const Symbol* ring = nullptr;
+      const platform::Placement* at = placed(*b.symbol, "boardGoal_" + link->from, &ring);
+      if (!at || !ring || link->offset == 0) continue;
+      const auto& rt = at->transform;
+      const platform::Rect disc =
+          platform::Matrix::fromParts(rt.x, rt.y, rt.scaleX, rt.scaleY, rt.rotation).applyBounds(ring->look.box);
+      const auto& bar = line->placements[0].transform;
+      const double deg = bar.rotation, rad = deg * M_PI / 180;
+      const double length = line->resolved[0]->look.box.width;
+      double head = 0;
+      for (size_t k = 1; k < line->placements.size(); ++k)
+        if (const Symbol* stroke = line->resolved[k])
+          head = std::max(head, stroke->look.box.width *
+                                    std::cos((line->placements[k].transform.rotation - deg - 180) * M_PI / 180));
+      const double back = length - head;
+      const platform::Point base{pl[i].transform.x + bar.x + back * std::cos(rad),
+                                 pl[i].transform.y + bar.y + back * std::sin(rad)};
+      const double past = std::hypot(base.x - disc.x - disc.width / 2, base.y - disc.y - disc.height / 2) - disc.width / 2;
+      EXPECT_GE(past, kShaft) << b.name() << ": " << name << " (" << link->from << " to " << link->to
+                              << ") has its head " << past << " px past the ring of " << link->from;
+    }
+  }
+}
+
 size_t lettersOf(const std::string& s) {
   return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
 }
