@@ -593,6 +593,41 @@ TEST(BoardLooks, TwinRingZonesNestAndTheHintShowsThePiecesSolved) {
   }
 }
 
+// Twin rings: the swap zones, as drawn, keep apart, so each picture wears
+// its own zone's colour: an outer and an inner zone that run into one
+// another read as one blot, and the picture in it as the other ring's.
+// Discs are judged by their circles, other shapes by their boxes.
+TEST(BoardLooks, TwinRingSwapZonesKeepApartAsDrawn) {
+  const auto t = levels::Vgamecontainer9::ringTables();
+  auto lib = testing_support::levelLibrary(9);
+  ASSERT_TRUE(lib);
+  const Symbol& board = *lib->find("puzz61");
+  struct Zone {
+    std::string name;
+    platform::Rect box;
+    bool disc;
+  };
+  std::vector<Zone> zones;
+  for (const char* ring : {"r1h", "r2h"})
+    for (int j = 1; j <= t.crossings; ++j) {
+      const std::string name = ring + std::to_string(j);
+      const Symbol* what = nullptr;
+      ASSERT_TRUE(placed(board, name, &what) && what) << name;
+      zones.push_back({name, boxOf(board, name), what->look.shape == platform::ShapeKind::Ellipse});
+    }
+  for (size_t a = 0; a < zones.size(); ++a)
+    for (size_t b = a + 1; b < zones.size(); ++b) {
+      const Zone &p = zones[a], &q = zones[b];
+      bool meet = p.box.intersects(q.box);
+      if (meet && p.disc && q.disc) {
+        const double apart = std::hypot(p.box.x + p.box.width / 2 - q.box.x - q.box.width / 2,
+                                        p.box.y + p.box.height / 2 - q.box.y - q.box.height / 2);
+        meet = apart < (p.box.width + q.box.width) / 2;
+      }
+      EXPECT_FALSE(meet) << p.name << " runs into " << q.name;
+    }
+}
+
 // The board rules of the look check (parts inside the board's frame, links
 // not under cells they do not join, no tag over an arrowhead) on the board
 // as it opens, and room inside the frame for a selected cell's glow (0 for
@@ -807,6 +842,51 @@ TEST(BoardLooks, EveryRingsPathIsDrawnWholeInItsOwnColour) {
           EXPECT_GE(apart, 4) << b->name() << ": two lines of " << cells.first << "-" << cells.second
                               << " lie one over the other";
         }
+  }
+}
+
+// Where the lines of two rings run side by side between two cells, each
+// one-way line shows a shaft between the goal ring of the cell it leaves
+// and its head: cells so close that the head starts at the ring leave two
+// heads piled up in one narrow gap, each a notch pointing nowhere.
+TEST(BoardLooks, EveryArrowShowsAShaftPastTheRingItLeaves) {
+  constexpr double kShaft = 4;
+  for (const Board& b : allBoards()) {
+    const auto& pl = b.symbol->placements;
+    for (size_t i = 0; i < pl.size(); ++i) {
+      const std::string& name = pl[i].name;
+      if (name.rfind("boardLink", 0) != 0 || name.find('_') != std::string::npos) continue;
+      const Symbol* line = b.symbol->resolved[i];
+      // A bar and the strokes of a head: only a one-way line has them.
+      if (!line || line->placements.size() < 3 || !line->resolved[0]) continue;
+      size_t n = 0;
+      const puzzles::BoardLink* link = nullptr;
+      for (const auto& l : b.mini->look.links)
+        if (l.from.find('/') == std::string::npos && l.to.find('/') == std::string::npos &&
+            "boardLink" + std::to_string(++n) == name)
+          link = &l;
+      ASSERT_TRUE(link) << b.name() << ": " << name << " draws no link of the look";
+      const Symbol* ring = nullptr;
+      const platform::Placement* at = placed(*b.symbol, "boardGoal_" + link->from, &ring);
+      if (!at || !ring || link->offset == 0) continue;
+      const auto& rt = at->transform;
+      const platform::Rect disc =
+          platform::Matrix::fromParts(rt.x, rt.y, rt.scaleX, rt.scaleY, rt.rotation).applyBounds(ring->look.box);
+      const auto& bar = line->placements[0].transform;
+      const double deg = bar.rotation, rad = deg * M_PI / 180;
+      const double length = line->resolved[0]->look.box.width;
+      double head = 0;
+      for (size_t k = 1; k < line->placements.size(); ++k)
+        if (const Symbol* stroke = line->resolved[k])
+          head = std::max(head, stroke->look.box.width *
+                                    std::cos((line->placements[k].transform.rotation - deg - 180) * M_PI / 180));
+      const double back = length - head;
+      const platform::Point base{pl[i].transform.x + bar.x + back * std::cos(rad),
+                                 pl[i].transform.y + bar.y + back * std::sin(rad)};
+      const double past = std::hypot(base.x - disc.x - disc.width / 2, base.y - disc.y - disc.height / 2) - disc.width / 2;
+      EXPECT_GE(past, kShaft) << b.name() << ": " << name << " (" << link->from << " to " << link->to
+                              << ") has its head " << past << " px past the ring of " << link->from;
+    }
   }
 }
 
