@@ -95,7 +95,6 @@ bool codeDrawn(const art::SourceDoc& clip);
 // taken out where that has none.
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
 
-
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
 // its size and where it lies, in the number kinds the windows stage sets
 // them in, so a window it finishes keeps the row as drawn.
