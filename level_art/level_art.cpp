@@ -82,6 +82,11 @@ Builder::J Builder::build() {
       symbols_[cls] = whole->second;
       continue;
     }
+    // Those the windows stage would finish, as finished on a draft.
+    if (auto done = windows_.finishedClips.find(cls); done != windows_.finishedClips.end()) {
+      symbols_[cls] = done->second;
+      continue;
+    }
     symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
     drawUseLine(windows_, cls, symbols_[cls]);

@@ -2,15 +2,19 @@
 
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
+#include "level_art/copy_names.h"
 #include "level_art/layout.h"
 #include "level_art/level_art.h"
 #include "level_art/names.h"
 #include "level_art/origin.h"
 #include "level_art/place_marks.h"
 #include "level_art/thing_names.h"
+#include "level_art/window_words.h"
 #include "level_runtime/level_screens.h"
 #include "levels/registry.h"
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -44,6 +48,49 @@ void addFifthScene(art::SourceDoc& source) {
       parts["backScene5"] = {{"symbol", "sceneRoom"}, {"on", "main5"}, {"at", {0, 0}}, {"overlay", true}};
   }
   game["parts"] = std::move(parts);
+}
+
+// The derived art drawn with what is decided, the level's art `own` laid
+// over it and the clue words written, in `out.source`: what the stages
+// after the merge start from. A finished window (finishedClips) is drawn
+// finished, what the level's art gives of it given so, its places left as
+// they are. False where the level's art names what the derived art lacks
+// (in `out.errors`).
+bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Decided& decided,
+             Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LevelPackage& out) {
+  const Names& names = decided.names;
+  out.source = levelArtSource(d, screens, forms, decided);
+  addFifthScene(out.source);
+  giveNames(names, out.source, *own);
+  giveTurns(decided.locks, *own);
+  giveBoards(decided.boards, *own);
+  giveClues(decided.papers, *own);
+  giveWindowCues(decided.windows, *own);
+  std::vector<std::string> unknown;
+  origin.check(*own, out.source, unknown);
+  for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
+  if (!unknown.empty()) return false;
+  // The clues are read on the level's art laid over the derived one; what
+  // they say on the level's own values is set in its art before it is laid.
+  art::SourceDoc laid = out.source;
+  laid.merge_patch(*own);
+  ClueWords clues = clueWords(laid, d, decided.model, decided.papers, decided.windows.outcomes);
+  giveClueWords(clues, *own);
+  giveCopies(decided.copies, clues, *own);
+  // Where the layout's places follow from the level's art alone, they are
+  // set there, but not on clips a later stage grows by a row.
+  std::set<std::string> grown;
+  for (const ClueWords::Line& l : clues.lines) grown.insert(l.clip);
+  for (const auto& [clip, row] : decided.windows.rows) grown.insert(clip);
+  for (const auto& [clip, line] : decided.windows.useLines) grown.insert(clip);
+  for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
+  for (const auto& [clip, done] : decided.windows.finishedClips) grown.insert(clip);
+  giveStackedPieces(*own, grown);
+  rooms = decided.rooms;
+  giveCentredWindows(*own, rooms.windows, grown);
+  out.source.merge_patch(*own);
+  writeClueWords(clues, out.source);
+  return true;
 }
 
 }  // namespace
@@ -82,40 +129,24 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   // What the level's art gives is known before anything is drawn, and so
   // each thing's one name, what each lock view, window and clue paper
   // says and where each board ends; the derived art is drawn with them.
-  Origin origin = Origin::read(*own);
-  const Decided decided = decide(level->data, screens, tables, forms, origin);
-  const Names& names = decided.names;
-  out.source = levelArtSource(level->data, screens, forms, decided);
-  addFifthScene(out.source);
-  giveNames(names, out.source, *own);
-  giveTurns(decided.locks, *own);
-  giveBoards(decided.boards, *own);
-  giveClues(decided.papers, *own);
-  giveWindowCues(decided.windows, *own);
-  std::vector<std::string> unknown;
-  origin.check(*own, out.source, unknown);
-  for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
-  if (!unknown.empty()) return out;
-  // The clues are read on the level's art laid over the derived one; what
-  // they say on the level's own values is set in its art before it is laid.
-  art::SourceDoc laid = out.source;
-  laid.merge_patch(*own);
-  ClueWords clues = clueWords(laid, level->data, decided.model, decided.papers, decided.windows.outcomes);
-  giveClueWords(clues, *own);
-  giveCopies(decided.copies, clues, *own);
-  // Where the layout's places follow from the level's art alone, they are
-  // set there, but not on clips a later stage grows by a row.
-  std::set<std::string> grown;
-  for (const ClueWords::Line& l : clues.lines) grown.insert(l.clip);
-  for (const auto& [clip, row] : decided.windows.rows) grown.insert(clip);
-  for (const auto& [clip, line] : decided.windows.useLines) grown.insert(clip);
-  for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
-  giveStackedPieces(*own, grown);
-  RoomCards rooms = decided.rooms;
-  giveCentredWindows(*own, rooms.windows, grown);
-  out.source.merge_patch(*own);
-  writeClueWords(clues, out.source);
-  nameThings(out.source, names, origin, decided.windows, decided.windows.tapped, screens, rooms);
+  const Origin origin = Origin::read(*own);
+  Decided decided = decide(level->data, screens, tables, forms, origin);
+  // The windows the stage after the merge would still finish, finished on
+  // a draft of the build up to that stage: drawn and given so.
+  {
+    LevelPackage draft;
+    Origin seen = origin;
+    RoomCards rooms;
+    if (layOver(level->data, screens, forms, decided, seen, own, rooms, draft)) {
+      writeCopyNames(copyNames(draft.source, decided.names.spots, rooms), draft.source);
+      decided.windows.finishedClips =
+          finishedWindows(draft.source["symbols"], decided.windows, seen, decided.names.spots);
+    }
+  }
+  Origin seen = origin;
+  RoomCards rooms;
+  if (!layOver(level->data, screens, forms, decided, seen, own, rooms, out)) return out;
+  nameThings(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
   drawPlaceMarks(out.source, level->data, tables);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

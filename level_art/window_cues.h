@@ -58,6 +58,13 @@ struct WindowCues {
   // words, outcome line and size decided on a draft of the level's art by
   // the windows stage's own steps, so the drawing writes each value once.
   std::map<std::string, art::SourceDoc> wholeClips;
+  // The other windows the windows stage would still finish (title row,
+  // caption lines, drop cue row, outcome line, size), each clip as that
+  // stage leaves it on a draft of the build up to it (finishedWindows):
+  // drawn so, parts the level's art declares new and all, and what that
+  // art gives of it given so (giveWindowCues), so the windows stage after
+  // the merge passes them by.
+  std::map<std::string, art::SourceDoc> finishedClips;
 };
 
 // Each window's title, by clip: the level's art's, else what it looks at.
@@ -82,8 +89,10 @@ void drawUseLine(const WindowCues& cues, const std::string& cls, art::SourceDoc&
 // Whether a code is drawn on the clip, a line of its own.
 bool codeDrawn(const art::SourceDoc& clip);
 
-// The level's own captions set to what was decided (firstCaptions), and
-// the words its windows' screens give their clips moved to the clips.
+// The level's own captions set to what was decided (firstCaptions), the
+// words its windows' screens give their clips moved to the clips, and what
+// it gives a finished clip (finishedClips) set to the finished value, or
+// taken out where that has none.
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:

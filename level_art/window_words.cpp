@@ -524,7 +524,9 @@ WindowWords windowWords(const J& symbols, const std::map<std::string, std::strin
 WindowWords windowWords(const J& symbols, const WindowCues& decided, const Origin& origin,
                         const std::map<std::string, std::string>& tapped,
                         const std::map<std::string, std::string>& spots) {
-  return windowWords(symbols, decided.outcomes, origin, tapped, spots, decided.whole, decided.firstCaptions);
+  std::set<std::string> drawn = decided.whole;
+  for (const auto& [cls, clip] : decided.finishedClips) drawn.insert(cls);
+  return windowWords(symbols, decided.outcomes, origin, tapped, spots, drawn, decided.firstCaptions);
 }
 
 WindowWords wholeWindowWords(const J& symbols, const WindowCues& cues) {
@@ -533,6 +535,21 @@ WindowWords wholeWindowWords(const J& symbols, const WindowCues& cues) {
   tapCues(w, cues.tapped, ours);
   finishWindows(w, cues.outcomes, Origin(), ours);
   return w;
+}
+
+std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& decided, const Origin& origin,
+                                         const std::map<std::string, std::string>& spots) {
+  const WindowWords words = windowWords(symbols, decided, origin, decided.tapped, spots);
+  std::set<std::string> changed, elsewhere;
+  for (const WindowWords::Edit& e : words.edits) {
+    const std::string& at = e.at.symbol;
+    if (at.rfind("in", 0) == 0 && at.size() > 5 && at.compare(at.size() - 3, 3, "_mc") == 0) changed.insert(at);
+    else if (!e.at.parts.empty()) elsewhere.insert(e.at.parts[0]);
+  }
+  std::map<std::string, J> out;
+  for (const std::string& cls : changed)
+    if (!elsewhere.count(cls) && !origin.added(cls)) out[cls] = words.now(cls);
+  return out;
 }
 
 void writeWindowWords(const WindowWords& words, J& symbols) {

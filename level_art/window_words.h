@@ -71,7 +71,7 @@ WindowWords windowWords(const art::SourceDoc& symbols, const std::map<std::strin
                         const std::set<std::string>& drawn = {}, const std::map<std::string, std::string>& given = {});
 
 // The same with what is decided of the windows before drawing: their
-// outcomes, and the windows drawn whole, passed by.
+// outcomes, and the windows drawn whole or finished, passed by.
 WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided, const Origin& origin,
                         const std::map<std::string, std::string>& tapped,
                         const std::map<std::string, std::string>& spots);
@@ -80,6 +80,13 @@ WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided
 // decided on a draft of the drawn symbols with the outcomes decided before
 // drawing (decideWholeWindows): the drawing then writes each clip final.
 WindowWords wholeWindowWords(const art::SourceDoc& symbols, const WindowCues& cues);
+
+// The window clips the windows stage finishes on `symbols` (a draft of the
+// build up to that stage), each as it leaves it: those it changes only
+// within the clip, and the builder draws (not the level's own new clips).
+std::map<std::string, art::SourceDoc> finishedWindows(const art::SourceDoc& symbols, const WindowCues& decided,
+                                                      const Origin& origin,
+                                                      const std::map<std::string, std::string>& spots);
 
 // Writes what windowWords decided: the only place this stage writes.
 void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);

@@ -137,4 +137,42 @@ TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
   EXPECT_EQ(own["symbols"]["gameMc"]["screens"]["iner4"]["parts"]["in4_mc"], J({{"at", {10, 20}}}));
 }
 
+// A finished clip is drawn whole, the level's own parts and all: what the
+// level's art gives of it is given as finished, so the check finds nothing
+// the drawing lacks and the merge leaves the drawing as it is, its keys in
+// their order. Another clip's words stay the level's.
+TEST(WindowCues, AFinishedClipIsGivenAsItIsDrawn) {
+  const J titleLine = {{"kind", "text"}, {"text", "Skulls"}, {"at", {8, 4}}};
+  struct {
+    const char* what;
+    J own, finished;
+  } cases[] = {
+      {"a title row: label, size, a part moved down",
+       {{"label", "Skulls"}, {"size", {300, 130}}, {"parts", {{"skullRow", {{"at", {10, 92}}}}}}},
+       {{"size", {300.0, 158.0}}, {"label", ""}, {"parts", {{"skullRow", {{"at", {10, 120.0}}}}, {"titleLine", titleLine}}}}},
+      {"captions turned into rows", {{"captions", {"Key", "", ""}}},
+       {{"size", {280, 152.0}}, {"parts", {{"captionLine1", titleLine}}}}},
+      {"a part of the level's own, first in the clip",
+       {{"parts", {{"obj3", {{"new", true}, {"size", {40, 40}}, {"at", {8, 50}}}}}}},
+       {{"parts", {{"obj3", {{"size", {40, 40}}, {"at", {8, 8.0}}}}, {"doneLine", titleLine}}}}},
+      {"a part taken away that the clip no longer has", {{"parts", {{"dropCue", nullptr}}}},
+       {{"parts", {{"doneLine", titleLine}}}}},
+  };
+  for (const auto& c : cases) {
+    J own = {{"symbols", {{"in1_mc", c.own}, {"in2_mc", {{"label", "Box"}}}}}};
+    Origin origin = Origin::read(own);
+    WindowCues cues;
+    cues.finishedClips["in1_mc"] = c.finished;
+    giveWindowCues(cues, own);
+    const J drawn = {{"symbols", {{"in1_mc", c.finished}, {"in2_mc", {{"label", "Lid"}}}}}};
+    std::vector<std::string> errors;
+    origin.check(own, drawn, errors);
+    EXPECT_TRUE(errors.empty()) << c.what << ": " << (errors.empty() ? "" : errors[0]);
+    J laid = drawn;
+    laid.merge_patch(own);
+    EXPECT_EQ(laid["symbols"]["in1_mc"].dump(), c.finished.dump()) << c.what;
+    EXPECT_EQ(laid["symbols"]["in2_mc"]["label"], "Box") << c.what;
+  }
+}
+
 }  // namespace

@@ -170,6 +170,37 @@ TEST(WindowWords, WordsGivenToTheScreensCopyAreTheClipsOwnForWhatFollows) {
   EXPECT_EQ(cue[0]->value, "A chest: tap it to open it");
 }
 
+// The windows the stage finishes on a draft, each as it leaves it, for the
+// builder to draw: not one whose screen's copy it changes too (the clip
+// alone is drawn), nor a clip of the level's own (the builder draws none).
+TEST(WindowWords, AWindowIsFinishedOnADraftWhereTheStageChangesOnlyItsClip) {
+  const J clip = {{"size", {280, 120}}, {"label", "Box"},
+                  {"parts", {{"lid", {{"size", {60, 40}}, {"shape", "rect"}, {"at", {70, 20}}}}}}};
+  struct {
+    const char* what;
+    J copy;
+    J own;  // the level's art
+    bool finished;
+  } cases[] = {
+      {"a title over its things", {{"symbol", "in5_mc"}}, J::object(), true},
+      {"words its screen's copy gives", {{"symbol", "in5_mc"}, {"label", "Lid"}}, J::object(), false},
+      {"the level's own clip", {{"symbol", "in5_mc"}}, {{"symbols", {{"in5_mc", {{"new", true}}}}}}, false},
+  };
+  for (const auto& c : cases) {
+    const J symbols = oneWindow(clip, "Box", c.copy);
+    const Origin origin = Origin::read(c.own);
+    const auto done = finishedWindows(symbols, WindowCues(), origin, {});
+    ASSERT_EQ(done.count("in5_mc"), c.finished ? 1u : 0u) << c.what;
+    EXPECT_EQ(symbols["in5_mc"], clip) << c.what << ": decided, not written";
+    if (!c.finished) continue;
+    const J& made = done.at("in5_mc");
+    EXPECT_EQ(made, windowWords(symbols, {}, origin).now("in5_mc")) << c.what;
+    EXPECT_EQ(made["label"], "") << c.what;
+    EXPECT_TRUE(made["parts"].contains("titleLine")) << c.what;
+    EXPECT_EQ(made["parts"]["lid"]["at"][1], 48) << c.what;
+  }
+}
+
 // Frames showing nothing but words get a stand-in for the thing the window
 // looks at; a caption that only names it goes, one led by its name keeps the rest.
 TEST(WindowWords, BareFramesShowTheThingTheWindowLooksAtNamedOnce) {
