@@ -28,15 +28,20 @@ const std::string& Tables::clue(const std::string& flag) const {
   return flag.empty() ? none : clues.at(flag);
 }
 
+// What the bag's side says (level_runtime/view_texts.h) is read first, and
+// the spots' words from it after, so neither goes back to the other.
 Tables readTables(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms) {
   Tables t;
-  int last = kLastView;
-  for (const Screen& s : screens.screens) last = std::max(last, s.number);
-  for (int n = 0; n <= last; ++n)
-    t.spots[n] = {spotName(d, n), spotCues(d, n), spotForm(d, n), opensFirst(d, n), lineGoesWhenDone(d, n),
-                  viewTitle(d, n), hintFor(d, forms, n)};
   t.items.resize(std::max<size_t>(d.strInventoryObject.size(), 1));
   for (size_t id = 0; id < t.items.size(); ++id) t.items[id] = itemName(d, static_cast<int>(id));
+  int last = kLastView;
+  for (const Screen& s : screens.screens) last = std::max(last, s.number);
+  for (int n = 0; n <= last; ++n) {
+    const ViewTakes takes = viewTakes(d, n);
+    t.spots[n] = {spotName(d, n, takes), spotCues(d, n, takes), spotForm(d, n, takes, takes.ask),
+                  opensFirst(d, n, takes), lineGoesWhenDone(d, n, takes), viewTitle(d, n, takes),
+                  hintFor(d, forms, n, takes)};
+  }
   for (const auto& [k, w] : d.piecesWindows) t.shares[k] = clueShares(d, w.flag, w.pieces.size());
   auto clue = [&](const std::string& flag) {
     if (!flag.empty()) t.clues.emplace(flag, clueFor(d, forms, flag));
