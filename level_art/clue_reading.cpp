@@ -378,7 +378,7 @@ bool textsHold(const std::vector<std::string>& texts, const std::vector<int>& co
   return from < to;
 }
 
-std::string lockName(const J& source, const LevelData& d, int view) {
+std::string lockName(const J& source, const LevelData& d, const Tables& tables, int view) {
   auto scene = d.backScene.find(num("zoom", view));
   auto symbols = source.find("symbols");
   if (scene != d.backScene.end() && symbols != source.end() && symbols->contains("gameMc")) {
@@ -397,7 +397,7 @@ std::string lockName(const J& source, const LevelData& d, int view) {
       }
     }
   }
-  return spotName(d, view);
+  return tables.spot(view).name;
 }
 
 }  // namespace level_art
