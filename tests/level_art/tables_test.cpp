@@ -44,15 +44,21 @@ TEST(Tables, EachSpotNamedAndAskedOnce) {
     std::string name, form;
     std::vector<std::string> cues;
     bool opensFirst, lineGoes;
+    std::string title, hint;
   };
+  const std::string look = "Look around the room for what it needs";
   const Case cases[] = {
-      {2, "Key", "Take it", {"Take it"}, false, false},  // the item's name as the bag shows it
-      {3, "Lockbox", "Code lock", {"Code lock"}, false, false},
-      {4, "Puzzle box", "Puzzle", {"Puzzle"}, false, false},
+      // the item's name as the bag shows it
+      {2, "Key", "Take it", {"Take it"}, false, false, "Tap a thing to take it", look},
+      {3, "Lockbox", "Code lock", {"Code lock"}, false, false, "A code lock: set the dials, then Check", "The code: 4 2"},
+      {4, "Puzzle box", "Puzzle", {"Puzzle"}, false, false, "A closer look", look},
       // Each stage asks for its own item; the line is stale once the last is in.
-      {5, "Box", "Use the Key", {"Use the Key", "Use the Rope"}, false, true},
-      {6, "Corner", "Look", {"Only scenery"}, false, false},
-      {7, "Corner", "Open it, then use the Rope", {"Open it, then use the Rope"}, true, false},
+      // The band asks for the first, as the runtime's does before any is in.
+      {5, "Box", "Use the Key", {"Use the Key", "Use the Rope"}, false, true,
+       "Use the Key here: drag it from your bag", "Goes here: Key, Rope"},
+      {6, "Corner", "Look", {"Only scenery"}, false, false, "A closer look", look},
+      {7, "Corner", "Open it, then use the Rope", {"Open it, then use the Rope"}, true, false,
+       "Tap it to open it, then use the Rope", "Goes here: Rope"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
@@ -62,6 +68,8 @@ TEST(Tables, EachSpotNamedAndAskedOnce) {
     EXPECT_EQ(s.cues, c.cues);
     EXPECT_EQ(s.opensFirst, c.opensFirst);
     EXPECT_EQ(s.lineGoesWhenDone, c.lineGoes);
+    EXPECT_EQ(s.title, c.title);
+    EXPECT_EQ(s.hint, c.hint);
   }
   // Every view a screen may name is read, not only the ones with a table row.
   EXPECT_NO_THROW(t.spot(40));
