@@ -118,7 +118,7 @@ void Builder::roomScreen(const Screen& s) {
         J lines = once ? J::array({""}) : J(cues);
         // Done, it says what the close-up then offers, or nothing: the copy
         // under it shows what is left there.
-        if (names_.goesWhenDone.count({label, t.path})) lines.push_back(lineWhenDone(d_, forms_, t.view));
+        if (names_.goesWhenDone.count({label, t.path})) lines.push_back(tables_.spot(t.view).lineWhenDone);
         // A card's size is the room layout's, once its copy is final.
         J spot = J::object();
         if (!rooms_.spots.count({label, t.path})) spot["size"] = {wide, hotspot.second};

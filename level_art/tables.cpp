@@ -60,7 +60,7 @@ Tables readTables(const LevelData& d, const LevelScreens& screens, const art::So
     const ViewTakes takes = viewTakes(d, n);
     t.spots[n] = {spotName(d, n, takes), spotCues(d, n, takes), spotForm(d, n, takes, takes.ask),
                   opensFirst(d, n, takes), lineGoesWhenDone(d, n, takes), viewTitle(d, n, takes),
-                  hintFor(d, forms, n, takes)};
+                  hintFor(d, forms, n, takes), lineWhenDone(d, forms, n, takes)};
   }
   for (const auto& [k, w] : d.piecesWindows) t.shares[k] = clueShares(d, w.flag, w.pieces.size());
   auto clue = [&](const std::string& flag) {

@@ -22,6 +22,7 @@ struct SpotWords {
   bool lineGoesWhenDone = false;  // its line asks for what the view then has done
   std::string title;              // its close-up's band
   std::string hint;               // what its hint button says, as the forms tune it
+  std::string lineWhenDone;       // a line that goes once done: what the spot says then ("Read it" or "")
 };
 
 struct Tables {

@@ -224,8 +224,8 @@ bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t) {
   return f == Form::ItemUse || f == Form::SlotFill || f == Form::Tap || f == Form::Sequence;
 }
 
-std::string lineWhenDone(const LevelData& d, const J& forms, int v) {
-  if (!lineGoesWhenDone(d, v, viewTakes(d, v))) return "";
+std::string lineWhenDone(const LevelData& d, const J& forms, int v, const ViewTakes& t) {
+  if (!lineGoesWhenDone(d, v, t)) return "";
   return clueFor(d, forms, d.views.at(v).stateVar).empty() ? "" : "Read it";
 }
 

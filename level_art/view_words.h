@@ -58,7 +58,7 @@ bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t);
 // What such a spot says on a last frame once its view is done: "Read it"
 // where the close-up then shows a clue; "" where there is nothing more to
 // say, and the stale line goes.
-std::string lineWhenDone(const LevelData& d, const art::SourceDoc& forms, int v);
+std::string lineWhenDone(const LevelData& d, const art::SourceDoc& forms, int v, const ViewTakes& t);
 std::string viewTitle(const LevelData& d, int n, const ViewTakes& t);
 
 }  // namespace level_art
