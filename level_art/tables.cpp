@@ -60,13 +60,18 @@ Tables readTables(const LevelData& d, const LevelScreens& screens, const art::So
     const ViewTakes takes = viewTakes(d, n);
     t.spots[n] = {spotName(d, n, takes), spotCues(d, n, takes), spotForm(d, n, takes, takes.ask),
                   opensFirst(d, n, takes), lineGoesWhenDone(d, n, takes), viewTitle(d, n, takes),
-                  hintFor(d, forms, n, takes), lineWhenDone(d, forms, n, takes)};
+                  hintFor(d, forms, n, takes), ""};
   }
   for (const auto& [k, w] : d.piecesWindows) t.shares[k] = clueShares(d, w.flag, w.pieces.size());
-  auto clue = [&](const std::string& flag) {
-    if (!flag.empty()) t.clues.emplace(flag, clueFor(d, forms, flag));
+  static const std::string none;
+  auto clue = [&](const std::string& flag) -> const std::string& {
+    return flag.empty() ? none : t.clues.emplace(flag, clueFor(d, forms, flag)).first->second;
   };
-  for (const auto& [n, v] : d.views) clue(v.stateVar);
+  for (const auto& [n, v] : d.views) {
+    // A stale line gives way to what its close-up then shows.
+    const std::string& shown = clue(v.stateVar);
+    if (n <= last && t.spots[n].lineGoesWhenDone) t.spots[n].lineWhenDone = lineWhenDone(shown);
+  }
   for (int k = 1; k <= kLastWindow; ++k) clue(d.windowFlag(k));
   clue(d.miniGame61.gate);
   clue(d.miniGame62.gate);

@@ -224,10 +224,7 @@ bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t) {
   return f == Form::ItemUse || f == Form::SlotFill || f == Form::Tap || f == Form::Sequence;
 }
 
-std::string lineWhenDone(const LevelData& d, const J& forms, int v, const ViewTakes& t) {
-  if (!lineGoesWhenDone(d, v, t)) return "";
-  return clueFor(d, forms, d.views.at(v).stateVar).empty() ? "" : "Read it";
-}
+std::string lineWhenDone(const std::string& clue) { return clue.empty() ? "" : "Read it"; }
 
 std::string spotName(const LevelData& d, int n, const ViewTakes& t) {
   using Form = ViewSpec::Form;

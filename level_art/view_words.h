@@ -55,10 +55,10 @@ std::vector<std::string> spotCues(const LevelData& d, int v, const ViewTakes& t)
 // Whether a spot's line asks for what its view then has done ("Use the
 // Brush", "Fill it: Bone"): once the close-up shows it done, the line is stale.
 bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t);
-// What such a spot says on a last frame once its view is done: "Read it"
-// where the close-up then shows a clue; "" where there is nothing more to
-// say, and the stale line goes.
-std::string lineWhenDone(const LevelData& d, const art::SourceDoc& forms, int v, const ViewTakes& t);
+// What such a spot says on a last frame once its view is done, given the
+// clue its close-up then shows: "Read it"; "" for no clue, where there is
+// nothing more to say, and the stale line goes.
+std::string lineWhenDone(const std::string& clue);
 std::string viewTitle(const LevelData& d, int n, const ViewTakes& t);
 
 }  // namespace level_art
