@@ -25,21 +25,21 @@ using art::textWidth;
 
 // A thing to take: a tag with its name under "Take", as wide as the name
 // at the smallest text size.
-std::string takeName(const LevelData& d, int id) { return itemName(d, id).empty() ? "it" : itemName(d, id); }
+std::string takeName(const Tables& tables, int id) { return tables.item(id).empty() ? "it" : tables.item(id); }
 double takeWidth(const std::string& name) {
   constexpr double gutter = 34 * 0.06;
   return std::max(48.0, std::ceil(std::max(textWidth(name), textWidth("Take")) + 2 * gutter + 2));
 }
-std::pair<double, double> itemSize(const LevelData& d, int id) { return {takeWidth(takeName(d, id)), 34}; }
+std::pair<double, double> itemSize(const Tables& tables, int id) { return {takeWidth(takeName(tables, id)), 34}; }
 
 // What each thing a clip hands out is called on its card: two of one thing
 // side by side are told apart by number, so no two cards to tap say the same.
-std::vector<std::string> itemCaptions(const LevelData& d, const DrawnClip& c) {
+std::vector<std::string> itemCaptions(const Tables& tables, const DrawnClip& c) {
   std::map<std::string, int> alike, counted;
-  for (const auto& [part, id] : c.items) ++alike[takeName(d, id)];
+  for (const auto& [part, id] : c.items) ++alike[takeName(tables, id)];
   std::vector<std::string> out;
   for (const auto& [part, id] : c.items) {
-    const std::string name = takeName(d, id);
+    const std::string name = takeName(tables, id);
     out.push_back(alike[name] < 2 ? name : name + " " + std::to_string(++counted[name]));
   }
   return out;
@@ -50,21 +50,19 @@ double copyScale(const J& forms) { return std::max(0.1, form(forms, "copies", "s
 
 
 // The item a slot fill's sub-clip shows once its item is placed.
-std::string fillName(const LevelData& d, const std::string& cls, const std::string& sub) {
-  for (const DropRule& r : d.dropRules)
-    if (r.kind == DropRule::Kind::Fill && r.target == cls && r.subClip == sub) return itemName(d, r.item);
-  return "";
+const std::string& fillName(const Tables& tables, const std::string& cls, const std::string& sub) {
+  return tables.fill(cls, sub);
 }
 
 // What to drop on a clip: "Drop the Key on it", "Drop on it: Stone x2"; "" for nothing.
-std::string dropPhrase(const LevelData& d, const std::string& cls) {
-  const std::string drops = itemsDropped(d, [&](const DropRule& r) { return r.target == cls && !itemName(d, r.item).empty(); });
+std::string dropPhrase(const LevelData& d, const Tables& tables, const std::string& cls) {
+  const std::string& drops = tables.dropsOn(cls).named;
   if (drops.empty()) return "";
   const bool one = drops.find(',') == std::string::npos && drops.find(" x") == std::string::npos;
   // A window looking at one Cutter piece takes the other one.
   bool same = false;
   if (cls.rfind("in", 0) == 0)
-    for (const auto& [id, k] : d.inspect) same = same || (cls == num("in", k) + "_mc" && itemName(d, id) == drops);
+    for (const auto& [id, k] : d.inspect) same = same || (cls == num("in", k) + "_mc" && tables.item(id) == drops);
   return one ? (same ? "Drop the other " : "Drop the ") + drops + " on it" : "Drop on it: " + drops;
 }
 
@@ -164,10 +162,10 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms, 
   return drawn;
 }
 
-J item(const LevelData& d, int id) {
-  const auto [w, h] = itemSize(d, id);
+J item(const Tables& tables, int id) {
+  const auto [w, h] = itemSize(tables, id);
   return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-          {"label", "Take"}, {"captions", J::array({takeName(d, id)})}};
+          {"label", "Take"}, {"captions", J::array({takeName(tables, id)})}};
 }
 
 // Set so that it reads at 10 px on a scene's copy, where the copy's name is
@@ -302,12 +300,12 @@ bool tapCopyWords(J& sym) {
 
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
 
-J thing(const LevelData& d, int id) {
-  return {{"size", {std::max(48, textBoxWidth(takeName(d, id))), 34}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
-          {"line", "#7a4b12"}, {"label", takeName(d, id)}};
+J thing(const Tables& tables, int id) {
+  return {{"size", {std::max(48, textBoxWidth(takeName(tables, id))), 34}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+          {"line", "#7a4b12"}, {"label", takeName(tables, id)}};
 }
 
-J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const DrawnClip& c,
+J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std::string& cls, const DrawnClip& c,
              const WindowLooks& looks, const Names& names, const WindowCues& cues, const CopyPlan& copies) {
   const int frames = clipFrames(forms, c);
   J parts = J::object();
@@ -335,10 +333,10 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     // A slot shows where its item goes, and which, before it is placed.
     // Under a fill the level's art shows on frames of its own, on those.
     const auto own = copies.slotsOn.find({cls, f + "Slot"});
-    if (c.form == "fill" || !fillName(d, cls, f).empty())
+    if (c.form == "fill" || !fillName(tables, cls, f).empty())
       parts[f + "Slot"] = {{"over", f}, {"pad", 0}, {"on", own != copies.slotsOn.end() ? own->second : on},
                            {"shape", "rect"}, {"fill", "#4a3c2a"},
-                           {"line", "#f2c94c"}, {"label", fillName(d, cls, f)}};
+                           {"line", "#f2c94c"}, {"label", fillName(tables, cls, f)}};
     const auto share = c.shares.find(f);
     if (share != c.shares.end()) {
       // A piece of a clue: its share written on it.
@@ -347,25 +345,25 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
                   {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", said != c.said.end() ? said->second : share->second}};
       continue;
     }
-    parts[f] = {{"size", fillName(d, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", on},
-                {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(d, cls, f)}};
+    parts[f] = {{"size", fillName(tables, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", on},
+                {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(tables, cls, f)}};
   }
-  const auto told = itemCaptions(d, c);
+  const auto told = itemCaptions(tables, c);
   for (size_t i = 0; i < c.items.size(); ++i) {
     const auto& [part, id] = c.items[i];
-    parts[part] = item(d, id);
+    parts[part] = item(tables, id);
     parts[part]["on"] = frames;
     // Spelt as its close-up's tag spells it, in the box its own name sizes.
-    if (auto as = copies.takeAs.find({cls, part}); as != copies.takeAs.end() && told[i] == takeName(d, id)) {
+    if (auto as = copies.takeAs.find({cls, part}); as != copies.takeAs.end() && told[i] == takeName(tables, id)) {
       for (const auto& [at, said] : as->second)
         if (at < parts[part]["captions"].size()) parts[part]["captions"][at] = said;
       continue;
     }
-    if (told[i] == takeName(d, id)) continue;
+    if (told[i] == takeName(tables, id)) continue;
     parts[part]["captions"] = J::array({told[i]});
     parts[part]["size"][0] = takeWidth(told[i]);
   }
-  const auto [w, h] = clipSize(d, cls, c);
+  const auto [w, h] = clipSize(tables, cls, c);
   // What the thing is, in its spare bottom row, so its copy on a scene
   // reads too.
   static const std::map<std::string, std::string> tags = {
@@ -374,13 +372,13 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
   if (c.nameRow && tag.empty()) tag = c.spot;
   // A window that takes an item says which, and where.
   if ((c.form == "use" || c.form == "fill") && cls.rfind("in", 0) == 0) {
-    if (!dropPhrase(d, cls).empty()) tag = dropPhrase(d, cls);
+    if (!dropPhrase(d, tables, cls).empty()) tag = dropPhrase(d, tables, cls);
   }
   // Not on the last frame, where the things it hands out take that row.
   if (!tag.empty() && (c.items.empty() || frames > 1 || c.nameRow)) {
     const int tagH = nameTagHeight(copyScale(forms));
     // A window's drop cue is no name tag: a name the level's art gives goes beside it.
-    const std::string part = cls.rfind("in", 0) == 0 && tag == dropPhrase(d, cls) ? "dropCue" : "clipTag";
+    const std::string part = cls.rfind("in", 0) == 0 && tag == dropPhrase(d, tables, cls) ? "dropCue" : "clipTag";
     parts[part] = nameTag(part == "clipTag" ? tagText(names, cls, tag) : tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2,
                           copyScale(forms));
     // Not where its things go above it on the last frame, so a copy still says what it was.
@@ -416,9 +414,9 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
       if (parts.contains(t)) parts[t]["color"] = "#2a1c08";
     s["line"] = "#7a5a30";
     // One an item is dropped on opens with it, not with a tap.
-    std::string first = dropPhrase(d, cls).empty() ? "Tap it" : dropPhrase(d, cls);
+    std::string first = dropPhrase(d, tables, cls).empty() ? "Tap it" : dropPhrase(d, tables, cls);
     // Its title names what it looks at only where it has no things of its own.
-    if (auto opens = cues.opens.find(cls); opens != cues.opens.end() && dropPhrase(d, cls).empty() && parts.empty())
+    if (auto opens = cues.opens.find(cls); opens != cues.opens.end() && dropPhrase(d, tables, cls).empty() && parts.empty())
       first = opens->second;
     // The drop cue is a row of its own under the window's things.
     if (auto row = cues.rows.find(cls); row != cues.rows.end() && parts.contains("dropCue")) {
@@ -433,8 +431,8 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     // opens it first and the drop comes after.
     const bool staged = d.windowStages.count(std::atoi(cls.c_str() + 2)) > 0;
     if (auto own = names.captioned.find(cls); own != names.captioned.end() && own->second && parts.empty() &&
-        !dropPhrase(d, cls).empty() && frames > 1 && !staged) {
-      parts["dropCue"] = nameTag(dropPhrase(d, cls), bw - 16, 8, bh - nameTagHeight(copyScale(forms)) - 2,
+        !dropPhrase(d, tables, cls).empty() && frames > 1 && !staged) {
+      parts["dropCue"] = nameTag(dropPhrase(d, tables, cls), bw - 16, 8, bh - nameTagHeight(copyScale(forms)) - 2,
                                  copyScale(forms));
       parts["dropCue"]["on"] = J::array({1, frames - 1});
       parts["dropCue"]["color"] = "#2a1c08";
@@ -466,13 +464,13 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
 // Rows of dials or buttons, then of 40 px places for the sub-clips; the
 // things it hands out lie in its bottom row, four to a row, on its last
 // frame, where the tag is not.
-std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const DrawnClip& c) {
+std::pair<int, int> clipSize(const Tables& tables, const std::string& cls, const DrawnClip& c) {
   // Named fills (the item placed there) take a wide place; a plain piece a small one.
   int named = 0, fillW = kFillW;
   for (const auto& f : c.fills) {
     auto share = c.shares.find(f);
     if (share != c.shares.end()) fillW = std::max(fillW, textBoxWidth(share->second));
-    named += fillName(d, cls, f).empty() && share == c.shares.end() ? 0 : 1;
+    named += fillName(tables, cls, f).empty() && share == c.shares.end() ? 0 : 1;
   }
   // Dials and buttons, twelve to a row so a close-up stays in the room; the
   // plain pieces twelve to a row of 40 px places.
@@ -484,7 +482,7 @@ std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const D
   const int fillCols = std::min(fills, std::max(1, 540 / (fillW + 8))), fillRows = fills ? (fills + fillCols - 1) / fillCols : 0;
   const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
   int itemW = 0;
-  for (const std::string& name : itemCaptions(d, c)) itemW = std::max(itemW, static_cast<int>(takeWidth(name)));
+  for (const std::string& name : itemCaptions(tables, c)) itemW = std::max(itemW, static_cast<int>(takeWidth(name)));
   return {8 + std::max({keyCols * keyPlace, cols * 40, fillCols * (fillW + 8), itemCols * (itemW + 8)}),
           24 + (c.nameRow ? 40 : 0) + keyRows * keyPlace + rows * 40 + fillRows * 40 + itemRows * 48};
 }

@@ -44,17 +44,17 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::Sourc
 // A clip's symbol; `looks` draws a window clip as the item held, `names`
 // gives its tag the name it goes by, `cues` a window's words of how it
 // opens, `copies` what its copies show.
-art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
+art::SourceDoc clipSymbol(const LevelData& d, const Tables& tables, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
                           const WindowLooks& looks, const Names& names, const WindowCues& cues = WindowCues(),
                           const CopyPlan& copies = CopyPlan());
 
 // A clip's width and height before any scale.
-std::pair<int, int> clipSize(const LevelData& d, const std::string& cls, const DrawnClip& c);
+std::pair<int, int> clipSize(const Tables& tables, const std::string& cls, const DrawnClip& c);
 
 // A thing to take: a tag with its name under "Take".
-art::SourceDoc item(const LevelData& d, int id);
+art::SourceDoc item(const Tables& tables, int id);
 // A thing seen where it is not taken (a scene's floor): its name alone.
-art::SourceDoc thing(const LevelData& d, int id);
+art::SourceDoc thing(const Tables& tables, int id);
 // A box for a short text: its width for one line at 14 px.
 int textBoxWidth(const std::string& s);
 using art::textWidthAt;

@@ -32,25 +32,25 @@ bool notAClue(const std::string& name) {
   return name.size() > 1 && name[0] == 'q' && (std::isdigit(static_cast<unsigned char>(name[1])) || name[1] == '{');
 }
 
-bool says(const std::string& text, const std::string& name) {
+namespace {
+// Where the first time a text says a name as a word of its own ends, any
+// case; npos where it never does.
+size_t endOfWord(const std::string& text, const std::string& name) {
   const std::string t = lower(text), n = lower(name);
   for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
     const bool start = at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]));
     const size_t end = at + n.size();
-    if (start && (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end])))) return true;
+    if (start && (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end])))) return end;
   }
-  return false;
+  return std::string::npos;
 }
+}  // namespace
+
+bool says(const std::string& text, const std::string& name) { return endOfWord(text, name) != std::string::npos; }
 
 std::string withRoom(const std::string& text, const std::string& name, int room) {
-  const std::string t = lower(text), n = lower(name);
-  for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
-    const size_t end = at + n.size();
-    if ((at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]))) &&
-        (end == t.size() || !std::isalpha(static_cast<unsigned char>(t[end]))))
-      return text.substr(0, end) + " in Room " + std::to_string(room) + text.substr(end);
-  }
-  return text;
+  const size_t end = endOfWord(text, name);
+  return end == std::string::npos ? text : text.substr(0, end) + " in Room " + std::to_string(room) + text.substr(end);
 }
 
 // "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4".
@@ -378,7 +378,7 @@ bool textsHold(const std::vector<std::string>& texts, const std::vector<int>& co
   return from < to;
 }
 
-std::string lockName(const J& source, const LevelData& d, int view) {
+std::string lockName(const J& source, const LevelData& d, const Tables& tables, int view) {
   auto scene = d.backScene.find(num("zoom", view));
   auto symbols = source.find("symbols");
   if (scene != d.backScene.end() && symbols != source.end() && symbols->contains("gameMc")) {
@@ -397,7 +397,7 @@ std::string lockName(const J& source, const LevelData& d, int view) {
       }
     }
   }
-  return spotName(d, view);
+  return tables.spot(view).name;
 }
 
 }  // namespace level_art

@@ -59,7 +59,7 @@ bool textsHold(const std::vector<std::string>& texts, const std::vector<int>& co
                const std::map<std::string, int>& symbols);
 
 // The name a lock's spot carries in the level's art, and its room.
-std::string lockName(const art::SourceDoc& source, const LevelData& d, int view);
+std::string lockName(const art::SourceDoc& source, const LevelData& d, const Tables& tables, int view);
 
 // What each window's and item use's clip leaves the player with once it has
 // played through, by clip, from the tables: the items it hands out ("You

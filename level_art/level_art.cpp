@@ -87,7 +87,7 @@ Builder::J Builder::build() {
       symbols_[cls] = done->second;
       continue;
     }
-    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
+    symbols_[cls] = clipSymbol(d_, tables_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
     drawUseLine(windows_, cls, symbols_[cls]);
   }

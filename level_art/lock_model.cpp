@@ -74,7 +74,8 @@ LockModels lockModels(const LevelData& d, const Names& names, const Tables& tabl
 LockModels lockModels(const LevelData& d, const Names& names) { return lockModels(d, names, readTables(d, {})); }
 
 LockModels lockModels(const art::SourceDoc& source, const LevelData& d) {
-  return read(d, readTables(d, {}), [&](int view) { return lockName(source, d, view); });
+  const Tables tables = readTables(d, {});
+  return read(d, tables, [&](int view) { return lockName(source, d, tables, view); });
 }
 
 }  // namespace level_art

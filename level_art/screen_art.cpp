@@ -118,7 +118,7 @@ void Builder::roomScreen(const Screen& s) {
         J lines = once ? J::array({""}) : J(cues);
         // Done, it says what the close-up then offers, or nothing: the copy
         // under it shows what is left there.
-        if (names_.goesWhenDone.count({label, t.path})) lines.push_back(lineWhenDone(d_, forms_, t.view));
+        if (names_.goesWhenDone.count({label, t.path})) lines.push_back(tables_.spot(t.view).lineWhenDone);
         // A card's size is the room layout's, once its copy is final.
         J spot = J::object();
         if (!rooms_.spots.count({label, t.path})) spot["size"] = {wide, hotspot.second};
@@ -152,7 +152,7 @@ void Builder::roomScreen(const Screen& s) {
       case Thing::Kind::ItemOnFloor:
         // Taken in its close-up: on the floor it is only seen. Two rows of
         // them from the skirting down, while there are few enough.
-        parts[t.path] = thing(d_, t.item);
+        parts[t.path] = thing(tables_, t.item);
         if (items.size() <= 10) parts[t.path]["within"] = J::array({0, kRoomH - kFloor - 16, kRoomW, kFloor + 16});
         break;
       default:
@@ -165,7 +165,7 @@ void Builder::layCloseUpItems(J& parts, const std::vector<const Thing*>& items) 
   std::vector<std::pair<std::string, J>> cards;
   double total = 0, tallest = 0;
   for (const Thing* it : items) {
-    cards.emplace_back(it->path, item(d_, it->item));
+    cards.emplace_back(it->path, item(tables_, it->item));
     total += cards.back().second["size"][0].get<double>();
     tallest = std::max(tallest, cards.back().second["size"][1].get<double>());
   }

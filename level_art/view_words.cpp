@@ -31,9 +31,9 @@ std::string timesWord(size_t n) {
 
 }  // namespace
 
-bool opensFirst(const LevelData& d, int n) {
+bool opensFirst(const LevelData& d, int n, const ViewTakes& t) {
   const std::string view = num("zoom", n);
-  return !d.views.count(n) && usedIn(d, n) &&
+  return !d.views.count(n) && t.used &&
          std::none_of(d.dropRules.begin(), d.dropRules.end(),
                       [&](const DropRule& r) { return r.view == view && r.requiredFrame <= 1; });
 }
@@ -72,13 +72,12 @@ std::string thenUse(const std::string& use) { return use.empty() ? "" : ", then 
 
 // What a view's hint picture shows: the code, the order, or the items
 // that go there, from its tables; the level's art may say it instead.
-std::string hintFor(const LevelData& d, const J& forms, int n) {
+std::string hintFor(const LevelData& d, const J& forms, int n, const ViewTakes& t) {
   const std::string view = num("zoom", n);
   if (J h = form(forms, "hints", view.c_str(), J()); h.is_string()) return h.get<std::string>();
   if (auto l = d.locks.find(n); l != d.locks.end()) return "The code: " + numbers(l->second.answers);
   if (auto s = d.sequences.find(n); s != d.sequences.end()) return "Press in turn: " + pressOrder(s->second.order);
-  const std::string items = itemsFor(d, view);
-  if (!items.empty()) return "Goes here: " + items;
+  if (!t.items.empty()) return "Goes here: " + t.items;
   auto v = d.views.find(n);
   if (v != d.views.end() && v->second.form == ViewSpec::Form::Tap) return "Tap it to open it";
   return "Look around the room for what it needs";
@@ -165,20 +164,19 @@ std::vector<std::string> clueShares(const LevelData& d, const std::string& flag,
   return out;
 }
 // A hotspot's second line: what the player does there.
-std::string spotForm(const LevelData& d, int n, const std::function<bool(const std::string&)>& done) {
+std::string spotForm(const LevelData& d, int n, const ViewTakes& t, const std::string& use) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
-  const std::string use = usedIn(d, n) ? useAsk(d, n, done) : "";
-  if (opensFirst(d, n)) return "Open it" + thenUse(use);
+  if (opensFirst(d, n, t)) return "Open it" + thenUse(use);
   if (v == d.views.end())
-    return d.entries.count(n) || isEntry(d, n) ? "Puzzle" : usedIn(d, n) ? (use.empty() ? "Use an item" : use) : "Look";
+    return d.entries.count(n) || t.entry ? "Puzzle" : t.used ? (use.empty() ? "Use an item" : use) : "Look";
   switch (v->second.form) {
     case Form::Lock: return "Code lock";
     case Form::Sequence: return "Buttons";
     case Form::SlotFill: {
       // What fills it: every item goes in, each named once.
       std::string names;
-      for (const std::string& name : itemsTaken(d, n)) names += (names.empty() ? "" : ", ") + name;
+      for (const std::string& name : t.taken) names += (names.empty() ? "" : ", ") + name;
       return names.empty() ? "Slots" : kFillIt + names;
     }
     case Form::Clue: return "Read it";
@@ -199,7 +197,7 @@ bool namesItsItems(const std::string& cue) {
 // A frame for each stage of a view that takes items in turn. A close-up with
 // nothing to do promises nothing: what it shows is the level's own art, and
 // only that art can say a thing there is to be read (its spot's "captions").
-std::vector<std::string> spotCues(const LevelData& d, int v) {
+std::vector<std::string> spotCues(const LevelData& d, int v, const ViewTakes& t) {
   static const std::map<std::string, std::string> cues = {
       {"Buttons", "Press them"}, {"Slots", "Fill it"}, {"Look", "Only scenery"}};
   auto cueOf = [&](const std::string& form) {
@@ -208,20 +206,16 @@ std::vector<std::string> spotCues(const LevelData& d, int v) {
   };
   auto view = d.views.find(v);
   if (view == d.views.end() || view->second.form != ViewSpec::Form::Staged || view->second.stages.size() < 2)
-    return {cueOf(spotForm(d, v))};
-  const auto& stages = view->second.stages;
+    return {cueOf(spotForm(d, v, t, t.ask))};
   std::vector<std::string> out;
-  for (size_t i = 0; i < stages.size(); ++i)
-    out.push_back(cueOf(spotForm(d, v, [&](const std::string& flag) {
-      return std::any_of(stages.begin(), stages.begin() + static_cast<long>(i), [&](const auto& s) { return s.second == flag; });
-    })));
+  for (const std::string& use : t.stageAsks) out.push_back(cueOf(spotForm(d, v, t, use)));
   return out;
 }
 
-bool lineGoesWhenDone(const LevelData& d, int v) {
+bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t) {
   using Form = ViewSpec::Form;
   auto view = d.views.find(v);
-  if (view == d.views.end() || d.entries.count(v) || isEntry(d, v) || opensFirst(d, v)) return false;
+  if (view == d.views.end() || d.entries.count(v) || t.entry || opensFirst(d, v, t)) return false;
   // Items taken in turn: the last one asked for is in once all are.
   if (view->second.form == Form::Staged) return view->second.stages.size() >= 2;
   if (view->second.stateVar.empty()) return false;
@@ -230,17 +224,13 @@ bool lineGoesWhenDone(const LevelData& d, int v) {
   return f == Form::ItemUse || f == Form::SlotFill || f == Form::Tap || f == Form::Sequence;
 }
 
-std::string lineWhenDone(const LevelData& d, const J& forms, int v) {
-  if (!lineGoesWhenDone(d, v)) return "";
-  return clueFor(d, forms, d.views.at(v).stateVar).empty() ? "" : "Read it";
-}
+std::string lineWhenDone(const std::string& clue) { return clue.empty() ? "" : "Read it"; }
 
-std::string spotName(const LevelData& d, int n) {
+std::string spotName(const LevelData& d, int n, const ViewTakes& t) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
-  if (v == d.views.end()) return d.entries.count(n) || isEntry(d, n) ? "Puzzle box" : "Corner";
-  if (v->second.form == Form::PickUp && !v->second.items.empty() && !itemName(d, v->second.items.front().item).empty())
-    return itemName(d, v->second.items.front().item);
+  if (v == d.views.end()) return d.entries.count(n) || t.entry ? "Puzzle box" : "Corner";
+  if (v->second.form == Form::PickUp && !v->second.items.empty() && !t.lying.empty()) return t.lying;
   switch (v->second.form) {
     case Form::Lock: return "Lockbox";
     case Form::Sequence: return "Panel";
@@ -249,13 +239,13 @@ std::string spotName(const LevelData& d, int n) {
     default: return "Box";
   }
 }
-std::string viewTitle(const LevelData& d, int n) {
+std::string viewTitle(const LevelData& d, int n, const ViewTakes& t) {
   using Form = ViewSpec::Form;
   auto v = d.views.find(n);
-  const std::string use = useBand(d, n);
+  const std::string& use = t.band;
   // The tap first, then what goes in: "Tap it to open it, then use the Liquid".
-  if (opensFirst(d, n)) return kTap.asks + thenUse(useAsk(d, n));
-  if (v == d.views.end()) return usedIn(d, n) ? (use.empty() ? kUse.asks : use) : "A closer look";
+  if (opensFirst(d, n, t)) return kTap.asks + thenUse(t.ask);
+  if (v == d.views.end()) return t.used ? (use.empty() ? kUse.asks : use) : "A closer look";
   if (!use.empty() && (v->second.form == Form::ItemUse || v->second.form == Form::Staged || v->second.form == Form::SlotFill))
     return use;
   switch (v->second.form) {

@@ -30,31 +30,35 @@ std::string pressOrder(const std::vector<int>& order, const std::function<std::s
 std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
                       const std::function<std::string(int)>& face = {});
 
-std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n);
+// The words of view n below take `t`, what the tables say it takes
+// (level_runtime/view_texts.h), read before them.
+using level_runtime::ViewTakes;
+
+std::string hintFor(const LevelData& d, const art::SourceDoc& forms, int n, const ViewTakes& t);
 std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::string& flag);
 // A pieces window's clue dealt out over its pieces, piece 1 first: each
 // piece's dials or presses; "" for a piece with no share.
 std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces);
 // A hotspot's second line, what the player does there; one that takes
-// items in turn names the one the first stage not `done` wants.
-std::string spotForm(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
+// items names them as `use` asks for them (t.ask, or a stage's).
+std::string spotForm(const LevelData& d, int n, const ViewTakes& t, const std::string& use);
 // Whether a spot's second line names the items it takes ("Use the Drum
 // stick" under "Drum" says more than the name).
 // A view of the level's own whose items all go in only once its clip has
 // moved on from its first frame: a door that a tap opens first.
-bool opensFirst(const LevelData& d, int n);
+bool opensFirst(const LevelData& d, int n, const ViewTakes& t);
 bool namesItsItems(const std::string& cue);
-std::string spotName(const LevelData& d, int n);
+std::string spotName(const LevelData& d, int n, const ViewTakes& t);
 // A spot's second line, one per frame: what to do there, a frame for each
 // stage of a view that takes items in turn.
-std::vector<std::string> spotCues(const LevelData& d, int v);
+std::vector<std::string> spotCues(const LevelData& d, int v, const ViewTakes& t);
 // Whether a spot's line asks for what its view then has done ("Use the
 // Brush", "Fill it: Bone"): once the close-up shows it done, the line is stale.
-bool lineGoesWhenDone(const LevelData& d, int v);
-// What such a spot says on a last frame once its view is done: "Read it"
-// where the close-up then shows a clue; "" where there is nothing more to
-// say, and the stale line goes.
-std::string lineWhenDone(const LevelData& d, const art::SourceDoc& forms, int v);
-std::string viewTitle(const LevelData& d, int n);
+bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t);
+// What such a spot says on a last frame once its view is done, given the
+// clue its close-up then shows: "Read it"; "" for no clue, where there is
+// nothing more to say, and the stale line goes.
+std::string lineWhenDone(const std::string& clue);
+std::string viewTitle(const LevelData& d, int n, const ViewTakes& t);
 
 }  // namespace level_art

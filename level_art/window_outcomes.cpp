@@ -188,7 +188,7 @@ std::map<std::string, std::string> outcomesOf(const LevelData& d, const Tables& 
     std::vector<std::string> flags{v.stateVar};
     for (const DropRule& r : d.dropRules)
       if (r.target == cls) flags.push_back(r.hitFlag);
-    const std::string used = itemsDropped(d, [&](const DropRule& r) { return r.target == cls; });
+    const std::string& used = tables.dropsOn(cls).any;
     if (const auto names = given(cls, items); !names.empty()) out[cls] = bagged("You found ", names);
     else if (const std::string lock = lockReady(lockName, d, flags); !lock.empty()) out[cls] = lock;
     else out[cls] = used.empty() ? "The " + lockName(n) + " is open now"
@@ -217,7 +217,8 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
         if (const int item = heldItem(name)) items.push_back(item);
     return items;
   };
-  return outcomesOf(d, readTables(d, {}), held, [&](int view) { return lockName(source, d, view); });
+  const Tables tables = readTables(d, {});
+  return outcomesOf(d, tables, held, [&](int view) { return lockName(source, d, tables, view); });
 }
 
 std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens,

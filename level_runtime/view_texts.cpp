@@ -106,6 +106,26 @@ std::string useBand(const LevelData& d, int n, const std::function<bool(const st
   return use.empty() ? "" : use + kUseTail;
 }
 
+ViewTakes viewTakes(const LevelData& d, int n) {
+  ViewTakes t;
+  t.used = usedIn(d, n);
+  t.entry = isEntry(d, n);
+  if (t.used) t.ask = useAsk(d, n);
+  auto v = d.views.find(n);
+  if (v != d.views.end() && v->second.form == ViewSpec::Form::Staged && v->second.stages.size() >= 2) {
+    const auto& stages = v->second.stages;
+    for (size_t i = 0; i < stages.size(); ++i)
+      t.stageAsks.push_back(!t.used ? "" : useAsk(d, n, [&](const std::string& flag) {
+        return std::any_of(stages.begin(), stages.begin() + static_cast<long>(i), [&](const auto& s) { return s.second == flag; });
+      }));
+  }
+  t.taken = itemsTaken(d, n);
+  t.band = useBand(d, n);
+  t.items = itemsFor(d, num("zoom", n));
+  if (v != d.views.end() && !v->second.items.empty()) t.lying = itemName(d, v->second.items.front().item);
+  return t;
+}
+
 std::string bandFor(const std::string& band, bool done) {
   // A use band's ask names what it takes: "Use the Cloth here: ...".
   if (const size_t tail = band.find(kUseTail); done && band.rfind("Use ", 0) == 0 && tail != std::string::npos)

@@ -41,6 +41,20 @@ std::string itemsFor(const LevelData& d, const std::string& view);
 // wants next; "" where it names none.
 std::string useAsk(const LevelData& d, int n, const std::function<bool(const std::string&)>& done = {});
 
+// All the above for view n, read in one go by what words it up before
+// anything is drawn.
+struct ViewTakes {
+  bool used = false;                   // usedIn
+  bool entry = false;                  // isEntry
+  std::string ask;                     // useAsk, nothing done; "" where it takes nothing
+  std::vector<std::string> stageAsks;  // a view taking items in turn: useAsk once the stages before each are done
+  std::vector<std::string> taken;      // itemsTaken, nothing done
+  std::string band;                    // useBand, nothing done
+  std::string items;                   // itemsFor
+  std::string lying;                   // the name of the first item lying there
+};
+ViewTakes viewTakes(const LevelData& d, int n);
+
 // What a close-up's band asks of the player, and what it says once done.
 namespace bands {
 struct BandAsk {

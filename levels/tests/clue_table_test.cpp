@@ -120,8 +120,9 @@ TEST(ClueTable, EveryClueNamesTheLockItOpens) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
+    const level_art::Tables tables = level_art::readTables(d, {});
     for (const ClueTarget& t : level_art::clueTargets(d)) {
-      const std::string name = level_art::lockName(b.source, d, t.view);
+      const std::string name = level_art::lockName(b.source, d, tables, t.view);
       const auto symbols = level_art::targetSymbols(b.source, t);
       // A clue seen away from its lock's room says which room: two rooms may
       // each have a lock of that name.
@@ -196,6 +197,7 @@ TEST(ClueTable, LockViewsCarryTheirSpotsName) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
+    const level_art::Tables tables = level_art::readTables(d, {});
     for (const ClueTarget& t : level_art::clueTargets(d)) {
       char clip[24];
       std::snprintf(clip, sizeof clip, "zm%d_mc", t.view);
@@ -209,7 +211,7 @@ TEST(ClueTable, LockViewsCarryTheirSpotsName) {
         label = c["parts"]["clipTag"].value("text", label);
       if (label.empty()) continue;
       // "Chest lock" is the Chest's; "Two buttons" names no spot.
-      const std::string name = lower(level_art::lockName(b.source, d, t.view)), shown = lower(label);
+      const std::string name = lower(level_art::lockName(b.source, d, tables, t.view)), shown = lower(label);
       const bool same = shown.rfind(name, 0) == 0 && (shown.size() == name.size() || shown[name.size()] == ' ');
       EXPECT_TRUE(same) << "level " << n << " zoom" << t.view << ": the close-up says \"" << label << "\", its spot \""
                         << name << "\"";
@@ -291,9 +293,10 @@ TEST(ClueTable, BoardHelpCluesNameTheirBoard) {
     const Built b = build(n);
     if (!b.level) continue;
     const auto& d = b.level->data;
+    const level_art::Tables tables = level_art::readTables(d, {});
     for (const auto* m : {&d.miniGame61, &d.miniGame62}) {
       if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
-      const std::string name = level_art::lockName(b.source, d, std::atoi(m->returnView.c_str() + 4));
+      const std::string name = level_art::lockName(b.source, d, tables, std::atoi(m->returnView.c_str() + 4));
       for (const CluePlace& p : level_art::placesSetting(d, m->gate)) {
         // Said once: a second line about the help, in other words, reads as another board's.
         std::vector<std::string> help;

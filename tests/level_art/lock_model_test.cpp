@@ -54,7 +54,7 @@ TEST(LockModels, EachLockOnceWithItsNameRoomAndPlaces) {
   EXPECT_EQ(m.clued()[0], &chest);
   // Spots the names stage leaves unnamed go by their derived name.
   EXPECT_EQ(m.spot(5), "Chest");
-  EXPECT_EQ(m.spot(3), spotName(d, 3));
+  EXPECT_EQ(m.spot(3), spotName(d, 3, level_runtime::viewTakes(d, 3)));
 }
 
 TEST(LockModels, ReadFromADocumentTheRoomsNameTheLocks) {
@@ -63,7 +63,7 @@ TEST(LockModels, ReadFromADocumentTheRoomsNameTheLocks) {
       {"symbols", {{"gameMc", {{"screens", {{"main2", {{"parts", {{"zoom5", {{"label", "Old chest"}}}}}}}}}}}}}};
   const LockModels m = lockModels(doc, d);
   EXPECT_EQ(m.locks[0].name, "Old chest");
-  EXPECT_EQ(m.spot(8), spotName(d, 8));
+  EXPECT_EQ(m.spot(8), spotName(d, 8, level_runtime::viewTakes(d, 8)));
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ TEST(Names, ADoneSpotSaysReadItWhereItsCloseUpThenShowsAClue) {
       {"a use that shows nothing", 6, ""},
       {"a lock, which says what it is", 3, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(lineWhenDone(d, J::object(), c.view), c.line) << c.what;
+  const Tables t = readTables(d, {});
+  for (const auto& c : cases) EXPECT_EQ(t.spot(c.view).lineWhenDone, c.line) << c.what;
 }
 
 // What the level's own values become: its spot's line said once, its clip

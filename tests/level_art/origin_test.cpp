@@ -108,7 +108,7 @@ TEST(Origin, WhatTheLevelGaveStaysThoughTheBuilderWouldHaveWrittenTheSame) {
   d.views[4].form = Form::Lock;
   d.locks = {{3, {{1, 2}, "puzzle3", "puzzlein1"}}, {4, {{2, 1}, "puzzle4", "puzzlein2"}}};
   d.backScene = {{"zoom3", "main1"}, {"zoom4", "main1"}};
-  const std::string title = level_art::viewTitle(d, 3);
+  const std::string title = level_art::viewTitle(d, 3, level_runtime::viewTakes(d, 3));
   J doc = {{"symbols",
             {{"gameMc",
               {{"screens",

@@ -3,8 +3,13 @@
 // share of a code each piece of a pieces window shows.
 #include <gtest/gtest.h>
 
+#include "level_art/clip_art.h"
+#include "level_art/clue_texts.h"
+#include "level_art/lock_model.h"
 #include "level_art/names.h"
+#include "level_art/origin.h"
 #include "level_art/tables.h"
+#include "level_art/window_outcomes.h"
 
 namespace {
 
@@ -39,15 +44,21 @@ TEST(Tables, EachSpotNamedAndAskedOnce) {
     std::string name, form;
     std::vector<std::string> cues;
     bool opensFirst, lineGoes;
+    std::string title, hint;
   };
+  const std::string look = "Look around the room for what it needs";
   const Case cases[] = {
-      {2, "Key", "Take it", {"Take it"}, false, false},  // the item's name as the bag shows it
-      {3, "Lockbox", "Code lock", {"Code lock"}, false, false},
-      {4, "Puzzle box", "Puzzle", {"Puzzle"}, false, false},
+      // the item's name as the bag shows it
+      {2, "Key", "Take it", {"Take it"}, false, false, "Tap a thing to take it", look},
+      {3, "Lockbox", "Code lock", {"Code lock"}, false, false, "A code lock: set the dials, then Check", "The code: 4 2"},
+      {4, "Puzzle box", "Puzzle", {"Puzzle"}, false, false, "A closer look", look},
       // Each stage asks for its own item; the line is stale once the last is in.
-      {5, "Box", "Use the Key", {"Use the Key", "Use the Rope"}, false, true},
-      {6, "Corner", "Look", {"Only scenery"}, false, false},
-      {7, "Corner", "Open it, then use the Rope", {"Open it, then use the Rope"}, true, false},
+      // The band asks for the first, as the runtime's does before any is in.
+      {5, "Box", "Use the Key", {"Use the Key", "Use the Rope"}, false, true,
+       "Use the Key here: drag it from your bag", "Goes here: Key, Rope"},
+      {6, "Corner", "Look", {"Only scenery"}, false, false, "A closer look", look},
+      {7, "Corner", "Open it, then use the Rope", {"Open it, then use the Rope"}, true, false,
+       "Tap it to open it, then use the Rope", "Goes here: Rope"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
@@ -57,6 +68,8 @@ TEST(Tables, EachSpotNamedAndAskedOnce) {
     EXPECT_EQ(s.cues, c.cues);
     EXPECT_EQ(s.opensFirst, c.opensFirst);
     EXPECT_EQ(s.lineGoesWhenDone, c.lineGoes);
+    EXPECT_EQ(s.title, c.title);
+    EXPECT_EQ(s.hint, c.hint);
   }
   // Every view a screen may name is read, not only the ones with a table row.
   EXPECT_NO_THROW(t.spot(40));
@@ -135,6 +148,89 @@ TEST(Tables, TheNamesStageReadsTheModel) {
   EXPECT_EQ(n.goesWhenDone.count({"main1", "zoom5"}), 1u);
   t.spots[5].lineGoesWhenDone = false;
   EXPECT_EQ(decideNames(screens, t, Origin()).goesWhenDone.count({"main1", "zoom5"}), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// What is dropped where: window 2 takes the Key (its table name has stray
+// spaces), two Stones and a nameless item; view 7's slots are filled, f1 by
+// the first of two rules and f2 by the nameless item; view 8 takes only a
+// nameless item; view 5 is an item use that takes the Key.
+LevelData drops() {
+  LevelData d;
+  d.strInventoryObject = {"", " Key ", "Rope", "Stone", ""};
+  d.views[5] = itemUseView(1);
+  d.dropRules = {itemUse("iner2", 1, "i1_hit", "in2_mc"),
+                 itemUse("iner2", 3, "i3_hit", "in2_mc"),
+                 itemUse("iner2", 3, "i3_hit2", "in2_mc"),
+                 itemUse("iner2", 4, "i4_hit", "in2_mc"),
+                 slotFill("zoom7", 1, "i1_hit", "zm7_mc", "f1", {"f1", "f2"}, "puzzle7"),
+                 slotFill("zoom7", 2, "i2_hit", "zm7_mc", "f1", {"f1", "f2"}, "puzzle7"),
+                 slotFill("zoom7", 4, "i4_hit", "zm7_mc", "f2", {"f1", "f2"}, "puzzle7"),
+                 itemUse("zoom8", 4, "i4_hit", "zm8_mc"),
+                 itemUse("zoom5", 1, "i1_hit", "zm5_mc")};
+  d.backScene = {{"zoom5", "main1"}, {"zoom7", "main1"}, {"zoom8", "main1"}};
+  return d;
+}
+
+TEST(Tables, WhatEachClipTakesNamedOnce) {
+  const LevelData d = drops();
+  const Tables t = readTables(d, {});
+  struct Case {
+    std::string cls, any, named;
+  } cases[] = {
+      {"in2_mc", "Key, Stone x2, an item", "Key, Stone x2"},
+      {"zm7_mc", "Key, Rope, an item", "Key, Rope"},
+      {"zm8_mc", "an item", ""},
+      {"zm9_mc", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(t.dropsOn(c.cls).any, c.any) << c.cls;
+    EXPECT_EQ(t.dropsOn(c.cls).named, c.named) << c.cls;
+  }
+  struct Fill {
+    std::string cls, sub, item;
+  } fills[] = {
+      {"zm7_mc", "f1", "Key"},  // the first rule's, trimmed as the bag shows it
+      {"zm7_mc", "f2", ""},     // a nameless item shows no name
+      {"zm7_mc", "f3", ""},
+      {"in2_mc", "f1", ""},     // a use rule fills nothing
+  };
+  for (const Fill& f : fills) EXPECT_EQ(t.fill(f.cls, f.sub), f.item) << f.cls << " " << f.sub;
+}
+
+// The drawing, the outcomes and the lock names take an item's name, what
+// a clip takes and a spot's name from the model, never from the tables
+// again: a word the model holds is the one decided.
+TEST(Tables, TheDrawingAndTheOutcomesReadTheModel) {
+  const LevelData d = drops();
+  Tables t = readTables(d, {});
+  t.items[1] = "Brass key";
+  t.fills[{"zm7_mc", "f1"}] = "Brass key";
+  t.drops["in2_mc"].named = "Brass key";
+  t.drops["zm5_mc"].any = "Brass key";
+  t.spots[5].name = "Old chest";
+
+  EXPECT_EQ(item(t, 1)["captions"][0], "Brass key");
+  EXPECT_EQ(thing(t, 1)["label"], "Brass key");
+
+  DrawnClip slots;
+  slots.form = "fill";
+  slots.fills = {"f1"};
+  const art::SourceDoc filled = clipSymbol(d, t, art::SourceDoc::object(), "zm7_mc", slots, {}, Names());
+  EXPECT_EQ(filled["parts"]["f1"]["label"], "Brass key");
+  EXPECT_EQ(filled["parts"]["f1Slot"]["label"], "Brass key");
+
+  DrawnClip window;
+  window.form = "use";
+  const art::SourceDoc used = clipSymbol(d, t, art::SourceDoc::object(), "in2_mc", window, {}, Names());
+  EXPECT_EQ(used["parts"]["dropCue"]["text"], "Drop the Brass key on it");
+
+  EXPECT_EQ(lockName(art::SourceDoc::object(), d, t, 5), "Old chest");
+  EXPECT_EQ(decideOutcomes(d, levelScreens(d), t, LockModels(), Origin()).at("zm5_mc"),
+            "The Brass key opened the Old chest");
 }
 
 }  // namespace
