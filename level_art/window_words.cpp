@@ -283,8 +283,8 @@ void fillRows(Clip c) {
 // all a window shows: it lies in the middle of the box, those things just
 // above it, and the box grows where they would not fit there. The earlier
 // frames move down by half what it grew, so they stay in its middle. Where
-// the thing they were found in stays (drawHeld), it, the things and the
-// line lie one under the other in the middle of the box.
+// the thing they were found in stays (drawHeld), it and the things lie
+// above the line, the three rooms above, between and below them alike.
 void centreLoneOutcome(Clip c) {
   const J& s = c.s();
   if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
@@ -338,11 +338,14 @@ void centreLoneOutcome(Clip c) {
   }
   const double h = s["size"][1].get<double>(), line = parts["doneLine"]["size"][1].get<double>();
   if (!stays.empty()) {
-    // One under the other: what stays, what is taken, the line.
+    // One under the other, what stays and what is taken over the line, as
+    // far from the line as from the top of the box and its foot, so they
+    // lie in the middle of the room the line leaves.
     const double sw = parts[stays]["size"][0].get<double>(), sh = parts[stays]["size"][1].get<double>();
-    const double column = sh + (things ? kGap + things->height : 0) + kGap + line;
-    const double high = std::max(h, column + 2 * kMargin);
-    const double top = std::round((high - column) / 2), down = std::round((high - h) / 2);
+    const double block = sh + (things ? kGap + things->height : 0);
+    const double room = std::max(kMargin, std::floor((h - block - line) / 3));
+    const double high = std::max(h, block + line + 3 * room);
+    const double top = room, down = std::round((high - h) / 2);
     c.put({stays}, "at", {std::round((w - sw) / 2), top}, Why::LoneOutcome);
     const double lift = things ? top + sh + kGap - things->y : 0;
     const J placed = parts;
@@ -352,7 +355,7 @@ void centreLoneOutcome(Clip c) {
       const bool held = std::find(taken.begin(), taken.end(), name) != taken.end();
       c.put({name}, "at", part["at"][1].get<double>() + (held ? lift : down), Why::LoneOutcome, "1");
     }
-    c.put({"doneLine"}, "at", top + column - line, Why::LoneOutcome, "1");
+    c.put({"doneLine"}, "at", top + block + room, Why::LoneOutcome, "1");
     if (high != h) c.set("size", high, Why::LoneOutcome, "1");
     return;
   }

@@ -225,8 +225,9 @@ TEST(WindowWords, BareFramesShowTheThingTheWindowLooksAtNamedOnce) {
 }
 
 // Once what was found in a window is taken, the thing it was found in
-// stays, over the line of what was found, each clear of the others; what
-// was made there takes the place of what it was made of.
+// stays, over the line of what was found, each clear of the others and in
+// the middle of the room the line leaves; what was made there takes the
+// place of what it was made of.
 TEST(WindowWords, WhatAThingWasFoundInStaysOverTheLineOnceItIsTaken) {
   const J cue = {{"kind", "text"}, {"text", "Drop the Key on it"}, {"align", "centre"}, {"on", {1, 3}}};
   const J clue = {{"size", {48, 34}}, {"shape", "rect"}, {"label", "Take"}, {"on", 4}, {"at", {116, 14}}};
@@ -254,6 +255,8 @@ TEST(WindowWords, WhatAThingWasFoundInStaysOverTheLineOnceItIsTaken) {
     auto bottom = [&](const J& p) { return top(p) + p["size"][1].get<double>(); };
     EXPECT_LE(bottom(*last), top(parts["obj10"])) << c.what;
     EXPECT_LE(bottom(parts["obj10"]), top(parts["doneLine"])) << c.what;
+    // In the middle of the room the line leaves: as far from its top as from the line.
+    EXPECT_DOUBLE_EQ(top(*last), top(parts["doneLine"]) - bottom(parts["obj10"])) << c.what;
     EXPECT_GE(top(*last), 8);
     EXPECT_LE(bottom(parts["doneLine"]), box["size"][1].get<double>() - 8);
     const double left = (*last)["at"][0].get<double>(), wide = (*last)["size"][0].get<double>();
