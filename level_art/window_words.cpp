@@ -169,17 +169,17 @@ std::string heldIn(const J& screen) {
 }
 
 // A frame where the window draws nothing but words would show a bare box
-// with a caption ("Drop the Key on it"): the thing it looks at is drawn
-// there, named. Not where the box is the thing (its own name on it, and no
-// things of its own that would set the name as a row of words), nor on
-// a last frame that hands things out, where they lie and, once taken, the
-// outcome line says what came of it.
+// with a caption ("Drop the Key on it", "Hat: tap to open"): the thing it
+// looks at is drawn there, named. Not where the box is the thing, its own
+// name on it and no things of its own that would set the name as a row of
+// words, nor on a last frame that hands things out, where they lie and,
+// once taken, the outcome line says what came of it.
 void drawHeld(Clip c, const std::string& held) {
   const J& s = c.s();
-  if (held.empty() || !s.contains("size") || !isSize(s["size"]) || !s["parts"].is_object() || s["parts"].empty()) return;
+  if (held.empty() || !s.contains("size") || !isSize(s["size"]) || !s["parts"].is_object()) return;
   // A title that names it would be a row of words over the thing that names it.
   const std::string title = s.value("label", std::string());
-  if (!title.empty() && lower(title) != lower(held)) return;
+  if (!title.empty() && (s["parts"].empty() || lower(title) != lower(held))) return;
   const J& parts = c.parts();
   const int frames = std::max(1, s.value("frames", 1));
   bool handsOut = false;
@@ -231,17 +231,34 @@ void drawHeld(Clip c, const std::string& held) {
     return said;
   };
   int runs = 0;
-  for (int from = first; from <= last;) {
-    int to = from;
-    while (to < last && words(to + 1) == words(from)) ++to;
+  auto standIn = [&](int from, int to) {
     J thing = {{"size", {std::max(textBoxWidth(held), 96), 48}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
                {"line", "#7a4b12"}, {"label", held}};
     if (from > 1 || to < frames) thing["on"] = J::array({from, to});
     // Named apart without a number, which would read as one of a row of parts.
     c.put({++runs == 1 ? std::string("heldThing") : "heldThing" + std::string(1, static_cast<char>('A' + runs - 2))},
           "", std::move(thing), Why::HeldThing);
+  };
+  for (int from = first; from <= last;) {
+    int to = from;
+    while (to < last && words(to + 1) == words(from)) ++to;
+    standIn(from, to);
     from = to + 1;
   }
+  // What was found in it, once taken, leaves the line alone in the box:
+  // the thing it was found in stays there, opened (centreLoneOutcome sets
+  // it above the line).
+  if (!handsOut || frames < 2 || last < frames - 1 || !c.s().value("label", std::string()).empty()) return;
+  const J& now = c.parts();
+  auto done = now.find("doneLine");
+  if (done == now.end() || !done->is_object() || !shownOn(*done, frames) ||
+      done->value("text", std::string()).rfind("You found ", 0) != 0)
+    return;
+  for (const auto& [name, part] : now.items())
+    if (name != "doneLine" && name.rfind("obj", 0) != 0 && part.is_object() && shownOn(part, frames) &&
+        (drawsAnything(part) || part.value("kind", std::string()) == "text"))
+      return;
+  standIn(frames, frames);
 }
 
 // The rows of words span the window's width, so each reads centred under
@@ -265,7 +282,9 @@ void fillRows(Clip c) {
 // Once the things its last frame hands out are taken, the outcome line is
 // all a window shows: it lies in the middle of the box, those things just
 // above it, and the box grows where they would not fit there. The earlier
-// frames move down by half what it grew, so they stay in its middle.
+// frames move down by half what it grew, so they stay in its middle. Where
+// the thing they were found in stays (drawHeld), it and the things lie
+// above the line, the three rooms above, between and below them alike.
 void centreLoneOutcome(Clip c) {
   const J& s = c.s();
   if (!s.contains("size") || !isSize(s["size"]) || !s.contains("parts") || !s["parts"].is_object()) return;
@@ -283,10 +302,16 @@ void centreLoneOutcome(Clip c) {
   constexpr double kMargin = 8, kGap = 8;
   std::optional<platform::Rect> things;
   std::vector<std::string> taken, loose;
+  std::string stays;
   double row = -kGap, rowHigh = 0;
   const double w = s["size"][0].get<double>();
   for (const auto& [name, part] : parts.items()) {
     if (name == "doneLine" || !part.is_object() || !shownOn(part, frames) || !drawsAnything(part)) continue;
+    if (name.rfind("heldThing", 0) == 0 && stays.empty() && !part.contains("at") && part.contains("size") &&
+        isSize(part["size"]) && part["size"][0].get<double>() <= w - 2 * kMargin) {
+      stays = name;
+      continue;
+    }
     if (name.rfind("obj", 0) != 0 || !part.contains("size") || !isSize(part["size"]) ||
         (part.contains("at") && !isSize(part["at"])) || part.contains("within") || part.contains("over"))
       return;  // something that stays there with it
@@ -312,6 +337,28 @@ void centreLoneOutcome(Clip c) {
     things = platform::Rect{std::round((w - row) / 2), 0, row, rowHigh};
   }
   const double h = s["size"][1].get<double>(), line = parts["doneLine"]["size"][1].get<double>();
+  if (!stays.empty()) {
+    // One under the other, what stays and what is taken over the line, as
+    // far from the line as from the top of the box and its foot, so they
+    // lie in the middle of the room the line leaves.
+    const double sw = parts[stays]["size"][0].get<double>(), sh = parts[stays]["size"][1].get<double>();
+    const double block = sh + (things ? kGap + things->height : 0);
+    const double room = std::max(kMargin, std::floor((h - block - line) / 3));
+    const double high = std::max(h, block + line + 3 * room);
+    const double top = room, down = std::round((high - h) / 2);
+    c.put({stays}, "at", {std::round((w - sw) / 2), top}, Why::LoneOutcome);
+    const double lift = things ? top + sh + kGap - things->y : 0;
+    const J placed = parts;
+    for (const auto& [name, part] : placed.items()) {
+      if (name == "doneLine" || name == stays || !part.is_object() || !part.contains("at") || !isSize(part["at"]))
+        continue;
+      const bool held = std::find(taken.begin(), taken.end(), name) != taken.end();
+      c.put({name}, "at", part["at"][1].get<double>() + (held ? lift : down), Why::LoneOutcome, "1");
+    }
+    c.put({"doneLine"}, "at", top + block + room, Why::LoneOutcome, "1");
+    if (high != h) c.set("size", high, Why::LoneOutcome, "1");
+    return;
+  }
   const double high = things ? std::max(h, 2 * (things->height + kGap + kMargin) + line) : h;
   const double y = std::round((high - line) / 2), down = std::round((high - h) / 2);
   // The things lie in the middle of the room above the line.

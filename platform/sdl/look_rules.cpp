@@ -423,15 +423,22 @@ void captionOnlyFaults(const FrameDrawing& drawn, std::vector<std::string>& faul
       return !isLine(g) && on(g.box, g.order, g.owner);
     });
     if (shows) continue;
-    // Only cues, what to do with a thing not drawn ("Drop the Key on it"):
-    // a name ("Door (shut)"), a written clue or a line of what came of it
-    // shows what the box is.
+    // Only cues, what to do with a thing not drawn ("Drop the Key on it"),
+    // the thing named before it ("Hat: tap to open"), or lines of what was
+    // found in it ("You found a Clue"): a name ("Door (shut)"), a written
+    // clue or a line of what was made there shows what the box is.
     const FrameDrawing::Text* said = nullptr;
     bool onlyCues = true;
     for (const auto& t : drawn.texts)
       if (t.owner == f.owner || on(t.box, t.order, t.owner)) {
-        const auto words = wordsOf(t.text);
-        onlyCues = onlyCues && !words.empty() && kCueWords.count(words.front()) > 0;
+        const std::string text = trimmed(t.text);
+        const size_t named = text.find(": ");
+        auto cue = [](const std::string& x) {
+          const auto words = wordsOf(x);
+          return !words.empty() && kCueWords.count(words.front()) > 0;
+        };
+        onlyCues = onlyCues && (cue(text) || (named != std::string::npos && cue(text.substr(named + 2))) ||
+                                text.rfind("You found ", 0) == 0);
         if (!said) said = &t;
       }
     if (said && onlyCues)

@@ -342,6 +342,7 @@ TEST(LookRules, AWindowShowsTheThingItIsAbout) {
         .faults();
   };
   const std::string line = R"({"name": "cue", "kind": "text", "text": "Drop the Key on it", "color": "#2a1c08", "size": [480, 30], "at": [10, 200]})";
+  const std::string found = R"({"name": "doneLine", "kind": "text", "text": "You found a Clue", "color": "#2a1c08", "size": [480, 30], "at": [10, 200]})";
   const std::string held = R"({"name": "held", "shape": "rect", "size": [140, 50], "fill": "#f7d9a0", "line": "#7a4b12", "label": "Box", "at": [180, 60]},)";
   struct WindowCase {
     const char* what;
@@ -353,10 +354,18 @@ TEST(LookRules, AWindowShowsTheThingItIsAbout) {
       {"a box with only its drop line", "", line, false, "a window that shows only a caption: in5_mc holds \"Drop the Key on it\""},
       {"a box whose only caption says to open it", R"(, "captions": ["Tap to open"])", "", false,
        "a window that shows only a caption: in5_mc holds \"Tap to open\""},
-      {"a box saying what it is and to open it", R"(, "captions": ["Hat: tap to open"])", "", false, ""},
+      {"a box saying what it is and to open it, the thing not drawn", R"(, "captions": ["Hat: tap to open"])", "", false,
+       "a window that shows only a caption: in5_mc holds \"Hat: tap to open\""},
+      {"a cue that names what to fill", R"(, "captions": ["Fill it: Puzzle piece"])", "", false,
+       "a window that shows only a caption: in5_mc holds \"Fill it: Puzzle piece\""},
+      {"a box with only what was found in it", "", found, false,
+       "a window that shows only a caption: in5_mc holds \"You found a Clue\""},
       {"a box with the clue written on it", R"(, "captions": ["Chest in Room 1: 7 4 3 2 6 8"])", "", false, ""},
-      {"a box saying what came of it", R"(, "captions": ["You made a Hammer"])", "", false, ""},
+      {"a box saying what was made there", R"(, "captions": ["You made a Hammer"])", "", false, ""},
       {"the thing drawn over its line", "", held + line, false, ""},
+      {"the thing drawn over what was found in it", "", held + found, false, ""},
+      {"the thing drawn over its name and cue", R"(, "captions": ["Box: tap to open"])", held.substr(0, held.size() - 1),
+       false, ""},
       {"a box named as the thing it stands for", R"(, "label": "Clue paper", "captions": ["Tap to open"])", "", false, ""},
       {"a box captioned with a short name", R"x(, "captions": ["Door (shut)"])x", "", false, ""},
       {"a box with nothing on it", "", "", false, ""},

@@ -222,9 +222,19 @@ TEST(WindowWords, BareFramesShowTheThingTheWindowLooksAtNamedOnce) {
       {"nothing looked at", J::array({"", ""}), J{{"lid", lid}, {"dropCue", cue}}, "", {}, J()},
       {"things on every frame", J::array({"", ""}), J{{"lid", J{{"size", {60, 40}}, {"shape", "rect"}}}}, "Box", {},
        J()},
+      // The box is only a paper its words are written on: the thing is drawn on it.
+      {"no things of its own", J::array({"Box: tap to open", ""}), J::object(), "Box", {"heldThing", "heldThingA"},
+       J({1, 1})},
   };
   for (const auto& c : cases) {
     J clip = {{"frames", 2}, {"size", {200, 100}}, {"captions", c.captions}, {"parts", c.parts}};
+    // A box named as the thing it is, its code on its last frame, needs no stand-in.
+    J named = clip;
+    named["label"] = c.held;
+    named["captions"] = {"Tap to open", "4 2 7"};
+    if (!c.held.empty() && c.parts.empty()) {
+      EXPECT_TRUE(windowWords(oneWindow(named, c.held), {}, Origin()).made(Why::HeldThing).empty()) << c.what;
+    }
     J symbols = oneWindow(clip, c.held);
     if (c.held.empty()) symbols["gameMc"]["screens"]["iner5"]["parts"]["screenTitle"]["text"] = "Bits";
     const WindowWords w = windowWords(symbols, {}, Origin());
@@ -243,6 +253,46 @@ TEST(WindowWords, BareFramesShowTheThingTheWindowLooksAtNamedOnce) {
   EXPECT_FALSE(parts.contains("captionLine1"));
   ASSERT_TRUE(parts.contains("captionLine2"));
   EXPECT_EQ(parts["captionLine2"]["text"], "Shut tight");
+}
+
+// Once what was found in a window is taken, the thing it was found in
+// stays, over the line of what was found, each clear of the others and in
+// the middle of the room the line leaves; what was made there takes the
+// place of what it was made of.
+TEST(WindowWords, WhatAThingWasFoundInStaysOverTheLineOnceItIsTaken) {
+  const J cue = {{"kind", "text"}, {"text", "Drop the Key on it"}, {"align", "centre"}, {"on", {1, 3}}};
+  const J clue = {{"size", {48, 34}}, {"shape", "rect"}, {"label", "Take"}, {"on", 4}, {"at", {116, 14}}};
+  struct {
+    const char* what;
+    std::string outcome;
+    bool stays;
+  } cases[] = {
+      {"found in it", "You found a Clue", true},
+      {"made of it", "You made a Hammer", false},
+  };
+  for (const auto& c : cases) {
+    const J clip = {{"frames", 4}, {"size", {280, 152}}, {"parts", {{"obj10", clue}, {"dropCue", cue}}}};
+    const WindowWords w = windowWords(oneWindow(clip, "Pumpkin"), {{"in5_mc", c.outcome}}, Origin());
+    const J& box = w.now("in5_mc");
+    const J& parts = box["parts"];
+    const J* last = nullptr;
+    for (const auto& [name, part] : parts.items())
+      if (name.rfind("heldThing", 0) == 0 && part.value("on", J()) == J({4, 4})) last = &part;
+    ASSERT_EQ(last != nullptr, c.stays) << c.what;
+    if (!last) continue;
+    EXPECT_EQ((*last)["label"], "Pumpkin");
+    // One under the other, inside the box: the Pumpkin, the Clue, the line.
+    auto top = [](const J& p) { return p["at"][1].get<double>(); };
+    auto bottom = [&](const J& p) { return top(p) + p["size"][1].get<double>(); };
+    EXPECT_LE(bottom(*last), top(parts["obj10"])) << c.what;
+    EXPECT_LE(bottom(parts["obj10"]), top(parts["doneLine"])) << c.what;
+    // In the middle of the room the line leaves: as far from its top as from the line.
+    EXPECT_DOUBLE_EQ(top(*last), top(parts["doneLine"]) - bottom(parts["obj10"])) << c.what;
+    EXPECT_GE(top(*last), 8);
+    EXPECT_LE(bottom(parts["doneLine"]), box["size"][1].get<double>() - 8);
+    const double left = (*last)["at"][0].get<double>(), wide = (*last)["size"][0].get<double>();
+    EXPECT_DOUBLE_EQ(left + wide / 2, 140) << c.what;
+  }
 }
 
 // The writer puts every decision in the document, in the order decided:
