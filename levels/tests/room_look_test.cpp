@@ -473,7 +473,7 @@ void eachBoxFrame(Frame&& frame) {
 // Boxes whose things the level's own art places (a grid, set spots), or
 // whose own light leaves no room to move the rest.
 const std::set<std::pair<int, std::string>> placedByTheLevel = {
-    {2, "iner3"}, {2, "iner5"}, {2, "iner6"}, {3, "zoom26"}, {4, "iner1"}, {6, "zoom8"}, {12, "iner8"},
+    {2, "iner3"}, {3, "zoom26"}, {4, "iner1"}, {6, "zoom8"}, {12, "iner8"},
     {16, "zoom40"}, {24, "iner7"}, {24, "iner10"}, {26, "iner2"}, {30, "zoom11"}};
 
 // A close-up's or a window's things lie in the middle of its box, as a
