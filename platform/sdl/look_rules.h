@@ -115,7 +115,9 @@ void tapCaptionFaults(const FrameDrawing& drawn, const std::vector<const FrameDr
 // larger than a card on both sides, without a name of its own, with text on
 // it but no shape or picture, each text a cue ("Drop the Key on it", "Tap
 // to open": starting with drop, use, tap, put, fill or drag) for a thing
-// not drawn. Not in a mini-game's window.
+// not drawn, the same after the thing's name ("Hat: tap to open"), or a
+// line of what was found there ("You found a Clue"). Not in a mini-game's
+// window.
 void captionOnlyFaults(const FrameDrawing& drawn, std::vector<std::string>& faults);
 
 // Cards that touch the edge of the panel they lie on.
