@@ -79,9 +79,13 @@ TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
     SourceDoc sym = clip(c.parts);
     const SourceDoc before = sym;
     EXPECT_EQ(tapCopyWords(sym), c.tapped);
-    if (!c.tapped) EXPECT_EQ(sym, before);
+    if (!c.tapped) {
+      EXPECT_EQ(sym, before);
+    }
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(said(sym, f), c.frames[static_cast<size_t>(f - 1)]) << "frame " << f;
-    if (!c.taken.empty()) EXPECT_EQ(said(sym, 4, "obj13"), c.taken);
+    if (!c.taken.empty()) {
+      EXPECT_EQ(said(sym, 4, "obj13"), c.taken);
+    }
   }
 }
 

@@ -214,7 +214,9 @@ TEST(CluePapers, AClipWhoseLabelGoesToItsTagGetsItsLineBeforeDrawing) {
   for (const auto& c : cases) {
     const CluePapers p = tappedDoor({{"zm3_mc", c.clip}}, c.names);
     ASSERT_EQ(p.lines.size(), c.drawn ? 1u : 0u) << c.what;
-    if (c.drawn) EXPECT_EQ(p.lines[0].text, "Safe in Room 2: 3 5") << c.what;
+    if (c.drawn) {
+      EXPECT_EQ(p.lines[0].text, "Safe in Room 2: 3 5") << c.what;
+    }
   }
 }
 

@@ -252,7 +252,7 @@ TEST(ClueWords, WritingKeepsTheLastSayingAndShrinksACopyForItsLine) {
   w.say({note, "A note", Why::SaidOnce, 2, "puzzle9"});
   EXPECT_EQ(w.now(note, "4 4"), "A note");
   w.dropped.push_back({TextAt{"gameMc", "zoom2", {"note"}, "captions", ""}, 2, "puzzle9"});
-  w.lines.push_back({"zm2_mc", "clueCode2", "Box: 4 4", "zoom2", Why::CodeShown, 2, "puzzle9"});
+  w.lines.push_back({"zm2_mc", "clueCode2", "Box: 4 4", "zoom2", Why::CodeShown, 2, "puzzle9", {}});
   writeClueWords(w, source);
   const J& screen = source["symbols"]["gameMc"]["screens"]["zoom2"]["parts"];
   EXPECT_EQ(screen["note"], J({{"label", "A note"}}));

@@ -248,7 +248,9 @@ TEST(CopyNames, AnOpenedLockGrowsDownForWhatItsLastFrameHolds) {
     const double by = clip["size"][1].get<double>() - 100;
     EXPECT_EQ(by > 0, c.grows) << c.what;
     EXPECT_EQ(clip["parts"]["clipTag"]["at"][1].get<double>(), 60 + by) << c.what;
-    if (c.parts.contains("clipName")) EXPECT_TRUE(art::placeParts(source["symbols"], "zm4_mc").placed()) << c.what;
+    if (c.parts.contains("clipName")) {
+      EXPECT_TRUE(art::placeParts(source["symbols"], "zm4_mc").placed()) << c.what;
+    }
   }
 }
 

@@ -40,7 +40,7 @@ SourceDoc spot(double w, double h) {
           {"within", {0, kBand, kRoomW, kRoomH - kBand - kFloor}}};
 }
 
-struct Case {
+struct CopyCase {
   const char* what;
   bool byHand;
   double otherW, otherH;  // a card of the room's with no copy; 0: none
@@ -49,14 +49,14 @@ struct Case {
 };
 
 TEST(RoomLayout, AKeypadsCopyTakesTheShapeItsRoomHasSpaceFor) {
-  const Case cases[] = {
+  const CopyCase cases[] = {
       {"alone on its wall: larger, in one row", false, 0, 0, 1, false},
       {"beside a large card: its keys in two rows", false, 300, 182, 2, false},
       {"beside a card wider still: in four rows", false, 520, 182, 4, false},
       {"under a card across the wall: in one row beside its spot", false, 620, 120, 1, true},
       {"set out by hand in a wide close-up: as narrow as its keys", true, 400, 182, 3, false},
   };
-  for (const Case& c : cases) {
+  for (const CopyCase& c : cases) {
     SCOPED_TRACE(c.what);
     SourceDoc room = {{"zoom1", spot(88, 44)}, {"zm1_mc", {{"symbol", "zm1_mc"}, {"scale", 0.4}, {"below", "zoom1"}}}};
     if (c.otherW > 0) room["zoom2"] = spot(c.otherW, c.otherH);
@@ -104,7 +104,9 @@ TEST(RoomLayout, ThingsToTakeGoToTheFloorWhereTheWallHasNoSpaceForAKeypad) {
         {"zm1_mc", keypad(false)}};
     layOutRooms(symbols, things);
     const SourceDoc& parts = symbols["gameMc"]["screens"]["main1"]["parts"];
-    if (lying) EXPECT_TRUE(art::placeParts(symbols, "gameMc").noRoom.empty());
+    if (lying) {
+      EXPECT_TRUE(art::placeParts(symbols, "gameMc").noRoom.empty());
+    }
     const bool reads = parts["zm1_mc"]["scale"].get<double>() * kMarkPx >= 16 * 0.92 - 1e-9;
     EXPECT_EQ(reads, lying);
     for (int k = 2; k <= 9; ++k)

@@ -16,14 +16,14 @@ namespace {
 using art::SourceDoc;
 using namespace level_art;
 
-struct Case {
+struct HeldCase {
   const char* what;
   const char* symbols;  // gameMc's window iner3 and what it draws
   std::vector<std::string> things;  // the window's things to find laid out
 };
 
 TEST(WindowLayout, ThingsLieApartInTheMiddleAtTheirRealSizes) {
-  const Case cases[] = {
+  const HeldCase cases[] = {
       {"a thing stretched across by its scale takes the room it is drawn in",
        R"({"gameMc": {"screens": {"iner3": {"parts": {
              "box": {"symbol": "crate"}, "wide": {"symbol": "plank", "scale": [2, 1]}}}}},
@@ -35,7 +35,7 @@ TEST(WindowLayout, ThingsLieApartInTheMiddleAtTheirRealSizes) {
            "note": {"parts": {"line": {"size": [160, 90], "at": [0, 0]}}}, "crate": {"size": [40, 40]}})",
        {"paper", "pen"}},
   };
-  for (const Case& c : cases) {
+  for (const HeldCase& c : cases) {
     SCOPED_TRACE(c.what);
     SourceDoc symbols = SourceDoc::parse(c.symbols);
     layOutWindow(symbols, "iner3", symbols["gameMc"]["screens"]["iner3"], {}, Origin());
