@@ -212,7 +212,9 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   out.names = decideNames(screens, out.tables, origin);
   out.model = lockModels(d, out.names, out.tables);
   out.locks = decideLockWords(out.model, screens, forms, origin);
-  out.windows = decideWindowCues(windowFacts(d, out.tables), screens, out.tables, out.names, out.model, origin);
+  // What the windows' words need of the tables, read once for all of them.
+  const WindowFacts facts = windowFacts(d, out.tables);
+  out.windows = decideWindowCues(facts, screens, out.tables, out.names, out.model, origin);
   out.papers = decideCluePapers(d, screens, forms, out.tables, out.model, out.names, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(out.tables, screens, forms, origin);

@@ -44,8 +44,8 @@ WindowCues decideWindowCues(const WindowFacts& facts, const LevelScreens& model,
     if (held.empty() || lower(title) == lower(held)) cues.opens[cls] = "Tap to open";
     // Captions of the level's own replace the builder's whole: their first
     // says how it opens in the same form.
-    if (const J& caps = given.at(cls).captions; caps.is_array() && caps.size() >= 2 && caps[0].is_string())
-      cues.firstCaptions[cls] = tapCaption(caps[0].get<std::string>(), held);
+    if (const J* caps = given.at(cls).captions; caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
+      cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
   }
   decideGivenWords(facts, model, given, titles, cues);
   // Not where a flag a lock's clue needs is set: the clue stage may show
@@ -73,9 +73,9 @@ WindowCues decideWindowCues(const WindowFacts& facts, const LevelScreens& model,
     // and takes its place: the cue keeps the look of a tag.
     if (g.tagOnly) continue;
     WindowCues::Row row;
-    if (const J& s = g.size; s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number()) {
-      row.width = s[0].get<double>();
-      row.under = s[1].get<double>();
+    if (const J* s = g.size; s && s->is_array() && s->size() == 2 && (*s)[0].is_number() && (*s)[1].is_number()) {
+      row.width = (*s)[0].get<double>();
+      row.under = (*s)[1].get<double>();
     }
     cues.rows[cls] = row;
   }

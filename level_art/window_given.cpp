@@ -12,11 +12,6 @@ using J = art::SourceDoc;
 
 namespace {
 
-const J& orNull(const J* v) {
-  static const J none;
-  return v ? *v : none;
-}
-
 // `placed`: the screens draw the clip on its window's screen.
 WindowGiven givenOf(const Origin& origin, const std::string& label, const std::string& cls, bool placed) {
   WindowGiven g;
@@ -24,16 +19,16 @@ WindowGiven givenOf(const Origin& origin, const std::string& label, const std::s
   g.clip = own.contains(cls);
   if (auto game = own.find("gameMc"); game != own.end() && game->is_object())
     if (auto s = game->find("screens"); s != game->end() && s->is_object()) g.screen = s->contains(label);
-  g.label = orNull(origin.given(cls, "", "label"));
-  g.captions = orNull(origin.given(cls, "", "captions"));
+  g.label = origin.given(cls, "", "label");
+  g.captions = origin.given(cls, "", "captions");
   g.drawsMore = origin.gave(cls, "", "parts") || origin.gave(cls, "", "frames");
   const std::string at = Origin::screenPart(label, cls);
   if (placed && !origin.took("gameMc", at, "symbol"))
     for (const char* key : {"label", "captions", "size"})
       if (const J* v = origin.given("gameMc", at, key)) g.moved[key] = *v;
   // The screen's placing of the clip wins over the clip's own, as the windows stage moves it there.
-  g.size = orNull(origin.given("gameMc", at, "size"));
-  if (g.size.is_null()) g.size = orNull(origin.given(cls, "", "size"));
+  g.size = origin.given("gameMc", at, "size");
+  if (!g.size) g.size = origin.given(cls, "", "size");
   g.tagOnly = origin.added(cls, Origin::part("clipTag")) && !origin.gave(cls, Origin::part("clipTag"), "kind");
   return g;
 }
@@ -77,8 +72,8 @@ std::map<std::string, std::string> windowTitles(const LevelScreens& model, const
       for (const ScreenThing& t : s.things)
         if (t.kind == ScreenThing::Kind::WindowClip) titles[t.clip] = s.about.empty() ? "What you hold" : s.about;
   for (auto& [cls, title] : titles)
-    if (auto g = given.find(cls); g != given.end() && g->second.label.is_string())
-      title = g->second.label.get<std::string>();
+    if (auto g = given.find(cls); g != given.end() && g->second.label && g->second.label->is_string())
+      title = g->second.label->get<std::string>();
   return titles;
 }
 
@@ -87,13 +82,13 @@ void decideGivenWords(const WindowFacts& facts, const LevelScreens& model, const
   for (auto& [cls, first] : cues.firstCaptions) {
     auto g = given.find(cls);
     if (g == given.end()) continue;
-    const J& caps = g->second.captions;
-    if (!caps.is_array() || caps.empty()) continue;
+    const J* caps = g->second.captions;
+    if (!caps || !caps->is_array() || caps->empty()) continue;
     std::string title = titles.count(cls) ? titles.at(cls) : "";
     const J& words = g->second.moved;
     if (words.contains("captions")) continue;
     if (words.contains("label") && words["label"].is_string()) title = words["label"].get<std::string>();
-    J said = caps;
+    J said = *caps;
     said[0] = first;
     if (!wordsOnly(facts, model, g->second, cls, said)) continue;
     // The title is said on every frame of a window with nothing else in it.

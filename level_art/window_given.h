@@ -13,16 +13,18 @@
 
 namespace level_art {
 
-// One window clip as the level's art gives it, and its screen's placing of it.
+// One window clip as the level's art gives it, and its screen's placing of
+// it; what it points at is the origin's.
 struct WindowGiven {
   bool clip = false;    // the art names the clip
   bool screen = false;  // it names the window's screen
-  art::SourceDoc label, captions;  // the clip's own; null where it gives none
-  bool drawsMore = false;          // it gives the clip parts or frames
+  const art::SourceDoc* label = nullptr;     // the clip's own
+  const art::SourceDoc* captions = nullptr;  // the clip's own
+  bool drawsMore = false;                    // it gives the clip parts or frames
   // "label", "captions", "size" the screen's placing gives, where the
   // placing keeps the clip's symbol: the windows stage moves them to the clip.
   art::SourceDoc moved = art::SourceDoc::object();
-  art::SourceDoc size;   // the screen's placing's size, else the clip's; null for none
+  const art::SourceDoc* size = nullptr;  // the screen's placing's size, else the clip's
   bool tagOnly = false;  // a tag of its own the art only places and names
 };
 
