@@ -30,17 +30,21 @@ double takeWidth(const std::string& name) {
   constexpr double gutter = 34 * 0.06;
   return std::max(48.0, std::ceil(std::max(textWidth(name), textWidth("Take")) + 2 * gutter + 2));
 }
-std::pair<double, double> itemSize(const Tables& tables, int id) { return {takeWidth(takeName(tables, id)), 34}; }
+J card(const std::string& name) {
+  return {{"size", {takeWidth(name), 34.0}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
+          {"label", "Take"}, {"captions", J::array({name})}};
+}
 
 // What each thing a clip hands out is called on its card: two of one thing
 // side by side are told apart by number, so no two cards to tap say the same.
-std::vector<std::string> itemCaptions(const Tables& tables, const DrawnClip& c) {
+std::vector<DrawnClip::Take> takesOf(const Tables& tables, const DrawnClip& c) {
   std::map<std::string, int> alike, counted;
   for (const auto& [part, id] : c.items) ++alike[takeName(tables, id)];
-  std::vector<std::string> out;
+  std::vector<DrawnClip::Take> out;
   for (const auto& [part, id] : c.items) {
     const std::string name = takeName(tables, id);
-    out.push_back(alike[name] < 2 ? name : name + " " + std::to_string(++counted[name]));
+    const std::string caption = alike[name] < 2 ? name : name + " " + std::to_string(++counted[name]);
+    out.push_back({name, caption, takeWidth(caption)});
   }
   return out;
 }
@@ -48,11 +52,6 @@ std::vector<std::string> itemCaptions(const Tables& tables, const DrawnClip& c) 
 // How large a scene draws its copies of the close-ups.
 double copyScale(const J& forms) { return std::max(0.1, form(forms, "copies", "scale", 0.4).get<double>()); }
 
-
-// The item a slot fill's sub-clip shows once its item is placed.
-const std::string& fillName(const Tables& tables, const std::string& cls, const std::string& sub) {
-  return tables.fill(cls, sub);
-}
 
 // What to drop on a clip: "Drop the Key on it", "Drop on it: Stone x2"; "" for nothing.
 std::string dropPhrase(const LevelData& d, const Tables& tables, const std::string& cls) {
@@ -159,14 +158,17 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms, 
     c.nameRow = cls.rfind("zm", 0) == 0 && !c.items.empty() && clipFrames(forms, c) == 1;
     if (c.nameRow) c.spot = tables.spot(std::atoi(cls.c_str() + 2)).name;
   }
+  // The words its things, fills and drops are drawn with, read here once.
+  for (auto& [cls, c] : drawn) {
+    c.takes = takesOf(tables, c);
+    for (const std::string& f : c.fills)
+      if (const std::string& placed = tables.fill(cls, f); !placed.empty()) c.fillItems[f] = placed;
+    c.dropCue = dropPhrase(d, tables, cls);
+  }
   return drawn;
 }
 
-J item(const Tables& tables, int id) {
-  const auto [w, h] = itemSize(tables, id);
-  return {{"size", {w, h}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-          {"label", "Take"}, {"captions", J::array({takeName(tables, id)})}};
-}
+J item(const Tables& tables, int id) { return card(takeName(tables, id)); }
 
 // Set so that it reads at 10 px on a scene's copy, where the copy's name is
 // all it says: 26 px at the usual 0.4.
@@ -305,7 +307,7 @@ J thing(const Tables& tables, int id) {
           {"line", "#7a4b12"}, {"label", takeName(tables, id)}};
 }
 
-J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std::string& cls, const DrawnClip& c,
+J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const DrawnClip& c,
              const WindowLooks& looks, const Names& names, const WindowCues& cues, const CopyPlan& copies) {
   const int frames = clipFrames(forms, c);
   J parts = J::object();
@@ -333,10 +335,12 @@ J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std
     // A slot shows where its item goes, and which, before it is placed.
     // Under a fill the level's art shows on frames of its own, on those.
     const auto own = copies.slotsOn.find({cls, f + "Slot"});
-    if (c.form == "fill" || !fillName(tables, cls, f).empty())
+    auto given = c.fillItems.find(f);
+    const std::string placed = given == c.fillItems.end() ? "" : given->second;
+    if (c.form == "fill" || !placed.empty())
       parts[f + "Slot"] = {{"over", f}, {"pad", 0}, {"on", own != copies.slotsOn.end() ? own->second : on},
                            {"shape", "rect"}, {"fill", "#4a3c2a"},
-                           {"line", "#f2c94c"}, {"label", fillName(tables, cls, f)}};
+                           {"line", "#f2c94c"}, {"label", placed}};
     const auto share = c.shares.find(f);
     if (share != c.shares.end()) {
       // A piece of a clue: its share written on it.
@@ -345,25 +349,25 @@ J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std
                   {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", said != c.said.end() ? said->second : share->second}};
       continue;
     }
-    parts[f] = {{"size", fillName(tables, cls, f).empty() ? J{28, 28} : J{kFillW, 32}}, {"on", on},
-                {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", fillName(tables, cls, f)}};
+    parts[f] = {{"size", placed.empty() ? J{28, 28} : J{kFillW, 32}}, {"on", on},
+                {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"}, {"label", placed}};
   }
-  const auto told = itemCaptions(tables, c);
   for (size_t i = 0; i < c.items.size(); ++i) {
-    const auto& [part, id] = c.items[i];
-    parts[part] = item(tables, id);
+    const std::string& part = c.items[i].first;
+    const DrawnClip::Take& take = c.takes[i];
+    parts[part] = card(take.name);
     parts[part]["on"] = frames;
     // Spelt as its close-up's tag spells it, in the box its own name sizes.
-    if (auto as = copies.takeAs.find({cls, part}); as != copies.takeAs.end() && told[i] == takeName(tables, id)) {
+    if (auto as = copies.takeAs.find({cls, part}); as != copies.takeAs.end() && take.caption == take.name) {
       for (const auto& [at, said] : as->second)
         if (at < parts[part]["captions"].size()) parts[part]["captions"][at] = said;
       continue;
     }
-    if (told[i] == takeName(tables, id)) continue;
-    parts[part]["captions"] = J::array({told[i]});
-    parts[part]["size"][0] = takeWidth(told[i]);
+    if (take.caption == take.name) continue;
+    parts[part]["captions"] = J::array({take.caption});
+    parts[part]["size"][0] = take.width;
   }
-  const auto [w, h] = clipSize(tables, cls, c);
+  const auto [w, h] = clipSize(c);
   // What the thing is, in its spare bottom row, so its copy on a scene
   // reads too.
   static const std::map<std::string, std::string> tags = {
@@ -372,13 +376,13 @@ J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std
   if (c.nameRow && tag.empty()) tag = c.spot;
   // A window that takes an item says which, and where.
   if ((c.form == "use" || c.form == "fill") && cls.rfind("in", 0) == 0) {
-    if (!dropPhrase(d, tables, cls).empty()) tag = dropPhrase(d, tables, cls);
+    if (!c.dropCue.empty()) tag = c.dropCue;
   }
   // Not on the last frame, where the things it hands out take that row.
   if (!tag.empty() && (c.items.empty() || frames > 1 || c.nameRow)) {
     const int tagH = nameTagHeight(copyScale(forms));
     // A window's drop cue is no name tag: a name the level's art gives goes beside it.
-    const std::string part = cls.rfind("in", 0) == 0 && tag == dropPhrase(d, tables, cls) ? "dropCue" : "clipTag";
+    const std::string part = cls.rfind("in", 0) == 0 && tag == c.dropCue ? "dropCue" : "clipTag";
     parts[part] = nameTag(part == "clipTag" ? tagText(names, cls, tag) : tag, w - 16, 8, c.nameRow ? 2 : h - tagH - 2,
                           copyScale(forms));
     // Not where its things go above it on the last frame, so a copy still says what it was.
@@ -414,9 +418,9 @@ J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std
       if (parts.contains(t)) parts[t]["color"] = "#2a1c08";
     s["line"] = "#7a5a30";
     // One an item is dropped on opens with it, not with a tap.
-    std::string first = dropPhrase(d, tables, cls).empty() ? "Tap it" : dropPhrase(d, tables, cls);
+    std::string first = c.dropCue.empty() ? "Tap it" : c.dropCue;
     // Its title names what it looks at only where it has no things of its own.
-    if (auto opens = cues.opens.find(cls); opens != cues.opens.end() && dropPhrase(d, tables, cls).empty() && parts.empty())
+    if (auto opens = cues.opens.find(cls); opens != cues.opens.end() && c.dropCue.empty() && parts.empty())
       first = opens->second;
     // The drop cue is a row of its own under the window's things.
     if (auto row = cues.rows.find(cls); row != cues.rows.end() && parts.contains("dropCue")) {
@@ -431,8 +435,8 @@ J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std
     // opens it first and the drop comes after.
     const bool staged = d.windowStages.count(std::atoi(cls.c_str() + 2)) > 0;
     if (auto own = names.captioned.find(cls); own != names.captioned.end() && own->second && parts.empty() &&
-        !dropPhrase(d, tables, cls).empty() && frames > 1 && !staged) {
-      parts["dropCue"] = nameTag(dropPhrase(d, tables, cls), bw - 16, 8, bh - nameTagHeight(copyScale(forms)) - 2,
+        !c.dropCue.empty() && frames > 1 && !staged) {
+      parts["dropCue"] = nameTag(c.dropCue, bw - 16, 8, bh - nameTagHeight(copyScale(forms)) - 2,
                                  copyScale(forms));
       parts["dropCue"]["on"] = J::array({1, frames - 1});
       parts["dropCue"]["color"] = "#2a1c08";
@@ -464,13 +468,13 @@ J clipSymbol(const LevelData& d, const Tables& tables, const J& forms, const std
 // Rows of dials or buttons, then of 40 px places for the sub-clips; the
 // things it hands out lie in its bottom row, four to a row, on its last
 // frame, where the tag is not.
-std::pair<int, int> clipSize(const Tables& tables, const std::string& cls, const DrawnClip& c) {
+std::pair<int, int> clipSize(const DrawnClip& c) {
   // Named fills (the item placed there) take a wide place; a plain piece a small one.
   int named = 0, fillW = kFillW;
   for (const auto& f : c.fills) {
     auto share = c.shares.find(f);
     if (share != c.shares.end()) fillW = std::max(fillW, textBoxWidth(share->second));
-    named += fillName(tables, cls, f).empty() && share == c.shares.end() ? 0 : 1;
+    named += !c.fillItems.count(f) && share == c.shares.end() ? 0 : 1;
   }
   // Dials and buttons, twelve to a row so a close-up stays in the room; the
   // plain pieces twelve to a row of 40 px places.
@@ -482,7 +486,7 @@ std::pair<int, int> clipSize(const Tables& tables, const std::string& cls, const
   const int fillCols = std::min(fills, std::max(1, 540 / (fillW + 8))), fillRows = fills ? (fills + fillCols - 1) / fillCols : 0;
   const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
   int itemW = 0;
-  for (const std::string& name : itemCaptions(tables, c)) itemW = std::max(itemW, static_cast<int>(takeWidth(name)));
+  for (const DrawnClip::Take& t : c.takes) itemW = std::max(itemW, static_cast<int>(t.width));
   return {8 + std::max({keyCols * keyPlace, cols * 40, fillCols * (fillW + 8), itemCols * (itemW + 8)}),
           24 + (c.nameRow ? 40 : 0) + keyRows * keyPlace + rows * 40 + fillRows * 40 + itemRows * 48};
 }

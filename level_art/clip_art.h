@@ -29,6 +29,15 @@ struct DrawnClip : level_runtime::ClipNeeds {
   std::map<std::string, std::string> said;    // a piece -> its share named for its lock, where decided so
   bool nameRow = false;     // its only frame holds its things: its name gets a row of its own
   std::string spot;         // that name, as the tables give its spot
+  // A thing it hands out, by its place in `items`: the item's name, what its
+  // card says (told apart by number from another of the same) and the card's width.
+  struct Take {
+    std::string name, caption;
+    double width = 0;
+  };
+  std::vector<Take> takes;
+  std::map<std::string, std::string> fillItems;  // a fill -> the item it shows once placed, where named
+  std::string dropCue;  // what to drop on it ("Drop the Key on it"); "" for nothing
 };
 
 // The frames a clip is drawn with.
@@ -37,19 +46,22 @@ int clipFrames(const art::SourceDoc& forms, const DrawnClip& c);
 // A window clip's item and what it reveals once opened, by clip.
 using WindowLooks = std::map<std::string, std::pair<std::string, std::string>>;
 
-// The clips `clips` as the level's forms draw them, by clip.
+// The clips `clips` as the level's forms draw them, by clip, with the words
+// the tables give their things.
 std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const art::SourceDoc& forms, const Tables& tables,
                                             const std::map<std::string, level_runtime::ClipNeeds>& clips);
 
 // A clip's symbol; `looks` draws a window clip as the item held, `names`
 // gives its tag the name it goes by, `cues` a window's words of how it
 // opens, `copies` what its copies show.
-art::SourceDoc clipSymbol(const LevelData& d, const Tables& tables, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
+art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const std::string& cls, const DrawnClip& c,
                           const WindowLooks& looks, const Names& names, const WindowCues& cues = WindowCues(),
                           const CopyPlan& copies = CopyPlan());
 
 // A clip's width and height before any scale.
-std::pair<int, int> clipSize(const Tables& tables, const std::string& cls, const DrawnClip& c);
+std::pair<int, int> clipSize(const DrawnClip& c);
+// The same, for callers that still pass the tables: the clip carries their words.
+inline std::pair<int, int> clipSize(const Tables&, const std::string&, const DrawnClip& c) { return clipSize(c); }
 
 // A thing to take: a tag with its name under "Take".
 art::SourceDoc item(const Tables& tables, int id);

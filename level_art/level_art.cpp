@@ -87,7 +87,7 @@ Builder::J Builder::build() {
       symbols_[cls] = done->second;
       continue;
     }
-    symbols_[cls] = clipSymbol(d_, tables_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
+    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
     drawUseLine(windows_, cls, symbols_[cls]);
   }
@@ -143,12 +143,12 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
   return n;
 }
 
-// The level drawn once without a plan, its own art laid over: what the
-// copies stage would change there is what the drawing says at once.
-CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Decided& so,
-                      const Origin& origin) {
+namespace {
+
+// What the copies stage would change on `source` (the level as drawn with
+// what `so` decided before the copies), its own art laid over, is drawn so at once.
+CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& origin) {
   CopyPlan plan;
-  art::SourceDoc source = levelArtSource(d, screens, forms, so);
   // The level's art as the merge lays it (its declarations of new parts
   // change nothing the copies read).
   art::SourceDoc own = {{"symbols", origin.symbols()}};
@@ -187,13 +187,20 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   return plan;
 }
 
-std::map<std::string, art::SourceDoc> decideWholeWindows(const LevelData& d, const LevelScreens& screens,
-                                                         const art::SourceDoc& forms, const Decided& so) {
+}  // namespace
+
+// The level drawn once without a plan, its own art laid over: what the
+// copies stage would change there is what the drawing says at once.
+CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Decided& so,
+                      const Origin& origin) {
+  return copyPlanOn(levelArtSource(d, screens, forms, so), so, origin);
+}
+
+std::map<std::string, art::SourceDoc> decideWholeWindows(const art::SourceDoc& draft, const WindowCues& windows) {
   std::map<std::string, art::SourceDoc> clips;
-  if (so.windows.whole.empty()) return clips;
-  const art::SourceDoc draft = levelArtSource(d, screens, forms, so);
-  const WindowWords words = wholeWindowWords(draft["symbols"], so.windows);
-  for (const std::string& cls : so.windows.whole)
+  if (windows.whole.empty()) return clips;
+  const WindowWords words = wholeWindowWords(draft["symbols"], windows);
+  for (const std::string& cls : windows.whole)
     if (draft["symbols"].contains(cls)) clips[cls] = words.now(cls);
   return clips;
 }
@@ -205,13 +212,19 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   out.names = decideNames(screens, out.tables, origin);
   out.model = lockModels(d, out.names, out.tables);
   out.locks = decideLockWords(out.model, screens, forms, origin);
-  out.windows = decideWindowCues(d, screens, out.tables, out.names, out.model, origin);
+  // What the windows' words need of the tables, read once for all of them.
+  const WindowFacts facts = windowFacts(d, out.tables);
+  out.windows = decideWindowCues(facts, screens, out.tables, out.names, out.model, origin);
   out.papers = decideCluePapers(d, screens, forms, out.tables, out.model, out.names, origin);
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(out.tables, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
-  out.windows.wholeClips = decideWholeWindows(d, screens, forms, out);
-  out.copies = decideCopies(d, screens, forms, out, origin);
+  // One draft serves both: the windows left whole are decided on it, and
+  // drawn as decided, the copies are decided on it.
+  art::SourceDoc draft = levelArtSource(d, screens, forms, out);
+  out.windows.wholeClips = decideWholeWindows(draft, out.windows);
+  for (const auto& [cls, clip] : out.windows.wholeClips) draft["symbols"][cls] = clip;
+  out.copies = copyPlanOn(std::move(draft), out, origin);
   return out;
 }
 Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {

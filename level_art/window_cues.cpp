@@ -9,66 +9,34 @@
 #include "level_art/forms.h"
 #include "level_art/view_words.h"
 #include "level_art/window_given.h"
-#include "level_art/window_outcomes.h"
 
 namespace level_art {
 
 using namespace level_runtime;
 using J = art::SourceDoc;
 
-namespace {
-
-// The size the level's art gives a window: its screen's placing of the
-// clip wins over the clip's own, as the windows stage moves it there.
-const J* givenSize(const Origin& origin, const std::string& cls) {
-  const std::string label = "iner" + cls.substr(2, cls.size() - 5);
-  if (const J* s = origin.given("gameMc", Origin::screenPart(label, cls), "size")) return s;
-  return origin.given(cls, "", "size");
-}
-
-}  // namespace
-
-std::map<std::string, std::string> windowTitles(const LevelScreens& model, const Origin& origin) {
-  std::map<std::string, std::string> titles;
-  for (const Screen& s : model.screens)
-    if (s.kind == Screen::Kind::Window)
-      for (const ScreenThing& t : s.things)
-        if (t.kind == ScreenThing::Kind::WindowClip) titles[t.clip] = s.about.empty() ? "What you hold" : s.about;
-  for (auto& [cls, title] : titles)
-    if (const J* l = origin.given(cls, "", "label"); l && l->is_string()) title = l->get<std::string>();
-  return titles;
-}
-
 WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Names& names,
                             const LockModels& locks, const Origin& origin) {
-  return decideWindowCues(d, model, readTables(d, model), names, locks, origin);
+  const Tables tables = readTables(d, model);
+  return decideWindowCues(windowFacts(d, tables), model, tables, names, locks, origin);
 }
 
-WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const Tables& tables, const Names& names,
-                            const LockModels& locks, const Origin& origin) {
+WindowCues decideWindowCues(const WindowFacts& facts, const LevelScreens& model, const Tables& tables,
+                            const Names& names, const LockModels& locks, const Origin& origin) {
   WindowCues cues;
-  cues.outcomes = decideOutcomes(d, model, tables, locks, origin);
-  cues.tapped = tapOpened(d, tables);
-  const J& own = origin.symbols();
-  const J* screens = nullptr;
-  if (auto game = own.find("gameMc"); game != own.end() && game->is_object())
-    if (auto s = game->find("screens"); s != game->end() && s->is_object()) screens = &*s;
+  cues.outcomes = decideOutcomes(facts, model, tables, locks, origin);
+  cues.tapped = facts.tapped;
+  const std::map<std::string, WindowGiven> given = windowsGiven(model, facts, origin);
   for (const Screen& s : model.screens) {
     if (s.kind != Screen::Kind::Window) continue;
     for (const ScreenThing& t : s.things) {
       if (t.kind != ScreenThing::Kind::WindowClip) continue;
-      J words = J::object();
-      for (const char* key : {"label", "captions", "size"})
-        if (const J* given = origin.given("gameMc", Origin::screenPart(s.label, t.clip), key)) words[key] = *given;
-      if (!words.empty() && !origin.took("gameMc", Origin::screenPart(s.label, t.clip), "symbol"))
-        cues.screenWords[t.clip] = {{"screen", s.label}, {"words", std::move(words)}};
+      const WindowGiven& g = given.at(t.clip);
+      if (!g.moved.empty()) cues.screenWords[t.clip] = {{"screen", s.label}, {"words", g.moved}};
+      if (!g.screen && !g.clip) cues.whole.insert(t.clip);
     }
   }
-  for (const Screen& s : model.screens)
-    if (s.kind == Screen::Kind::Window && (!screens || !screens->contains(s.label)))
-      for (const ScreenThing& t : s.things)
-        if (t.kind == ScreenThing::Kind::WindowClip && !own.contains(t.clip)) cues.whole.insert(t.clip);
-  std::map<std::string, std::string> titles = windowTitles(model, origin);
+  std::map<std::string, std::string> titles = windowTitles(model, given);
   // A tapped window's first words say how it opens, and name what it looks
   // at unless its title does.
   for (const auto& [cls, held] : cues.tapped) {
@@ -76,11 +44,10 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
     if (held.empty() || lower(title) == lower(held)) cues.opens[cls] = "Tap to open";
     // Captions of the level's own replace the builder's whole: their first
     // says how it opens in the same form.
-    if (const J* caps = origin.given(cls, "", "captions");
-        caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
+    if (const J* caps = given.at(cls).captions; caps && caps->is_array() && caps->size() >= 2 && (*caps)[0].is_string())
       cues.firstCaptions[cls] = tapCaption((*caps)[0].get<std::string>(), held);
   }
-  decideGivenWords(d, model, origin, titles, cues);
+  decideGivenWords(facts, model, given, titles, cues);
   // Not where a flag a lock's clue needs is set: the clue stage may show
   // the code there, which tells what came of it.
   std::set<std::string> cluePlaces;
@@ -89,26 +56,24 @@ WindowCues decideWindowCues(const LevelData& d, const LevelScreens& model, const
       for (const CluePlace& place : places) cluePlaces.insert(place.clip);
   // Nor where the level's art gives the clip anything but a label its tag
   // takes (giveNames empties it).
+  const J& own = origin.symbols();
   auto leftAlone = [&](const std::string& cls) {
     auto s = own.find(cls);
     if (s == own.end()) return true;
     return s->is_object() && s->size() == 1 && s->contains("label") && (*s)["label"].is_string() &&
            names.tags.count(cls) && !names.captioned.count(cls);
   };
-  for (const auto& [n, v] : d.views) {
-    const std::string cls = clipOf(n);
-    if (v.form != ViewSpec::Form::ItemUse || !v.items.empty() || !leftAlone(cls) || cluePlaces.count(cls)) continue;
+  for (const auto& [cls, c] : facts.clips) {
+    if (!c.use || !c.items.empty() || !leftAlone(cls) || cluePlaces.count(cls)) continue;
     if (auto said = cues.outcomes.find(cls); said != cues.outcomes.end()) cues.useLines[cls] = said->second;
   }
-  for (const DropRule& r : d.dropRules) {
-    const std::string& cls = r.target;
-    if (cls.rfind("in", 0) != 0 || cls.size() < 6 || cls.compare(cls.size() - 3, 3, "_mc") != 0) continue;
+  for (const std::string& cls : facts.droppedOn) {
+    const WindowGiven& g = given.at(cls);
     // A tag the level's art only places and names is drawn as the cue is,
     // and takes its place: the cue keeps the look of a tag.
-    if (origin.added(cls, Origin::part("clipTag")) && !origin.gave(cls, Origin::part("clipTag"), "kind")) continue;
+    if (g.tagOnly) continue;
     WindowCues::Row row;
-    if (const J* s = givenSize(origin, cls);
-        s && s->is_array() && s->size() == 2 && (*s)[0].is_number() && (*s)[1].is_number()) {
+    if (const J* s = g.size; s && s->is_array() && s->size() == 2 && (*s)[0].is_number() && (*s)[1].is_number()) {
       row.width = (*s)[0].get<double>();
       row.under = (*s)[1].get<double>();
     }

@@ -13,6 +13,7 @@
 
 #include "level_art/lock_model.h"
 #include "level_art/origin.h"
+#include "level_art/window_outcomes.h"
 #include "level_runtime/level_data.h"
 #include "level_runtime/level_screens.h"
 
@@ -67,15 +68,13 @@ struct WindowCues {
   std::map<std::string, art::SourceDoc> finishedClips;
 };
 
-// Each window's title, by clip: the level's art's, else what it looks at.
-std::map<std::string, std::string> windowTitles(const level_runtime::LevelScreens& model, const Origin& origin);
-
-// From the tables (which windows a tap opens, which take a drop), the
-// screens (what each window looks at), the names and the locks as read
-// before (their names, and where their clues lie) and the titles and sizes
-// the level's art gives its windows.
-WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
-                            const Tables& tables, const Names& names, const LockModels& locks, const Origin& origin);
+// From what the tables say of the windows (`facts`: which a tap opens,
+// which take a drop), the screens (what each window looks at), the names
+// and the locks as read before (their names, and where their clues lie)
+// and the titles and sizes the level's art gives its windows.
+WindowCues decideWindowCues(const WindowFacts& facts, const level_runtime::LevelScreens& model, const Tables& tables,
+                            const Names& names, const LockModels& locks, const Origin& origin);
+// The same, the tables and the facts read here.
 WindowCues decideWindowCues(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                             const Names& names, const LockModels& locks, const Origin& origin);
 

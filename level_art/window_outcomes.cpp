@@ -79,18 +79,11 @@ std::vector<std::string> windowSets(const LevelData& d, int k) {
   return out;
 }
 
-// The name a lock's spot shows, by its view.
-using LockNamed = std::function<std::string(int)>;
-// The items a clip's art hands out, by the numbers of its "objN" parts.
-using HeldParts = std::function<std::vector<int>(const std::string&)>;
-
-// "The Safe in Room 2 can open now" for the first lock or button row whose
-// clue one of the flags is, "One step nearer to opening the Safe in Room 2"
-// for one that needs it among others; "" for none.
-std::string lockReady(const LockNamed& lockName, const LevelData& d, const std::vector<std::string>& flags) {
-  auto where = [&](int n) {
-    const int room = sceneOf(d, num("zoom", n));
-    return lockName(n) + (room ? " in Room " + std::to_string(room) : "");
+// The first lock or button row whose clue one of the flags is, else the
+// first that needs one among others; none for neither.
+std::optional<WindowFacts::Readies> readies(const LevelData& d, const std::vector<std::string>& flags) {
+  auto at = [&](int n, bool opens) {
+    return WindowFacts::Readies{n, sceneOf(d, num("zoom", n)), opens};
   };
   auto needs = [](const Condition& c, const std::string& f) {
     return std::any_of(c.begin(), c.end(), [&](const Need& n) { return n.field == f; });
@@ -98,18 +91,38 @@ std::string lockReady(const LockNamed& lockName, const LevelData& d, const std::
   for (const std::string& f : flags) {
     if (f.empty()) continue;
     for (const auto& [n, l] : d.locks)
-      if (l.prerequisite == f) return "The " + where(n) + " can open now";
+      if (l.prerequisite == f) return at(n, true);
     for (const auto& [n, s] : d.sequences)
-      if (s.prerequisite == f) return "The " + where(n) + " can open now";
+      if (s.prerequisite == f) return at(n, true);
   }
   for (const std::string& f : flags) {
     if (f.empty()) continue;
     for (const auto& [n, s] : d.sequences)
-      if (needs(s.alsoNeeds, f)) return "One step nearer to opening the " + where(n);
+      if (needs(s.alsoNeeds, f)) return at(n, false);
     for (const auto& [n, j] : d.jointClues)
-      if (needs(j.needs, f)) return "One step nearer to opening the " + where(n);
+      if (needs(j.needs, f)) return at(n, false);
   }
-  return "";
+  return std::nullopt;
+}
+
+// The last named thing window `k` looks at; "" for none.
+std::string lookedAt(const LevelData& d, const Tables& tables, int k) {
+  std::string held;
+  for (const auto& [item, window] : d.inspect)
+    if (window == k && !tables.item(item).empty()) held = tables.item(item);
+  return held;
+}
+
+// The name a lock's spot shows, by its view.
+using LockNamed = std::function<std::string(int)>;
+// The items a clip's art hands out, by the numbers of its "objN" parts.
+using HeldParts = std::function<std::vector<int>(const std::string&)>;
+
+// "The Safe in Room 2 can open now" where the lock can open, "One step
+// nearer to opening the Safe in Room 2" where it needs more.
+std::string lockLine(const LockNamed& lockName, const WindowFacts::Readies& r) {
+  const std::string where = lockName(r.view) + (r.room ? " in Room " + std::to_string(r.room) : "");
+  return r.opens ? "The " + where + " can open now" : "One step nearer to opening the " + where;
 }
 
 }  // namespace
@@ -121,78 +134,92 @@ std::map<std::string, std::string> tapOpened(const LevelData& d, const Tables& t
   for (const auto& [k, f] : d.innerWindows) {
     const std::string cls = num("in", k) + "_mc";
     if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k)) continue;
-    std::string& held = out[cls];
-    for (const auto& [item, window] : d.inspect)
-      if (window == k && !tables.item(item).empty()) held = tables.item(item);
+    out[cls] = lookedAt(d, tables, k);
   }
   return out;
+}
+
+WindowFacts windowFacts(const LevelData& d, const Tables& tables) {
+  WindowFacts facts;
+  auto named = [&](int item) { return lower(tables.item(item)); };
+  std::set<int> windows;
+  for (const auto& [item, k] : d.inspect) windows.insert(k);
+  for (int k : windows) {
+    WindowFacts::Clip& c = facts.clips[num("in", k) + "_mc"];
+    auto combine = d.combineWindows.find(k);
+    if (combine != d.combineWindows.end()) c.items.push_back(combine->second.item.item);
+    if (auto w = d.windowItems.find(k); w != d.windowItems.end()) c.items.push_back(w->second.item);
+    // What a drop there leaves was made of the things joined when it bears
+    // one of their names (the Sickle Head and the Stick make a Sickle);
+    // else the drop only opened what held it (the Key and the Box).
+    for (const auto& [item, w] : d.inspect)
+      if (w == k) c.joined.push_back(named(item));
+    for (const DropRule& r : d.dropRules)
+      if (r.view == num("iner", k)) c.joined.push_back(named(r.item));
+    if (combine != d.combineWindows.end() && combine->second.opened.rfind('i', 0) == 0)
+      c.joined.push_back(named(std::atoi(combine->second.opened.c_str() + 1)));
+    c.held = lookedAt(d, tables, k);
+    c.lock = readies(d, windowSets(d, k));
+  }
+  for (const auto& [n, v] : d.views) {
+    if (v.form != Form::ItemUse) continue;
+    const std::string cls = clipOf(n);
+    WindowFacts::Clip& c = facts.clips[cls];
+    c.use = true;
+    c.view = n;
+    for (const ItemInside& it : v.items) c.items.push_back(it.item);
+    std::vector<std::string> flags{v.stateVar};
+    for (const DropRule& r : d.dropRules)
+      if (r.target == cls) flags.push_back(r.hitFlag);
+    c.used = tables.dropsOn(cls).any;
+    c.lock = readies(d, flags);
+  }
+  facts.tapped = tapOpened(d, tables);
+  for (const DropRule& r : d.dropRules) {
+    const std::string& cls = r.target;
+    if (cls.rfind("in", 0) == 0 && cls.size() >= 6 && cls.compare(cls.size() - 3, 3, "_mc") == 0)
+      facts.droppedOn.insert(cls);
+  }
+  return facts;
 }
 
 namespace {
 
 // What each clip leaves the player with, read through `held` and `lockName`
 // so the same words come before drawing and from a document.
-std::map<std::string, std::string> outcomesOf(const LevelData& d, const Tables& tables, const HeldParts& held,
+std::map<std::string, std::string> outcomesOf(const WindowFacts& facts, const Tables& tables, const HeldParts& held,
                                               const LockNamed& lockName) {
   std::map<std::string, std::string> out;
-  auto named = [&](int item) { return tables.item(item); };
   // The items a clip hands out: its tables', and those its art holds.
   auto given = [&](const std::string& cls, std::vector<int> items) {
     for (int item : held(cls)) items.push_back(item);
     std::vector<std::string> found;
     for (int item : items)
-      if (const std::string n = named(item); !n.empty() && std::find(found.begin(), found.end(), n) == found.end())
+      if (const std::string& n = tables.item(item); !n.empty() && std::find(found.begin(), found.end(), n) == found.end())
         found.push_back(n);
     return found;
   };
   // Handed out, a thing waits on its card to be taken, and the line stays
   // once it is: it says what came of it, not where the thing goes.
   auto bagged = [](const std::string& how, const std::vector<std::string>& names) { return how + listed(names); };
-  std::set<int> windows;
-  for (const auto& [item, k] : d.inspect) windows.insert(k);
-  for (int k : windows) {
-    std::vector<int> items;
-    if (auto c = d.combineWindows.find(k); c != d.combineWindows.end()) items.push_back(c->second.item.item);
-    if (auto w = d.windowItems.find(k); w != d.windowItems.end()) items.push_back(w->second.item);
-    const std::string cls = num("in", k) + "_mc";
-    // What a drop there leaves was made of the things joined when it bears
-    // one of their names (the Sickle Head and the Stick make a Sickle);
-    // else the drop only opened what held it (the Key and the Box).
-    std::vector<std::string> joined;
-    for (const auto& [item, w] : d.inspect)
-      if (w == k) joined.push_back(lower(named(item)));
-    for (const DropRule& r : d.dropRules)
-      if (r.view == num("iner", k)) joined.push_back(lower(named(r.item)));
-    if (auto c = d.combineWindows.find(k); c != d.combineWindows.end() && c->second.opened.rfind('i', 0) == 0)
-      joined.push_back(lower(named(std::atoi(c->second.opened.c_str() + 1))));
-    if (const auto names = given(cls, items); !names.empty()) {
+  for (const auto& [cls, c] : facts.clips) {
+    const auto names = given(cls, c.items);
+    if (c.use) {
+      if (!names.empty()) out[cls] = bagged("You found ", names);
+      else if (c.lock) out[cls] = lockLine(lockName, *c.lock);
+      else out[cls] = c.used.empty() ? "The " + lockName(c.view) + " is open now"
+                                     : "The " + c.used + " opened the " + lockName(c.view);
+    } else if (!names.empty()) {
       const bool made = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-        return std::any_of(joined.begin(), joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
+        return std::any_of(c.joined.begin(), c.joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
       });
       out[cls] = bagged(made ? "You made " : "You found ", names);
-    } else if (const std::string lock = lockReady(lockName, d, windowSets(d, k)); !lock.empty()) {
-      out[cls] = lock;
+    } else if (c.lock) {
+      out[cls] = lockLine(lockName, *c.lock);
     } else {
       // Nothing to name: what is left is the rest of the room.
-      std::string held;
-      for (const auto& [item, w] : d.inspect)
-        if (w == k && !named(item).empty()) held = named(item);
-      out[cls] = held.empty() ? "Nothing more to do here" : "Nothing more to do with the " + held;
+      out[cls] = c.held.empty() ? "Nothing more to do here" : "Nothing more to do with the " + c.held;
     }
-  }
-  for (const auto& [n, v] : d.views) {
-    if (v.form != Form::ItemUse) continue;
-    const std::string cls = clipOf(n);
-    std::vector<int> items;
-    for (const ItemInside& it : v.items) items.push_back(it.item);
-    std::vector<std::string> flags{v.stateVar};
-    for (const DropRule& r : d.dropRules)
-      if (r.target == cls) flags.push_back(r.hitFlag);
-    const std::string& used = tables.dropsOn(cls).any;
-    if (const auto names = given(cls, items); !names.empty()) out[cls] = bagged("You found ", names);
-    else if (const std::string lock = lockReady(lockName, d, flags); !lock.empty()) out[cls] = lock;
-    else out[cls] = used.empty() ? "The " + lockName(n) + " is open now"
-                                 : "The " + used + " opened the " + lockName(n);
   }
   return out;
 }
@@ -218,16 +245,17 @@ std::map<std::string, std::string> outcomes(const J& source, const LevelData& d)
     return items;
   };
   const Tables tables = readTables(d, {});
-  return outcomesOf(d, tables, held, [&](int view) { return lockName(source, d, tables, view); });
+  return outcomesOf(windowFacts(d, tables), tables, held, [&](int view) { return lockName(source, d, tables, view); });
 }
 
 std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens,
                                                   const LockModels& locks, const Origin& origin) {
-  return decideOutcomes(d, screens, readTables(d, screens), locks, origin);
+  const Tables tables = readTables(d, screens);
+  return decideOutcomes(windowFacts(d, tables), screens, tables, locks, origin);
 }
 
-std::map<std::string, std::string> decideOutcomes(const LevelData& d, const LevelScreens& screens, const Tables& tables,
-                                                  const LockModels& locks, const Origin& origin) {
+std::map<std::string, std::string> decideOutcomes(const WindowFacts& facts, const LevelScreens& screens,
+                                                  const Tables& tables, const LockModels& locks, const Origin& origin) {
   // A clip holds the things its tables hand out as the builder draws them,
   // and those the level's art adds to it, less those it takes away.
   auto held = [&](const std::string& cls) {
@@ -249,7 +277,7 @@ std::map<std::string, std::string> decideOutcomes(const LevelData& d, const Leve
     const std::string l = locks.spot(view);
     return l.empty() ? tables.spot(view).name : l;
   };
-  return outcomesOf(d, tables, held, lock);
+  return outcomesOf(facts, tables, held, lock);
 }
 
 // An item used with nothing else to show says what came of it.

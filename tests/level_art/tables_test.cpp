@@ -216,20 +216,22 @@ TEST(Tables, TheDrawingAndTheOutcomesReadTheModel) {
   EXPECT_EQ(item(t, 1)["captions"][0], "Brass key");
   EXPECT_EQ(thing(t, 1)["label"], "Brass key");
 
-  DrawnClip slots;
+  const art::SourceDoc forms = art::SourceDoc::object();
+  ClipNeeds slots;
   slots.form = "fill";
   slots.fills = {"f1"};
-  const art::SourceDoc filled = clipSymbol(d, t, art::SourceDoc::object(), "zm7_mc", slots, {}, Names());
+  ClipNeeds window;
+  window.form = "use";
+  const auto drawn = drawnClips(d, forms, t, {{"zm7_mc", slots}, {"in2_mc", window}});
+  const art::SourceDoc filled = clipSymbol(d, forms, "zm7_mc", drawn.at("zm7_mc"), {}, Names());
   EXPECT_EQ(filled["parts"]["f1"]["label"], "Brass key");
   EXPECT_EQ(filled["parts"]["f1Slot"]["label"], "Brass key");
 
-  DrawnClip window;
-  window.form = "use";
-  const art::SourceDoc used = clipSymbol(d, t, art::SourceDoc::object(), "in2_mc", window, {}, Names());
+  const art::SourceDoc used = clipSymbol(d, forms, "in2_mc", drawn.at("in2_mc"), {}, Names());
   EXPECT_EQ(used["parts"]["dropCue"]["text"], "Drop the Brass key on it");
 
   EXPECT_EQ(lockName(art::SourceDoc::object(), d, t, 5), "Old chest");
-  EXPECT_EQ(decideOutcomes(d, levelScreens(d), t, LockModels(), Origin()).at("zm5_mc"),
+  EXPECT_EQ(decideOutcomes(windowFacts(d, t), levelScreens(d), t, LockModels(), Origin()).at("zm5_mc"),
             "The Brass key opened the Old chest");
 }
 

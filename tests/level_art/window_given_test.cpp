@@ -58,7 +58,9 @@ TEST(WindowGiven, ATappedWindowsFirstCaptionSaysNoNameItsTitleSaysAlready) {
     cues.tapped["in5_mc"] = "Book";
     cues.firstCaptions["in5_mc"] = tapCaption(c.own["captions"][0].get<std::string>(), "Book");
     const LevelScreens model = windowScreen(5, "Book", c.needs);
-    decideGivenWords(d, model, origin, windowTitles(model, origin), cues);
+    const WindowFacts facts = windowFacts(d, readTables(d, model));
+    const auto given = windowsGiven(model, facts, origin);
+    decideGivenWords(facts, model, given, windowTitles(model, given), cues);
     EXPECT_EQ(cues.firstCaptions.at("in5_mc"), c.want) << c.what;
     J own = {{"symbols", {{"in5_mc", c.own}}}};
     giveWindowCues(cues, own);
@@ -79,7 +81,9 @@ TEST(WindowGiven, TheWindowsStagePassesTheDecidedCaptionBy) {
     cues.firstCaptions["in5_mc"] = tapCaption(mine["captions"][0].get<std::string>(), "Clue paper");
     const Origin origin = Origin::read({{"symbols", {{"in5_mc", mine}}}});
     const LevelScreens model = windowScreen(5, "Clue paper", plain);
-    decideGivenWords(LevelData(), model, origin, windowTitles(model, origin), cues);
+    const WindowFacts facts = windowFacts(LevelData(), readTables(LevelData(), model));
+    const auto given = windowsGiven(model, facts, origin);
+    decideGivenWords(facts, model, given, windowTitles(model, given), cues);
     J own = {{"symbols", {{"in5_mc", mine}}}};
     giveWindowCues(cues, own);
     J symbols = J::object();
