@@ -443,10 +443,10 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     if (text.empty()) return false;
     for (const BoardModel& b : models.boards)
       if (text == b.generic) return false;
-    for (const LockModel* m : clued) {
-      const auto faces = builderFaces(origin, m->target);
-      if (!faces || !fits(readText(text, *faces), m->target.code).empty()) return false;
-    }
+    // A lock whose faces the level's art draws may read anything as its code.
+    if (locks.size() != clued.size()) return false;
+    for (const Lock& lock : locks)
+      if (readClues({{{}, text, {}}}, {lock.t, lock.faces})[0].clue) return false;
     return true;
   };
   auto alone = [&](const CluePlace& place, bool blank, const std::set<std::string>& carried = {}) {
@@ -554,7 +554,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         if (textsHold(shown, t.code, share.from, share.to, lock.faces)) break;
         if (place.clip.empty() || !model.clips.count(place.clip)) continue;
         const std::string text =
-            namedFor(lock.name, place.scene == lock.room ? 0 : lock.room, shareText(t, share.from, share.to, lock.faces));
+            shareNamed({t, lock.faces, lock.name, place.scene == lock.room ? 0 : lock.room}, share.from, share.to);
         shown.push_back(text);
         // The close-up the level's art sets a clip's scale on draws it smaller for the line, after the merge.
         if ((origin.symbols().contains(place.clip) && !tagged.count(place.clip)) ||

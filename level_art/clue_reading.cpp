@@ -376,6 +376,11 @@ std::vector<ClueRead> readClues(const std::vector<Shown>& texts, const ClueLock&
   return out;
 }
 
+std::string shareNamed(const ClueLock& lock, size_t from, size_t to) {
+  const std::string text = shareText(lock.target, from, to, lock.faces);
+  return namedAs(lock.name, lock.where, text, lower(text));
+}
+
 std::vector<ClueRead> readPlace(const J& source, const ClueWords& words, const CluePlace& place, const ClueLock& lock) {
   return readClues(textsShown(source, words, place), lock);
 }

@@ -78,6 +78,9 @@ struct ClueRead {
   bool room = false;
 };
 std::vector<ClueRead> readClues(const std::vector<Shown>& texts, const ClueLock& lock);
+// Dials or presses from..to-1 of the lock's code as a clue of the
+// builder's says them, named for the lock.
+std::string shareNamed(const ClueLock& lock, size_t from, size_t to);
 // What a place shows, read for a lock.
 std::vector<ClueRead> readPlace(const art::SourceDoc& source, const ClueWords& words, const CluePlace& place,
                                 const ClueLock& lock);

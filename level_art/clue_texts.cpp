@@ -192,7 +192,7 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
       for (const CluePlace& place : lock.places[k]) {
         const ClueTarget::Share& share = t.shares[k];
         if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
-        const std::string text = namedFor(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
+        const std::string text = shareNamed({t, symbols, name, place.scene == room ? 0 : room}, share.from, share.to);
         const J& syms = source["symbols"];
         if (!place.clip.empty() && syms.contains(place.clip) && syms[place.clip].is_object()) {
           shown.push_back(text);
