@@ -52,7 +52,6 @@ struct Paper {
 
 const double kNoteW = 260, kNoteH = 100;
 
-
 // Every clue text the builder draws, by screen or clip: the notes, the
 // pieces and what a window clip reveals once opened.
 struct Drawn {

@@ -68,10 +68,6 @@ std::string withRoom(const std::string& text, const std::string& name, int room)
   return roomAt(text, endOfWord(lower(text), lower(name)), room);
 }
 
-std::string namedFor(const std::string& name, int room, const std::string& text) {
-  return namedAs(name, room, text, lower(text));
-}
-
 bool roomIn(double w, double h, const std::string& text) {
   const int lines = std::max(1, static_cast<int>((h - 4) / 14));
   return textWidthAt(text, 10) + 10 <= (w - 8) * lines * 0.8;
@@ -84,12 +80,11 @@ Box textBox(const J& part) {
 }
 
 namespace {
+// Whether a box holds a text; one a template sizes holds all but a small piece (`was`).
 bool holds(const Box& box, const std::string& text, const std::string& was) {
   return box.sized ? roomIn(box.w, box.h, text) : was.size() > 12;
 }
 }  // namespace
-
-bool roomFor(const J& part, const std::string& text, const std::string& was) { return holds(textBox(part), text, was); }
 
 std::string boardHelp(const std::string& board) { return "Lets you use Hint, Skip and Reset on the puzzle in " + board; }
 
@@ -199,15 +194,6 @@ std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::ma
   std::string values;
   for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + say(t.code[i]);
   return values;
-}
-
-// The positions of a code a text gives.
-std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols) {
-  std::vector<bool> out(code.size(), false);
-  const Reading r = readText(text, symbols);
-  for (size_t p : fits(r, code))
-    for (size_t i = p; i < p + r.values.size(); ++i) out[i] = true;
-  return out;
 }
 
 std::vector<ClueTarget> clueTargets(const LevelData& d) {

@@ -40,18 +40,13 @@ struct Reading {
 Reading readText(const std::string& text, const std::map<std::string, int>& symbols);
 std::vector<size_t> fits(const Reading& r, const std::vector<int>& code);
 std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::map<std::string, int>& symbols);
-std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols);
 
 // Whether a text says a name as a word of its own.
 bool says(const std::string& text, const std::string& name);
 // "The safe: 7 6" -> "The safe in Room 4: 7 6": the room after the lock's name.
 std::string withRoom(const std::string& text, const std::string& name, int room);
-// A clue's code named for its lock, and its room where `room` is not 0.
-std::string namedFor(const std::string& name, int room, const std::string& text);
 // Whether a box of w x h holds the text at the smallest size, wrapped.
 bool roomIn(double w, double h, const std::string& text);
-// The same for a part; one sized by a template it shares with others is a small piece.
-bool roomFor(const art::SourceDoc& part, const std::string& text, const std::string& was);
 
 // A lock the texts of a place are read for: its code and shares, what its
 // marks show, its name ("" reads the code only) and the room a clue of it
@@ -70,9 +65,9 @@ struct ClueRead {
   bool clue = false;         // it gives some of the code where it stands
   std::vector<bool> gives;   // the positions of the code it gives
   std::vector<bool> holds;   // by share: it gives that share whole on its own
-  // The clue named for its lock; "" where it names it and says the room
-  // already, or no room is to be said. `roomed`: the name was there, the
-  // room is added after it. `room`: its box holds the named text.
+  // The clue named for its lock; "" where it is no clue, or names its lock
+  // and says the room already or no room is to be said. `roomed`: the name
+  // was there, the room is added after it. `room`: its box holds `named`.
   std::string named;
   bool roomed = false;
   bool room = false;
