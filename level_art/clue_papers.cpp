@@ -280,6 +280,58 @@ std::vector<Sized> ownTextsAt(const Origin& origin, const CluePlace& place) {
   return out;
 }
 
+// The builder's pieces at a place, in the words and sizes the level's art
+// leaves them, after the texts the level's own art writes there.
+std::vector<Shown> leftSized(const Origin& origin, const Drawn& drawn, const CluePlace& place) {
+  std::vector<Sized> texts = ownTextsAt(origin, place);
+  for (const Paper& p : drawn.shown(place)) {
+    if (p.note || p.title || p.at.key != "label") continue;
+    const J::json_pointer at = (J::json_pointer() / p.at.symbol / p.at.within()).parent_pointer();
+    const J& own = origin.symbols();
+    const J mine = own.contains(at) ? own.at(at) : J::object();
+    if (!mine.is_object() || (mine.contains("label") && mine["label"].is_null())) continue;  // taken away
+    const J label = mine.value("label", J(p.text)), size = mine.value("size", J{p.w, p.h});
+    if (label.is_string()) texts.push_back({label.get<std::string>(), size});
+  }
+  std::vector<Shown> out;
+  for (const Sized& s : texts) out.push_back({{}, s.text, textBox({{"size", s.size}})});
+  return out;
+}
+
+// What a place of a lock shows, read once for it: the builder's papers
+// there, the pieces as the level's art leaves them, and a window clip of
+// the level's own writing with nothing else of its own there.
+struct PlaceRead {
+  int where = 0;  // the room its clues say, 0 for none
+  std::vector<Paper> papers;
+  std::vector<ClueRead> onPapers, sized, onOwn;
+  std::optional<OwnTexts> own;
+};
+PlaceRead readPapersAt(const Origin& origin, const Drawn& drawn, const ClueLock& lock, const CluePlace& place) {
+  PlaceRead out;
+  out.where = lock.where;
+  out.papers = drawn.shown(place);
+  out.own = ownClipTexts(origin, drawn, place);
+  std::vector<Shown> texts;
+  for (const Paper& p : out.papers) texts.push_back({p.at, p.text, {true, p.w, p.h}});
+  const std::vector<Shown> sized = leftSized(origin, drawn, place);
+  texts.insert(texts.end(), sized.begin(), sized.end());
+  if (out.own) {
+    const Box box = textBox({{"size", out.own->size}});
+    for (const auto& [at, text] : out.own->texts) texts.push_back({at, text, box});
+  }
+  // One reading of them all, dealt back out in the order they were put in.
+  std::vector<ClueRead> read = readClues(texts, lock);
+  auto take = [&](std::vector<ClueRead>& into, size_t n) {
+    into.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.begin() + static_cast<long>(n)));
+    read.erase(read.begin(), read.begin() + static_cast<long>(n));
+  };
+  take(out.onPapers, out.papers.size());
+  take(out.sized, sized.size());
+  take(out.onOwn, read.size());
+  return out;
+}
+
 // The faces of a lock's dials or buttons, where the builder draws them:
 // their numbers. Null where the level's art draws its own.
 std::optional<std::map<std::string, int>> builderFaces(const Origin& origin, const ClueTarget& t) {
@@ -317,10 +369,9 @@ void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTar
           line.unsure = true;
           break;
         }
+        const auto read = readClues({{{}, title->get<std::string>(), {}}, {{}, line.text, {}}}, {t, *faces});
         size_t both = 0;
-        for (size_t k = 0; k < t.code.size(); ++k)
-          both += textsHold({title->get<std::string>()}, t.code, k, k + 1, *faces) &&
-                  textsHold({line.text}, t.code, k, k + 1, *faces);
+        for (size_t k = 0; k < t.code.size(); ++k) both += read[0].gives[k] && read[1].gives[k];
         twice = twice || both >= 2;
       }
       if (twice || line.unsure) continue;
@@ -360,12 +411,13 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     std::map<std::string, int> faces;
     const std::string& name;
     int room;
+    bool alike;
     const std::vector<std::vector<CluePlace>>& places;
+    std::vector<std::vector<PlaceRead>> read;  // by share, as places
   };
   std::vector<Lock> locks;
   // A place more than one lock's clue lies on is read whole after the merge.
   std::map<std::string, std::set<size_t>> claims;
-  std::map<std::string, std::set<int>> roomsNamed;
   const std::vector<const LockModel*> clued = models.clued();
   for (size_t i = 0; i < clued.size(); ++i) {
     const LockModel& m = *clued[i];
@@ -374,17 +426,26 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         claims[place.screen].insert(i);
         if (!place.clip.empty()) claims["/" + place.clip].insert(i);
       }
-    roomsNamed[lower(m.name)].insert(m.room);
-    if (auto faces = builderFaces(origin, m.target)) locks.push_back({m.target, std::move(*faces), m.name, m.room, m.places});
+    if (auto faces = builderFaces(origin, m.target))
+      locks.push_back({m.target, std::move(*faces), m.name, m.room, m.alike, m.places, {}});
   }
+  for (Lock& lock : locks)
+    for (const auto& places : lock.places) {
+      std::vector<PlaceRead>& read = lock.read.emplace_back();
+      for (const CluePlace& place : places) {
+        // A note in another room, or on a thing carried about, says where its lock is.
+        const int where = place.scene == lock.room && !lock.alike ? 0 : lock.room;
+        read.push_back(readPapersAt(origin, drawn, {lock.t, lock.faces, lock.name, where}, place));
+      }
+    }
   const Quiet quiet = [&](const std::string& text) {
     if (text.empty()) return false;
     for (const BoardModel& b : models.boards)
       if (text == b.generic) return false;
-    for (const LockModel* m : clued) {
-      const auto faces = builderFaces(origin, m->target);
-      if (!faces || !fits(readText(text, *faces), m->target.code).empty()) return false;
-    }
+    // A lock whose faces the level's art draws may read anything as its code.
+    if (locks.size() != clued.size()) return false;
+    for (const Lock& lock : locks)
+      if (readClues({{{}, text, {}}}, {lock.t, lock.faces})[0].clue) return false;
     return true;
   };
   auto alone = [&](const CluePlace& place, bool blank, const std::set<std::string>& carried = {}) {
@@ -396,30 +457,21 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   // papers need not say it again.
   std::map<std::string, std::map<TextAt, std::string>> namedOn;
   for (const Lock& lock : locks) {
-    const ClueTarget& t = lock.t;
-    const auto& faces = lock.faces;
     const std::string& name = lock.name;
-    const int room = lock.room;
-    const bool alike = roomsNamed[lower(name)].size() > 1;
-    for (const auto& places : lock.places)
-      for (const CluePlace& place : places) {
+    for (size_t k = 0; k < lock.places.size(); ++k)
+      for (size_t j = 0; j < lock.places[k].size(); ++j) {
+        const CluePlace& place = lock.places[k][j];
         if (!alone(place, true)) continue;
-        // A note in another room, or on a thing carried about, says where its lock is.
-        const int where = place.scene == room && !alike ? 0 : room;
+        const PlaceRead& read = lock.read[k][j];
+        const int where = read.where;
         bool header = false;
-        for (const Paper& p : drawn.shown(place)) {
-          if (done.count(p.at) || fits(readText(p.text, faces), t.code).empty()) continue;
-          done.insert(p.at);
-          if (says(p.text, name)) {
-            if (!where || lower(p.text).find("room") != std::string::npos) continue;
-            const std::string roomed = withRoom(p.text, name, where);
-            if (!roomIn(p.w, p.h, roomed)) header = true;
-            else if (!p.title) namedOn[place.screen][p.at] = roomed;
-            continue;
-          }
-          const std::string whole = namedFor(name, where, p.text);
-          if (!roomIn(p.w, p.h, whole)) header = true;
-          else if (!p.title) namedOn[place.screen][p.at] = whole;
+        for (size_t i = 0; i < read.papers.size(); ++i) {
+          const ClueRead& r = read.onPapers[i];
+          if (done.count(r.at) || !r.clue) continue;
+          done.insert(r.at);
+          if (r.named.empty()) continue;
+          if (!r.room) header = true;
+          else if (!read.papers[i].title) namedOn[place.screen][r.at] = r.named;
         }
         // A piece too small for the name leaves it to the window's band.
         if (header) {
@@ -432,9 +484,9 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   // Pieces too small for the lock's name leave it to the band of their
   // window or close-up, drawn so; the clue stage then names none of them.
   for (const Lock& lock : locks) {
-    const bool alike = roomsNamed[lower(lock.name)].size() > 1;
-    for (const auto& places : lock.places)
-      for (const CluePlace& place : places) {
+    for (size_t k = 0; k < lock.places.size(); ++k)
+      for (size_t j = 0; j < lock.places[k].size(); ++j) {
+        const CluePlace& place = lock.places[k][j];
         auto band = drawn.bands.find(place.screen);
         const bool closeUp = drawn.closeUps.count(place.screen) > 0;
         if ((band == drawn.bands.end() && !closeUp) || out.bands.count(place.screen) ||
@@ -442,24 +494,10 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
             (!place.clip.empty() && claims["/" + place.clip].size() != 1) ||
             origin.gave("gameMc", Origin::screenPart(place.screen, "screenTitle"), "text"))
           continue;
-        const int where = place.scene == lock.room && !alike ? 0 : lock.room;
-        // The builder's pieces there, in the words and sizes the level's art leaves them.
-        std::vector<Sized> texts = ownTextsAt(origin, place);
-        for (const Paper& p : drawn.shown(place)) {
-          if (p.note || p.title || p.at.key != "label") continue;
-          const J::json_pointer at = (J::json_pointer() / p.at.symbol / p.at.within()).parent_pointer();
-          const J& own = origin.symbols();
-          const J mine = own.contains(at) ? own.at(at) : J::object();
-          if (!mine.is_object() || (mine.contains("label") && mine["label"].is_null())) continue;  // taken away
-          const J label = mine.value("label", J(p.text)), size = mine.value("size", J{p.w, p.h});
-          if (label.is_string()) texts.push_back({label.get<std::string>(), size});
-        }
-        for (const Sized& s : texts) {
-          if (fits(readText(s.text, lock.faces), lock.t.code).empty()) continue;
-          const bool named = says(s.text, lock.name);
-          if (named && (!where || lower(s.text).find("room") != std::string::npos)) continue;
-          const std::string whole = named ? withRoom(s.text, lock.name, where) : namedFor(lock.name, where, s.text);
-          if (roomFor({{"size", s.size}}, whole, s.text)) continue;
+        const PlaceRead& read = lock.read[k][j];
+        const int where = read.where;
+        for (const ClueRead& r : read.sized) {
+          if (!r.clue || r.named.empty() || r.room) continue;
           const std::string who = lock.name + (where ? " in Room " + std::to_string(where) : "");
           if (closeUp) out.closeUpBands[place.screen] = who;
           else out.bands[place.screen] = band->second + ", for the " + who;
@@ -473,30 +511,19 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   // place, names the lock where each text of the code has room for it; else
   // the clue stage reads the place whole after the merge.
   for (const Lock& lock : locks) {
-    const bool alike = roomsNamed[lower(lock.name)].size() > 1;
-    for (const auto& places : lock.places)
-      for (const CluePlace& place : places) {
-        if (claims[place.screen].size() != 1 || claims["/" + place.clip].size() != 1) continue;
-        const auto own = ownClipTexts(origin, drawn, place);
-        if (!own) continue;
-        const int where = place.scene == lock.room && !alike ? 0 : lock.room;
+    for (size_t k = 0; k < lock.places.size(); ++k)
+      for (size_t j = 0; j < lock.places[k].size(); ++j) {
+        const CluePlace& place = lock.places[k][j];
+        const PlaceRead& read = lock.read[k][j];
+        if (claims[place.screen].size() != 1 || claims["/" + place.clip].size() != 1 || !read.own) continue;
         bool builders = false;
-        for (const Paper& p : drawn.shown(place))
-          builders = builders || (p.at.symbol != place.clip && !fits(readText(p.text, lock.faces), lock.t.code).empty());
+        for (const ClueRead& r : read.onPapers) builders = builders || (r.at.symbol != place.clip && r.clue);
         if (builders) continue;
         std::map<TextAt, std::string> named;
         bool small = false;
-        const J part = {{"size", own->size}};
-        for (const auto& [at, text] : own->texts) {
-          if (fits(readText(text, lock.faces), lock.t.code).empty()) continue;
-          std::string whole;
-          if (says(text, lock.name)) {
-            if (!where || lower(text).find("room") != std::string::npos) continue;
-            whole = withRoom(text, lock.name, where);
-          } else {
-            whole = namedFor(lock.name, where, text);
-          }
-          if (roomFor(part, whole, text)) named[at] = whole;
+        for (const ClueRead& r : read.onOwn) {
+          if (!r.clue || r.named.empty()) continue;
+          if (r.room) named[r.at] = r.named;
           else small = true;
         }
         if (!small) out.own.insert(named.begin(), named.end());
@@ -526,7 +553,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         if (textsHold(shown, t.code, share.from, share.to, lock.faces)) break;
         if (place.clip.empty() || !model.clips.count(place.clip)) continue;
         const std::string text =
-            namedFor(lock.name, place.scene == lock.room ? 0 : lock.room, shareText(t, share.from, share.to, lock.faces));
+            shareNamed({t, lock.faces, lock.name, place.scene == lock.room ? 0 : lock.room}, share.from, share.to);
         shown.push_back(text);
         // The close-up the level's art sets a clip's scale on draws it smaller for the line, after the merge.
         if ((origin.symbols().contains(place.clip) && !tagged.count(place.clip)) ||

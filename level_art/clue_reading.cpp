@@ -33,10 +33,9 @@ bool notAClue(const std::string& name) {
 }
 
 namespace {
-// Where the first time a text says a name as a word of its own ends, any
-// case; npos where it never does.
-size_t endOfWord(const std::string& text, const std::string& name) {
-  const std::string t = lower(text), n = lower(name);
+// Where the first time a text says a name as a word of its own ends, both
+// lower-cased; npos where it never does.
+size_t endOfWord(const std::string& t, const std::string& n) {
   for (size_t at = t.find(n); at != std::string::npos; at = t.find(n, at + 1)) {
     const bool start = at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]));
     const size_t end = at + n.size();
@@ -44,25 +43,29 @@ size_t endOfWord(const std::string& text, const std::string& name) {
   }
   return std::string::npos;
 }
-}  // namespace
 
-bool says(const std::string& text, const std::string& name) { return endOfWord(text, name) != std::string::npos; }
-
-std::string withRoom(const std::string& text, const std::string& name, int room) {
-  const size_t end = endOfWord(text, name);
+std::string roomAt(const std::string& text, size_t end, int room) {
   return end == std::string::npos ? text : text.substr(0, end) + " in Room " + std::to_string(room) + text.substr(end);
 }
 
-// "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4".
-std::string namedFor(const std::string& name, int room, const std::string& text) {
+// "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4"; `low` is the text lower-cased.
+std::string namedAs(const std::string& name, int room, const std::string& text, const std::string& low) {
   const std::string who = name + (room ? " in Room " + std::to_string(room) : "");
-  const std::string low = lower(text);
   if (low.rfind("dial", 0) == 0 || low.rfind("both", 0) == 0) {
     std::string rest = text;
-    rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+    rest[0] = low[0];
     return who + ", " + rest;
   }
   return who + ": " + text;
+}
+}  // namespace
+
+bool says(const std::string& text, const std::string& name) {
+  return endOfWord(lower(text), lower(name)) != std::string::npos;
+}
+
+std::string withRoom(const std::string& text, const std::string& name, int room) {
+  return roomAt(text, endOfWord(lower(text), lower(name)), room);
 }
 
 bool roomIn(double w, double h, const std::string& text) {
@@ -70,11 +73,18 @@ bool roomIn(double w, double h, const std::string& text) {
   return textWidthAt(text, 10) + 10 <= (w - 8) * lines * 0.8;
 }
 
-bool roomFor(const J& part, const std::string& text, const std::string& was) {
+Box textBox(const J& part) {
   auto size = part.find("size");
-  if (size == part.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number()) return was.size() > 12;
-  return roomIn((*size)[0].get<double>(), (*size)[1].get<double>(), text);
+  if (size == part.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number()) return {};
+  return {true, (*size)[0].get<double>(), (*size)[1].get<double>()};
 }
+
+namespace {
+// Whether a box holds a text; one a template sizes holds all but a small piece (`was`).
+bool holds(const Box& box, const std::string& text, const std::string& was) {
+  return box.sized ? roomIn(box.w, box.h, text) : was.size() > 12;
+}
+}  // namespace
 
 std::string boardHelp(const std::string& board) { return "Lets you use Hint, Skip and Reset on the puzzle in " + board; }
 
@@ -91,14 +101,12 @@ int countWord(const std::string& w) {
   return !w.empty() && std::all_of(w.begin(), w.end(), ::isdigit) ? std::atoi(w.c_str()) : 0;
 }
 
-}  // namespace
-
-Reading readText(const std::string& text, const std::map<std::string, int>& symbols) {
+// A text read for its code; `low` is the text lower-cased, token for token.
+Reading readLowered(const std::string& text, const std::string& low, const std::map<std::string, int>& symbols) {
   Reading r;
-  const std::string low = lower(text);
   const size_t colon = low.rfind(':');
   const std::string head = colon == std::string::npos ? "" : low.substr(0, colon);
-  const std::string body = colon == std::string::npos ? text : text.substr(colon + 1);
+  const size_t from = colon == std::string::npos ? 0 : colon + 1;
   if (auto dial = head.rfind("dial"); dial != std::string::npos) {
     // "dials 3 and 4": the first dial follows the word; "Five dials" starts at
     // dial 1; in a lock's name ("Dial box in Room 2") the word says nowhere.
@@ -109,21 +117,18 @@ Reading readText(const std::string& text, const std::map<std::string, int>& symb
     else if (at == head.size()) r.start = 0;
   }
   if (head.find("first") != std::string::npos || low.find("begins") != std::string::npos) r.start = 0;
-  std::vector<std::string> tokens;
-  std::string cur;
-  for (char ch : body) {
-    if (ch == ' ' || ch == ',' || ch == ';') {
-      if (!cur.empty()) tokens.push_back(cur);
-      cur.clear();
-    } else {
-      cur += ch;
-    }
+  // Each token as written (for the marks) and lower-cased (for the words).
+  std::vector<std::string> tokens, words;
+  size_t start = from;
+  for (size_t at = from; at <= text.size(); ++at) {
+    if (at < text.size() && text[at] != ' ' && text[at] != ',' && text[at] != ';') continue;
+    if (at > start) tokens.push_back(text.substr(start, at - start)), words.push_back(low.substr(start, at - start));
+    start = at + 1;
   }
-  if (!cur.empty()) tokens.push_back(cur);
   int dots = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {
     const std::string& t = tokens[i];
-    const std::string w = lower(t);
+    const std::string& w = words[i];
     if (auto s = symbols.find(t); s != symbols.end()) {
       r.values.push_back(s->second);
     } else if (w == "." && r.values.empty()) {
@@ -131,7 +136,7 @@ Reading readText(const std::string& text, const std::map<std::string, int>& symb
     } else if (w.size() > 1 && w[0] == 'x' && std::all_of(w.begin() + 1, w.end(), ::isdigit) && !r.values.empty()) {
       r.values.insert(r.values.end(), std::max(0, std::atoi(w.c_str() + 1) - 1), r.values.back());
     } else if ((w == "times" || w == "twice") && !r.values.empty()) {
-      const int n = w == "twice" ? 2 : i > 0 ? countWord(lower(tokens[i - 1])) : 0;
+      const int n = w == "twice" ? 2 : i > 0 ? countWord(words[i - 1]) : 0;
       r.values.insert(r.values.end(), std::max(0, n - 1), r.values.back());
     } else if (w == "first" || w == "begins") {
       if (r.values.empty()) r.start = 0;
@@ -159,6 +164,12 @@ Reading readText(const std::string& text, const std::map<std::string, int>& symb
   return r;
 }
 
+}  // namespace
+
+Reading readText(const std::string& text, const std::map<std::string, int>& symbols) {
+  return readLowered(text, lower(text), symbols);
+}
+
 // Where a reading fits the code: its first dial, or none.
 std::vector<size_t> fits(const Reading& r, const std::vector<int>& code) {
   std::vector<size_t> at;
@@ -183,15 +194,6 @@ std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::ma
   std::string values;
   for (size_t i = from; i < to; ++i) values += (values.empty() ? "" : " ") + say(t.code[i]);
   return values;
-}
-
-// The positions of a code a text gives.
-std::vector<bool> covers(const std::string& text, const std::vector<int>& code, const std::map<std::string, int>& symbols) {
-  std::vector<bool> out(code.size(), false);
-  const Reading r = readText(text, symbols);
-  for (size_t p : fits(r, code))
-    for (size_t i = p; i < p + r.values.size(); ++i) out[i] = true;
-  return out;
 }
 
 std::vector<ClueTarget> clueTargets(const LevelData& d) {
@@ -268,7 +270,7 @@ struct Walk {
   std::set<std::string> seen;
 
   void text(const TextAt& at, const J& s, const J& part) {
-    if (s.is_string()) out.push_back({at, words.now(at, s.get<std::string>()), &part});
+    if (s.is_string()) out.push_back({at, words.now(at, s.get<std::string>()), textBox(part)});
   }
   void part(const J& p, TextAt at, int depth) {
     if (!p.is_object() || depth > 6) return;
@@ -304,12 +306,12 @@ struct Walk {
     if (depth > 6) return;
     part(c, TextAt{cls, "", {}, "", ""}, depth);
     for (const ClueWords::Line& l : words.lines)
-      if (l.clip == cls) out.push_back({TextAt{cls, "", {l.key}, "text", ""}, l.text, nullptr});
+      if (l.clip == cls) out.push_back({TextAt{cls, "", {l.key}, "text", ""}, l.text, {}});
   }
   void screen(const std::string& label, const J& s) {
     part(s, TextAt{"gameMc", label, {}, "", ""}, 0);
     for (const ClueWords::Note& n : words.notes)
-      if (n.screen == label) out.push_back({TextAt{"gameMc", label, {n.key}, "label", ""}, n.text, nullptr});
+      if (n.screen == label) out.push_back({TextAt{"gameMc", label, {n.key}, "label", ""}, n.text, {}});
   }
 };
 
@@ -329,6 +331,44 @@ std::vector<Shown> textsShown(const J& source, const ClueWords& words, const Clu
     if (auto c = symbols->find(place.clip); c != symbols->end() && walk.seen.insert(place.clip).second)
       walk.clip(place.clip, *c, 0);
   return out;
+}
+
+std::vector<ClueRead> readClues(const std::vector<Shown>& texts, const ClueLock& lock) {
+  const std::vector<int>& code = lock.target.code;
+  const std::string name = lower(lock.name);
+  std::vector<ClueRead> out;
+  for (const Shown& s : texts) {
+    ClueRead r{s.at, s.text, lower(s.text), {}, false, std::vector<bool>(code.size(), false), {}, "", false, false};
+    r.reading = readLowered(r.text, r.low, lock.faces);
+    for (size_t p : fits(r.reading, code)) {
+      r.clue = true;
+      for (size_t i = p; i < p + r.reading.values.size(); ++i) r.gives[i] = true;
+    }
+    for (const ClueTarget::Share& share : lock.target.shares) {
+      bool whole = share.from < share.to;
+      for (size_t i = share.from; i < std::min(share.to, code.size()); ++i) whole = whole && r.gives[i];
+      r.holds.push_back(whole);
+    }
+    if (r.clue && !name.empty()) {
+      // One that names its lock still says the room when it lies elsewhere.
+      const size_t end = endOfWord(r.low, name);
+      if (end == std::string::npos) r.named = namedAs(lock.name, lock.where, r.text, r.low);
+      else if (lock.where && r.low.find("room") == std::string::npos)
+        r.named = roomAt(r.text, end, lock.where), r.roomed = true;
+      r.room = !r.named.empty() && holds(s.box, r.named, r.text);
+    }
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::string shareNamed(const ClueLock& lock, size_t from, size_t to) {
+  const std::string text = shareText(lock.target, from, to, lock.faces);
+  return namedAs(lock.name, lock.where, text, lower(text));
+}
+
+std::vector<ClueRead> readPlace(const J& source, const ClueWords& words, const CluePlace& place, const ClueLock& lock) {
+  return readClues(textsShown(source, words, place), lock);
 }
 
 std::vector<std::string> placeTexts(const J& source, const CluePlace& place) {

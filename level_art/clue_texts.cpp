@@ -19,16 +19,22 @@ using Form = ViewSpec::Form;
 
 namespace {
 
+// A lock a clue readies and what its marks show in the document, read once
+// for the whole stage.
+struct Clued {
+  const LockModel& lock;
+  std::map<std::string, int> faces;
+};
+
 // A note whose own line gives the dials its named line gives says them once:
 // the named line stays under the note's title, unless the note's own line
 // gives dials the named one does not, which then goes.
-void sayOnce(const J& source, const LockModels& locks, ClueWords& words) {
+void sayOnce(const J& source, const LockModels& locks, const std::vector<Clued>& clued, ClueWords& words) {
   const J& screens = source["symbols"]["gameMc"]["screens"];
-  for (const LockModel* lock : locks.clued()) {
-    const ClueTarget& t = lock->target;
-    const auto symbols = targetSymbols(source, t);
+  for (const auto& [lock, symbols] : clued) {
+    const ClueTarget& t = lock.target;
     for (size_t k = 0; k < t.shares.size(); ++k)
-      for (const CluePlace& place : lock->places[k]) {
+      for (const CluePlace& place : lock.places[k]) {
         const ClueTarget::Share& share = t.shares[k];
         if (!screens.contains(place.screen) || !screens[place.screen].contains("parts") ||
             !screens[place.screen]["parts"].is_object())
@@ -43,12 +49,11 @@ void sayOnce(const J& source, const LockModels& locks, ClueWords& words) {
           const std::string own = words.now(at, note["label"].get<std::string>());
           lineAt.entry = "0";
           const std::string line = words.now(lineAt, note["captions"][0].get<std::string>());
-          if (!textsHold({own}, t.code, share.from, share.to, symbols) ||
-              !textsHold({line}, t.code, share.from, share.to, symbols))
-            continue;
-          const auto byOwn = covers(own, t.code, symbols), byLine = covers(line, t.code, symbols);
+          const auto read = readClues({{at, own, {}}, {lineAt, line, {}}}, {t, symbols});
+          const ClueRead &byOwn = read[0], &byLine = read[1];
+          if (!byOwn.holds[k] || !byLine.holds[k]) continue;
           bool more = false;
-          for (size_t i = 0; i < byOwn.size(); ++i) more = more || (byOwn[i] && !byLine[i]);
+          for (size_t i = 0; i < byOwn.gives.size(); ++i) more = more || (byOwn.gives[i] && !byLine.gives[i]);
           if (more) {
             lineAt.entry.clear();
             words.dropped.push_back({lineAt, t.view, share.flag});
@@ -72,11 +77,10 @@ void sayOnce(const J& source, const LockModels& locks, ClueWords& words) {
 // A level's own writing laid over a derived note's title ("4 6 9 . . .")
 // spells dials the paper's line gives already: the paper keeps its title,
 // so the code is told once.
-void keepNoteTitles(const J& source, const LockModels& locks, ClueWords& words) {
+void keepNoteTitles(const J& source, const LockModels& locks, const std::vector<Clued>& clued, ClueWords& words) {
   if (!source.contains("symbols") || !source["symbols"].contains("gameMc")) return;
   const J& screens = source["symbols"]["gameMc"]["screens"];
   if (!screens.is_object()) return;
-  const auto targets = locks.targets();
   for (const auto& [label, screen] : screens.items()) {
     const bool window = label.rfind("iner", 0) == 0;
     if ((!window && label.rfind("zoom", 0) != 0) || !screen.contains("parts") || !screen["parts"].is_object()) continue;
@@ -84,24 +88,19 @@ void keepNoteTitles(const J& source, const LockModels& locks, ClueWords& words) 
       if (!part.is_object() || !part.contains("label") || !part["label"].is_string() || !part.contains("captions") ||
           !part["captions"].is_array())
         continue;
-      const std::string own = part["label"].get<std::string>();
+      // The title first, then each caption.
+      std::vector<Shown> texts = {{{}, part["label"].get<std::string>(), {}}};
+      for (const J& c : part["captions"])
+        if (c.is_string()) texts.push_back({{}, c.get<std::string>(), {}});
       bool twice = false;
       int lock = 0;
-      for (const ClueTarget& t : targets) {
-        const auto symbols = targetSymbols(source, t);
+      for (const auto& [model, faces] : clued) {
+        const auto read = readClues(texts, {model.target, faces});
         // Two dials or presses both tell is the same code told twice.
-        auto told = [&](const std::string& text) {
-          std::vector<bool> at(t.code.size());
-          for (size_t i = 0; i < at.size(); ++i) at[i] = textsHold({text}, t.code, i, i + 1, symbols);
-          return at;
-        };
-        const auto mine = told(own);
-        for (const J& c : part["captions"]) {
-          if (!c.is_string()) continue;
-          const auto theirs = told(c.get<std::string>());
+        for (size_t c = 1; c < read.size(); ++c) {
           size_t both = 0;
-          for (size_t i = 0; i < mine.size(); ++i) both += mine[i] && theirs[i];
-          if (both >= 2 && !twice) lock = t.view;
+          for (size_t i = 0; i < read[0].gives.size(); ++i) both += read[0].gives[i] && read[c].gives[i];
+          if (both >= 2 && !twice) lock = model.target.view;
           twice = twice || both >= 2;
         }
       }
@@ -126,7 +125,9 @@ void keepNoteTitles(const J& source, const LockModels& locks, ClueWords& words) 
 // is drawn where its flag is set and nothing shows it.
 void nameCluesForLocks(const J& source, const LockModels& locks, const CluePapers& papers, ClueWords& words) {
   using Why = ClueWords::Why;
-  keepNoteTitles(source, locks, words);
+  std::vector<Clued> clued;
+  for (const LockModel* lock : locks.clued()) clued.push_back({*lock, targetSymbols(source, lock->target)});
+  keepNoteTitles(source, locks, clued, words);
   std::set<TextAt> done;
   struct Header {
     std::string who;
@@ -138,38 +139,23 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
   // lock, its pieces need not say it again.
   std::map<std::pair<std::string, std::string>, std::vector<ClueWords::Said>> namedOn;
   std::set<std::pair<std::string, std::string>> banded;
-  // The rooms of the locks of each name: two Chests in two rooms are told
-  // apart by their room wherever their clues lie.
-  std::map<std::string, std::set<int>> roomsNamed;
-  for (const LockModel* lock : locks.clued()) roomsNamed[lower(lock->name)].insert(lock->room);
-  for (const LockModel* lock : locks.clued()) {
-    const ClueTarget& t = lock->target;
-    const std::string& name = lock->name;
-    const int room = lock->room;
-    const bool alike = roomsNamed[lower(name)].size() > 1;
-    const auto symbols = targetSymbols(source, t);
+  for (const auto& [lock, symbols] : clued) {
+    const ClueTarget& t = lock.target;
+    const std::string& name = lock.name;
+    const int room = lock.room;
     for (size_t k = 0; k < t.shares.size(); ++k)
-      for (const CluePlace& place : lock->places[k]) {
+      for (const CluePlace& place : lock.places[k]) {
         const ClueTarget::Share& share = t.shares[k];
         // A note in another room, or on a thing carried about, says where its lock is.
-        const int where = place.scene == room && !alike ? 0 : room;
+        const int where = place.scene == room && !lock.alike ? 0 : room;
         bool header = false;
-        for (const Shown& s : textsShown(source, words, place)) {
-          if (done.count(s.at)) continue;
-          if (fits(readText(s.text, symbols), t.code).empty()) continue;
-          done.insert(s.at);
+        for (const ClueRead& r : readPlace(source, words, place, {t, symbols, name, where})) {
+          if (done.count(r.at) || !r.clue) continue;
+          done.insert(r.at);
           auto& named_ = namedOn[{place.screen, name}];
-          if (says(s.text, name)) {
-            // One that names its lock still says the room when it lies elsewhere.
-            if (!where || lower(s.text).find("room") != std::string::npos) continue;
-            const std::string roomed = withRoom(s.text, name, where);
-            if (roomFor(*s.part, roomed, s.text)) named_.push_back({s.at, roomed, Why::Roomed, t.view, share.flag});
-            else header = true;
-            continue;
-          }
+          if (r.named.empty()) continue;
           // A piece too small for the name leaves it to the window's band.
-          const std::string whole = namedFor(name, where, s.text);
-          if (roomFor(*s.part, whole, s.text)) named_.push_back({s.at, whole, Why::Named, t.view, share.flag});
+          if (r.room) named_.push_back({r.at, r.named, r.roomed ? Why::Roomed : Why::Named, t.view, share.flag});
           else header = true;
         }
         if (header) {
@@ -192,22 +178,21 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
     words.say({band, words.now(band, parts["screenTitle"]["text"].get<std::string>()) + ", for the " + h.who, Why::Band,
                h.lock, h.flag});
   }
-  if (screens) sayOnce(source, locks, words);
-  for (const LockModel* lock : locks.clued()) {
-    const ClueTarget& t = lock->target;
-    const std::string& name = lock->name;
-    const int room = lock->room;
-    const auto symbols = targetSymbols(source, t);
+  if (screens) sayOnce(source, locks, clued, words);
+  for (const auto& [lock, symbols] : clued) {
+    const ClueTarget& t = lock.target;
+    const std::string& name = lock.name;
+    const int room = lock.room;
     // A share another of its places shows already needs no second showing.
     std::vector<std::string> shown;
-    for (const auto& places : lock->places)
+    for (const auto& places : lock.places)
       for (const CluePlace& place : places)
         for (const Shown& s : textsShown(source, words, place)) shown.push_back(s.text);
     for (size_t k = 0; k < t.shares.size(); ++k)
-      for (const CluePlace& place : lock->places[k]) {
+      for (const CluePlace& place : lock.places[k]) {
         const ClueTarget::Share& share = t.shares[k];
         if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
-        const std::string text = namedFor(name, place.scene == room ? 0 : room, shareText(t, share.from, share.to, symbols));
+        const std::string text = shareNamed({t, symbols, name, place.scene == room ? 0 : room}, share.from, share.to);
         const J& syms = source["symbols"];
         if (!place.clip.empty() && syms.contains(place.clip) && syms[place.clip].is_object()) {
           shown.push_back(text);

@@ -2,6 +2,7 @@
 #include "level_art/lock_model.h"
 
 #include <functional>
+#include <set>
 
 #include "level_art/clue_steps.h"
 #include "level_art/view_words.h"
@@ -54,6 +55,9 @@ LockModels read(const LevelData& d, const Tables& tables, const std::function<st
         for (const ClueTarget::Share& share : l.target.shares) l.places.push_back(placesSetting(d, share.flag));
         break;
       }
+  std::map<std::string, std::set<int>> roomsNamed;
+  for (const LockModel* l : out.clued()) roomsNamed[lower(l->name)].insert(l->room);
+  for (LockModel& l : out.locks) l.alike = roomsNamed[lower(l.name)].size() > 1;
   for (const MiniGameSpec* m : {&d.miniGame61, &d.miniGame62}) {
     if (m->gate.empty() || m->returnView.rfind("zoom", 0) != 0) continue;
     const int view = std::atoi(m->returnView.c_str() + 4);

@@ -21,6 +21,9 @@ struct LockModel {
   bool band = false;
   std::string name;
   int room = 0;
+  // Another lock a clue readies has its name, any case, in another room:
+  // two Chests are told apart by their room wherever their clues lie.
+  bool alike = false;
   std::vector<std::vector<CluePlace>> places;  // by share
 };
 

@@ -25,4 +25,61 @@ TEST(ClueReading, ANameIsSaidAsAWordOfItsOwn) {
   }
 }
 
+// Each text of a place read once for a lock: what of its code it gives,
+// by share, and what it says once named for the lock. Marks are matched as
+// written, words in any case.
+TEST(ClueReading, ATextIsReadOnceForItsLock) {
+  using level_art::Box;
+  const level_art::ClueTarget safe{4, false, {3, 9, 8, 6}, {{"a", 0, 2}, {"b", 2, 4}}};
+  const std::map<std::string, int> digits = {{"3", 3}, {"9", 9}, {"8", 8}, {"6", 6}};
+  const level_art::ClueTarget marks{5, true, {1, 1, 2, 3}, {{"c", 0, 4}}};
+  const std::map<std::string, int> shapes = {{"▲", 1}, {"●", 2}, {"A", 3}};
+  const Box roomy{true, 260, 100}, tiny{true, 40, 34}, unsized{};
+  struct Case {
+    std::string text;
+    bool symbols;  // the lock whose buttons show shapes, else the safe
+    int where;
+    Box box;
+    std::string gives;  // '1' for each position given
+    std::vector<bool> holds;
+    std::string named;
+    bool roomed, room;
+  } cases[] = {
+      {"Safe: 3 9 8 6", false, 2, roomy, "1111", {true, true}, "Safe in Room 2: 3 9 8 6", true, true},
+      // The name in another case, the room after it.
+      {"Open the SAFE: 3 9", false, 2, roomy, "1100", {true, false}, "Open the SAFE in Room 2: 3 9", true, true},
+      // It says its room already, or none is to be said.
+      {"SAFE in room 1: 3 9", false, 2, roomy, "1100", {true, false}, "", false, false},
+      {"Safe: 8 6", false, 0, roomy, "0011", {false, true}, "", false, false},
+      // Inside a longer word it is not the name.
+      {"Safekeeping: 8 6", false, 0, roomy, "0011", {false, true}, "Safe: Safekeeping: 8 6", false, true},
+      {"dials 3 and 4: 8 6", false, 0, roomy, "0011", {false, true}, "Safe, dials 3 and 4: 8 6", false, true},
+      // Where it says it starts, a run that fits elsewhere gives nothing.
+      {"Dials 3 and 4: 3 9", false, 0, roomy, "0000", {false, false}, "", false, false},
+      {"Safe: 3 9 8 6", false, 2, tiny, "1111", {true, true}, "Safe in Room 2: 3 9 8 6", true, false},
+      // A template's box holds all but a short piece.
+      {"3 9", false, 0, unsized, "1100", {true, false}, "Safe: 3 9", false, false},
+      {"The first two: 3 9", false, 0, unsized, "1100", {true, false}, "Safe: The first two: 3 9", false, true},
+      {"▲▲●", true, 0, roomy, "1110", {false}, "Safe: ▲▲●", false, true},
+      {"▲ TWICE, then ● A", true, 0, roomy, "1111", {true}, "Safe: ▲ TWICE, then ● A", false, true},
+      {"Last: A", true, 0, roomy, "0001", {false}, "Safe: Last: A", false, true},
+      // A mark is not a word: "a" is no "A".
+      {"Last: a", true, 0, roomy, "0000", {false}, "", false, false},
+  };
+  for (const Case& c : cases) {
+    const level_art::ClueLock lock{c.symbols ? marks : safe, c.symbols ? shapes : digits, "Safe", c.where};
+    const auto read = level_art::readClues({{{}, c.text, c.box}}, lock);
+    ASSERT_EQ(read.size(), 1u);
+    const level_art::ClueRead& r = read[0];
+    std::string gives;
+    for (bool g : r.gives) gives += g ? '1' : '0';
+    EXPECT_EQ(gives, c.gives) << c.text;
+    EXPECT_EQ(r.clue, c.gives.find('1') != std::string::npos) << c.text;
+    EXPECT_EQ(r.holds, c.holds) << c.text;
+    EXPECT_EQ(r.named, c.named) << c.text;
+    EXPECT_EQ(r.roomed, c.roomed) << c.text;
+    EXPECT_EQ(r.room, c.room) << c.text;
+  }
+}
+
 }  // namespace

@@ -66,4 +66,30 @@ TEST(LockModels, ReadFromADocumentTheRoomsNameTheLocks) {
   EXPECT_EQ(m.spot(8), spotName(d, 8, level_runtime::viewTakes(d, 8)));
 }
 
+// Two locks a clue readies under one name, in any case, in two rooms are
+// told apart by their room; a lock nothing readies does not count.
+TEST(LockModels, LocksOfOneNameInTwoRoomsAreAlike) {
+  struct Case {
+    std::string name, scene;  // view 9's lock
+    bool readied, alike;
+  } cases[] = {
+      {"CHEST", "main3", true, true},
+      {"CHEST", "main3", false, false},
+      {"Chest", "main2", true, false},
+      {"Chests", "main3", true, false},
+  };
+  for (const Case& c : cases) {
+    LevelData d = twoPapers();
+    if (c.readied) d.locks[9].prerequisite = "puzzle3";
+    d.backScene["zoom9"] = c.scene;
+    Names names;
+    names.labels[{"main2", "zoom5"}] = "Chest";
+    names.labels[{c.scene, "zoom9"}] = c.name;
+    const LockModels m = lockModels(d, names);
+    ASSERT_EQ(m.locks[1].name, c.name) << c.name;
+    EXPECT_EQ(m.locks[0].alike, c.alike) << c.name << " in " << c.scene;
+    EXPECT_EQ(m.locks[1].alike, c.alike) << c.name << " in " << c.scene;
+  }
+}
+
 }  // namespace
