@@ -218,6 +218,8 @@ bool tapCopyWords(J& sym) {
       done[++run == 1 ? std::string("clipDone") : "clipDone" + std::to_string(run)] = std::move(opened);
     }
     for (auto& [name, part] : done.items()) parts[name] = std::move(part);
+    // Empty, it may lie under those lines.
+    if (!done.empty()) parts["clipTag"]["overlaps"] = true;
     return true;
   }
   // As wide as its words at its size, as the tag was for the name.
@@ -393,9 +395,9 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
   // A view clip's tag is set large so that it reads on a scene's copy: the
   // clip is as wide as its name needs.
   int clipW = w;
-  if (auto tag = parts.find("clipTag"); tag != parts.end() && cls.rfind("zm", 0) == 0) {
-    if (const int wide = widerTag(*tag)) {
-      (*tag)["size"][0] = wide;
+  if (auto named = parts.find("clipTag"); named != parts.end() && cls.rfind("zm", 0) == 0) {
+    if (const int wide = widerTag(*named)) {
+      (*named)["size"][0] = wide;
       clipW = std::max(w, wide + kTagMargins);
     }
   }

@@ -180,7 +180,7 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
   }
   if (own.contains("gameMc") && own["gameMc"].contains("screens") && own["gameMc"]["screens"].contains(place.screen)) {
     J screen = own["gameMc"]["screens"][place.screen];
-    if (screen.contains("parts") && screen["parts"].is_object())
+    if (screen.contains("parts") && screen["parts"].is_object()) {
       for (auto& [name, part] : screen["parts"].items())
         if (notes.count(name) && part.is_object()) {
           if (part.contains("label") && part["label"].is_string()) part.erase("label");
@@ -189,6 +189,7 @@ bool leftToBuilder(const Origin& origin, const Drawn& drawn, const CluePlace& pl
                    part.contains("label") && part["label"].is_string() && quiet(part["label"].get<std::string>())) {
           part.erase("label");
         }
+    }
     if (!writesNothing(screen, blank)) return false;
   }
   for (const Paper& p : drawn.shown(place)) {

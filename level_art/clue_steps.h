@@ -54,7 +54,7 @@ bool roomIn(double w, double h, const std::string& text);
 struct ClueLock {
   const ClueTarget& target;
   const std::map<std::string, int>& faces;
-  std::string name;
+  std::string name = {};
   int where = 0;
 };
 // A text read once for a lock: everything a step asks of it.

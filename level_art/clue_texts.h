@@ -104,7 +104,7 @@ struct ClueWords {
     Why why;
     int lock = 0;
     std::string flag;
-    art::SourceDoc grownFrom;
+    art::SourceDoc grownFrom = {};
   };
   // A paper of its own on a screen that has no clip to show the code.
   struct Note {

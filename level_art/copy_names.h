@@ -45,7 +45,7 @@ struct CopyNames {
       Why why;  // Caption or Alone
       double top = 0, tall = 0;  // Alone only
     };
-    std::vector<Caption> captions;  // part "clipCaption<from>"
+    std::vector<Caption> captions = {};  // part "clipCaption<from>"
     bool dropsCaptions = false;     // the clip's own captions leave the look
     bool clearsLabel = false;
   };

@@ -197,8 +197,8 @@ void finishWindows(WindowWords& w, const std::map<std::string, std::string>& cam
     };
     const std::string title = c.s().value("label", std::string());
     bool tapped = false;
-    if (auto labels = c.s().find("labels"); labels != c.s().end() && labels->is_array())
-      for (const auto& l : *labels) tapped = tapped || (l.is_object() && l.value("name", "") == "a1");
+    if (auto marks = c.s().find("labels"); marks != c.s().end() && marks->is_array())
+      for (const auto& l : *marks) tapped = tapped || (l.is_object() && l.value("name", "") == "a1");
     if (!c.s().contains("parts") || c.s()["parts"].is_null()) c.set("parts", J::object(), Why::Frames);
     // The drop cue: gone where the level's own tag says what to do, else a
     // row of its own under the window's things.

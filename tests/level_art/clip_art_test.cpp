@@ -86,6 +86,10 @@ TEST(TapCopyWords, EachFrameSaysOneThingOfWhatATapDidAndWhatIsInside) {
     if (!c.taken.empty()) {
       EXPECT_EQ(said(sym, 4, "obj13"), c.taken);
     }
+    // What it draws where the tag was is meant to lie there.
+    const art::BuildOutput built = art::compileSourceDoc({{"symbols", {{"zm1_mc", sym}}}}, {});
+    EXPECT_TRUE(built.errors.empty()) << built.errors.front();
+    for (const std::string& w : built.warnings) EXPECT_EQ(w.find("clipTag"), std::string::npos) << w;
   }
 }
 
