@@ -77,11 +77,6 @@ Builder::J Builder::build() {
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
   for (auto& [cls, c] : drawn_) {
-    // The windows the level's art leaves alone, as decided with all their words.
-    if (auto whole = windows_.wholeClips.find(cls); whole != windows_.wholeClips.end()) {
-      symbols_[cls] = whole->second;
-      continue;
-    }
     // Those the windows stage would finish, as finished on a draft.
     if (auto done = windows_.finishedClips.find(cls); done != windows_.finishedClips.end()) {
       symbols_[cls] = done->second;
@@ -90,6 +85,9 @@ Builder::J Builder::build() {
     symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
     drawUseLine(windows_, cls, symbols_[cls]);
+    // The windows the level's art leaves alone, with all their words: their
+    // screens are drawn already, which is all else the stage reads of them.
+    if (windows_.whole.count(cls)) symbols_[cls] = wholeWindow(symbols_, windows_, cls);
   }
 
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
@@ -196,15 +194,6 @@ CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art
   return copyPlanOn(levelArtSource(d, screens, forms, so), so, origin);
 }
 
-std::map<std::string, art::SourceDoc> decideWholeWindows(const art::SourceDoc& draft, const WindowCues& windows) {
-  std::map<std::string, art::SourceDoc> clips;
-  if (windows.whole.empty()) return clips;
-  const WindowWords words = wholeWindowWords(draft["symbols"], windows);
-  for (const std::string& cls : windows.whole)
-    if (draft["symbols"].contains(cls)) clips[cls] = words.now(cls);
-  return clips;
-}
-
 Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, const art::SourceDoc& forms,
                const Origin& origin) {
   Decided out;
@@ -219,12 +208,8 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(out.tables, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
-  // One draft serves both: the windows left whole are decided on it, and
-  // drawn as decided, the copies are decided on it.
-  art::SourceDoc draft = levelArtSource(d, screens, forms, out);
-  out.windows.wholeClips = decideWholeWindows(draft, out.windows);
-  for (const auto& [cls, clip] : out.windows.wholeClips) draft["symbols"][cls] = clip;
-  out.copies = copyPlanOn(std::move(draft), out, origin);
+  // The copies are decided on the level drawn once, its whole windows with all their words.
+  out.copies = copyPlanOn(levelArtSource(d, screens, forms, out), out, origin);
   return out;
 }
 Decided decide(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Origin& origin) {

@@ -43,10 +43,6 @@ struct Decided {
   RoomCards rooms;
   CopyPlan copies;
 };
-// The windows the level's art leaves alone (`windows.whole`), each clip
-// with every word it says at its final size: the windows stage's own steps
-// run on `draft`, the level drawn with what is decided before.
-std::map<std::string, art::SourceDoc> decideWholeWindows(const art::SourceDoc& draft, const WindowCues& windows);
 // In that order, from the tables, the forms and what the level's art gives.
 Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, Tables tables,
                const art::SourceDoc& forms, const Origin& origin);

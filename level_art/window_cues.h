@@ -53,12 +53,9 @@ struct WindowCues {
   std::map<std::string, std::string> outcomes;
   // Windows the level's art leaves alone (nothing of the clip or of its
   // window's screen is the level's): drawn with every word they say, at
-  // their final size, so the windows stage after the merge passes them by.
+  // their final size (wholeWindow), so the windows stage after the merge
+  // passes them by.
   std::set<std::string> whole;
-  // Each of those clips as it is drawn (decideWholeWindows): its rows of
-  // words, outcome line and size decided on a draft of the level's art by
-  // the windows stage's own steps, so the drawing writes each value once.
-  std::map<std::string, art::SourceDoc> wholeClips;
   // The other windows the windows stage would still finish (title row,
   // caption lines, drop cue row, outcome line, size), each clip as that
   // stage leaves it on a draft of the build up to it (finishedWindows):

@@ -346,12 +346,13 @@ WindowWords windowWords(const J& symbols, const WindowCues& decided, const Origi
   return windowWords(symbols, decided.outcomes, origin, tapped, spots, drawn, decided.firstCaptions);
 }
 
-WindowWords wholeWindowWords(const J& symbols, const WindowCues& cues) {
+J wholeWindow(const J& symbols, const WindowCues& cues, const std::string& cls) {
   WindowWords w(symbols);
-  const Ours ours = [&](const std::string& cls) { return cues.whole.count(cls) > 0; };
+  // Nothing but this clip's: what the stage writes elsewhere the drawing keeps as drawn.
+  const Ours ours = [&](const std::string& c) { return c == cls && cues.whole.count(c) > 0; };
   tapCues(w, cues.tapped, ours);
   finishWindows(w, cues.outcomes, Origin(), ours);
-  return w;
+  return w.now(cls);
 }
 
 std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& decided, const Origin& origin,

@@ -76,10 +76,11 @@ WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided
                         const std::map<std::string, std::string>& tapped,
                         const std::map<std::string, std::string>& spots);
 
-// The words of the windows the level's art leaves alone (`cues.whole`),
-// decided on a draft of the drawn symbols with the outcomes decided before
-// drawing (decideWholeWindows): the drawing then writes each clip final.
-WindowWords wholeWindowWords(const art::SourceDoc& symbols, const WindowCues& cues);
+// Clip `cls` of a window the level's art leaves alone (`cues.whole`) with
+// every word it says, at its final size: the stage run on that clip alone,
+// as the drawing holds it and its window's screen (`symbols`), with the
+// outcomes decided before drawing, so the drawing writes it final.
+art::SourceDoc wholeWindow(const art::SourceDoc& symbols, const WindowCues& cues, const std::string& cls);
 
 // The window clips the windows stage finishes on `symbols` (a draft of the
 // build up to that stage), each as it leaves it: those it changes only

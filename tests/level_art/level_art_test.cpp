@@ -461,8 +461,8 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   ASSERT_EQ(decided.windows.whole.count("in1_mc"), 1u);
   art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
   const art::SourceDoc made = doc["symbols"]["in1_mc"];
-  // Drawn as decided, not finished after it is written.
-  EXPECT_EQ(made, decided.windows.wholeClips.at("in1_mc"));
+  // Drawn with all its words: the stand-in for what it looks at is the stage's, set in the drawing.
+  EXPECT_TRUE(made["parts"].contains("heldThing")) << made.dump();
   ASSERT_TRUE(made["parts"].contains("doneLine")) << made.dump();
   EXPECT_EQ(made["parts"]["doneLine"]["text"], decided.windows.outcomes.at("in1_mc"));
   nameThings(doc, decided.names, Origin(), decided.windows, tapOpened(d), screens, decided.rooms);
@@ -479,7 +479,6 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   const Origin own = Origin::read(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"captions": ["Key"]}}})"));
   const Decided given = decide(d, screens, art::SourceDoc::object(), own);
   EXPECT_EQ(given.windows.whole.count("in1_mc"), 0u);
-  EXPECT_EQ(given.windows.wholeClips.count("in1_mc"), 0u);
 }
 
 // A window whose clip the level's art gives in part is finished after the merge:
