@@ -97,6 +97,6 @@ std::string boardHelp(const std::string& board);
 // The steps, in order, each adding to what the ones before decided.
 struct LockModels;
 void nameCluesForLocks(const art::SourceDoc& source, const LockModels& locks, const CluePapers& papers, ClueWords& words);
-void useDone(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
+void useDone(const art::SourceDoc& source, const LockModels& locks, ClueWords& words);
 
 }  // namespace level_art

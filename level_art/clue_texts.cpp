@@ -245,12 +245,12 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
   }
 }
 
-ClueWords clueWords(const J& source, const LevelData& d, const LockModels& locks, const CluePapers& papers,
+ClueWords clueWords(const J& source, const LevelData&, const LockModels& locks, const CluePapers& papers,
                     const std::map<std::string, std::string>& outcomes) {
   ClueWords words;
   words.outcomes = outcomes;
   nameCluesForLocks(source, locks, papers, words);
-  useDone(source, d, words);
+  useDone(source, locks, words);
   return words;
 }
 

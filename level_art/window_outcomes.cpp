@@ -279,13 +279,14 @@ std::map<std::string, std::string> decideOutcomes(const WindowFacts& facts, cons
   return outcomesOf(facts, tables, held, lock);
 }
 
-// An item used with nothing else to show says what came of it.
-void useDone(const J& source, const LevelData& d, ClueWords& words) {
+// An item used with nothing else to show says what came of it: which
+// uses hand nothing out the tables said before the stage; what the clip
+// shows is read here.
+void useDone(const J& source, const LockModels& locks, ClueWords& words) {
   if (!source.contains("symbols")) return;
   const J& symbols = source["symbols"];
-  for (const auto& [n, v] : d.views) {
-    const std::string cls = clipOf(n);
-    if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
+  for (const auto& [n, cls] : locks.bareUses) {
+    if (!symbols.contains(cls) || !symbols[cls].is_object()) continue;
     const J& clip = symbols[cls];
     // Drawn with its line already (drawUseLine).
     if (clip.contains("parts") && clip["parts"].is_object() && clip["parts"].contains("useDone")) continue;
