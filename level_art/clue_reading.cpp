@@ -263,21 +263,22 @@ std::vector<CluePlace> placesSetting(const LevelData& d, const std::string& flag
 
 namespace {
 
+// Walks a place's parts as the document has them; what the steps say of
+// them is laid on after (shownNow).
 struct Walk {
   const J& symbols;
-  const ClueWords& words;
-  std::vector<Shown>& out;
+  PlaceShown& out;
   std::set<std::string> seen;
 
   void text(const TextAt& at, const J& s, const J& part) {
-    if (s.is_string()) out.push_back({at, words.now(at, s.get<std::string>()), textBox(part)});
+    if (s.is_string()) out.texts.push_back({at, s.get<std::string>(), textBox(part)});
   }
   void part(const J& p, TextAt at, int depth) {
     if (!p.is_object() || depth > 6) return;
     for (const char* key : {"label", "text"})
       if (auto it = p.find(key); it != p.end()) at.key = key, text(at, *it, p);
     at.key = "captions";
-    if (auto it = p.find("captions"); it != p.end() && it->is_array() && !words.captionsDropped(at))
+    if (auto it = p.find("captions"); it != p.end() && it->is_array())
       for (size_t i = 0; i < it->size(); ++i) at.entry = std::to_string(i), text(at, (*it)[i], p);
     at.key = "texts";
     if (auto it = p.find("texts"); it != p.end() && it->is_object())
@@ -301,36 +302,49 @@ struct Walk {
       if (auto sym = symbols.find(cls); sym != symbols.end() && seen.insert(cls).second) clip(cls, *sym, depth + 1);
     }
   }
-  // A clip and the lines the steps add under it.
   void clip(const std::string& cls, const J& c, int depth) {
     if (depth > 6) return;
     part(c, TextAt{cls, "", {}, "", ""}, depth);
-    for (const ClueWords::Line& l : words.lines)
-      if (l.clip == cls) out.push_back({TextAt{cls, "", {l.key}, "text", ""}, l.text, {}});
-  }
-  void screen(const std::string& label, const J& s) {
-    part(s, TextAt{"gameMc", label, {}, "", ""}, 0);
-    for (const ClueWords::Note& n : words.notes)
-      if (n.screen == label) out.push_back({TextAt{"gameMc", label, {n.key}, "label", ""}, n.text, {}});
+    out.clips.push_back(cls);
   }
 };
 
 }  // namespace
 
-std::vector<Shown> textsShown(const J& source, const ClueWords& words, const CluePlace& place) {
-  std::vector<Shown> out;
+PlaceShown placeShown(const J& source, const CluePlace& place) {
+  PlaceShown out;
   auto symbols = source.find("symbols");
   if (symbols == source.end() || !symbols->is_object()) return out;
-  Walk walk{*symbols, words, out, {}};
+  Walk walk{*symbols, out, {}};
   auto game = symbols->find("gameMc");
   if (game != symbols->end() && game->contains("screens")) {
     const J& screens = (*game)["screens"];
-    if (auto s = screens.find(place.screen); s != screens.end()) walk.screen(place.screen, *s);
+    if (auto s = screens.find(place.screen); s != screens.end()) {
+      walk.part(*s, TextAt{"gameMc", place.screen, {}, "", ""}, 0);
+      out.screen = place.screen;
+    }
   }
   if (!place.clip.empty())
     if (auto c = symbols->find(place.clip); c != symbols->end() && walk.seen.insert(place.clip).second)
       walk.clip(place.clip, *c, 0);
   return out;
+}
+
+std::vector<Shown> shownNow(const PlaceShown& place, const ClueWords& words) {
+  std::vector<Shown> out;
+  for (const Shown& s : place.texts)
+    if (s.at.key != "captions" || !words.captionsDropped(s.at)) out.push_back({s.at, words.now(s.at, s.text), s.box});
+  for (const std::string& cls : place.clips)
+    for (const ClueWords::Line& l : words.lines)
+      if (l.clip == cls) out.push_back({TextAt{cls, "", {l.key}, "text", ""}, l.text, {}});
+  if (!place.screen.empty())
+    for (const ClueWords::Note& n : words.notes)
+      if (n.screen == place.screen) out.push_back({TextAt{"gameMc", place.screen, {n.key}, "label", ""}, n.text, {}});
+  return out;
+}
+
+std::vector<Shown> textsShown(const J& source, const ClueWords& words, const CluePlace& place) {
+  return shownNow(placeShown(source, place), words);
 }
 
 std::vector<ClueRead> readClues(const std::vector<Shown>& texts, const ClueLock& lock) {
@@ -367,8 +381,8 @@ std::string shareNamed(const ClueLock& lock, size_t from, size_t to) {
   return namedAs(lock.name, lock.where, text, lower(text));
 }
 
-std::vector<ClueRead> readPlace(const J& source, const ClueWords& words, const CluePlace& place, const ClueLock& lock) {
-  return readClues(textsShown(source, words, place), lock);
+std::vector<ClueRead> readPlace(const PlaceShown& place, const ClueWords& words, const ClueLock& lock) {
+  return readClues(shownNow(place, words), lock);
 }
 
 std::vector<std::string> placeTexts(const J& source, const CluePlace& place) {

@@ -28,8 +28,19 @@ struct Shown {
   std::string text;
   Box box;
 };
-// Every string a place's screen and clip show, symbols included, with the
-// lines and notes the steps so far add; the document as it was without them.
+// What a place shows as the document has it, walked once for a stage: every
+// string of its screen and clip, symbols included, and where the steps'
+// lines and notes would stand (the clips walked, the screen).
+struct PlaceShown {
+  std::vector<Shown> texts;
+  std::vector<std::string> clips;  // in the order walked
+  std::string screen;              // "" where the document has no such screen
+};
+PlaceShown placeShown(const art::SourceDoc& source, const CluePlace& place);
+// The same as the steps so far say it: their texts in place of the ones
+// read, dropped captions gone, their lines and notes added.
+std::vector<Shown> shownNow(const PlaceShown& place, const ClueWords& words);
+// Both at once, for a document read one time only.
 std::vector<Shown> textsShown(const art::SourceDoc& source, const ClueWords& words, const CluePlace& place);
 
 // One text read as a share: where it starts (-1: anywhere) and its values.
@@ -76,9 +87,8 @@ std::vector<ClueRead> readClues(const std::vector<Shown>& texts, const ClueLock&
 // Dials or presses from..to-1 of the lock's code as a clue of the
 // builder's says them, named for the lock.
 std::string shareNamed(const ClueLock& lock, size_t from, size_t to);
-// What a place shows, read for a lock.
-std::vector<ClueRead> readPlace(const art::SourceDoc& source, const ClueWords& words, const CluePlace& place,
-                                const ClueLock& lock);
+// What a place shows now, read for a lock.
+std::vector<ClueRead> readPlace(const PlaceShown& place, const ClueWords& words, const ClueLock& lock);
 
 // A board's help, handed over by a clue: on whose board it is.
 std::string boardHelp(const std::string& board);
@@ -87,6 +97,6 @@ std::string boardHelp(const std::string& board);
 // The steps, in order, each adding to what the ones before decided.
 struct LockModels;
 void nameCluesForLocks(const art::SourceDoc& source, const LockModels& locks, const CluePapers& papers, ClueWords& words);
-void useDone(const art::SourceDoc& source, const LevelData& d, ClueWords& words);
+void useDone(const art::SourceDoc& source, const LockModels& locks, ClueWords& words);
 
 }  // namespace level_art

@@ -127,6 +127,14 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
   using Why = ClueWords::Why;
   std::vector<Clued> clued;
   for (const LockModel* lock : locks.clued()) clued.push_back({*lock, targetSymbols(source, lock->target)});
+  // Each place is walked once; every pass after sees it through the words
+  // decided so far, which the stage adds to and never writes.
+  std::map<std::pair<std::string, std::string>, PlaceShown> walked;
+  auto shown = [&](const CluePlace& place) -> const PlaceShown& {
+    auto [it, fresh] = walked.try_emplace({place.screen, place.clip});
+    if (fresh) it->second = placeShown(source, place);
+    return it->second;
+  };
   keepNoteTitles(source, locks, clued, words);
   std::set<TextAt> done;
   struct Header {
@@ -149,7 +157,7 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
         // A note in another room, or on a thing carried about, says where its lock is.
         const int where = place.scene == room && !lock.alike ? 0 : room;
         bool header = false;
-        for (const ClueRead& r : readPlace(source, words, place, {t, symbols, name, where})) {
+        for (const ClueRead& r : readPlace(shown(place), words, {t, symbols, name, where})) {
           if (done.count(r.at) || !r.clue) continue;
           done.insert(r.at);
           auto& named_ = namedOn[{place.screen, name}];
@@ -184,18 +192,18 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
     const std::string& name = lock.name;
     const int room = lock.room;
     // A share another of its places shows already needs no second showing.
-    std::vector<std::string> shown;
+    std::vector<std::string> told;
     for (const auto& places : lock.places)
       for (const CluePlace& place : places)
-        for (const Shown& s : textsShown(source, words, place)) shown.push_back(s.text);
+        for (const Shown& s : shownNow(shown(place), words)) told.push_back(s.text);
     for (size_t k = 0; k < t.shares.size(); ++k)
       for (const CluePlace& place : lock.places[k]) {
         const ClueTarget::Share& share = t.shares[k];
-        if (textsHold(shown, t.code, share.from, share.to, symbols)) break;
+        if (textsHold(told, t.code, share.from, share.to, symbols)) break;
         const std::string text = shareNamed({t, symbols, name, place.scene == room ? 0 : room}, share.from, share.to);
         const J& syms = source["symbols"];
         if (!place.clip.empty() && syms.contains(place.clip) && syms[place.clip].is_object()) {
-          shown.push_back(text);
+          told.push_back(text);
           // On the clip's last frame, under what it holds, in a row of its own.
           const J& clip = syms[place.clip];
           // A clip that says what it reveals in its last caption says it all there.
@@ -232,17 +240,17 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
   for (const BoardModel& b : locks.boards) {
     const std::string board = b.room ? "Room " + std::to_string(b.room) + "'s " + b.name : "the " + b.name;
     for (const CluePlace& place : b.places)
-      for (const Shown& s : textsShown(source, words, place))
+      for (const Shown& s : shownNow(shown(place), words))
         if (s.text == b.generic) words.say({s.at, boardHelp(board), Why::BoardHelp, b.view, b.gate});
   }
 }
 
-ClueWords clueWords(const J& source, const LevelData& d, const LockModels& locks, const CluePapers& papers,
+ClueWords clueWords(const J& source, const LevelData&, const LockModels& locks, const CluePapers& papers,
                     const std::map<std::string, std::string>& outcomes) {
   ClueWords words;
   words.outcomes = outcomes;
   nameCluesForLocks(source, locks, papers, words);
-  useDone(source, d, words);
+  useDone(source, locks, words);
   return words;
 }
 

@@ -152,7 +152,8 @@ struct ClueWords {
 // builder's own clue papers say (`papers`): their bands are not named again.
 ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const CluePapers& papers = {});
 // The same with each lock as read before drawing (lock_model.h) and what
-// each clip leaves the player with as decided before drawing (decideOutcomes).
+// each clip leaves the player with as decided before drawing (decideOutcomes);
+// what the stage needs of the tables is in `locks`, the level is not read again.
 struct LockModels;
 ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const LockModels& locks, const CluePapers& papers,
                     const std::map<std::string, std::string>& outcomes);

@@ -64,7 +64,10 @@ LockModels read(const LevelData& d, const Tables& tables, const std::function<st
     out.boards.push_back({view, m->gate, tables.clue(m->gate), name(view),
                           sceneOf(d, m->returnView), placesSetting(d, m->gate)});
   }
-  for (const auto& [n, v] : d.views) out.spots[n] = name(n);
+  for (const auto& [n, v] : d.views) {
+    out.spots[n] = name(n);
+    if (v.form == Form::ItemUse && v.items.empty()) out.bareUses[n] = clipOf(n);
+  }
   for (const auto& [item, window] : d.inspect)
     if (const std::string held = tables.item(item); !held.empty()) out.held[num("iner", window)].push_back(held);
   return out;

@@ -43,6 +43,9 @@ struct LockModels {
   std::map<int, std::string> spots;  // every view's spot name in its room
   // Window screen -> the names of the things it looks at, in the tables' order.
   std::map<std::string, std::vector<std::string>> held;
+  // Item uses whose tables hand nothing out, view -> clip: where their clip
+  // shows nothing else, the outcome line says what came of them (useDone).
+  std::map<int, std::string> bareUses;
 
   // The locks a clue readies (their shares), in order.
   std::vector<const LockModel*> clued() const;

@@ -22,10 +22,6 @@ using Form = ViewSpec::Form;
 
 namespace {
 
-bool dropsOn(const LevelData& d, const std::string& cls) {
-  return std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) { return r.target == cls; });
-}
-
 // Whether two names share a word ("fire stick" and "stick"; "firestick" and
 // "fire stick" as one written together).
 bool sharesAWord(const std::string& a, const std::string& b) {
@@ -79,31 +75,32 @@ std::vector<std::string> windowSets(const LevelData& d, int k) {
   return out;
 }
 
-// The first lock or button row whose clue one of the flags is, else the
-// first that needs one among others; none for neither.
-std::optional<WindowFacts::Readies> readies(const LevelData& d, const std::vector<std::string>& flags) {
-  auto at = [&](int n, bool opens) {
-    return WindowFacts::Readies{n, sceneOf(d, num("zoom", n)), opens};
-  };
-  auto needs = [](const Condition& c, const std::string& f) {
-    return std::any_of(c.begin(), c.end(), [&](const Need& n) { return n.field == f; });
-  };
-  for (const std::string& f : flags) {
-    if (f.empty()) continue;
-    for (const auto& [n, l] : d.locks)
-      if (l.prerequisite == f) return at(n, true);
+// Which lock each flag moves on, read from the tables once for every clip:
+// the first lock or button row whose clue it is (`opens`), and the first
+// that needs it among others (`nearer`).
+struct ReadiedBy {
+  std::map<std::string, WindowFacts::Readies> opens, nearer;
+
+  explicit ReadiedBy(const LevelData& d) {
+    auto add = [&](std::map<std::string, WindowFacts::Readies>& to, const std::string& f, int n, bool open) {
+      if (!f.empty()) to.try_emplace(f, WindowFacts::Readies{n, sceneOf(d, num("zoom", n)), open});
+    };
+    for (const auto& [n, l] : d.locks) add(opens, l.prerequisite, n, true);
+    for (const auto& [n, s] : d.sequences) add(opens, s.prerequisite, n, true);
     for (const auto& [n, s] : d.sequences)
-      if (s.prerequisite == f) return at(n, true);
-  }
-  for (const std::string& f : flags) {
-    if (f.empty()) continue;
-    for (const auto& [n, s] : d.sequences)
-      if (needs(s.alsoNeeds, f)) return at(n, false);
+      for (const Need& need : s.alsoNeeds) add(nearer, need.field, n, false);
     for (const auto& [n, j] : d.jointClues)
-      if (needs(j.needs, f)) return at(n, false);
+      for (const Need& need : j.needs) add(nearer, need.field, n, false);
   }
-  return std::nullopt;
-}
+  // The lock the first of the flags that opens one opens, else the first
+  // one brings nearer; none for neither.
+  std::optional<WindowFacts::Readies> of(const std::vector<std::string>& flags) const {
+    for (const auto* by : {&opens, &nearer})
+      for (const std::string& f : flags)
+        if (auto it = by->find(f); it != by->end()) return it->second;
+    return std::nullopt;
+  }
+};
 
 // The last named thing window `k` looks at; "" for none.
 std::string lookedAt(const LevelData& d, const Tables& tables, int k) {
@@ -130,17 +127,12 @@ std::string lockLine(const LockNamed& lockName, const WindowFacts::Readies& r) {
 std::map<std::string, std::string> tapOpened(const LevelData& d) { return tapOpened(d, readTables(d, {})); }
 
 std::map<std::string, std::string> tapOpened(const LevelData& d, const Tables& tables) {
-  std::map<std::string, std::string> out;
-  for (const auto& [k, f] : d.innerWindows) {
-    const std::string cls = num("in", k) + "_mc";
-    if (f != InnerForm::Wiring || dropsOn(d, cls) || d.windowStages.count(k)) continue;
-    out[cls] = lookedAt(d, tables, k);
-  }
-  return out;
+  return windowFacts(d, tables).tapped;
 }
 
 WindowFacts windowFacts(const LevelData& d, const Tables& tables) {
   WindowFacts facts;
+  const ReadiedBy readies(d);
   auto named = [&](int item) { return lower(tables.item(item)); };
   std::set<int> windows;
   for (const auto& [item, k] : d.inspect) windows.insert(k);
@@ -159,7 +151,7 @@ WindowFacts windowFacts(const LevelData& d, const Tables& tables) {
     if (combine != d.combineWindows.end() && combine->second.opened.rfind('i', 0) == 0)
       c.joined.push_back(named(std::atoi(combine->second.opened.c_str() + 1)));
     c.held = lookedAt(d, tables, k);
-    c.lock = readies(d, windowSets(d, k));
+    c.lock = readies.of(windowSets(d, k));
   }
   for (const auto& [n, v] : d.views) {
     if (v.form != Form::ItemUse) continue;
@@ -172,13 +164,20 @@ WindowFacts windowFacts(const LevelData& d, const Tables& tables) {
     for (const DropRule& r : d.dropRules)
       if (r.target == cls) flags.push_back(r.hitFlag);
     c.used = tables.dropsOn(cls).any;
-    c.lock = readies(d, flags);
+    c.lock = readies.of(flags);
   }
-  facts.tapped = tapOpened(d, tables);
   for (const DropRule& r : d.dropRules) {
     const std::string& cls = r.target;
     if (cls.rfind("in", 0) == 0 && cls.size() >= 6 && cls.compare(cls.size() - 3, 3, "_mc") == 0)
       facts.droppedOn.insert(cls);
+  }
+  // A tap opens a wired window no drop or stage moves on; what it looks at
+  // is the window's own, read above.
+  for (const auto& [k, f] : d.innerWindows) {
+    const std::string cls = num("in", k) + "_mc";
+    if (f != InnerForm::Wiring || facts.droppedOn.count(cls) || d.windowStages.count(k)) continue;
+    auto c = facts.clips.find(cls);
+    facts.tapped[cls] = c == facts.clips.end() ? "" : c->second.held;
   }
   return facts;
 }
@@ -280,13 +279,14 @@ std::map<std::string, std::string> decideOutcomes(const WindowFacts& facts, cons
   return outcomesOf(facts, tables, held, lock);
 }
 
-// An item used with nothing else to show says what came of it.
-void useDone(const J& source, const LevelData& d, ClueWords& words) {
+// An item used with nothing else to show says what came of it: which
+// uses hand nothing out the tables said before the stage; what the clip
+// shows is read here.
+void useDone(const J& source, const LockModels& locks, ClueWords& words) {
   if (!source.contains("symbols")) return;
   const J& symbols = source["symbols"];
-  for (const auto& [n, v] : d.views) {
-    const std::string cls = clipOf(n);
-    if (v.form != Form::ItemUse || !v.items.empty() || !symbols.contains(cls) || !symbols[cls].is_object()) continue;
+  for (const auto& [n, cls] : locks.bareUses) {
+    if (!symbols.contains(cls) || !symbols[cls].is_object()) continue;
     const J& clip = symbols[cls];
     // Drawn with its line already (drawUseLine).
     if (clip.contains("parts") && clip["parts"].is_object() && clip["parts"].contains("useDone")) continue;

@@ -82,4 +82,57 @@ TEST(ClueReading, ATextIsReadOnceForItsLock) {
   }
 }
 
+// A place is walked once for the stage; each pass after sees it through
+// the words decided since: a text said anew, captions dropped, the lines
+// under any clip walked there (one placed inside another too) and the
+// notes on its screen, but not those of other places.
+TEST(ClueReading, APlaceWalkedOnceShowsTheWordsDecidedSince) {
+  using level_art::ClueWords;
+  using level_art::TextAt;
+  const art::SourceDoc source = art::SourceDoc::parse(R"({"symbols": {
+    "gameMc": {"screens": {
+      "zoom4": {"parts": {"note": {"label": "Old", "captions": ["3 9", "8 6"]}, "zm4_mc": {"symbol": "zm4_mc"}}},
+      "zoom5": {"parts": {"other": {"label": "Elsewhere"}}}}},
+    "zm4_mc": {"label": "Box", "parts": {"pad": {"symbol": "pad_mc"}}},
+    "pad_mc": {"text": "1 2"},
+    "zm5_mc": {"label": "Not here"}}})");
+  const level_art::PlaceShown place = level_art::placeShown(source, {"zoom4", "zm4_mc", 1});
+  const TextAt title{"gameMc", "zoom4", {"note"}, "label", ""};
+  struct Case {
+    const char* what;
+    void (*decide)(ClueWords&, const TextAt&);
+    std::string want;
+  } cases[] = {
+      {"as the document has it", [](ClueWords&, const TextAt&) {}, "Old|3 9|8 6|Box|1 2"},
+      {"a text said anew, the last saying wins",
+       [](ClueWords& w, const TextAt& at) {
+         w.say({at, "Safe", ClueWords::Why::Named, 4, ""});
+         w.say({at, "Safe in Room 2", ClueWords::Why::Roomed, 4, ""});
+       },
+       "Safe in Room 2|3 9|8 6|Box|1 2"},
+      {"captions dropped",
+       [](ClueWords& w, const TextAt&) { w.dropped.push_back({{"gameMc", "zoom4", {"note"}, "captions", ""}, 4, ""}); },
+       "Old|Box|1 2"},
+      {"lines under the clips walked, not others",
+       [](ClueWords& w, const TextAt&) {
+         w.lines.push_back({"pad_mc", "clueCode4", "Safe: 8 6", "", ClueWords::Why::CodeShown, 4, ""});
+         w.lines.push_back({"zm5_mc", "clueCode5", "Box: 1", "", ClueWords::Why::CodeShown, 5, ""});
+       },
+       "Old|3 9|8 6|Box|1 2|Safe: 8 6"},
+      {"notes on its screen, not others",
+       [](ClueWords& w, const TextAt&) {
+         w.notes.push_back({"zoom4", "clueNote4", "Safe: 3 9", 4, ""});
+         w.notes.push_back({"zoom5", "clueNote5", "Box: 1", 5, ""});
+       },
+       "Old|3 9|8 6|Box|1 2|Safe: 3 9"},
+  };
+  for (const Case& c : cases) {
+    ClueWords words;
+    c.decide(words, title);
+    std::string got;
+    for (const level_art::Shown& s : level_art::shownNow(place, words)) got += (got.empty() ? "" : "|") + s.text;
+    EXPECT_EQ(got, c.want) << c.what;
+  }
+}
+
 }  // namespace

@@ -92,4 +92,16 @@ TEST(LockModels, LocksOfOneNameInTwoRoomsAreAlike) {
   }
 }
 
+// The item uses whose tables hand nothing out, each with its clip: only
+// those may say what came of them in a line of their own.
+TEST(LockModels, ItemUsesThatHandNothingOut) {
+  LevelData d = twoPapers();
+  d.views[12] = view(ViewSpec::Form::ItemUse, "used12");
+  d.views[14] = view(ViewSpec::Form::ItemUse, "used14");
+  d.views[14].items.push_back({"obj2", 2, "took2"});
+  d.views[20] = view(ViewSpec::Form::ItemUse, "used20");
+  const std::map<int, std::string> want = {{12, "zm12_mc"}, {20, "zm20_mc"}};
+  EXPECT_EQ(lockModels(d, Names()).bareUses, want);
+}
+
 }  // namespace

@@ -55,6 +55,20 @@ TEST(WindowFacts, TheLockAClipsFlagsMoveOn) {
          d.locks[9] = {{1, 2}, "puzzle9", "i1_hit"};
        },
        "zm20_mc", Readies{9, 2, true}},
+      // Where one flag readies more than one, the tables' order decides:
+      // locks before button rows, each by its view.
+      {"of two locks on the same flag, the first",
+       [](LevelData& d) {
+         d.locks[15] = {{1}, "puzzle15", "puzzlein3"};
+         d.locks[9] = {{1, 2}, "puzzle9", "puzzlein3"};
+       },
+       "in3_mc", Readies{9, 2, true}},
+      {"a lock before a button row on the same flag",
+       [](LevelData& d) {
+         d.sequences[12] = {3, {1, 2, 3}, "puzzle12", "puzzlein3", 300, {}};
+         d.locks[15] = {{1}, "puzzle15", "puzzlein3"};
+       },
+       "in3_mc", Readies{15, 0, true}},
       {"an item use's flag no lock needs", [](LevelData& d) { d.views[20] = view(ViewSpec::Form::ItemUse, "used20"); },
        "zm20_mc", std::nullopt},
       // An empty flag is no flag, even where a lock has no prerequisite.
