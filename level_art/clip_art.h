@@ -60,8 +60,6 @@ art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const
 
 // A clip's width and height before any scale.
 std::pair<int, int> clipSize(const DrawnClip& c);
-// The same, for callers that still pass the tables: the clip carries their words.
-inline std::pair<int, int> clipSize(const Tables&, const std::string&, const DrawnClip& c) { return clipSize(c); }
 
 // A thing to take: a tag with its name under "Take".
 art::SourceDoc item(const Tables& tables, int id);

@@ -127,7 +127,7 @@ Drawn drawnPapers(const LevelData& d, const LevelScreens& model, const J& forms,
           if (reveals.empty() || clip.form != "window" || frames < 2 || clip.dials || clip.buttons ||
               !clip.fills.empty() || !clip.items.empty())
             break;
-          const auto [w, h] = clipSize(tables, t.clip, clip);
+          const auto [w, h] = clipSize(clip);
           own.push_back({{t.clip, "", {}, "captions", std::to_string(frames - 1)}, reveals,
                          static_cast<double>(std::max(w, 280)), static_cast<double>(std::max(h, 120))});
           break;

@@ -245,7 +245,7 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
   }
 }
 
-ClueWords clueWords(const J& source, const LevelData&, const LockModels& locks, const CluePapers& papers,
+ClueWords clueWords(const J& source, const LockModels& locks, const CluePapers& papers,
                     const std::map<std::string, std::string>& outcomes) {
   ClueWords words;
   words.outcomes = outcomes;
@@ -257,7 +257,7 @@ ClueWords clueWords(const J& source, const LevelData&, const LockModels& locks, 
 ClueWords clueWords(const J& source, const LevelData& d, const CluePapers& papers) {
   // Read from the document: the tables and the items a clip's art holds,
   // which no step here changes.
-  return clueWords(source, d, lockModels(source, d), papers, outcomes(source, d));
+  return clueWords(source, lockModels(source, d), papers, outcomes(source, d));
 }
 
 }  // namespace level_art

@@ -155,7 +155,7 @@ ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const Clue
 // each clip leaves the player with as decided before drawing (decideOutcomes);
 // what the stage needs of the tables is in `locks`, the level is not read again.
 struct LockModels;
-ClueWords clueWords(const art::SourceDoc& source, const LevelData& d, const LockModels& locks, const CluePapers& papers,
+ClueWords clueWords(const art::SourceDoc& source, const LockModels& locks, const CluePapers& papers,
                     const std::map<std::string, std::string>& outcomes);
 
 // The texts decided on values the level's own art gives (`own`, its art

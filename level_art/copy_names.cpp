@@ -298,7 +298,7 @@ void nameEmptiedCopies(const J& symbols, CopyNames& out) {
       continue;
     const int frames = sym.value("frames", 1);
     const J& parts = sym["parts"];
-    // A tag on every frame is the drawing's for this (decideCopies); one
+    // A tag on every frame is the drawing's for this (copyPlanOn); one
     // written here for a copy is left to the layout.
     if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() ||
         (out.copy(cls) && shownOn(parts["clipTag"], frames)))

@@ -44,11 +44,6 @@ struct CopyPlan {
   std::vector<Given> given;
 };
 
-struct Decided;
-// From what `so` decided before it (everything but the copies).
-CopyPlan decideCopies(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
-                      const art::SourceDoc& forms, const Decided& so, const Origin& origin);
-
 // Sets each copy of `plan.given` in the level's art `own`, as the clue
 // words left it: its tag and captions, its size, and its own captions and
 // label taken away. One the clue words still write on after the merge is

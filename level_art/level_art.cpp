@@ -187,13 +187,6 @@ CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& orig
 
 }  // namespace
 
-// The level drawn once without a plan, its own art laid over: what the
-// copies stage would change there is what the drawing says at once.
-CopyPlan decideCopies(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Decided& so,
-                      const Origin& origin) {
-  return copyPlanOn(levelArtSource(d, screens, forms, so), so, origin);
-}
-
 Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, const art::SourceDoc& forms,
                const Origin& origin) {
   Decided out;

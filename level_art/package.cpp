@@ -74,9 +74,13 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   // they say on the level's own values is set in its art before it is laid.
   art::SourceDoc laid = out.source;
   laid.merge_patch(*own);
-  ClueWords clues = clueWords(laid, d, decided.model, decided.papers, decided.windows.outcomes);
+  ClueWords clues = clueWords(laid, decided.model, decided.papers, decided.windows.outcomes);
   giveClueWords(clues, *own);
   giveCopies(decided.copies, clues, *own);
+  // A window drawn finished keeps what it was finished with.
+  const std::vector<std::string> unlike = unlikeFinished(decided.windows, *own);
+  for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a window drawn finished");
+  if (!unlike.empty()) return false;
   // Where the layout's places follow from the level's art alone, they are
   // set there, but not on clips a later stage grows by a row.
   std::set<std::string> grown;

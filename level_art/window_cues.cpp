@@ -123,6 +123,27 @@ void finishGiven(J& given, const J& finished) {
 
 }  // namespace
 
+namespace {
+
+void unlike(const J& given, const J& finished, const std::string& at, std::vector<std::string>& out) {
+  for (const auto& [key, value] : given.items()) {
+    auto now = finished.find(key);
+    if (now != finished.end() && value.is_object() && now->is_object()) unlike(value, *now, at + "/" + key, out);
+    else if (now == finished.end() || *now != value) out.push_back(at + "/" + key);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> unlikeFinished(const WindowCues& cues, const J& own) {
+  std::vector<std::string> out;
+  if (!own.contains("symbols") || !own["symbols"].is_object()) return out;
+  for (const auto& [cls, clip] : cues.finishedClips)
+    if (auto given = own["symbols"].find(cls); given != own["symbols"].end() && given->is_object())
+      unlike(*given, clip, cls, out);
+  return out;
+}
+
 void giveWindowCues(const WindowCues& cues, J& own) {
   for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
   // Each looked up anew: a symbol added to the level's art moves the others.

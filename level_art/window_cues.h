@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "level_art/lock_model.h"
 #include "level_art/origin.h"
@@ -90,6 +91,10 @@ bool codeDrawn(const art::SourceDoc& clip);
 // it gives a finished clip (finishedClips) set to the finished value, or
 // taken out where that has none.
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
+// Where a step after giveWindowCues set in `own` what a finished clip does
+// not say ("in3_mc/parts/clipTag/text"): laid over, it would change the
+// window drawn finished. Empty where every such value is the finished one.
+std::vector<std::string> unlikeFinished(const WindowCues& cues, const art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
 // its size and where it lies, in the number kinds the windows stage sets

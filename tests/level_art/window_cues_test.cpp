@@ -176,3 +176,29 @@ TEST(WindowCues, AFinishedClipIsGivenAsItIsDrawn) {
 }
 
 }  // namespace
+
+// A step after the windows' cues that sets a value a finished window does
+// not say would change it once laid over: each such value is named.
+TEST(WindowCues, WhatAFinishedWindowWasFinishedWithIsKept) {
+  WindowCues cues;
+  cues.finishedClips["in3_mc"] = J::parse(R"({"size": [200, 90], "parts": {"clipTag": {"text": "Key", "at": [8, 4]}}})");
+  struct Case {
+    const char* what;
+    const char* own;
+    std::vector<std::string> unlike;
+  };
+  const Case cases[] = {
+      {"as finished", R"({"symbols": {"in3_mc": {"size": [200, 90], "parts": {"clipTag": {"text": "Key"}}}}})", {}},
+      {"another clip's values are its own", R"({"symbols": {"in4_mc": {"size": [10, 10]}}})", {}},
+      {"a value changed", R"({"symbols": {"in3_mc": {"size": [200, 118]}}})", {"in3_mc/size"}},
+      {"a part's value changed", R"({"symbols": {"in3_mc": {"parts": {"clipTag": {"text": "Key: 4 2"}}}}})",
+       {"in3_mc/parts/clipTag/text"}},
+      {"a part it has not", R"({"symbols": {"in3_mc": {"parts": {"clueCode3": {"text": "4 2"}}}}})",
+       {"in3_mc/parts/clueCode3"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(unlikeFinished(cues, J::parse(c.own)), c.unlike) << c.what;
+  // What giveWindowCues leaves is as finished.
+  J own = J::parse(R"({"symbols": {"in3_mc": {"size": [100, 60], "label": "Key", "parts": {"clipTag": {"at": [0, 0]}}}}})");
+  giveWindowCues(cues, own);
+  EXPECT_TRUE(unlikeFinished(cues, own).empty()) << own.dump();
+}
