@@ -209,8 +209,9 @@ std::map<std::string, std::string> outcomesOf(const WindowFacts& facts, const Ta
       else out[cls] = c.used.empty() ? "The " + lockName(c.view) + " is open now"
                                      : "The " + c.used + " opened the " + lockName(c.view);
     } else if (!names.empty()) {
+      const std::vector<std::string>& joined = c.joined;
       const bool made = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-        return std::any_of(c.joined.begin(), c.joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
+        return std::any_of(joined.begin(), joined.end(), [&](const std::string& j) { return sharesAWord(lower(n), j); });
       });
       out[cls] = bagged(made ? "You made " : "You found ", names);
     } else if (c.lock) {
@@ -285,7 +286,8 @@ std::map<std::string, std::string> decideOutcomes(const WindowFacts& facts, cons
 void useDone(const J& source, const LockModels& locks, ClueWords& words) {
   if (!source.contains("symbols")) return;
   const J& symbols = source["symbols"];
-  for (const auto& [n, cls] : locks.bareUses) {
+  for (const auto& use : locks.bareUses) {
+    const std::string& cls = use.second;
     if (!symbols.contains(cls) || !symbols[cls].is_object()) continue;
     const J& clip = symbols[cls];
     // Drawn with its line already (drawUseLine).
@@ -298,7 +300,7 @@ void useDone(const J& source, const LockModels& locks, ClueWords& words) {
                             [&](const ClueWords::Line& l) { return l.clip == cls && l.key.rfind("clueCode", 0) == 0; });
     if (told || codeDrawn(clip)) continue;
     if (auto said = words.outcomes.find(cls); said != words.outcomes.end())
-      words.lines.push_back({cls, "useDone", said->second, "", ClueWords::Why::UseDone, n, ""});
+      words.lines.push_back({cls, "useDone", said->second, "", ClueWords::Why::UseDone, use.first, ""});
   }
 }
 
