@@ -354,7 +354,8 @@ std::vector<ClueRead> readClues(const std::vector<Shown>& texts, const ClueLock&
   for (const Shown& s : texts) {
     ClueRead r{s.at, s.text, lower(s.text), {}, false, std::vector<bool>(code.size(), false), {}, "", false, false};
     r.reading = readLowered(r.text, r.low, lock.faces);
-    for (size_t p : fits(r.reading, code)) {
+    const std::vector<size_t> at = fits(r.reading, code);
+    for (size_t p : at) {
       r.clue = true;
       for (size_t i = p; i < p + r.reading.values.size(); ++i) r.gives[i] = true;
     }
@@ -366,7 +367,15 @@ std::vector<ClueRead> readClues(const std::vector<Shown>& texts, const ClueLock&
     if (r.clue && !name.empty()) {
       // One that names its lock still says the room when it lies elsewhere.
       const size_t end = endOfWord(r.low, name);
-      if (end == std::string::npos) r.named = namedAs(lock.name, lock.where, r.text, r.low);
+      if (end == std::string::npos) {
+        // Bare numbers that set only some of the dials, and do not show where
+        // (no dots for the others), say which.
+        std::string said = r.text;
+        if (!lock.target.presses && r.reading.start < 0 && at.size() == 1 && r.reading.values.size() < code.size() &&
+            std::all_of(r.text.begin(), r.text.end(), [](unsigned char c) { return std::isdigit(c) || c == ' ' || c == ','; }))
+          said = dialsOf(at.front(), at.front() + r.reading.values.size()) + ": " + r.text;
+        r.named = namedAs(lock.name, lock.where, said, lower(said));
+      }
       else if (lock.where && r.low.find("room") == std::string::npos)
         r.named = roomAt(r.text, end, lock.where), r.roomed = true;
       r.room = !r.named.empty() && holds(s.box, r.named, r.text);

@@ -83,13 +83,17 @@ std::string hintFor(const LevelData& d, const J& forms, int n, const ViewTakes& 
   return "Look around the room for what it needs";
 }
 
+std::string dialsOf(size_t from, size_t to) {
+  return to - from == 1   ? "dial " + std::to_string(from + 1)
+         : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
+                          : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
+}
+
 std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
                       const std::function<std::string(int)>& face) {
   to = std::min(to, answers.size());
   if (to <= from) return "";
-  const std::string which = to - from == 1 ? "dial " + std::to_string(from + 1)
-                            : to - from == 2 ? "dials " + std::to_string(from + 1) + " and " + std::to_string(to)
-                                             : "dials " + std::to_string(from + 1) + " to " + std::to_string(to);
+  const std::string which = dialsOf(from, to);
   std::string values;
   for (size_t i = from; i < to; ++i) values += std::string(values.empty() ? "" : " ").append(face ? face(answers[i]) : std::to_string(answers[i]));
   return which + ": " + values;

@@ -25,6 +25,8 @@ inline std::string lower(std::string s) {
 // A press order in words, "1, 1, then 2 seven times, then 3 six times";
 // `face` says what a button shows, its number by default.
 std::string pressOrder(const std::vector<int>& order, const std::function<std::string(int)>& face = {});
+// Dials from..to-1 by number: "dial 2", "dials 1 and 2", "dials 1 to 3".
+std::string dialsOf(size_t from, size_t to);
 // Dials from..to-1 of a code and what they show: "dial 2: 7", "dials 1 and 2:
 // 6 2", "dials 1 to 3: 6 2 8"; `face` as for pressOrder.
 std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,

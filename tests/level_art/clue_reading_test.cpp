@@ -58,7 +58,12 @@ TEST(ClueReading, ATextIsReadOnceForItsLock) {
       {"Dials 3 and 4: 3 9", false, 0, roomy, "0000", {false, false}, "", false, false},
       {"Safe: 3 9 8 6", false, 2, tiny, "1111", {true, true}, "Safe in Room 2: 3 9 8 6", true, false},
       // A template's box holds all but a short piece.
-      {"3 9", false, 0, unsized, "1100", {true, false}, "Safe: 3 9", false, false},
+      {"3 9", false, 0, unsized, "1100", {true, false}, "Safe, dials 1 and 2: 3 9", false, false},
+      // Bare numbers for some of the dials say which; dots or the whole code show it already.
+      {"9 8", false, 2, roomy, "0110", {false, false}, "Safe in Room 2, dials 2 and 3: 9 8", false, true},
+      {"6", false, 0, roomy, "0001", {false, false}, "Safe, dial 4: 6", false, true},
+      {"3 9 . .", false, 0, roomy, "1100", {true, false}, "Safe: 3 9 . .", false, true},
+      {"3 9 8 6", false, 0, roomy, "1111", {true, true}, "Safe: 3 9 8 6", false, true},
       {"The first two: 3 9", false, 0, unsized, "1100", {true, false}, "Safe: The first two: 3 9", false, true},
       {"▲▲●", true, 0, roomy, "1110", {false}, "Safe: ▲▲●", false, true},
       {"▲ TWICE, then ● A", true, 0, roomy, "1111", {true}, "Safe: ▲ TWICE, then ● A", false, true},
