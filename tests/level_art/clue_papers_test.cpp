@@ -3,7 +3,13 @@
 // and a window's band where its pieces are too small for the name.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+
 #include "level_art/clue_papers.h"
+#include "level_art/package.h"
+#include "levels/registry.h"
+#include "tests/support/level_host.h"
 
 namespace {
 
@@ -383,6 +389,50 @@ TEST(CluePapers, ACloseUpsSmallPiecesOfTheLevelsOwnLeaveTheNameToItsBand) {
     auto it = p.closeUpBands.find("zoom3");
     EXPECT_EQ(it == p.closeUpBands.end() ? "" : it->second, c.banded ? "Safe in Room 2" : "") << c.what;
     EXPECT_TRUE(p.bands.empty()) << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A window of clue pieces shows its code on the pieces alone: the game
+// shows each piece once its item is in, so a code drawn beside them would be
+// read, and refused by its lock, before the pieces are all there. A later
+// frame, shown once they are, may say it whole.
+TEST(CluePapers, TheLevelsPiecesWindowsShowTheirCodeOnThePieces) {
+  // Level 19's window repeats half of a code its clue view shows whole.
+  const std::set<std::pair<int, int>> known = {{19, 5}};
+  // The first frame is the one the pieces come in on; a later one is
+  // shown once they are all there.
+  auto onFirst = [](const J& on) {
+    if (on.is_number()) return on.get<int>() == 1;
+    if (on.is_array() && !on.empty() && on[0].is_number()) return on[0].get<int>() == 1;
+    return true;
+  };
+  auto says = [](const J& t) { return t.is_string() && t.get<std::string>().find_first_of("0123456789") != std::string::npos; };
+  for (int n = 1; n <= 31; ++n) {
+    char folder[16];
+    std::snprintf(folder, sizeof folder, "assets/level%02d", n);
+    auto package = buildLevelPackage(n, testing_support::sourceRoot() / folder);
+    ASSERT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+    const J& s = package.source["symbols"];
+    const auto level = levels::makeLevel(n);
+    for (const auto& [k, w] : level->data.piecesWindows) {
+      const std::string cls = "in" + std::to_string(k) + "_mc";
+      if (w.onFrame || !s.contains(cls) || known.count({n, k})) continue;
+      SCOPED_TRACE("level " + std::to_string(n) + " " + cls);
+      const J& clip = s[cls];
+      EXPECT_FALSE(says(clip.value("label", J()))) << "the clip's label";
+      const J captions = clip.value("captions", J::array());
+      if (captions.is_array() && !captions.empty()) EXPECT_FALSE(says(captions[0])) << "the first caption";
+      std::set<std::string> pieces;
+      for (const auto& [piece, shown] : w.pieces) pieces.insert(piece);
+      const J parts = clip.value("parts", J::object());
+      for (const auto& [name, part] : parts.items())
+        if (!pieces.count(name) && part.is_object() && onFirst(part.value("on", J())))
+          EXPECT_FALSE(says(part.value("label", J())) || says(part.value("text", J()))) << name << " beside the pieces";
+    }
   }
 }
 
