@@ -535,6 +535,10 @@ std::vector<std::string> unlikeDrawn(const J& source, const SpotNames& spots, co
     if (at.rfind("/symbols/", 0) == 0) at.erase(0, 9);
     unlike.push_back(std::move(at));
   }
+  // Keys only put in another order are no change to a diff, but are to the package.
+  if (unlike.empty() && written != source)
+    for (const auto& [name, sym] : written["symbols"].items())
+      if (!source["symbols"].contains(name) || source["symbols"][name] != sym) unlike.push_back(name);
   return unlike;
 }
 
