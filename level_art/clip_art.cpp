@@ -407,6 +407,9 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
   for (const auto& [at, marks] : copies.pastLast)
     if (at.first == cls && parts.contains(at.second) && parts[at.second].contains("parts"))
       for (const std::string& m : marks) parts[at.second]["parts"].erase(m);
+  // An emptied copy's things in its top rows, where its name stays below them.
+  for (const auto& [at, xy] : copies.thingsAt)
+    if (at.first == cls && parts.contains(at.second)) parts[at.second]["at"] = {xy.first, xy.second};
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
   s["size"] = {clipW, h};

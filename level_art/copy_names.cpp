@@ -288,7 +288,7 @@ void roomWhenOpened(const J& symbols, CopyNames& out) {
 // a bare card on a scene's copy once they are taken. Its things go in its
 // top rows, clear of its name, which then stays on every frame; where they
 // do not fit there, its box is drawn on the frames before only.
-void nameEmptiedCopies(const J& symbols, CopyNames& out) {
+void nameEmptiedCopies(const J& symbols, const std::set<std::string>& tagged, CopyNames& out) {
   for (const auto& [cls, was] : symbols.items()) {
     if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
     const J sym = clipNow(symbols, out, cls);
@@ -299,9 +299,9 @@ void nameEmptiedCopies(const J& symbols, CopyNames& out) {
     const int frames = sym.value("frames", 1);
     const J& parts = sym["parts"];
     // A tag on every frame is the drawing's for this (copyPlanOn); one
-    // written here for a copy is left to the layout.
+    // written for a copy, here or before the merge, is left to the layout.
     if (frames < 2 || !parts.contains("clipTag") || !parts["clipTag"].is_object() ||
-        (out.copy(cls) && shownOn(parts["clipTag"], frames)))
+        ((out.copy(cls) || tagged.count(cls)) && shownOn(parts["clipTag"], frames)))
       continue;
     std::vector<std::string> things;
     bool onlyThings = true;
@@ -313,10 +313,14 @@ void nameEmptiedCopies(const J& symbols, CopyNames& out) {
     if (!onlyThings || things.empty()) continue;
     const J& tag = parts["clipTag"];
     const double w = sym["size"][0].get<double>();
-    const bool loose = std::all_of(things.begin(), things.end(), [&](const std::string& t) {
-      return !parts[t].contains("at") && parts[t].contains("size") && isSize(parts[t]["size"]);
-    });
-    if (loose && tag.contains("at") && isSize(tag["at"])) {
+    const bool sized = std::all_of(things.begin(), things.end(),
+                                   [&](const std::string& t) { return parts[t].contains("size") && isSize(parts[t]["size"]); });
+    const bool loose =
+        sized && std::none_of(things.begin(), things.end(), [&](const std::string& t) { return parts[t].contains("at"); });
+    // Drawn so already (the copies' plan): its name on every frame, its
+    // things where they would be set.
+    const bool drawn = sized && !loose && !tag.contains("on");
+    if ((loose || drawn) && tag.contains("at") && isSize(tag["at"])) {
       double x = 8, y = 8, rowH = 0;
       std::vector<std::pair<double, double>> at;
       std::vector<size_t> rowOf, rowStart{0};
@@ -343,8 +347,11 @@ void nameEmptiedCopies(const J& symbols, CopyNames& out) {
         CopyNames::Emptied e{cls, Why::ThingsOverName, {}, frames};
         for (size_t i = 0; i < things.size(); ++i)
           e.at.push_back({things[i], {at[i].first + std::round((w - 8 - rowEnd[rowOf[i]]) / 2), at[i].second + down}});
-        out.emptied.push_back(std::move(e));
-        continue;
+        const bool asDrawn = std::all_of(e.at.begin(), e.at.end(), [&](const auto& t) {
+          return parts[t.first].contains("at") && parts[t.first]["at"] == J::array({t.second.first, t.second.second});
+        });
+        if (!drawn) out.emptied.push_back(std::move(e));
+        if (!drawn || asDrawn) continue;
       }
     }
     out.emptied.push_back({cls, Why::BoxBeforeLast, {}, frames});
@@ -498,7 +505,8 @@ J clipNow(const J& symbols, const CopyNames& so, const std::string& cls) {
   return std::move(doc["symbols"][cls]);
 }
 
-CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& cards) {
+CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& cards,
+                    const std::set<std::string>& tagged) {
   CopyNames out;
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return out;
@@ -507,13 +515,32 @@ CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& ca
   keepToOwnFrames(symbols, out);
   widenForTags(symbols, out);
   roomWhenOpened(symbols, out);
-  nameEmptiedCopies(symbols, out);
+  nameEmptiedCopies(symbols, tagged, out);
   keepOffMissingSpots(symbols, out);
   takeAsTagged(symbols, out);
   return out;
 }
 
 void writeCopyNames(const CopyNames& names, J& source) { write(names, source, nullptr); }
+
+std::vector<std::string> unlikeDrawn(const J& source, const SpotNames& spots, const RoomCards& cards,
+                                     const CopyPlan& plan) {
+  std::set<std::string> tagged;
+  for (const CopyPlan::Given& g : plan.given) tagged.insert(g.clip);
+  J written = source;
+  writeCopyNames(copyNames(source, spots, cards, tagged), written);
+  std::vector<std::string> unlike;
+  for (const J& op : J::diff(source, written)) {
+    std::string at = op["path"].get<std::string>();
+    if (at.rfind("/symbols/", 0) == 0) at.erase(0, 9);
+    unlike.push_back(std::move(at));
+  }
+  // Keys only put in another order are no change to a diff, but are to the package.
+  if (unlike.empty() && written != source)
+    for (const auto& [name, sym] : written["symbols"].items())
+      if (!source["symbols"].contains(name) || source["symbols"][name] != sym) unlike.push_back(name);
+  return unlike;
+}
 
 void giveCopies(const CopyPlan& plan, const ClueWords& clues, J& own) {
   for (const CopyPlan::Given& g : plan.given) {
@@ -526,13 +553,18 @@ void giveCopies(const CopyPlan& plan, const ClueWords& clues, J& own) {
     J& given = own["symbols"][g.clip];
     J sym = g.drawn;
     sym.merge_patch(given);
-    const auto c = copyOf(sym, g.clip, g.scale, g.spot);
-    if (!c) continue;
-    const auto label = given.find("label");
-    const bool words = (c->dropsCaptions && given.contains("captions")) ||
-                       (c->clearsLabel && label != given.end() && *label != "") ||
-                       (given.contains("size") && given["size"] != J::array({c->w, c->h}));
-    if (words) writeCopy(*c, given, true);
+    if (const auto c = copyOf(sym, g.clip, g.scale, g.spot)) writeCopy(*c, given, true);
+  }
+  // An emptied copy's things the level's art gives lie where the drawn ones do.
+  auto symbols = own.find("symbols");
+  if (symbols == own.end() || !symbols->is_object()) return;
+  for (const auto& [at, xy] : plan.thingsAt) {
+    auto clip = symbols->find(at.first);
+    if (clip == symbols->end() || !clip->is_object() || !clip->contains("parts") || !(*clip)["parts"].is_object())
+      continue;
+    J& parts = (*clip)["parts"];
+    if (auto thing = parts.find(at.second); thing != parts.end() && thing->is_object())
+      (*thing)["at"] = {xy.first, xy.second};
   }
 }
 

@@ -5,6 +5,7 @@
 // rewritten a clip's label or captions) and written once by writeCopyNames.
 // Each step reads the clips as the steps before it decided them (clipNow),
 // never as the document has them.
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,8 +96,10 @@ struct CopyNames {
 };
 
 // Decides it all from the written document (`spots`: each clip's spot's name;
-// `cards`, the copies the room layout scales).
-CopyNames copyNames(const art::SourceDoc& source, const SpotNames& spots, const RoomCards& cards = {});
+// `cards`, the copies the room layout scales; `tagged`, copies whose tag
+// the level's art was given before the merge, left as the ones tagged here).
+CopyNames copyNames(const art::SourceDoc& source, const SpotNames& spots, const RoomCards& cards = {},
+                    const std::set<std::string>& tagged = {});
 
 // The clip `cls` as the decisions so far leave it.
 art::SourceDoc clipNow(const art::SourceDoc& symbols, const CopyNames& so, const std::string& cls);

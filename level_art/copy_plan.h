@@ -3,8 +3,8 @@
 // once: decided before the drawing, from a first drawing of the level with
 // its own art laid over it, by the copies' own steps (copyNames), so the
 // drawing and the copies stage agree by construction.
-// The drawing draws with it; the copies stage then writes only what nothing
-// wrote before.
+// The drawing draws with it and the level's art is given it, so after the
+// merge the copies stage finds nothing left to write (unlikeDrawn).
 #include <cstddef>
 #include <map>
 #include <set>
@@ -25,6 +25,8 @@ struct CopyPlan {
   // Close-ups whose last frame holds only what they hand out: their tag
   // shows on every frame, their things above it.
   std::set<std::string> namedThrough;
+  // Where each of their things lies then, in their top rows.
+  std::map<Part, std::pair<double, double>> thingsAt;
   // A slot under a fill the level's art shows on other frames: the fill's.
   std::map<Part, art::SourceDoc> slotsOn;
   // A dial's marks past the frames the level's art turns it through.
@@ -46,8 +48,15 @@ struct CopyPlan {
 
 // Sets each copy of `plan.given` in the level's art `own`, as the clue
 // words left it: its tag and captions, its size, and its own captions and
-// label taken away. One the clue words still write on after the merge is
-// left to the copies stage.
+// label taken away; and the places of an emptied copy's things where the
+// level's art gives the thing. One the clue words still write on after the
+// merge is left to the copies stage.
 void giveCopies(const CopyPlan& plan, const ClueWords& clues, art::SourceDoc& own);
+
+// Where the copies stage would still change `source`, the level built with
+// `plan` up to that stage ("zm11_mc/parts/obj8/at"): empty where every copy
+// is drawn or given finished (`spots`, `cards`: as for copyNames).
+std::vector<std::string> unlikeDrawn(const art::SourceDoc& source, const SpotNames& spots, const RoomCards& cards,
+                                     const CopyPlan& plan);
 
 }  // namespace level_art

@@ -161,7 +161,10 @@ CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& orig
   // left to the layout.
   const CopyNames n = copyNames(source, so.names.spots, so.rooms);
   for (const auto& e : n.emptied)
-    if (e.why == CopyNames::Why::ThingsOverName) plan.namedThrough.insert(e.clip);
+    if (e.why == CopyNames::Why::ThingsOverName) {
+      plan.namedThrough.insert(e.clip);
+      for (const auto& [thing, at] : e.at) plan.thingsAt[{e.clip, thing}] = at;
+    }
   for (const auto& s : n.shown)
     if (s.why == CopyNames::Why::FillFrames && s.at.parts.size() == 1) plan.slotsOn[{s.at.symbol, s.at.parts[0]}] = s.on;
   for (const auto& dr : n.dropped)

@@ -2,7 +2,7 @@
 
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
-#include "level_art/copy_names.h"
+#include "level_art/copy_plan.h"
 #include "level_art/layout.h"
 #include "level_art/level_art.h"
 #include "level_art/names.h"
@@ -141,16 +141,18 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
     LevelPackage draft;
     Origin seen = origin;
     RoomCards rooms;
-    if (layOver(level->data, screens, forms, decided, seen, own, rooms, draft)) {
-      writeCopyNames(copyNames(draft.source, decided.names.spots, rooms), draft.source);
+    if (layOver(level->data, screens, forms, decided, seen, own, rooms, draft))
       decided.windows.finishedClips =
           finishedWindows(draft.source["symbols"], decided.windows, seen, decided.names.spots);
-    }
   }
   Origin seen = origin;
   RoomCards rooms;
   if (!layOver(level->data, screens, forms, decided, seen, own, rooms, out)) return out;
-  nameThings(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
+  // The copies are drawn finished: the stage after the merge finds nothing to write.
+  const std::vector<std::string> unlike = unlikeDrawn(out.source, decided.names.spots, rooms, decided.copies);
+  for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a copy drawn finished");
+  if (!unlike.empty()) return out;
+  nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
   drawPlaceMarks(out.source, level->data, tables);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

@@ -19,10 +19,18 @@ void nameThings(J& source, const Names& names, const Origin& origin,
                 const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return;
-  J& symbols = *found;
   // The copies' words are read from the document as the clues left it; the
   // windows' words as the copies' writer left it.
   writeCopyNames(copyNames(source, names.spots, rooms), source);
+  nameAfterCopies(source, names, origin, windows, tapped, screens, rooms);
+}
+
+void nameAfterCopies(J& source, const Names& names, const Origin& origin, const WindowCues& windows,
+                     const std::map<std::string, std::string>& tapped, const level_runtime::LevelScreens& screens,
+                     const RoomCards& rooms) {
+  auto found = source.find("symbols");
+  if (found == source.end() || !found->is_object()) return;
+  J& symbols = *found;
   writeWindowWords(windowWords(symbols, windows, origin, tapped, names.spots), symbols);
   layOut(symbols, names.spots, origin, screens, rooms);
 }

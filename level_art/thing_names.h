@@ -27,5 +27,10 @@ void nameThings(art::SourceDoc& source, const Names& names = Names(), const Orig
                 const WindowCues& windows = {},
                 const std::map<std::string, std::string>& tapped = {},
                 const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
+// The stages after the copies, on a document whose copies are drawn
+// finished (the package build checks they are: unlikeDrawn).
+void nameAfterCopies(art::SourceDoc& source, const Names& names, const Origin& origin, const WindowCues& windows,
+                     const std::map<std::string, std::string>& tapped, const level_runtime::LevelScreens& screens,
+                     const RoomCards& rooms);
 
 }  // namespace level_art

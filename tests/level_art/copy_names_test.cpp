@@ -427,6 +427,103 @@ TEST(CopyNames, AnEmptiedCopysThingsGoAboveATagOnEveryFrame) {
   }
 }
 
+// An emptied card's things are placed before the merge: those drawn are
+// drawn in place, and one the level's art names, with or without a place
+// of its own, is given the planned place there. Laid over, the copies stage
+// then has nothing left to write.
+TEST(CopyNames, AnEmptiedCopysThingsArePlacedBeforeTheMerge) {
+  // As first drawn: the tag on the frames before the last, the things loose.
+  const J first = J::parse(R"({"symbols": {"zm5_mc": {"shape": "rect", "size": [200, 240], "frames": 3, "parts": {
+    "clipTag": {"kind": "text", "text": "Tin", "size": [84, 34], "textSize": 26, "at": [8, 200], "on": [1, 2]},
+    "obj1": {"size": [40, 30], "on": 3}}}}})");
+  struct {
+    const char* what;
+    J own;          // the level's art
+    bool ownGiven;  // the place is given there, not only drawn
+  } cases[] = {
+      {"nothing of the level's: drawn in place", J::object(), false},
+      {"the level's own thing, without a place", J::parse(R"({"obj2": {"size": [50, 30], "on": 3}})"), true},
+      {"a drawn thing the level's art resizes", J::parse(R"({"obj1": {"size": [60, 30]}})"), true},
+      {"a drawn thing's place the level's art takes away", J::parse(R"({"obj1": {"at": null}})"), true},
+  };
+  for (const auto& c : cases) {
+    J own = J::object();
+    if (!c.own.empty()) own["symbols"]["zm5_mc"]["parts"] = c.own;
+    J laid = first;
+    laid.merge_patch(own);
+    // The plan, as copyPlanOn reads it off the first drawing with the level's art laid over.
+    CopyPlan plan;
+    const CopyNames n = copyNames(laid, {});
+    ASSERT_EQ(n.emptied.size(), 1u) << c.what;
+    ASSERT_EQ(n.emptied[0].why, Why::ThingsOverName) << c.what;
+    plan.namedThrough.insert("zm5_mc");
+    for (const auto& [thing, at] : n.emptied[0].at) plan.thingsAt[{"zm5_mc", thing}] = at;
+    // Drawn with it: the tag on every frame, the drawing's things in place.
+    J drawn = first;
+    J& parts = drawn["symbols"]["zm5_mc"]["parts"];
+    parts["clipTag"].erase("on");
+    for (const auto& [at, xy] : plan.thingsAt)
+      if (parts.contains(at.second)) parts[at.second]["at"] = {xy.first, xy.second};
+    J given = own;
+    giveCopies(plan, {}, given);
+    if (!c.ownGiven) EXPECT_EQ(given, own) << c.what;
+    for (const auto& [at, xy] : plan.thingsAt)
+      if (c.own.contains(at.second))
+        EXPECT_EQ(given["symbols"]["zm5_mc"]["parts"][at.second]["at"], J::array({xy.first, xy.second}))
+            << c.what << " " << at.second;
+    J merged = drawn;
+    merged.merge_patch(given);
+    EXPECT_EQ(unlikeDrawn(merged, {}, {}, plan), std::vector<std::string>()) << c.what;
+    EXPECT_TRUE(copyNames(merged, {}).emptied.empty()) << c.what;
+  }
+}
+
+// The package build stops where the copies stage would still change a copy
+// drawn finished, naming each value; one drawn finished passes. A copy the
+// level's art was given its tag before the merge keeps its things for the
+// layout, as one the stage tags itself.
+TEST(CopyNames, TheBuildStopsWhereTheCopiesStageWouldStillWrite) {
+  // Each clip as the stage leaves it.
+  J finished = roomCopying({"zm6_mc"}, J::parse(R"({
+    "zm5_mc": {"shape": "rect", "size": [200, 240], "frames": 3, "parts": {
+      "clipTag": {"kind": "text", "text": "Tin", "size": [84, 34], "textSize": 26, "at": [8, 200], "on": [1, 2]},
+      "obj1": {"size": [40, 30], "on": 3}}},
+    "zm8_mc": {"parts": {"clipTag": {"kind": "text", "text": "Clue paper"},
+                         "obj4": {"label": "Take", "captions": ["Clue paper"]}}},
+    "zm6_mc": {"shape": "rect", "size": [160, 100], "frames": 2, "label": "", "parts": {
+      "obj2": {"size": [40, 30], "on": 2}}}})"));
+  const SpotNames spots = {{"zm6_mc", "Planks"}};
+  writeCopyNames(copyNames(finished, spots), finished);
+  ASSERT_TRUE(finished["symbols"]["zm5_mc"]["parts"]["obj1"].contains("at"));
+  ASSERT_TRUE(finished["symbols"]["zm6_mc"]["parts"].contains("clipTag"));
+  ASSERT_FALSE(finished["symbols"]["zm6_mc"]["parts"]["obj2"].contains("at"));
+  CopyPlan tagged;
+  tagged.given.push_back({"zm6_mc", J::object(), 0.4, "Planks"});
+  struct {
+    const char* what;
+    const char* path;  // a value a later step changes, "" for none
+    J to;
+    const CopyPlan* plan;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"as the stage left it", "", J(), &tagged, {}},
+      {"a thing's place taken away", "/symbols/zm5_mc/parts/obj1/at", J(), &tagged, {"zm5_mc/parts/obj1/at"}},
+      {"a card's caption respelt", "/symbols/zm8_mc/parts/obj4/captions/0", "CluePaper", &tagged,
+       {"zm8_mc/parts/obj4/captions/0"}},
+      {"a copy's tag not known as given before the merge", "", J(), nullptr, {"zm6_mc/parts/obj2/at"}},
+  };
+  const CopyPlan none;
+  for (const auto& c : cases) {
+    J source = finished;
+    if (*c.path) {
+      const J::json_pointer at(c.path);
+      if (c.to.is_null()) source[at.parent_pointer()].erase(at.back());
+      else source[at] = c.to;
+    }
+    EXPECT_EQ(unlikeDrawn(source, spots, {}, c.plan ? *c.plan : none), c.want) << c.what;
+  }
+}
+
 // What the copies stage would change in a clip the drawing now draws so at
 // once, in every level: an emptied copy's tag on every frame, a slot on its
 // fill's frames as the level's art gives them, no dial mark past the frames
@@ -458,6 +555,12 @@ TEST(CopyNames, TheLevelsCopiesEndAsDrawn) {
       ++planned;
       EXPECT_FALSE(drawn[cls]["parts"]["clipTag"].contains("on")) << cls;
       EXPECT_FALSE(made[cls]["parts"]["clipTag"].contains("on")) << cls;
+    }
+    for (const auto& [at, xy] : plan.thingsAt) {
+      ++planned;
+      const J want = J::array({xy.first, xy.second});
+      EXPECT_EQ(drawn[at.first]["parts"][at.second]["at"], want) << at.first << " " << at.second;
+      EXPECT_EQ(made[at.first]["parts"][at.second]["at"], want) << at.first << " " << at.second;
     }
     for (const auto& [at, on] : plan.slotsOn) {
       ++planned;
