@@ -466,11 +466,15 @@ TEST(CopyNames, AnEmptiedCopysThingsArePlacedBeforeTheMerge) {
       if (parts.contains(at.second)) parts[at.second]["at"] = {xy.first, xy.second};
     J given = own;
     giveCopies(plan, {}, given);
-    if (!c.ownGiven) EXPECT_EQ(given, own) << c.what;
-    for (const auto& [at, xy] : plan.thingsAt)
-      if (c.own.contains(at.second))
+    if (!c.ownGiven) {
+      EXPECT_EQ(given, own) << c.what;
+    }
+    for (const auto& [at, xy] : plan.thingsAt) {
+      if (c.own.contains(at.second)) {
         EXPECT_EQ(given["symbols"]["zm5_mc"]["parts"][at.second]["at"], J::array({xy.first, xy.second}))
             << c.what << " " << at.second;
+      }
+    }
     J merged = drawn;
     merged.merge_patch(given);
     EXPECT_EQ(unlikeDrawn(merged, {}, {}, plan), std::vector<std::string>()) << c.what;
