@@ -1,6 +1,7 @@
 #include "puzzles/ring_rotation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -92,7 +93,16 @@ std::string RingRotationTables::rule() const {
                      : loops && pairs ? "\u21bb turns a ring along its arrows, \u21c4 swaps a pair"
                      : loops          ? "A button turns its ring one step along the arrows"
                                       : "A button swaps the two pictures its line joins";
-  if (!goalGroups.empty()) return move + "; each group's pictures into it";
+  if (!goalGroups.empty()) {
+    // Each ring gathers its own, in any order: the corners show one such end.
+    const bool numbers = std::none_of(pictures.begin(), pictures.end(), [](const std::string& p) {
+      return std::any_of(p.begin(), p.end(), [](unsigned char ch) { return std::isalpha(ch); });
+    });
+    const std::string own = numbers ? "numbers" : "pictures";
+    const std::string head = drawRings && loops && !pairs ? "Turn the rings: " : move + "; ";
+    return head + (captionGoals == CaptionGoal::Corner ? "each ring gathers the " + own + " in its corners, in any order"
+                                                       : "each ring gathers its own " + own + ", in any order");
+  }
   if (captionGoals == CaptionGoal::Corner)
     return move + (pictures.empty() ? "; each number" : "; each picture") + " to the small one in its corner";
   if (captionGoals == CaptionGoal::Ring) {

@@ -445,7 +445,7 @@ TEST(RingRotationTables, TheRuleNamesTheMovesTheRingsMake) {
   rings.goal = {0, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1};
   const std::pair<RingRotationTables, const char*> cases[] = {
       {levelTwo(), "turns its ring"}, {pairs, "swaps the two pictures"},
-      {linked(), "swaps a pair"}, {grouped(), "each group's pictures"},
+      {linked(), "swaps a pair"}, {grouped(), "Turn the rings: each ring gathers its own numbers, in any order"},
       {corners, "each number to the small one in its corner"}, {rings, "a Dot on every ringed cell"}};
   for (const auto& [t, words] : cases) EXPECT_NE(t.rule().find(words), std::string::npos) << t.rule();
 }
