@@ -91,6 +91,8 @@ bool codeDrawn(const art::SourceDoc& clip);
 // it gives a finished clip (finishedClips) set to the finished value, or
 // taken out where that has none.
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
+// Only the last: what the level's art gives a finished clip set to the finished value.
+void giveFinishedWindows(const WindowCues& cues, art::SourceDoc& own);
 // Where a step after giveWindowCues set in `own` what a finished clip does
 // not say ("in3_mc/parts/clipTag/text"): laid over, it would change the
 // window drawn finished. Empty where every such value is the finished one.

@@ -189,7 +189,7 @@ TEST(WindowWords, AWindowIsFinishedOnADraftWhereTheStageChangesOnlyItsClip) {
   for (const auto& c : cases) {
     const J symbols = oneWindow(clip, "Box", c.copy);
     const Origin origin = Origin::read(c.own);
-    const auto done = finishedWindows(symbols, WindowCues(), origin, {});
+    const auto done = finishedWindows(symbols, WindowCues(), origin);
     ASSERT_EQ(done.count("in5_mc"), c.finished ? 1u : 0u) << c.what;
     EXPECT_EQ(symbols["in5_mc"], clip) << c.what << ": decided, not written";
     if (!c.finished) continue;
