@@ -347,13 +347,24 @@ WindowWords windowWords(const J& symbols, const WindowCues& decided, const Origi
   return windowWords(symbols, decided.outcomes, origin, tapped, spots, drawn, decided.firstCaptions);
 }
 
-J wholeWindow(const J& symbols, const WindowCues& cues, const std::string& cls) {
+namespace {
+
+// The stage's steps on clip `cls` alone; a tapped window's first caption the
+// level's art was given (firstCaptions) is left as it is.
+WindowWords finishedOn(const J& symbols, const WindowCues& cues, const Origin& origin, const std::string& cls) {
   WindowWords w(symbols);
+  const Ours ours = [&](const std::string& c) { return c == cls; };
+  tapCues(w, cues.tapped, [&](const std::string& c) { return c == cls && !cues.firstCaptions.count(c); });
+  finishWindows(w, cues.outcomes, origin, ours);
+  return w;
+}
+
+}  // namespace
+
+J wholeWindow(const J& symbols, const WindowCues& cues, const std::string& cls) {
   // Nothing but this clip's: what the stage writes elsewhere the drawing keeps as drawn.
-  const Ours ours = [&](const std::string& c) { return c == cls && cues.whole.count(c) > 0; };
-  tapCues(w, cues.tapped, ours);
-  finishWindows(w, cues.outcomes, Origin(), ours);
-  return w.now(cls);
+  if (!cues.whole.count(cls)) return symbols.contains(cls) ? symbols[cls] : J();
+  return finishedOn(symbols, cues, Origin(), cls).now(cls);
 }
 
 std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& decided, const Origin& origin) {
@@ -366,10 +377,7 @@ std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& dec
     if (decided.whole.count(cls) || origin.added(cls)) continue;
     // One clip at a time: a window whose screen's copy the stage changes
     // too is left to the stage after the merge.
-    WindowWords w(symbols);
-    const Ours ours = [&](const std::string& c) { return c == cls; };
-    tapCues(w, decided.tapped, [&](const std::string& c) { return c == cls && !decided.firstCaptions.count(c); });
-    finishWindows(w, decided.outcomes, origin, ours);
+    const WindowWords w = finishedOn(symbols, decided, origin, cls);
     const bool within = std::all_of(w.edits.begin(), w.edits.end(),
                                     [&](const WindowWords::Edit& e) { return e.at.symbol == cls; });
     if (!w.edits.empty() && within) out[cls] = w.now(cls);
@@ -387,7 +395,7 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   const J* drawnScreens = drawnGame ? part(*drawnGame, "screens") : nullptr;
   const J* ownGame = part(own, "gameMc");
   const J* ownScreens = ownGame ? part(*ownGame, "screens") : nullptr;
-  if (!drawnScreens || !drawnScreens->is_object()) return laid;
+  if (!drawnScreens || !drawnScreens->is_object()) return std::move(symbols);
   std::set<std::string> clips, screens;
   for (const auto& [label, screen] : drawnScreens->items()) {
     if (label.rfind("iner", 0) != 0) continue;
