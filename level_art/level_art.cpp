@@ -77,11 +77,6 @@ Builder::J Builder::build() {
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
   for (auto& [cls, c] : drawn_) {
-    // Those the windows stage would finish, as finished on a draft.
-    if (auto done = windows_.finishedClips.find(cls); done != windows_.finishedClips.end()) {
-      symbols_[cls] = done->second;
-      continue;
-    }
     symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
     drawClueLines(papers_, cls, symbols_[cls]);
     drawUseLine(windows_, cls, symbols_[cls]);

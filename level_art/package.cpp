@@ -13,6 +13,7 @@
 #include "level_runtime/level_screens.h"
 #include "levels/registry.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,13 +51,25 @@ void addFifthScene(art::SourceDoc& source) {
   game["parts"] = std::move(parts);
 }
 
+// The clue words the windows finished before the merge hold already.
+void takeOutFinished(const std::map<std::string, art::SourceDoc>& finished, ClueWords& clues) {
+  auto on = [&](const std::string& clip) { return finished.count(clip) > 0; };
+  clues.takeOut([&](const ClueWords::Said& s) { return on(s.at.symbol); });
+  auto& dropped = clues.dropped;
+  dropped.erase(std::remove_if(dropped.begin(), dropped.end(), [&](const auto& d) { return on(d.at.symbol); }),
+                dropped.end());
+  auto& lines = clues.lines;
+  lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const auto& l) { return on(l.clip); }), lines.end());
+}
+
 // The derived art drawn with what is decided, the level's art `own` laid
 // over it and the clue words written, in `out.source`: what the stages
-// after the merge start from. A finished window (finishedClips) is drawn
-// finished, what the level's art gives of it given so, its places left as
-// they are. False where the level's art names what the derived art lacks
-// (in `out.errors`).
-bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, const Decided& decided,
+// after the merge start from. The windows the windows stage would still
+// finish are finished before the merge, each on its clip as the merge and
+// the clue words leave it (finishedClips), what the level's art gives of
+// it given so. False where the level's art names what the derived art
+// lacks (in `out.errors`).
+bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, Decided& decided,
              Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LevelPackage& out) {
   const Names& names = decided.names;
   out.source = levelArtSource(d, screens, forms, decided);
@@ -77,10 +90,6 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   ClueWords clues = clueWords(laid, decided.model, decided.papers, decided.windows.outcomes);
   giveClueWords(clues, *own);
   giveCopies(decided.copies, clues, *own);
-  // A window drawn finished keeps what it was finished with.
-  const std::vector<std::string> unlike = unlikeFinished(decided.windows, *own);
-  for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a window drawn finished");
-  if (!unlike.empty()) return false;
   // Where the layout's places follow from the level's art alone, they are
   // set there, but not on clips a later stage grows by a row.
   std::set<std::string> grown;
@@ -88,10 +97,24 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   for (const auto& [clip, row] : decided.windows.rows) grown.insert(clip);
   for (const auto& [clip, line] : decided.windows.useLines) grown.insert(clip);
   for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
-  for (const auto& [clip, done] : decided.windows.finishedClips) grown.insert(clip);
   giveStackedPieces(*own, grown);
+  // Each window finished on its own, what the clue words write on it and all.
+  const art::SourceDoc none = art::SourceDoc::object();
+  const art::SourceDoc& ownSymbols = own->contains("symbols") ? (*own)["symbols"] : none;
+  decided.windows.finishedClips =
+      finishedWindows(laidWindows(out.source["symbols"], ownSymbols, clues), decided.windows, origin);
+  for (const auto& [clip, done] : decided.windows.finishedClips) {
+    out.source["symbols"][clip] = done;
+    grown.insert(clip);
+  }
+  takeOutFinished(decided.windows.finishedClips, clues);
+  giveFinishedWindows(decided.windows, *own);
   rooms = decided.rooms;
   giveCentredWindows(*own, rooms.windows, grown);
+  // A window finished keeps what it was finished with.
+  const std::vector<std::string> unlike = unlikeFinished(decided.windows, *own);
+  for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a window drawn finished");
+  if (!unlike.empty()) return false;
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   return true;
@@ -135,16 +158,6 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   // says and where each board ends; the derived art is drawn with them.
   const Origin origin = Origin::read(*own);
   Decided decided = decide(level->data, screens, tables, forms, origin);
-  // The windows the stage after the merge would still finish, finished on
-  // a draft of the build up to that stage: drawn and given so.
-  {
-    LevelPackage draft;
-    Origin seen = origin;
-    RoomCards rooms;
-    if (layOver(level->data, screens, forms, decided, seen, own, rooms, draft))
-      decided.windows.finishedClips =
-          finishedWindows(draft.source["symbols"], decided.windows, seen, decided.names.spots);
-  }
   Origin seen = origin;
   RoomCards rooms;
   if (!layOver(level->data, screens, forms, decided, seen, own, rooms, out)) return out;

@@ -152,6 +152,11 @@ void giveWindowCues(const WindowCues& cues, J& own) {
       own["symbols"][cls][key] = value;
       own["symbols"]["gameMc"]["screens"][moved["screen"].get<std::string>()]["parts"][cls].erase(key);
     }
+  giveFinishedWindows(cues, own);
+}
+
+void giveFinishedWindows(const WindowCues& cues, J& own) {
+  if (!own.contains("symbols") || !own["symbols"].is_object()) return;
   // A finished clip is drawn with all the level gives it, parts it declares new and all.
   for (const auto& [cls, clip] : cues.finishedClips)
     if (auto given = own["symbols"].find(cls); given != own["symbols"].end() && given->is_object())

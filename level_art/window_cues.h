@@ -3,9 +3,9 @@
 // names and lock words are: the first frame of one the tables open with a
 // tap, and the drop cue of one an item is dropped on, a row of its own
 // under the window's things, and the line that says what came of it. The
-// builder draws each window once with them; the windows stage after the
-// merge still sets what only the level's own art draws (its captions, its
-// sizes, its tags).
+// builder draws each window once with them; what only the level's own art
+// draws (its captions, its sizes, its tags) is finished on the window's
+// clip before the merge.
 #include <map>
 #include <optional>
 #include <set>
@@ -59,10 +59,10 @@ struct WindowCues {
   std::set<std::string> whole;
   // The other windows the windows stage would still finish (title row,
   // caption lines, drop cue row, outcome line, size), each clip as that
-  // stage leaves it on a draft of the build up to it (finishedWindows):
-  // drawn so, parts the level's art declares new and all, and what that
-  // art gives of it given so (giveWindowCues), so the windows stage after
-  // the merge passes them by.
+  // stage leaves it, finished on its own after the drawing and before the
+  // merge, the level's art of it and the clue words on it laid over
+  // (laidWindows, finishedWindows): what that art gives of it given so
+  // (giveWindowCues), so the windows stage after the merge passes them by.
   std::map<std::string, art::SourceDoc> finishedClips;
 };
 
@@ -91,7 +91,9 @@ bool codeDrawn(const art::SourceDoc& clip);
 // it gives a finished clip (finishedClips) set to the finished value, or
 // taken out where that has none.
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
-// Where a step after giveWindowCues set in `own` what a finished clip does
+// Only the last: what the level's art gives a finished clip set to the finished value.
+void giveFinishedWindows(const WindowCues& cues, art::SourceDoc& own);
+// Where a step after giveFinishedWindows set in `own` what a finished clip does
 // not say ("in3_mc/parts/clipTag/text"): laid over, it would change the
 // window drawn finished. Empty where every such value is the finished one.
 std::vector<std::string> unlikeFinished(const WindowCues& cues, const art::SourceDoc& own);

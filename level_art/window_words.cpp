@@ -4,6 +4,7 @@
 #include "level_art/name_passes.h"
 
 #include "level_art/clip_art.h"
+#include "level_art/clue_texts.h"
 #include "level_art/view_words.h"
 #include "level_art/room.h"
 #include "level_art/thing_parts.h"
@@ -346,28 +347,85 @@ WindowWords windowWords(const J& symbols, const WindowCues& decided, const Origi
   return windowWords(symbols, decided.outcomes, origin, tapped, spots, drawn, decided.firstCaptions);
 }
 
-J wholeWindow(const J& symbols, const WindowCues& cues, const std::string& cls) {
+namespace {
+
+// The stage's steps on clip `cls` alone; a tapped window's first caption the
+// level's art was given (firstCaptions) is left as it is.
+WindowWords finishedOn(const J& symbols, const WindowCues& cues, const Origin& origin, const std::string& cls) {
   WindowWords w(symbols);
-  // Nothing but this clip's: what the stage writes elsewhere the drawing keeps as drawn.
-  const Ours ours = [&](const std::string& c) { return c == cls && cues.whole.count(c) > 0; };
-  tapCues(w, cues.tapped, ours);
-  finishWindows(w, cues.outcomes, Origin(), ours);
-  return w.now(cls);
+  const Ours ours = [&](const std::string& c) { return c == cls; };
+  tapCues(w, cues.tapped, [&](const std::string& c) { return c == cls && !cues.firstCaptions.count(c); });
+  finishWindows(w, cues.outcomes, origin, ours);
+  return w;
 }
 
-std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& decided, const Origin& origin,
-                                         const std::map<std::string, std::string>& spots) {
-  const WindowWords words = windowWords(symbols, decided, origin, decided.tapped, spots);
-  std::set<std::string> changed, elsewhere;
-  for (const WindowWords::Edit& e : words.edits) {
-    const std::string& at = e.at.symbol;
-    if (at.rfind("in", 0) == 0 && at.size() > 5 && at.compare(at.size() - 3, 3, "_mc") == 0) changed.insert(at);
-    else if (!e.at.parts.empty()) elsewhere.insert(e.at.parts[0]);
-  }
+}  // namespace
+
+J wholeWindow(const J& symbols, const WindowCues& cues, const std::string& cls) {
+  // Nothing but this clip's: what the stage writes elsewhere the drawing keeps as drawn.
+  if (!cues.whole.count(cls)) return symbols.contains(cls) ? symbols[cls] : J();
+  return finishedOn(symbols, cues, Origin(), cls).now(cls);
+}
+
+std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& decided, const Origin& origin) {
   std::map<std::string, J> out;
-  for (const std::string& cls : changed)
-    if (!elsewhere.count(cls) && !origin.added(cls)) out[cls] = words.now(cls);
+  const J* game = symbols.contains("gameMc") ? &symbols["gameMc"] : nullptr;
+  if (!game || !game->is_object() || !game->contains("screens") || !(*game)["screens"].is_object()) return out;
+  for (const auto& [label, screen] : (*game)["screens"].items()) {
+    if (label.rfind("iner", 0) != 0) continue;
+    const std::string cls = "in" + label.substr(4) + "_mc";
+    if (decided.whole.count(cls) || origin.added(cls)) continue;
+    // One clip at a time: a window whose screen's copy the stage changes
+    // too is left to the stage after the merge.
+    const WindowWords w = finishedOn(symbols, decided, origin, cls);
+    const bool within = std::all_of(w.edits.begin(), w.edits.end(),
+                                    [&](const WindowWords::Edit& e) { return e.at.symbol == cls; });
+    if (!w.edits.empty() && within) out[cls] = w.now(cls);
+  }
   return out;
+}
+
+J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
+  J laid = {{"symbols", {{"gameMc", {{"screens", J::object()}}}}}};
+  J& symbols = laid["symbols"];
+  auto part = [](const J& doc, const std::string& key) -> const J* {
+    return doc.is_object() && doc.contains(key) ? &doc[key] : nullptr;
+  };
+  const J* drawnGame = part(drawn, "gameMc");
+  const J* drawnScreens = drawnGame ? part(*drawnGame, "screens") : nullptr;
+  const J* ownGame = part(own, "gameMc");
+  const J* ownScreens = ownGame ? part(*ownGame, "screens") : nullptr;
+  if (!drawnScreens || !drawnScreens->is_object()) return std::move(symbols);
+  std::set<std::string> clips, screens;
+  for (const auto& [label, screen] : drawnScreens->items()) {
+    if (label.rfind("iner", 0) != 0) continue;
+    const std::string cls = "in" + label.substr(4) + "_mc";
+    J& s = symbols["gameMc"]["screens"][label] = screen;
+    if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
+    screens.insert(label);
+    const J* clip = part(drawn, cls);
+    const J* given = part(own, cls);
+    if (!clip && !given) continue;
+    J& c = symbols[cls] = clip ? *clip : J::object();
+    if (given) c.merge_patch(*given);
+    clips.insert(cls);
+  }
+  // What the clue stage writes on those clips and screens, as it would after the merge.
+  auto ours = [&](const TextAt& at) {
+    return clips.count(at.symbol) || (at.symbol == "gameMc" && screens.count(at.screen));
+  };
+  ClueWords on;
+  for (const ClueWords::Said& s : clues.said)
+    if (ours(s.at)) on.said.push_back(s);
+  for (const ClueWords::Dropped& d : clues.dropped)
+    if (ours(d.at)) on.dropped.push_back(d);
+  for (const ClueWords::Line& l : clues.lines)
+    if (clips.count(l.clip)) {
+      on.lines.push_back(l);
+      on.lines.back().shrinks.clear();
+    }
+  writeClueWords(on, laid);
+  return std::move(laid["symbols"]);
 }
 
 void writeWindowWords(const WindowWords& words, J& symbols) {

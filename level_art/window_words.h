@@ -15,6 +15,8 @@
 
 namespace level_art {
 
+struct ClueWords;
+
 struct WindowWords {
   enum class Why {
     NoteTitle,     // a note's title that was its code, now what the window looks at
@@ -82,12 +84,18 @@ WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided
 // outcomes decided before drawing, so the drawing writes it final.
 art::SourceDoc wholeWindow(const art::SourceDoc& symbols, const WindowCues& cues, const std::string& cls);
 
-// The window clips the windows stage finishes on `symbols` (a draft of the
-// build up to that stage), each as it leaves it: those it changes only
-// within the clip, and the builder draws (not the level's own new clips).
+// The window clips the windows stage finishes on `symbols` (each laid as
+// the merge leaves it, laidWindows), each on its own as the stage leaves
+// it: those it changes only within the clip, and the builder draws (not
+// the level's own new clips), whole ones passed by.
 std::map<std::string, art::SourceDoc> finishedWindows(const art::SourceDoc& symbols, const WindowCues& decided,
-                                                      const Origin& origin,
-                                                      const std::map<std::string, std::string>& spots);
+                                                      const Origin& origin);
+
+// The windows' screens and clips of the drawing (`drawn`, its symbols),
+// each with the level's art of it (`own`, its symbols as they are to be
+// laid over) laid over and what the clue stage writes on it written: what
+// the windows stage after the merge would find of them, nothing else.
+art::SourceDoc laidWindows(const art::SourceDoc& drawn, const art::SourceDoc& own, const ClueWords& clues);
 
 // Writes what windowWords decided: the only place this stage writes.
 void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level_art/clue_texts.h"
 #include "level_art/window_words.h"
 
 namespace {
@@ -170,10 +171,11 @@ TEST(WindowWords, WordsGivenToTheScreensCopyAreTheClipsOwnForWhatFollows) {
   EXPECT_EQ(cue[0]->value, "A chest: tap it to open it");
 }
 
-// The windows the stage finishes on a draft, each as it leaves it, for the
-// builder to draw: not one whose screen's copy it changes too (the clip
-// alone is drawn), nor a clip of the level's own (the builder draws none).
-TEST(WindowWords, AWindowIsFinishedOnADraftWhereTheStageChangesOnlyItsClip) {
+// The windows the stage finishes, each as it leaves it, for the builder
+// to lay in before the merge: not one whose screen's copy it changes too
+// (the clip alone is laid in), nor a clip of the level's own (the builder
+// draws none).
+TEST(WindowWords, AWindowIsFinishedWhereTheStageChangesOnlyItsClip) {
   const J clip = {{"size", {280, 120}}, {"label", "Box"},
                   {"parts", {{"lid", {{"size", {60, 40}}, {"shape", "rect"}, {"at", {70, 20}}}}}}};
   struct {
@@ -189,7 +191,7 @@ TEST(WindowWords, AWindowIsFinishedOnADraftWhereTheStageChangesOnlyItsClip) {
   for (const auto& c : cases) {
     const J symbols = oneWindow(clip, "Box", c.copy);
     const Origin origin = Origin::read(c.own);
-    const auto done = finishedWindows(symbols, WindowCues(), origin, {});
+    const auto done = finishedWindows(symbols, WindowCues(), origin);
     ASSERT_EQ(done.count("in5_mc"), c.finished ? 1u : 0u) << c.what;
     EXPECT_EQ(symbols["in5_mc"], clip) << c.what << ": decided, not written";
     if (!c.finished) continue;
@@ -198,6 +200,62 @@ TEST(WindowWords, AWindowIsFinishedOnADraftWhereTheStageChangesOnlyItsClip) {
     EXPECT_EQ(made["label"], "") << c.what;
     EXPECT_TRUE(made["parts"].contains("titleLine")) << c.what;
     EXPECT_EQ(made["parts"]["lid"]["at"][1], 48) << c.what;
+  }
+}
+
+// A window is finished on its own clip with what the level's art gives it
+// and what the clue stage writes on it laid over the drawing, before the
+// merge: as the stage finishes it on the whole merged document. A part the
+// art adds below its things moves the outcome line; a clue line or a
+// named caption says what came of it, so no outcome line is drawn.
+TEST(WindowWords, AWindowIsFinishedOnItsClipWithTheLevelsArtAndTheClueWordsLaidOver) {
+  const J drawn = oneWindow({{"frames", 2}, {"size", {200, 80}}, {"captions", {"", ""}},
+                             {"parts", {{"lid", {{"size", {60, 40}}, {"shape", "rect"}, {"at", {70, 20}}, {"on", 1}}}}}});
+  const J obj = {{"size", {40, 40}}, {"shape", "rect"}, {"at", {72, 90}}, {"on", 2}};
+  const std::string code = "Chest in Room 1: 7 2";
+  struct {
+    const char* what;
+    J own;  // the level's symbols, as laid over
+    ClueWords clues;
+    double doneAt;  // the outcome line's height, -1 for none
+    J size;
+  } cases[] = {
+      {"as drawn", J::object(), {}, 72, {200, 112}},
+      {"a part of the level's own below its things", {{"in5_mc", {{"parts", {{"obj33", obj}}}}}}, {}, 56, {200, 140}},
+      {"a clue line under what it holds", J::object(), {}, -1, {200, 152}},
+      {"a clue line on a size the level's art gives", {{"in5_mc", {{"size", {240, 124}}}}}, {}, -1, {240, 152}},
+      {"a clue named on its last caption", J::object(), {}, -1, {200, 108}},
+      {"clue words on another clip", J::object(), {}, 72, {200, 112}},
+  };
+  cases[2].clues.lines.push_back({"in5_mc", "clueCode3", code, "zoom2", ClueWords::Why::CodeShown, 0, ""});
+  // As giveClueWords leaves it: the level's size grown for the line already.
+  cases[3].clues.lines.push_back({"in5_mc", "clueCode3", code, "", ClueWords::Why::CodeShown, 0, ""});
+  cases[3].clues.lines.back().grownFrom = {240, 80};
+  cases[4].clues.say({{"in5_mc", "", {}, "captions", "1"}, code, ClueWords::Why::CodeShown, 0, ""});
+  cases[5].clues.say({{"in6_mc", "", {}, "label", ""}, code, ClueWords::Why::CodeShown, 0, ""});
+  WindowCues cues;
+  cues.tapped["in5_mc"] = "Box";
+  cues.outcomes["in5_mc"] = "You found a Key";
+  for (const auto& c : cases) {
+    const J laid = laidWindows(drawn, c.own, c.clues);
+    EXPECT_FALSE(laid.contains("in6_mc")) << c.what << ": nothing but the windows";
+    const auto done = finishedWindows(laid, cues, Origin());
+    ASSERT_EQ(done.count("in5_mc"), 1u) << c.what;
+    const J& made = done.at("in5_mc");
+    // The stage after the merge, on the whole document.
+    J merged = {{"symbols", drawn}};
+    merged["symbols"].merge_patch(c.own);
+    writeClueWords(c.clues, merged);
+    EXPECT_EQ(made.dump(), windowWords(merged["symbols"], cues, Origin(), cues.tapped, {}).now("in5_mc").dump())
+        << c.what;
+    const J& parts = made["parts"];
+    EXPECT_EQ(made["size"], c.size) << c.what;
+    if (c.doneAt < 0) {
+      EXPECT_FALSE(parts.contains("doneLine")) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(parts.contains("doneLine")) << c.what;
+    EXPECT_EQ(parts["doneLine"]["at"][1], c.doneAt) << c.what;
   }
 }
 
