@@ -9,6 +9,7 @@
 #include "level_art/clue_papers.h"
 #include "level_art/package.h"
 #include "levels/registry.h"
+#include "tests/support/level_art.h"
 #include "tests/support/level_host.h"
 
 namespace {
@@ -412,10 +413,8 @@ TEST(CluePapers, TheLevelsPiecesWindowsShowTheirCodeOnThePieces) {
   };
   auto says = [](const J& t) { return t.is_string() && t.get<std::string>().find_first_of("0123456789") != std::string::npos; };
   for (int n = 1; n <= 31; ++n) {
-    char folder[16];
-    std::snprintf(folder, sizeof folder, "assets/level%02d", n);
-    auto package = buildLevelPackage(n, testing_support::sourceRoot() / folder);
-    ASSERT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents);
     const J& s = package.source["symbols"];
     const auto level = levels::makeLevel(n);
     for (const auto& [k, w] : level->data.piecesWindows) {
@@ -425,13 +424,17 @@ TEST(CluePapers, TheLevelsPiecesWindowsShowTheirCodeOnThePieces) {
       const J& clip = s[cls];
       EXPECT_FALSE(says(clip.value("label", J()))) << "the clip's label";
       const J captions = clip.value("captions", J::array());
-      if (captions.is_array() && !captions.empty()) EXPECT_FALSE(says(captions[0])) << "the first caption";
+      if (captions.is_array() && !captions.empty()) {
+        EXPECT_FALSE(says(captions[0])) << "the first caption";
+      }
       std::set<std::string> pieces;
       for (const auto& [piece, shown] : w.pieces) pieces.insert(piece);
       const J parts = clip.value("parts", J::object());
-      for (const auto& [name, part] : parts.items())
-        if (!pieces.count(name) && part.is_object() && onFirst(part.value("on", J())))
+      for (const auto& [name, part] : parts.items()) {
+        if (!pieces.count(name) && part.is_object() && onFirst(part.value("on", J()))) {
           EXPECT_FALSE(says(part.value("label", J())) || says(part.value("text", J()))) << name << " beside the pieces";
+        }
+      }
     }
   }
 }

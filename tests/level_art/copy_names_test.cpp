@@ -16,6 +16,7 @@
 #include "level_art/level_art.h"
 #include "level_art/package.h"
 #include "levels/registry.h"
+#include "tests/support/level_art.h"
 #include "tests/support/level_host.h"
 
 namespace {
@@ -351,10 +352,8 @@ TEST(CopyNames, TheLevelsTakeCardsNumberOnlyTwinsSideBySide) {
   };
   int twins = 0;
   for (int n = 1; n <= 31; ++n) {
-    char folder[16];
-    std::snprintf(folder, sizeof folder, "assets/level%02d", n);
-    auto package = buildLevelPackage(n, testing_support::sourceRoot() / folder);
-    ASSERT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents);
     const J& s = package.source["symbols"];
     const J& bag = s["slot"]["captions"];
     for (const auto& [cls, sym] : s.items()) {

@@ -9,6 +9,7 @@
 #include "level_art/place_marks.h"
 #include "level_runtime/view_texts.h"
 #include "levels/registry.h"
+#include "tests/support/level_art.h"
 #include "tests/support/level_host.h"
 
 namespace {
@@ -182,10 +183,8 @@ TEST(PlaceMarks, ACardsMarkKeepsOffItsName) {
 TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
   std::set<std::pair<int, std::string>> marked;
   for (int n = 1; n <= 31; ++n) {
-    char folder[16];
-    std::snprintf(folder, sizeof folder, "assets/level%02d", n);
-    auto package = buildLevelPackage(n, testing_support::sourceRoot() / folder);
-    ASSERT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents);
     const LevelData d = levels::makeLevel(n)->data;
     const J& s = package.source["symbols"];
     const PlaceMarks m = placeMarks(d);

@@ -15,14 +15,20 @@
 
 namespace testing_support {
 
+// Level n's package as the build makes it, from its tables and assets/levelNN.
+inline level_art::LevelPackage builtLevelPackage(int n) {
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "assets/level%02d", n);
+  auto package = level_art::buildLevelPackage(n, sourceRoot() / folder);
+  EXPECT_TRUE(package.contents) << "level " << n << ": " << (package.errors.empty() ? "" : package.errors.front());
+  return package;
+}
+
 // Level n's package as the build makes it, or with its source changed by
 // `edit` first (art the build would never make: a scene copy lacking a part).
 inline std::shared_ptr<platform::SymbolLibrary> buildLevelLibrary(
     int n, const std::function<void(art::SourceDoc&)>& edit = {}) {
-  char folder[16];
-  std::snprintf(folder, sizeof folder, "assets/level%02d", n);
-  auto package = level_art::buildLevelPackage(n, sourceRoot() / folder);
-  EXPECT_TRUE(package.contents) << (package.errors.empty() ? "" : package.errors.front());
+  auto package = builtLevelPackage(n);
   if (package.contents && edit) {
     art::SourceDoc doc = package.source;
     edit(doc);
