@@ -27,6 +27,11 @@ std::string CluePapers::say(const TextAt& at, const std::string& drawn) const {
 void drawClueLines(const CluePapers& papers, const std::string& cls, J& clip) {
   for (const CluePapers::Line& l : papers.lines) {
     if (l.clip != cls) continue;
+    if (l.still) {
+      lastFrameLine(clip, l.key, l.text);
+      clip["parts"][l.key].erase("on");
+      continue;
+    }
     const int frames = clip.value("frames", 1);
     if (clip.contains("captions") && clip["captions"].is_array() && !clip["captions"].empty() &&
         clip["captions"].size() == static_cast<size_t>(frames))
@@ -560,7 +565,11 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         if ((origin.symbols().contains(place.clip) && !tagged.count(place.clip)) ||
             origin.gave("gameMc", Origin::screenPart(place.screen, place.clip), "scale"))
           continue;
-        out.lines.push_back({place.clip, "clueCode" + std::to_string(t.view), text});
+        // A fill that only sets its flag leaves the clip where it is, so the line shows from the start.
+        const bool still = std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) {
+          return r.target == place.clip && r.outcome == DropRule::Outcome::FlagOnly;
+        });
+        out.lines.push_back({place.clip, "clueCode" + std::to_string(t.view), text, still});
       }
   }
   // A clue that hands over a board's help says on whose board, by the room

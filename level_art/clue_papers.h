@@ -32,6 +32,7 @@ struct CluePapers {
   // reveals there, else in a line under what it holds (key names the part).
   struct Line {
     std::string clip, key, text;
+    bool still = false;  // the clip stays on its first frame when filled: the line is on every frame
   };
   std::vector<Line> lines;
   // The level's own clue texts named for their locks, by where they stand:

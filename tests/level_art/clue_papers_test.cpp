@@ -178,8 +178,16 @@ TEST(CluePapers, TheBuildersPiecesUnderTheLevelsWordsLeaveTheNameToTheBand) {
 namespace {
 
 // View 3, a tapped door in room 1, sets what the Safe (view 5, room 2) waits for.
-CluePapers tappedDoor(const J& own, const Names& names = {}) {
+CluePapers tappedDoor(const J& own, const Names& names = {}, bool stays = false) {
   NoteLevel l("main1");
+  if (stays) {
+    // Filled, the door only sets its flag: the clip stays on its first frame.
+    DropRule r;
+    r.view = "zoom3";
+    r.target = "zm3_mc";
+    r.outcome = DropRule::Outcome::FlagOnly;
+    l.d.dropRules.push_back(r);
+  }
   l.names.tags = names.tags;
   l.names.captioned = names.captioned;
   l.d.views[3] = view(ViewSpec::Form::Tap, "puzzle3");
@@ -194,6 +202,14 @@ TEST(CluePapers, ACodeNothingShowsIsDrawnWhereItsFlagIsSet) {
   ASSERT_EQ(p.lines.size(), 1u);
   EXPECT_EQ(p.lines[0].clip, "zm3_mc");
   EXPECT_EQ(p.lines[0].text, "Safe in Room 2: 3 5");
+  // On the last frame, or on every frame of a clip that stays where it is.
+  for (bool stays : {false, true}) {
+    const CluePapers q = tappedDoor(J::object(), {}, stays);
+    ASSERT_EQ(q.lines.size(), 1u);
+    J clip = {{"frames", 3}, {"size", {200, 80}}, {"parts", J::object()}};
+    drawClueLines(q, "zm3_mc", clip);
+    EXPECT_EQ(clip["parts"]["clueCode5"].value("on", J()), stays ? J() : J(3)) << stays;
+  }
   // A clip the level's art draws, or sets the scale of where it is seen, gets its line after the merge.
   EXPECT_TRUE(tappedDoor({{"zm3_mc", {{"label", "Door"}}}}).lines.empty());
   EXPECT_TRUE(
