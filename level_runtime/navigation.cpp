@@ -218,7 +218,10 @@ void Vgamecontainer::dropTests(const Part& s) {
     for (const std::string& f : r.fillSet)
       if (field(f) < 1) return;
     setField(r.fillFlag, 1);
-    if (r.outcome == DropRule::Outcome::FlagOnly) return;
+    if (r.outcome == DropRule::Outcome::FlagOnly) {
+      showViewBand();  // the clip stays, so its band says it is full now
+      return;
+    }
     enablefalse();
     if (r.outcome == DropRule::Outcome::StopAt) {
       target.gotoAndStop(r.stopFrame);

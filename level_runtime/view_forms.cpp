@@ -46,9 +46,15 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
   if (params.form == Form::ItemUse || params.form == Form::Staged || params.form == Form::SlotFill) {
     auto used = [&](const std::string& flag) { return g.field(flag) >= 1; };
     const std::string ask = useBand(g.data, n, used);
+    // A fill with no state of its own is done once its drops set their fill flag.
+    const std::string view = "zoom" + std::to_string(n);
+    const bool filled = params.form == Form::SlotFill && params.stateVar.empty() &&
+                        std::any_of(g.data.dropRules.begin(), g.data.dropRules.end(), [&](const DropRule& r) {
+                          return r.view == view && !r.fillFlag.empty() && used(r.fillFlag);
+                        });
     const bool done = params.form == Form::Staged
                           ? std::all_of(params.stages.begin(), params.stages.end(), [&](const auto& s) { return used(s.second); })
-                          : !params.stateVar.empty() && used(params.stateVar);
+                          : filled || (!params.stateVar.empty() && used(params.stateVar));
     // Used, it may hand out what it held: while that lies there to take the
     // band asks for the take, not "nothing more" beside a card to tap.
     Part clip = g.gameMc.find(clipOf(n));

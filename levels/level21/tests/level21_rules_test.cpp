@@ -160,8 +160,11 @@ TEST_F(Level21Saved, ItemsWorkOnlyOnTheirOwnTargets) {
 TEST_F(Level21Saved, TheFourthCoinOnlySetsItsFlag) {
   at("zoom24", {{"i16_hit", 1}, {"i17_hit", 1}, {"i18_hit", 1}}, {19});
   EXPECT_EQ(field("puzzle24"), 0);
+  EXPECT_EQ(gameMc.find("screenTitle").text(), "Drag into the slots: Coin x4");
   dropNow(19, "zm24_mc");
   EXPECT_EQ(field("puzzle24"), 1);
+  // The clip stays where it is, but its band says the slots are full.
+  EXPECT_EQ(gameMc.find("screenTitle").text(), "Every slot is filled");
   EXPECT_FALSE(level->inputLocked());
   wait(500);
   EXPECT_EQ(frameOf("zm24_mc"), 1);
