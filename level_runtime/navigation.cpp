@@ -216,12 +216,13 @@ void Vgamecontainer::dropTests(const Part& s) {
     for (const auto& [part, frame] : r.marks) target.find(part).gotoAndStop(frame);
     rearrange();
     for (const std::string& f : r.fillSet)
-      if (field(f) < 1) return;
+      if (field(f) < 1) {
+        showViewBand();  // a fill counts down what it still takes
+        return;
+      }
     setField(r.fillFlag, 1);
-    if (r.outcome == DropRule::Outcome::FlagOnly) {
-      showViewBand();  // the clip stays, so its band says it is full now
-      return;
-    }
+    showViewBand();  // and says when it is full
+    if (r.outcome == DropRule::Outcome::FlagOnly) return;
     enablefalse();
     if (r.outcome == DropRule::Outcome::StopAt) {
       target.gotoAndStop(r.stopFrame);

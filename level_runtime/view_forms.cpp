@@ -63,6 +63,7 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
     });
     // Only the art's own ask: a band the level's art words is left alone.
     const bool ours = text == ask || text == bandFor(ask, true) || (!params.items.empty() && text == bands::kTake.asks) ||
+                      (params.form == Form::SlotFill && text.rfind(bands::kFillNamed, 0) == 0) ||
                       (params.form == Form::Staged && text.rfind("Use ", 0) == 0);
     if (!ask.empty() && ours) {
       const std::string shown = !done ? ask : leftToTake ? std::string(bands::kTake.asks) : bandFor(ask, true);

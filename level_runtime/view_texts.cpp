@@ -100,8 +100,13 @@ std::string useAsk(const LevelData& d, int n, const std::function<bool(const std
 
 std::string useBand(const LevelData& d, int n, const std::function<bool(const std::string&)>& done) {
   if (!usedIn(d, n)) return "";
-  if (auto v = d.views.find(n); v != d.views.end() && v->second.form == ViewSpec::Form::SlotFill)
-    return itemsTaken(d, n).empty() ? "" : kFillNamed + itemsFor(d, num("zoom", n));
+  if (auto v = d.views.find(n); v != d.views.end() && v->second.form == ViewSpec::Form::SlotFill) {
+    // The slots still empty: "Coin x4", then "Coin x3" once one is in.
+    const std::string view = num("zoom", n);
+    const std::string left =
+        itemsDropped(d, [&](const DropRule& r) { return r.view == view && !(done && done(r.hitFlag)); });
+    return itemsTaken(d, n).empty() ? "" : kFillNamed + left;
+  }
   const std::string use = useAsk(d, n, done);
   return use.empty() ? "" : use + kUseTail;
 }

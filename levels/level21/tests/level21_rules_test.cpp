@@ -157,10 +157,23 @@ TEST_F(Level21Saved, ItemsWorkOnlyOnTheirOwnTargets) {
   play(drop(10, "zm18_mc") + fieldIs("puzzle18", 1) + "wait 1000\n" + take(18, 11));
 }
 
+// A fill's band counts down what it still takes, and says when it is full.
+TEST_F(Level21Saved, TheStatuesBandAsksForTheEyeBallsStillMissing) {
+  auto band = [&] { return gameMc.find("screenTitle").text(); };
+  at("zoom18", {}, {9, 10});
+  EXPECT_EQ(band(), "Drag into the slots: Eye ball x2");
+  dropNow(9, "zm18_mc");
+  EXPECT_EQ(band(), "Drag into the slots: Eye ball");
+  at("zoom18", {{"i9_hit", 1}}, {10});
+  EXPECT_EQ(band(), "Drag into the slots: Eye ball") << "seen again";
+  dropNow(10, "zm18_mc");
+  EXPECT_EQ(band(), "Every slot is filled");
+}
+
 TEST_F(Level21Saved, TheFourthCoinOnlySetsItsFlag) {
   at("zoom24", {{"i16_hit", 1}, {"i17_hit", 1}, {"i18_hit", 1}}, {19});
   EXPECT_EQ(field("puzzle24"), 0);
-  EXPECT_EQ(gameMc.find("screenTitle").text(), "Drag into the slots: Coin x4");
+  EXPECT_EQ(gameMc.find("screenTitle").text(), "Drag into the slots: Coin") << "three of the four are in";
   dropNow(19, "zm24_mc");
   EXPECT_EQ(field("puzzle24"), 1);
   // The clip stays where it is, but its band says the slots are full.
