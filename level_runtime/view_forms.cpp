@@ -34,7 +34,8 @@ void showOpenedBand(Vgamecontainer& g, int n, Part& band, bool opened) {
 void showBand(Vgamecontainer& g, int n, bool opened = false) {
   auto v = g.data.views.find(n);
   Part band = g.gameMc.find("screenTitle");
-  if (!band || g.gameMc.currentLabel() != "zoom" + std::to_string(n)) return;
+  const std::string view = "zoom" + std::to_string(n);
+  if (!band || g.gameMc.currentLabel() != view) return;
   if (v == g.data.views.end()) {
     showOpenedBand(g, n, band, opened);
     return;
@@ -47,7 +48,6 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
     auto used = [&](const std::string& flag) { return g.field(flag) >= 1; };
     const std::string ask = useBand(g.data, n, used);
     // A fill with no state of its own is done once its drops set their fill flag.
-    const std::string view = "zoom" + std::to_string(n);
     const bool filled = params.form == Form::SlotFill && params.stateVar.empty() &&
                         std::any_of(g.data.dropRules.begin(), g.data.dropRules.end(), [&](const DropRule& r) {
                           return r.view == view && !r.fillFlag.empty() && used(r.fillFlag);
