@@ -24,12 +24,27 @@ constexpr const char* kColours[] = {"#ff5252", "#448aff", "#69f0ae", "#ffd740", 
 constexpr const char* kEdge = "#1a1a1a";
 constexpr const char* kRing = "#37474f";
 
-// Where one item goes: the clips its drops hit, else "tap" where a tap
-// opens its window; "" where it goes nowhere.
+std::string clipOf(const DropRule& r) { return r.target.substr(0, r.target.find('.')); }
+
+// The frames a clip that takes its items in turn rests on for each, in
+// order; empty for a clip that takes them on any frame.
+std::vector<int> turnsOf(const LevelData& d, const std::string& clip) {
+  std::set<int> frames;
+  for (const DropRule& r : d.dropRules)
+    if (r.kind == DropRule::Kind::Use && clipOf(r) == clip) frames.insert(r.requiredFrame);
+  return frames.size() < 2 ? std::vector<int>{} : std::vector<int>(frames.begin(), frames.end());
+}
+
+// Where one item goes: the clips its drops hit (with the turn, where a clip
+// takes its items in turn), else "tap" where a tap opens its window; ""
+// where it goes nowhere.
 std::string placeKey(const LevelData& d, int id) {
   std::set<std::string> clips;
   for (const DropRule& r : d.dropRules)
-    if (r.item == id) clips.insert(r.target.substr(0, r.target.find('.')));
+    if (r.item == id)
+      clips.insert(clipOf(r) + (turnsOf(d, clipOf(r)).empty() || r.kind != DropRule::Kind::Use
+                                    ? ""
+                                    : "@" + std::to_string(r.requiredFrame)));
   std::string key;
   for (const auto& c : clips) key += (key.empty() ? "" : "+") + c;
   if (!key.empty()) return key;
@@ -73,7 +88,16 @@ PlaceMarks placeMarks(const LevelData& d, const Tables& tables) {
       MarkedPlace p;
       if (key != "tap")
         for (const DropRule& r : d.dropRules)
-          if (r.item == id && p.clip.empty()) p.clip = r.target.substr(0, r.target.find('.'));
+          if (r.item == id && p.clip.empty()) {
+            p.clip = clipOf(r);
+            const std::vector<int> turns = turnsOf(d, p.clip);
+            auto turn = std::find(turns.begin(), turns.end(), r.requiredFrame);
+            // It waits on its frame and plays on to the next turn's.
+            if (r.kind == DropRule::Kind::Use && turn != turns.end()) {
+              p.firstFrame = *turn;
+              p.lastFrame = turn + 1 == turns.end() ? *turn : *(turn + 1) - 1;
+            }
+          }
       out.places.push_back(std::move(p));
     }
     MarkedPlace& p = out.places[static_cast<size_t>(at->second)];
@@ -305,20 +329,30 @@ void markClipEdge(J& symbols, size_t k, const MarkedPlace& p) {
   const platform::Rect mark{x - out, y - out, side, side};
   if (symbols[p.clip].contains("parts") && symbols[p.clip]["parts"].is_object())
     for (const auto& [name, part] : symbols[p.clip]["parts"].items()) {
-      if (!part.is_object() || !part.contains("at") || !isSize(part["at"])) continue;
+      if (!part.is_object() || !part.contains("at") || !isSize(part["at"]) ||
+          part.value("symbol", "").rfind("placeMark", 0) == 0)
+        continue;  // another turn's mark shares the corner, on frames of its own
       auto size = sizeOf(symbols, part);
       if (!size) continue;
       const platform::Rect box{x + part["at"][0].get<double>() * scale, y + part["at"][1].get<double>() * scale,
                                size->first * scale, size->second * scale};
       if (box.intersects(mark)) return;
     }
-  J m = placed(k, x - out, y - out, side);
-  symbols["gameMc"]["screens"][label]["parts"]["placeMark"] = m;
+  if (!p.firstFrame) {
+    symbols["gameMc"]["screens"][label]["parts"]["placeMark"] = placed(k, x - out, y - out, side);
+    return;
+  }
+  // A turn's mark lies in the clip, on the frames that wait for it.
+  J m = placed(k, -out / scale, -out / scale, side / scale);
+  m["on"] = p.firstFrame == p.lastFrame ? J(p.firstFrame)
+                                        : J(std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame));
+  symbols[p.clip]["parts"][markClass(k)] = m;
 }
 
 // The room's spots that open the close-up: the mark in a corner where the
-// spot's name leaves room.
-void markSpots(J& symbols, size_t k, const MarkedPlace& p) {
+// spot's name leaves room; `turn`: how many of the clip's marked turns come
+// first, of `turns`.
+void markSpots(J& symbols, size_t k, const MarkedPlace& p, int turn, int turns) {
   if (p.clip.rfind("zm", 0) != 0) return;
   const std::string spot = "zoom" + p.clip.substr(2, p.clip.find('_') - 2);
   for (auto& [label, screen] : symbols["gameMc"]["screens"].items()) {
@@ -336,7 +370,12 @@ void markSpots(J& symbols, size_t k, const MarkedPlace& p) {
     // tight bag card, so no marked place goes unmarked in its room.
     if (side <= 0 || 3 + side > (captioned ? h / 2 : h)) side = 8, at = -2;
     if (!s.contains("parts") || !s["parts"].is_object()) s["parts"] = J::object();
-    s["parts"]["placeMark"] = placed(k, at, at, side);
+    if (turns < 2) {
+      s["parts"]["placeMark"] = placed(k, at, at, side);
+      continue;
+    }
+    // A clip's turns, in their order along the spot's top edge.
+    s["parts"]["placeMark" + std::to_string(turn + 1)] = placed(k, -2 + turn * 10, -2, 8);
   }
 }
 
@@ -356,7 +395,13 @@ void drawPlaceMarks(J& source, const LevelData& d, const Tables& tables) {
     if (p.clip.empty() || !symbols.contains(p.clip)) continue;
     if (!p.slots.empty()) markSlots(symbols, k, p);
     else markClipEdge(symbols, k, p);
-    markSpots(symbols, k, p);
+    auto count = [&](auto&& which) {
+      return static_cast<int>(std::count_if(marks.places.begin(), marks.places.end(), [&](const MarkedPlace& o) {
+        return o.clip == p.clip && o.firstFrame && which(o);
+      }));
+    };
+    markSpots(symbols, k, p, count([&](const MarkedPlace& o) { return o.firstFrame < p.firstFrame; }),
+              count([](const MarkedPlace&) { return true; }));
   }
 }
 

@@ -5,7 +5,8 @@
 // shape: no words, so no card's name is cut or moved for it. Places that
 // take items of one name differ in shape and colour, so a mark reads
 // without colour too; one of such a group that is only looked at (a tap
-// opens its window) carries a ring.
+// opens its window) carries a ring. A clip that takes alike items in turn
+// shows the mark of the one it waits for.
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct MarkedPlace {
   std::string clip;           // the clip dropped on ("zm25_mc", "in5_mc"); "" for the ring
   std::vector<std::string> slots;  // the slot fills' sub-clips ("i1", "i3") of marked items
   std::vector<int> items;
+  // A clip that takes its items in turn is a place per turn: the frames it
+  // waits on for this one; 0 where the place takes its items on any frame.
+  int firstFrame = 0, lastFrame = 0;
 };
 
 struct PlaceMarks {

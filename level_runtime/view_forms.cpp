@@ -47,11 +47,16 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
   if (params.form == Form::ItemUse || params.form == Form::Staged || params.form == Form::SlotFill) {
     auto used = [&](const std::string& flag) { return g.field(flag) >= 1; };
     const std::string ask = useBand(g.data, n, used);
-    // A fill with no state of its own is done once its drops set their fill flag.
-    const bool filled = params.form == Form::SlotFill && params.stateVar.empty() &&
-                        std::any_of(g.data.dropRules.begin(), g.data.dropRules.end(), [&](const DropRule& r) {
-                          return r.view == view && !r.fillFlag.empty() && used(r.fillFlag);
-                        });
+    // A fill is done once every slot holds its item, or, with no state of
+    // its own, once its drops set their fill flag.
+    auto fillsHere = [&](auto&& pred) {
+      return std::any_of(g.data.dropRules.begin(), g.data.dropRules.end(),
+                         [&](const DropRule& r) { return r.view == view && pred(r); });
+    };
+    const bool filled =
+        params.form == Form::SlotFill &&
+        ((params.stateVar.empty() && fillsHere([&](const DropRule& r) { return !r.fillFlag.empty() && used(r.fillFlag); })) ||
+         !fillsHere([&](const DropRule& r) { return !used(r.hitFlag); }));
     const bool done = params.form == Form::Staged
                           ? std::all_of(params.stages.begin(), params.stages.end(), [&](const auto& s) { return used(s.second); })
                           : filled || (!params.stateVar.empty() && used(params.stateVar));
@@ -66,7 +71,11 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
                       (params.form == Form::SlotFill && text.rfind(bands::kFillNamed, 0) == 0) ||
                       (params.form == Form::Staged && text.rfind("Use ", 0) == 0);
     if (!ask.empty() && ours) {
-      const std::string shown = !done ? ask : leftToTake ? std::string(bands::kTake.asks) : bandFor(ask, true);
+      // Whose clue the view holds stays said as its ask changes.
+      const size_t whose = text.find(bands::kWhoseTail);
+      const std::string tail = whose == std::string::npos ? "" : text.substr(whose);
+      const std::string shown =
+          (!done ? ask : leftToTake ? std::string(bands::kTake.asks) : bandFor(ask, true)) + tail;
       if (shown != text) band.setText(shown);
       return;
     }

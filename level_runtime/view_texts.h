@@ -68,6 +68,9 @@ inline constexpr BandAsk kUse{"Use an item here: drag it from your bag", "Done h
 inline constexpr const char* kUseTail = " here: drag it from your bag";
 // A fill band that names its items: this and "Pumpkin x3, Key".
 inline constexpr const char* kFillNamed = "Drag into the slots: ";
+// What the art adds after a band's ask to say whose clue the view holds
+// ("..., for the Cabinet in Room 1").
+inline constexpr const char* kWhoseTail = ", for the ";
 inline constexpr BandAsk kFill{"Drag the missing pieces into the slots", "Every slot is filled"};
 inline constexpr BandAsk kPress{"Press the buttons in the right order", "Solved: the buttons are pressed"};
 inline constexpr BandAsk kWholeBands[] = {kTap, kTake, kUse, kFill, kPress};

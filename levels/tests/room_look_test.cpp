@@ -500,7 +500,9 @@ TEST(RoomLook, CloseUpsAndWindowsCentreTheirThingsInTheirBox) {
         if (!box) box = ownFill(*s, clip);
         std::optional<Rect> things;
         for (const auto& fill : s->drawing.fills)
-          if (fill.owner != clip && inside(fill.owner, clip) && topOf(fill.owner, clip)->name.rfind("clipBox", 0) != 0)
+          // A turn's place mark sits on the box's corner, not among its things.
+          if (fill.owner != clip && inside(fill.owner, clip) && topOf(fill.owner, clip)->name.rfind("clipBox", 0) != 0 &&
+              topOf(fill.owner, clip)->name.rfind("placeMark", 0) != 0)
             things = things ? things->united(fill.box) : fill.box;
         if (!box || !things) continue;
         // The words of the box itself (its name, title, captions, tag) shown

@@ -63,6 +63,18 @@ TEST(PlaceMarks, AlikeItemsThatGoApartCarryTheirPlacesMarks) {
        {{1, 5}},
        "ab"},
       {"alike ones only looked at", {"", "Note", "Note"}, {}, {{1, 1}, {2, 2}}, ".."},
+      {"alike items one clip takes in turn",
+       {"", "Bowl", "Bowl", "Bowl"},
+       {itemUse("zoom1", 3, "i3_hit", "zm1_mc"), onFrame(itemUse("zoom1", 1, "i1_hit", "zm1_mc"), 12),
+        onFrame(itemUse("zoom1", 2, "i2_hit", "zm1_mc"), 22)},
+       {},
+       "abc"},
+      {"a clip that takes its turns on alike items' slots",
+       {"", "Bowl", "Bowl"},
+       {slotFill("zoom1", 1, "i1_hit", "zm1_mc", "i1", {"i1_hit", "i2_hit"}, "puzzle1"),
+        onFrame(slotFill("zoom1", 2, "i2_hit", "zm1_mc", "i2", {"i1_hit", "i2_hit"}, "puzzle1"), 3)},
+       {},
+       ".."},
       {"one of the group goes nowhere", {"", "Key", "Key", "Key"}, {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom2", 2, "i2_hit", "zm2_mc")}, {}, "..."},
       {"every card of the group, the ones looked at with one ring",
        {"", "Clue", "Clue", "Clue", "Clue"},
@@ -161,6 +173,37 @@ TEST(PlaceMarks, CardsSlotsEdgesAndSpotsCarryTheMark) {
   EXPECT_LT(tight["at"][0].get<double>(), 0);
 }
 
+// A clip that takes alike items in turn shows, on the frames it waits on
+// for each, that one's mark; its spot shows them all, in turn order.
+TEST(PlaceMarks, AClipThatTakesAlikeItemsInTurnShowsTheOneItWaitsFor) {
+  LevelData d;
+  d.strInventoryObject = {"", "Bowl", "Bowl", "Bowl"};
+  d.dropRules = {onFrame(itemUse("zoom2", 1, "i1_hit", "zm2_mc"), 22), onFrame(itemUse("zoom2", 2, "i2_hit", "zm2_mc"), 12),
+                 itemUse("zoom2", 3, "i3_hit", "zm2_mc")};
+  J doc = J::parse(R"({"symbols": {
+    "slot": {"size": [84, 40], "frames": 4, "shape": "rect"},
+    "gameMc": {"screens": {
+      "main1": {"parts": {"zoom2": {"size": [84, 40], "shape": "rect", "label": "Grate", "captions": ["Use it"]}}},
+      "zoom2": {"parts": {"zm2_mc": {"symbol": "zm2_mc", "scale": 2.0, "at": [100, 60]}}}}},
+    "zm2_mc": {"size": [160, 100], "frames": 30, "parts": {"obj9": {"size": [40, 30], "at": [60, 30]}}}}})");
+  drawPlaceMarks(doc, d);
+  const J& s = doc["symbols"];
+  const PlaceMarks m = placeMarks(d);
+  auto cls = [&](int id) { return "placeMark" + std::to_string(m.items.at(id)); };
+  const std::map<int, J> frames = {{3, "1..11"}, {2, "12..21"}, {1, 22}};
+  for (const auto& [id, on] : frames) {
+    const J& mark = s["zm2_mc"]["parts"][cls(id)];
+    EXPECT_EQ(mark["symbol"], cls(id)) << "item " << id << ", every turn marked though the marks share a corner";
+    EXPECT_EQ(mark["on"], on) << "item " << id;
+  }
+  EXPECT_FALSE(s["gameMc"]["screens"]["zoom2"]["parts"].contains("placeMark")) << "no mark for every frame";
+  const J& spot = s["gameMc"]["screens"]["main1"]["parts"]["zoom2"]["parts"];
+  EXPECT_EQ(spot["placeMark1"]["symbol"], cls(3));
+  EXPECT_EQ(spot["placeMark2"]["symbol"], cls(2));
+  EXPECT_EQ(spot["placeMark3"]["symbol"], cls(1));
+  EXPECT_LT(spot["placeMark1"]["at"][0].get<double>(), spot["placeMark2"]["at"][0].get<double>());
+}
+
 TEST(PlaceMarks, ACardsMarkKeepsOffItsName) {
   struct {
     const char* name;
@@ -203,13 +246,15 @@ TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
       if (p.clip.empty()) continue;
       bool carried = false;
       for (const auto& slot : p.slots) carried = carried || markIn(s[p.clip]["parts"], slot + "PlaceMark") == cls;
+      if (p.firstFrame) carried = carried || markIn(s[p.clip]["parts"], cls) == cls;
       for (const auto& [label, screen] : s["gameMc"]["screens"].items())
         carried = carried || (label.rfind("main", 0) != 0 && markIn(screen["parts"], "placeMark") == cls);
       EXPECT_TRUE(carried) << p.clip;
     }
   }
   for (const auto& want : std::set<std::pair<int, std::string>>{
-           {1, "Puzzle Piece"}, {7, "Puzzle piece"}, {7, "Symbol"}, {12, "Symbol"}, {2, "Cutter piece"}})
+           {1, "Puzzle Piece"}, {7, "Puzzle piece"}, {7, "Symbol"}, {12, "Symbol"}, {2, "Cutter piece"},
+           {8, "Bowl With Liquid"}})
     EXPECT_TRUE(marked.count(want)) << "level " << want.first << "'s " << want.second;
 }
 

@@ -235,6 +235,20 @@ TEST_F(Level6, ThreeSkullsShowButLeaveTheCabinetShut) {
   play(openLock(12, {1, 5, 6, 2}) + "expect field puzzle12 0\n");
 }
 
+// The shelf's letters are the Cabinet's code: its band keeps saying so as
+// it counts the Skulls down and once they are all in.
+TEST_F(Level6, TheShelfsBandKeepsSayingWhoseCodeItsLettersAre) {
+  auto band = [&] { return gameMc.find("screenTitle").text(); };
+  resume("zoom11", {}, {3, 4, 7, 9});
+  EXPECT_EQ(band(), "Drag into the slots: Skull x4, for the Cabinet in Room 1");
+  play(drop(3, mc(11)));
+  EXPECT_EQ(band(), "Drag into the slots: Skull x3, for the Cabinet in Room 1");
+  play(drop(4, mc(11)) + drop(7, mc(11)) + drop(9, mc(11)));
+  EXPECT_EQ(band(), "Every slot is filled, for the Cabinet in Room 1");
+  resume("zoom11", {{"i3_hit", 1}, {"i4_hit", 1}, {"i7_hit", 1}, {"i9_hit", 1}});
+  EXPECT_EQ(band(), "Every slot is filled, for the Cabinet in Room 1") << "seen again";
+}
+
 // A save with the four Skulls placed but the flag not yet set (an older
 // save): the shelf, in its view or on its scene, sets it when shown.
 TEST_F(Level6, TheShelfSetsItsFlagFromTheSkullsPlaced) {
@@ -298,6 +312,11 @@ TEST_F(Level6Dials, ADialLockOpensOnItsFramesOnceItsClueIsSeenWithoutASound) {
     EXPECT_TRUE(gameMc.find(mc(c.view)).playing());
     EXPECT_EQ(soundsSince(), 0) << "no sound";
     play("wait 1000\n" + take(c.view, c.first) + "expect field " + flag + " 2\n" + take(c.view, c.second));
+    // Its band no longer asks for the dials.
+    Fields open = c.gate;
+    open[flag] = 2;
+    resume("zoom" + str(c.view), open);
+    EXPECT_EQ(gameMc.find("screenTitle").text(), "Dial lock: open");
   }
 }
 
