@@ -1,6 +1,7 @@
 #include "level_art/place_marks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -60,9 +61,17 @@ bool dropped(const LevelData& d, int id) {
 PlaceMarks placeMarks(const LevelData& d) { return placeMarks(d, readTables(d, {})); }
 
 PlaceMarks placeMarks(const LevelData& d, const Tables& tables) {
+  // Names that differ only in case and spaces ("Fire Stick", "FireStick")
+  // read as one on a card.
+  auto alike = [](const std::string& name) {
+    std::string out;
+    for (char c : name)
+      if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+  };
   std::map<std::string, std::vector<int>> byName;
   for (int id = 1; id < static_cast<int>(d.strInventoryObject.size()); ++id)
-    if (!tables.item(id).empty()) byName[tables.item(id)].push_back(id);
+    if (!tables.item(id).empty()) byName[alike(tables.item(id))].push_back(id);
   std::vector<std::vector<int>> groups;
   for (const auto& [name, ids] : byName) {
     if (ids.size() < 2) continue;

@@ -63,6 +63,12 @@ TEST(PlaceMarks, AlikeItemsThatGoApartCarryTheirPlacesMarks) {
        {{1, 5}},
        "ab"},
       {"alike ones only looked at", {"", "Note", "Note"}, {}, {{1, 1}, {2, 2}}, ".."},
+      {"names alike but for case and spaces",
+       {"", "Fire Stick", "FireStick", "key", "Key"},
+       {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom2", 2, "i2_hit", "zm2_mc"),
+        itemUse("zoom3", 3, "i3_hit", "zm3_mc"), itemUse("zoom4", 4, "i4_hit", "zm4_mc")},
+       {},
+       "abcd"},
       {"alike items one clip takes in turn",
        {"", "Bowl", "Bowl", "Bowl"},
        {itemUse("zoom1", 3, "i3_hit", "zm1_mc"), onFrame(itemUse("zoom1", 1, "i1_hit", "zm1_mc"), 12),
@@ -254,7 +260,7 @@ TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
   }
   for (const auto& want : std::set<std::pair<int, std::string>>{
            {1, "Puzzle Piece"}, {7, "Puzzle piece"}, {7, "Symbol"}, {12, "Symbol"}, {2, "Cutter piece"},
-           {8, "Bowl With Liquid"}})
+           {8, "Bowl With Liquid"}, {30, "FireStick"}, {3, "key"}})
     EXPECT_TRUE(marked.count(want)) << "level " << want.first << "'s " << want.second;
 }
 
