@@ -21,8 +21,10 @@ void showOpenedBand(Vgamecontainer& g, int n, Part& band, bool opened) {
   const std::string text = band.text(), tapFirst = std::string(bands::kTap.asks) + ", then ";
   const bool asksTapFirst = text.rfind(tapFirst, 0) == 0;
   const bool asksUse = text.rfind("Use ", 0) == 0 && text.find(bands::kUseTail) != std::string::npos;
+  const bool asksTap = text == bands::kTap.asks;
   Part clip = g.gameMc.find(clipOf(n));
-  if ((!asksTapFirst && !asksUse) || !clip || (!opened && clip.currentFrame() <= 1)) return;
+  if ((!asksTapFirst && !asksUse && !asksTap) || !clip || (!opened && clip.currentFrame() <= 1)) return;
+  if (asksTap) return band.setText(bands::kTap.done);
   const std::string use = useBand(g.data, n, [&](const std::string& flag) { return g.field(flag) >= 1; });
   const std::string shown = !use.empty() ? use : asksUse ? bandFor(text, true) : text;
   if (shown != text) band.setText(shown);

@@ -34,7 +34,10 @@ void Vgamecontainer30::bindPress(Part clip) {
       [this, ref] {
         Part c(ref);
         c.stop();
-        if (field("puzzle41") >= 1) return c.gotoAndStop(c.totalFrames());
+        if (field("puzzle41") >= 1) {
+          c.gotoAndStop(c.totalFrames());
+          return showViewBand(true);
+        }
         Part hit = c.find("hit");
         hit.setButtonMode(true);
         hit.off(EventType::Press, "openclickfun1");
@@ -46,6 +49,7 @@ void Vgamecontainer30::bindPress(Part clip) {
       [this, ref] {
         Part(ref).stop();
         enabletrue();
+        showViewBand(true);  // pulled out, it no longer asks for a tap
       });
 }
 

@@ -109,8 +109,14 @@ TEST_F(Level30, ThePressOfZoomView2SetsItsFlagWithNoLockAndNoSound) {
   EXPECT_EQ(field("puzzle41"), 1);
   EXPECT_FALSE(level->inputLocked());
   EXPECT_EQ(playedSince("slide"), 0);
-  play("wait 500\n" + back + scene(2) + zoom(3));
+  auto band = [&] { return gameMc.find("screenTitle").text(); };
+  EXPECT_EQ(band(), "Tap it to open it") << "while the brick comes out";
+  play("wait 500\n");
+  EXPECT_EQ(band(), "It is open") << "out, the band no longer asks for the tap";
+  play(back + scene(2) + zoom(3));
   EXPECT_TRUE(shown("hint_btn")) << "the lock's hint shows once the press is made";
+  resume("zoom2", {{"puzzle41", 1}});
+  EXPECT_EQ(band(), "It is open") << "seen again";
 }
 
 TEST_F(Level30, EachSequenceButtonShowsPressedForItsViewsOwnTime) {
