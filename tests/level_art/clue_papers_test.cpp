@@ -497,15 +497,7 @@ TEST(CluePapers, AnOrderThatNeedsMoreFlagsIsDealtOverTheirPlaces) {
           SCOPED_TRACE(place.screen + " " + place.clip);
           const std::vector<std::string> texts = placeTexts(package.source, place);
           all.insert(all.end(), texts.begin(), texts.end());
-          // A share that fits more than one spot of the order ("then 2 1 2"
-          // of 2 1 2 1 2 1 2) does not say which presses it gives.
-          std::vector<bool> told(t.code.size(), false);
-          for (const std::string& text : texts) {
-            const Reading r = readText(text, faces);
-            if (const auto at = fits(r, t.code); at.size() == 1)
-              std::fill(told.begin() + static_cast<long>(at[0]), told.begin() + static_cast<long>(at[0] + r.values.size()), true);
-          }
-          EXPECT_FALSE(std::all_of(told.begin(), told.end(), [](bool b) { return b; })) << "one place gives the whole order";
+          EXPECT_FALSE(testing_support::tellWhole(texts, t.code, faces)) << "one place gives the whole order";
           const J::json_pointer title("/" + place.screen + "/parts/screenTitle/text");
           const bool banded = screens.contains(title) && screens[title].is_string() &&
                               says(screens[title].get<std::string>(), m.name);
