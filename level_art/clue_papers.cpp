@@ -390,6 +390,74 @@ void withOwnTitles(Drawn& drawn, const Origin& origin, const std::vector<ClueTar
     }
 }
 
+// Every text the level's own art writes at a place, on its screen's parts
+// and its clip's, whatever sizes them.
+void ownWords(const J& part, std::vector<std::string>& out, int depth = 0) {
+  if (!part.is_object() || depth > 6) return;
+  for (const char* key : {"label", "text"})
+    if (auto it = part.find(key); it != part.end() && it->is_string()) out.push_back(it->get<std::string>());
+  if (auto it = part.find("captions"); it != part.end() && it->is_array())
+    for (const J& c : *it)
+      if (c.is_string()) out.push_back(c.get<std::string>());
+  if (auto parts = part.find("parts"); parts != part.end() && parts->is_object())
+    for (const auto& [name, p] : parts->items())
+      if (!notAClue(name)) ownWords(p, out, depth + 1);
+}
+std::vector<std::string> ownWordsAt(const Origin& origin, const CluePlace& place) {
+  const J& own = origin.symbols();
+  std::vector<std::string> out;
+  const J::json_pointer screen("/gameMc/screens/" + place.screen);
+  if (own.contains(screen)) ownWords(own[screen], out);
+  if (!place.clip.empty() && own.contains(place.clip)) ownWords(own[place.clip], out);
+  return out;
+}
+
+// An order dealt out over its places keeps the level's own words where they
+// give some of it: the builder's papers there say none of it, and those at
+// the other places say the presses the level's words leave out, so that the
+// places together give it once. Words of the level's own that give the whole
+// order at one place are no share: they give way to the builder's share
+// there, as a note's title that its line tells already does.
+void keepOwnShares(Drawn& drawn, const Origin& origin, const LockModels& models, CluePapers& out) {
+  for (const LockModel* m : models.clued()) {
+    const ClueTarget& t = m->target;
+    if (!t.presses || t.shares.size() < 2) continue;
+    const auto faces = builderFaces(origin, t);
+    if (!faces) continue;
+    std::vector<bool> covered(t.code.size(), false);
+    std::set<std::string> worded;  // the places whose own words give some of it
+    for (const auto& places : m->places)
+      for (const CluePlace& place : places)
+        for (const std::string& text : ownWordsAt(origin, place)) {
+          const Reading r = readText(text, *faces);
+          if (r.values.size() == t.code.size()) continue;
+          for (size_t at : fits(r, t.code)) {
+            worded.insert(place.screen + "/" + place.clip);
+            for (size_t i = at; i < at + r.values.size(); ++i) covered[i] = true;
+          }
+        }
+    if (worded.empty()) continue;
+    // What the level's words leave out, where it is one run of presses.
+    const size_t from = static_cast<size_t>(std::find(covered.begin(), covered.end(), false) - covered.begin());
+    const size_t to = covered.size() - static_cast<size_t>(std::find(covered.rbegin(), covered.rend(), false) - covered.rbegin());
+    const bool one = from < to && std::none_of(covered.begin() + static_cast<long>(from), covered.begin() + static_cast<long>(to),
+                                               [](bool c) { return c; });
+    const std::string rest = one ? shareText(t, from, to, *faces) : "";
+    for (const auto& places : m->places)
+      for (const CluePlace& place : places) {
+        std::vector<std::string> on = {place.screen, place.clip};
+        if (auto p = drawn.placed.find(place.screen); p != drawn.placed.end()) on.insert(on.end(), p->second.begin(), p->second.end());
+        for (const std::string& key : on)
+          if (auto papers = drawn.on.find(key); papers != drawn.on.end())
+            for (Paper& paper : papers->second) {
+              if (paper.title || fits(readText(paper.text, *faces), t.code).empty()) continue;
+              paper.text = worded.count(place.screen + "/" + place.clip) ? "" : rest;
+              out.texts[paper.at] = paper.text;
+            }
+      }
+  }
+}
+
 }  // namespace
 
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Tables& tables,
@@ -410,6 +478,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
     if (m.band) lockBands.insert(m.target.view);
   Drawn drawn = drawnPapers(d, model, forms, tables, lockBands);
   withOwnTitles(drawn, origin, models.targets());
+  keepOwnShares(drawn, origin, models, out);
   // Each lock whose faces the builder draws, with its name, room and the
   // places each share of its code lies.
   struct Lock {

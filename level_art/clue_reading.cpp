@@ -51,7 +51,8 @@ std::string roomAt(const std::string& text, size_t end, int room) {
 // "Locker, dials 1 and 2: 6 4", "Safe in Room 1: 3 9 8 6 5 4"; `low` is the text lower-cased.
 std::string namedAs(const std::string& name, int room, const std::string& text, const std::string& low) {
   const std::string who = name + (room ? " in Room " + std::to_string(room) : "");
-  if (low.rfind("dial", 0) == 0 || low.rfind("both", 0) == 0) {
+  const bool presses = low.rfind("press", 0) == 0 && low.find(':') != std::string::npos;  // "presses 1 to 7 of 10: ..."
+  if (low.rfind("dial", 0) == 0 || low.rfind("both", 0) == 0 || presses) {
     std::string rest = text;
     rest[0] = low[0];
     return who + ", " + rest;
@@ -115,6 +116,12 @@ Reading readLowered(const std::string& text, const std::string& low, const std::
     while (at < head.size() && head[at] == ' ') ++at;
     if (at < head.size() && std::isdigit(static_cast<unsigned char>(head[at]))) r.start = std::atoi(head.c_str() + at) - 1;
     else if (at == head.size()) r.start = 0;
+  } else if (auto press = head.rfind("press"); press != std::string::npos) {
+    // "presses 8 to 10 of 10", "press 4 of 4": the first press follows the word.
+    size_t at = press + 5;
+    if (head.compare(at, 2, "es") == 0) at += 2;
+    while (at < head.size() && head[at] == ' ') ++at;
+    if (at < head.size() && std::isdigit(static_cast<unsigned char>(head[at]))) r.start = std::atoi(head.c_str() + at) - 1;
   }
   if (head.find("first") != std::string::npos || low.find("begins") != std::string::npos) r.start = 0;
   // Each token as written (for the marks) and lower-cased (for the words).
@@ -187,8 +194,8 @@ std::string shareText(const ClueTarget& t, size_t from, size_t to, const std::ma
   for (const auto& [mark, v] : symbols) face.emplace(v, mark);
   auto say = [&](int v) { return face.count(v) ? face[v] : std::to_string(v); };
   if (t.presses) {
-    const std::string out = pressOrder({t.code.begin() + static_cast<long>(from), t.code.begin() + static_cast<long>(to)}, say);
-    return from > 0 ? "then " + out : to < t.code.size() ? "first " + out : out;
+    if (from > 0 || to < t.code.size()) return pressShare(t.code, from, to, say);
+    return pressOrder(t.code, say);
   }
   if (from > 0 || to < t.code.size()) return dialShare(t.code, from, to, say);
   std::string values;
@@ -211,7 +218,14 @@ std::vector<ClueTarget> clueTargets(const LevelData& d) {
     out.push_back(std::move(t));
   };
   for (const auto& [n, l] : d.locks) add(n, false, l.answers, l.prerequisite);
-  for (const auto& [n, s] : d.sequences) add(n, true, s.order, s.prerequisite);
+  for (const auto& [n, s] : d.sequences) {
+    add(n, true, s.order, s.prerequisite);
+    // An order that needs more flags is dealt out over them all.
+    if (const std::vector<OrderShare> dealt = dealtOrder(d, s); dealt.size() > 1 && !out.empty() && out.back().presses && out.back().view == n) {
+      out.back().shares.clear();
+      for (const OrderShare& share : dealt) out.back().shares.push_back({share.flag, share.from, share.to});
+    }
+  }
   return out;
 }
 

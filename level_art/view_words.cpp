@@ -99,21 +99,56 @@ std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
   return which + ": " + values;
 }
 
-// The runs of a press order ("4 x5", "1 x9"), dealt out in n shares.
-std::vector<std::string> orderShares(const std::vector<int>& order, size_t n) {
-  std::vector<std::vector<int>> runs;
-  for (size_t i = 0; i < order.size();) {
-    size_t j = i;
-    while (j < order.size() && order[j] == order[i]) ++j;
-    runs.emplace_back(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(j));
-    i = j;
+namespace {
+// Where a press order is cut to deal it out in n shares: between its runs
+// ("4 x5", "1 x9"), so that no run is split; n + 1 bounds, 0 first.
+std::vector<size_t> runCuts(const std::vector<int>& order, size_t n) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < order.size(); ++i)
+    if (i == 0 || order[i] != order[i - 1]) starts.push_back(i);
+  std::vector<size_t> cuts;
+  for (size_t k = 0; k <= n; ++k) {
+    const size_t r = k * starts.size() / n;
+    cuts.push_back(r < starts.size() ? starts[r] : order.size());
   }
+  return cuts;
+}
+}  // namespace
+
+std::vector<std::string> orderShares(const std::vector<int>& order, size_t n) {
+  const std::vector<size_t> cuts = runCuts(order, n);
   std::vector<std::string> out;
   for (size_t k = 0; k < n; ++k) {
-    std::vector<int> part;
-    for (size_t r = k * runs.size() / n; r < (k + 1) * runs.size() / n; ++r) part.insert(part.end(), runs[r].begin(), runs[r].end());
+    const std::vector<int> part(order.begin() + static_cast<long>(cuts[k]), order.begin() + static_cast<long>(cuts[k + 1]));
     out.push_back(part.empty() ? "" : (k == 0 ? "first " : "then ") + pressOrder(part));
   }
+  return out;
+}
+
+std::string pressShare(const std::vector<int>& order, size_t from, size_t to,
+                       const std::function<std::string(int)>& face) {
+  to = std::min(to, order.size());
+  if (to <= from) return "";
+  const std::string which = to - from == 1   ? "press " + std::to_string(from + 1)
+                            : to - from == 2 ? "presses " + std::to_string(from + 1) + " and " + std::to_string(to)
+                                             : "presses " + std::to_string(from + 1) + " to " + std::to_string(to);
+  return which + " of " + std::to_string(order.size()) + ": " +
+         pressOrder({order.begin() + static_cast<long>(from), order.begin() + static_cast<long>(to)}, face);
+}
+
+std::vector<OrderShare> dealtOrder(const LevelData& d, const SequenceSpec& s) {
+  std::vector<std::string> flags = {s.prerequisite};
+  const bool pieces = std::any_of(d.piecesWindows.begin(), d.piecesWindows.end(),
+                                  [&](const auto& w) { return w.second.flag == s.prerequisite; });
+  if (!pieces)
+    for (const Need& need : s.alsoNeeds)
+      if (std::find(flags.begin(), flags.end(), need.field) == flags.end()) flags.push_back(need.field);
+  std::vector<size_t> cuts = runCuts(s.order, flags.size());
+  // Too few runs to go round: each flag still gets presses of its own.
+  if (std::adjacent_find(cuts.begin(), cuts.end()) != cuts.end() && s.order.size() >= flags.size())
+    for (size_t k = 0; k <= flags.size(); ++k) cuts[k] = k * s.order.size() / flags.size();
+  std::vector<OrderShare> out;
+  for (size_t k = 0; k < flags.size(); ++k) out.push_back({flags[k], cuts[k], cuts[k + 1]});
   return out;
 }
 
@@ -134,8 +169,12 @@ std::string clueFor(const LevelData& d, const J& forms, const std::string& flag)
       return dialShare(l.answers, i * dials / needs.size(), (i + 1) * dials / needs.size());
     }
   }
-  for (const auto& [n, s] : d.sequences)
-    if (s.prerequisite == flag) return pressOrder(s.order);
+  for (const auto& [n, s] : d.sequences) {
+    const std::vector<OrderShare> shares = dealtOrder(d, s);
+    for (const OrderShare& share : shares)
+      if (share.flag == flag)
+        return shares.size() == 1 ? pressOrder(s.order) : pressShare(s.order, share.from, share.to);
+  }
   // A clue that a board's help waits for.
   if (d.miniGame61.gate == flag || d.miniGame62.gate == flag) return "The puzzle's Hint, Skip and Reset are yours now";
   return "";
@@ -163,6 +202,7 @@ std::vector<std::string> clueShares(const LevelData& d, const std::string& flag,
         return out;
       }
   }
+  // An order a pieces window gives is not dealt further (dealtOrder).
   for (const auto& [n, s] : d.sequences)
     if (s.prerequisite == flag) return orderShares(s.order, pieces);
   return out;

@@ -31,6 +31,21 @@ std::string dialsOf(size_t from, size_t to);
 // 6 2", "dials 1 to 3: 6 2 8"; `face` as for pressOrder.
 std::string dialShare(const std::vector<int>& answers, size_t from, size_t to,
                       const std::function<std::string(int)>& face = {});
+// Presses from..to-1 of an order of n and what they are: "presses 1 to 7
+// of 10: 1 four times, then 2 three times", "press 10 of 10: 4".
+std::string pressShare(const std::vector<int>& order, size_t from, size_t to,
+                       const std::function<std::string(int)>& face = {});
+
+// A press order the lock takes only once further flags hold besides its
+// prerequisite is dealt out over them, cut between runs: the prerequisite's
+// presses first, then each further flag's. A lone share for an order that
+// needs nothing more, or that a pieces window gives: its pieces deal it out
+// already.
+struct OrderShare {
+  std::string flag;
+  size_t from = 0, to = 0;
+};
+std::vector<OrderShare> dealtOrder(const LevelData& d, const level_runtime::SequenceSpec& s);
 
 // The words of view n below take `t`, what the tables say it takes
 // (level_runtime/view_texts.h), read before them.

@@ -13,6 +13,7 @@
 #include "level_art/clue_texts.h"
 #include "level_art/package.h"
 #include "levels/registry.h"
+#include "tests/support/level_art.h"
 #include "tests/support/level_host.h"
 
 namespace {
@@ -330,7 +331,7 @@ TEST(ClueTable, NoShareAloneGivesAJointCode) {
         std::vector<std::string> texts;
         for (const CluePlace& p : level_art::placesSetting(d, share.flag))
           for (const auto& s : level_art::placeTexts(b.source, p)) texts.push_back(s);
-        EXPECT_FALSE(level_art::textsHold(texts, t.code, 0, t.code.size(), symbols))
+        EXPECT_FALSE(testing_support::tellWhole(texts, t.code, symbols))
             << "level " << n << " zoom" << t.view << " (" << codeOf(t) << ") is given whole where " << share.flag
             << " alone is set: " << joined(texts);
       }

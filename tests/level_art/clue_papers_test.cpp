@@ -3,10 +3,13 @@
 // and a window's band where its pieces are too small for the name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
 #include "level_art/clue_papers.h"
+#include "level_art/clue_steps.h"
+#include "level_art/lock_model.h"
 #include "level_art/package.h"
 #include "levels/registry.h"
 #include "tests/support/level_art.h"
@@ -453,6 +456,61 @@ TEST(CluePapers, TheLevelsPiecesWindowsShowTheirCodeOnThePieces) {
       }
     }
   }
+}
+
+// A press order that its lock takes only once a flag besides its
+// prerequisite is set is dealt out over the places setting them: one place
+// alone never gives the whole order, so a player who has read it only
+// cannot enter it into a lock that stays dead; all of them together do,
+// and each says whose order it gives, in its words or its band. An order a
+// pieces window gives is dealt out over its pieces already.
+TEST(CluePapers, AnOrderThatNeedsMoreFlagsIsDealtOverTheirPlaces) {
+  bool any = false;
+  for (int n = 1; n <= 31; ++n) {
+    const auto level = levels::makeLevel(n);
+    const LevelData& d = level->data;
+    auto pieced = [&](const std::string& flag) {
+      return std::any_of(d.piecesWindows.begin(), d.piecesWindows.end(), [&](const auto& w) { return w.second.flag == flag; });
+    };
+    std::map<int, std::vector<std::string>> needing;  // view -> the flags its order needs
+    for (const auto& [view, s] : d.sequences) {
+      if (s.alsoNeeds.empty() || pieced(s.prerequisite)) continue;
+      std::vector<std::string>& flags = needing[view] = {s.prerequisite};
+      for (const Need& need : s.alsoNeeds)
+        if (std::find(flags.begin(), flags.end(), need.field) == flags.end()) flags.push_back(need.field);
+    }
+    if (needing.empty()) continue;
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents);
+    const J& screens = package.source["symbols"]["gameMc"]["screens"];
+    for (const LockModel& m : lockModels(package.source, d).locks) {
+      const ClueTarget& t = m.target;
+      if (!t.presses || !needing.count(t.view)) continue;
+      any = true;
+      SCOPED_TRACE("level " + std::to_string(n) + " " + m.name);
+      const auto faces = targetSymbols(package.source, t);
+      std::vector<std::string> all;
+      for (const std::string& flag : needing[t.view]) {
+        const std::vector<CluePlace> places = placesSetting(d, flag);
+        EXPECT_FALSE(places.empty()) << flag << " is set nowhere";
+        for (const CluePlace& place : places) {
+          SCOPED_TRACE(place.screen + " " + place.clip);
+          const std::vector<std::string> texts = placeTexts(package.source, place);
+          all.insert(all.end(), texts.begin(), texts.end());
+          EXPECT_FALSE(testing_support::tellWhole(texts, t.code, faces)) << "one place gives the whole order";
+          const J::json_pointer title("/" + place.screen + "/parts/screenTitle/text");
+          const bool banded = screens.contains(title) && screens[title].is_string() &&
+                              says(screens[title].get<std::string>(), m.name);
+          const bool named = std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return !fits(readText(text, faces), t.code).empty() && says(text, m.name);
+          });
+          EXPECT_TRUE(named || banded) << "no share here names its lock";
+        }
+      }
+      EXPECT_TRUE(textsHold(all, t.code, 0, t.code.size(), faces)) << "its places together miss some of the order";
+    }
+  }
+  EXPECT_TRUE(any) << "no level has an order that needs more flags";
 }
 
 }  // namespace

@@ -70,6 +70,14 @@ TEST(ClueReading, ATextIsReadOnceForItsLock) {
       {"Last: A", true, 0, roomy, "0001", {false}, "Safe: Last: A", false, true},
       // A mark is not a word: "a" is no "A".
       {"Last: a", true, 0, roomy, "0000", {false}, "", false, false},
+      // A share of an order says the presses it gives, and is named as a share of dials is.
+      {"presses 3 and 4 of 4: ● A", true, 0, roomy, "0011", {false}, "Safe, presses 3 and 4 of 4: ● A", false, true},
+      {"Press 4 of 4: A", true, 2, roomy, "0001", {false}, "Safe in Room 2, press 4 of 4: A", false, true},
+      {"presses 1 to 3 of 4: ▲ twice, then ●", true, 0, roomy, "1110", {false},
+       "Safe, presses 1 to 3 of 4: ▲ twice, then ●", false, true},
+      // Where it says it starts, a run that fits elsewhere gives nothing.
+      {"press 1 of 4: A", true, 0, roomy, "0000", {false}, "", false, false},
+      {"Safe, presses 2 and 3 of 4: ▲ ●", true, 0, roomy, "0110", {false}, "", false, false},
   };
   for (const Case& c : cases) {
     const level_art::ClueLock lock{c.symbols ? marks : safe, c.symbols ? shapes : digits, "Safe", c.where};

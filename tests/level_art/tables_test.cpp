@@ -9,6 +9,7 @@
 #include "level_art/names.h"
 #include "level_art/origin.h"
 #include "level_art/tables.h"
+#include "level_art/view_words.h"
 #include "level_art/window_outcomes.h"
 
 namespace {
@@ -103,6 +104,49 @@ TEST(Tables, EachPieceHoldsItsShareOfTheCode) {
       {3, {"dials 3 and 4: 6 4"}},
   };
   EXPECT_EQ(t.shares, want);
+}
+
+// A press order its lock takes only once more flags hold is dealt out over
+// them, between its runs, and the clue targets deal it alike: each flag's
+// clue says the presses it gives, of how many. A need that is the
+// prerequisite again adds no share; too few runs are cut between presses;
+// an order a pieces window gives stays whole, its pieces deal it.
+TEST(Tables, AnOrderThatNeedsMoreFlagsIsDealtOutOverThem) {
+  LevelData d;
+  d.sequences[4] = {4, {1, 1, 1, 1, 2, 2, 2, 3, 3, 4}, "puzzle4", "puzzle21", 300, {{"puzzlein4", 1}, {"puzzle21", 1}}};
+  d.sequences[5] = {2, {2, 2, 2, 2}, "puzzle5", "puzzle30", 300, {{"puzzle31", 1}, {"puzzle32", 1}}};
+  d.sequences[6] = {3, {3, 1, 2}, "puzzle6", "puzzlein6", 300, {{"puzzle33", 1}}};
+  d.sequences[7] = {3, {3, 1, 2}, "puzzle7", "puzzle34"};
+  d.piecesWindows[6] = {"puzzlein6", {{"i1", {}}, {"i2", {}}, {"i3", {}}}};
+  struct {
+    const char* flag;
+    std::string clue;
+  } cases[] = {
+      {"puzzle21", "presses 1 to 7 of 10: 1 four times, then 2 three times"},
+      {"puzzlein4", "presses 8 to 10 of 10: 3, 3, 4"},
+      {"puzzle30", "press 1 of 4: 2"},
+      {"puzzle31", "press 2 of 4: 2"},
+      {"puzzle32", "presses 3 and 4 of 4: 2, 2"},
+      {"puzzlein6", "3, 1, 2"},
+      {"puzzle33", ""},
+      {"puzzle34", "3, 1, 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(clueFor(d, art::SourceDoc::object(), c.flag), c.clue) << c.flag;
+  std::map<int, std::vector<std::string>> flags;
+  for (const ClueTarget& target : clueTargets(d)) {
+    size_t at = 0;
+    for (const ClueTarget::Share& share : target.shares) {
+      EXPECT_EQ(share.from, at) << "view " << target.view << ": the shares run on from each other";
+      at = share.to;
+      flags[target.view].push_back(share.flag);
+    }
+    EXPECT_EQ(at, target.code.size()) << "view " << target.view;
+  }
+  const std::map<int, std::vector<std::string>> want = {{4, {"puzzle21", "puzzlein4"}},
+                                                        {5, {"puzzle30", "puzzle31", "puzzle32"}},
+                                                        {6, {"puzzlein6"}},
+                                                        {7, {"puzzle34"}}};
+  EXPECT_EQ(flags, want);
 }
 
 // A lock in view 3 whose code a note in view 6 shows: its hint and the

@@ -4,16 +4,34 @@
 // level tests link the level classes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "art/loader.h"
+#include "level_art/clue_steps.h"
 #include "level_art/package.h"
 #include "tests/support/level_host.h"
 
 namespace testing_support {
+
+// Whether the texts of a place tell a code whole, each where it stands: a
+// share that fits more than one spot ("then 2 1 2" of 2 1 2 1 2 1 2) does
+// not say which dials or presses it gives.
+inline bool tellWhole(const std::vector<std::string>& texts, const std::vector<int>& code,
+                      const std::map<std::string, int>& symbols) {
+  std::vector<bool> told(code.size(), false);
+  for (const std::string& text : texts) {
+    const level_art::Reading r = level_art::readText(text, symbols);
+    if (const auto at = level_art::fits(r, code); at.size() == 1)
+      std::fill(told.begin() + static_cast<long>(at[0]), told.begin() + static_cast<long>(at[0] + r.values.size()), true);
+  }
+  return !code.empty() && std::all_of(told.begin(), told.end(), [](bool b) { return b; });
+}
 
 // Level n's package as the build makes it, from its tables and assets/levelNN.
 inline level_art::LevelPackage builtLevelPackage(int n) {
