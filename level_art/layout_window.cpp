@@ -207,6 +207,62 @@ void giveCentredWindows(J& own, WindowPlaces& windows, const std::set<std::strin
   }
 }
 
+void layOutWindows(J& symbols, const SpotNames& names, const Origin& origin, const WindowPlaces& windows) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items())
+    if (label.rfind("iner", 0) == 0) layOutWindow(symbols, label, screen, names, origin, windows);
+}
+
+namespace {
+
+// The object `doc` holds at `p`, or null.
+const J* holding(const J& doc, const J::json_pointer& p) {
+  if (!doc.contains(p)) return nullptr;
+  const J& v = doc[p];
+  return v.is_object() || v.is_array() ? &v : nullptr;
+}
+
+}  // namespace
+
+void giveLaidWindows(const J& before, const J& laid, J& drawn, J& own) {
+  for (const J& op : J::diff(before, laid)) {
+    const J::json_pointer p(op["path"].get<std::string>());
+    const J::json_pointer up = p.parent_pointer();
+    const bool inOwn = own.contains(p), inDrawn = drawn.contains(p);
+    if (op["op"] == "remove") {
+      if (inDrawn) drawn[up].erase(p.back());
+      if (inOwn) own[up].erase(p.back());
+      continue;
+    }
+    const J& value = op["value"];
+    const J* ownUp = holding(own, up);
+    const J* drawnUp = holding(drawn, up);
+    if (!ownUp && !drawnUp) continue;  // a part only a stage after the merge writes: the check there names it
+    // A key the merge adds after the drawing's goes where it then lies:
+    // last among the keys the level's art adds, or last in the drawing's.
+    bool toOwn = inOwn || !drawnUp;
+    if (!toOwn && !inDrawn && ownUp && ownUp->is_object())
+      toOwn = std::any_of(ownUp->items().begin(), ownUp->items().end(),
+                          [&](const auto& kv) { return !drawnUp->contains(kv.key()); });
+    if (toOwn) own[p] = value;
+    if (inDrawn || !toOwn) drawn[p] = value;
+  }
+}
+
+std::vector<std::string> unlikeLaid(const J& symbols, const SpotNames& names, const Origin& origin,
+                                    const WindowPlaces& windows) {
+  J laid = symbols;
+  layOutWindows(laid, names, origin, windows);
+  std::vector<std::string> unlike;
+  for (const J& op : J::diff(symbols, laid)) unlike.push_back(op["path"].get<std::string>().substr(1));
+  // Keys only put in another order are no change to a diff, but are to the package.
+  if (unlike.empty() && laid != symbols)
+    for (const auto& [name, sym] : laid.items())
+      if (!symbols.contains(name) || symbols[name] != sym) unlike.push_back(name);
+  return unlike;
+}
+
 // A window: its thing fitted to the room, what the room holds moved as
 // one into its middle, then what its clip leaves to the layout centred.
 void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin,

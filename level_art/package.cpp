@@ -25,6 +25,8 @@ using namespace level_runtime;
 
 namespace {
 
+using J = art::SourceDoc;
+
 // Every level's package has the fifth scene's label, after its last scene,
 // though no view of most levels leads there: an empty room.
 void addFifthScene(art::SourceDoc& source) {
@@ -115,6 +117,15 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   const std::vector<std::string> unlike = unlikeFinished(decided.windows, *own);
   for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a window drawn finished");
   if (!unlike.empty()) return false;
+  // Each window laid out where it is finished: its screen and clip as the
+  // merge, the clue words and the windows' words leave them, and what they
+  // draw; the places go to the drawing, or to the level's art where it
+  // names them, so the merge writes them.
+  J windows = laidWindows(out.source["symbols"], own->contains("symbols") ? (*own)["symbols"] : none, clues);
+  writeWindowWords(windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots), windows);
+  const J before = windows;
+  layOutWindows(windows, names.spots, origin, rooms.windows);
+  giveLaidWindows(before, windows, out.source["symbols"], (*own)["symbols"]);
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   return true;
@@ -165,7 +176,11 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   const std::vector<std::string> unlike = unlikeDrawn(out.source, decided.names.spots, rooms, decided.copies);
   for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a copy drawn finished");
   if (!unlike.empty()) return out;
-  nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
+  // The windows are laid out before the merge: the layout after it finds nothing to write there.
+  const std::vector<std::string> unlaid =
+      nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
+  for (const std::string& at : unlaid) out.errors.push_back("the builder: " + at + " changes a window laid out");
+  if (!unlaid.empty()) return out;
   drawPlaceMarks(out.source, level->data, tables);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

@@ -410,6 +410,30 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
     if (given) c.merge_patch(*given);
     clips.insert(cls);
   }
+  // And the symbols they draw, all the way down: what their layout measures.
+  std::vector<std::string> named;
+  std::function<void(const J&)> walk = [&](const J& v) {
+    if (v.is_array())
+      for (const J& e : v) walk(e);
+    if (!v.is_object()) return;
+    for (const auto& [key, e] : v.items()) {
+      if (key == "symbol" && e.is_string()) named.push_back(e.get<std::string>());
+      walk(e);
+    }
+  };
+  walk(symbols);
+  while (!named.empty()) {
+    const std::string cls = std::move(named.back());
+    named.pop_back();
+    if (symbols.contains(cls)) continue;
+    const J* clip = part(drawn, cls);
+    const J* given = part(own, cls);
+    if (!clip && !given) continue;
+    J& c = symbols[cls] = clip ? *clip : J::object();
+    if (given) c.merge_patch(*given);
+    clips.insert(cls);
+    walk(c);
+  }
   // What the clue stage writes on those clips and screens, as it would after the merge.
   auto ours = [&](const TextAt& at) {
     return clips.count(at.symbol) || (at.symbol == "gameMc" && screens.count(at.screen));
@@ -422,8 +446,10 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   for (const ClueWords::Line& l : clues.lines)
     if (clips.count(l.clip)) {
       on.lines.push_back(l);
-      on.lines.back().shrinks.clear();
+      if (!screens.count(l.shrinks)) on.lines.back().shrinks.clear();
     }
+  for (const ClueWords::Note& n : clues.notes)
+    if (screens.count(n.screen)) on.notes.push_back(n);
   writeClueWords(on, laid);
   return std::move(laid["symbols"]);
 }
