@@ -397,18 +397,22 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   const J* ownScreens = ownGame ? part(*ownGame, "screens") : nullptr;
   if (!drawnScreens || !drawnScreens->is_object()) return std::move(symbols);
   std::set<std::string> clips, screens;
-  for (const auto& [label, screen] : drawnScreens->items()) {
-    if (label.rfind("iner", 0) != 0) continue;
-    const std::string cls = "in" + label.substr(4) + "_mc";
-    J& s = symbols["gameMc"]["screens"][label] = screen;
-    if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
-    screens.insert(label);
+  // Symbol `cls` as the merge leaves it, where either side has it.
+  auto lay = [&](const std::string& cls) -> const J* {
     const J* clip = part(drawn, cls);
     const J* given = part(own, cls);
-    if (!clip && !given) continue;
+    if (!clip && !given) return nullptr;
     J& c = symbols[cls] = clip ? *clip : J::object();
     if (given) c.merge_patch(*given);
     clips.insert(cls);
+    return &c;
+  };
+  for (const auto& [label, screen] : drawnScreens->items()) {
+    if (label.rfind("iner", 0) != 0) continue;
+    J& s = symbols["gameMc"]["screens"][label] = screen;
+    if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
+    screens.insert(label);
+    lay("in" + label.substr(4) + "_mc");
   }
   // And the symbols they draw, all the way down: what their layout measures.
   std::vector<std::string> named;
@@ -426,13 +430,7 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
     const std::string cls = std::move(named.back());
     named.pop_back();
     if (symbols.contains(cls)) continue;
-    const J* clip = part(drawn, cls);
-    const J* given = part(own, cls);
-    if (!clip && !given) continue;
-    J& c = symbols[cls] = clip ? *clip : J::object();
-    if (given) c.merge_patch(*given);
-    clips.insert(cls);
-    walk(c);
+    if (const J* c = lay(cls)) walk(*c);
   }
   // What the clue stage writes on those clips and screens, as it would after the merge.
   auto ours = [&](const TextAt& at) {
