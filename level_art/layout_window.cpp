@@ -148,7 +148,7 @@ void centreWindowThings(const J& symbols, const std::string& label, J& screen, P
   // The window's clip itself in the middle where what lies beside it
   // still fits the room: the level's code shows those parts only now and
   // then (a piece once found), and the clip is what every visit shows.
-  const std::string clip = "in" + label.substr(4) + "_mc";
+  const std::string clip = windowClip(label);
   if (room.size() > 1 && box.count(clip)) {
     const platform::Rect& r = box[clip];
     const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
@@ -187,11 +187,11 @@ void giveCentredWindows(J& own, WindowPlaces& windows, const std::set<std::strin
   if (!own.contains(at) || !own[at].is_object()) return;
   const J& symbols = own["symbols"];
   for (auto& [label, screen] : own[at].items()) {
-    if (label.rfind("iner", 0) != 0 || windows.papers.count(label) || !screen.is_object() ||
+    if (!isWindowScreen(label) || windows.papers.count(label) || !screen.is_object() ||
         !screen.contains("parts") || !screen["parts"].is_object())
       continue;
     J& parts = screen["parts"];
-    const std::string clip = "in" + label.substr(4) + "_mc";
+    const std::string clip = windowClip(label);
     if (parts.size() != 2 || !parts.contains("heldItem") || !parts["heldItem"].is_null() || !parts.contains(clip) ||
         !parts[clip].is_object() || !isSize(parts[clip].value("at", J())) || grown.count(clip) ||
         grown.count(parts[clip].value("symbol", clip)))
@@ -211,7 +211,7 @@ void layOutWindows(J& symbols, const SpotNames& names, const Origin& origin, con
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   for (auto& [label, screen] : (*game)["screens"].items())
-    if (label.rfind("iner", 0) == 0) layOutWindow(symbols, label, screen, names, origin, windows);
+    if (isWindowScreen(label)) layOutWindow(symbols, label, screen, names, origin, windows);
 }
 
 namespace {
@@ -286,7 +286,7 @@ void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNam
             !parts[name].contains("within"))
           parts[name]["within"] = piecesBox(paper->second.box);
   }
-  centreClipParts(symbols, "in" + label.substr(4) + "_mc");
+  centreClipParts(symbols, windowClip(label));
 }
 
 }  // namespace level_art

@@ -369,19 +369,15 @@ J wholeWindow(const J& symbols, const WindowCues& cues, const std::string& cls) 
 
 std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& decided, const Origin& origin) {
   std::map<std::string, J> out;
-  const J* game = symbols.contains("gameMc") ? &symbols["gameMc"] : nullptr;
-  if (!game || !game->is_object() || !game->contains("screens") || !(*game)["screens"].is_object()) return out;
-  for (const auto& [label, screen] : (*game)["screens"].items()) {
-    if (label.rfind("iner", 0) != 0) continue;
-    const std::string cls = "in" + label.substr(4) + "_mc";
-    if (decided.whole.count(cls) || origin.added(cls)) continue;
+  eachWindow(symbols, [&](const std::string&, const J&, const std::string& cls) {
+    if (decided.whole.count(cls) || origin.added(cls)) return;
     // One clip at a time: a window whose screen's copy the stage changes
     // too is left to the stage after the merge.
     const WindowWords w = finishedOn(symbols, decided, origin, cls);
     const bool within = std::all_of(w.edits.begin(), w.edits.end(),
                                     [&](const WindowWords::Edit& e) { return e.at.symbol == cls; });
     if (!w.edits.empty() && within) out[cls] = w.now(cls);
-  }
+  });
   return out;
 }
 
@@ -391,11 +387,8 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   auto part = [](const J& doc, const std::string& key) -> const J* {
     return doc.is_object() && doc.contains(key) ? &doc[key] : nullptr;
   };
-  const J* drawnGame = part(drawn, "gameMc");
-  const J* drawnScreens = drawnGame ? part(*drawnGame, "screens") : nullptr;
   const J* ownGame = part(own, "gameMc");
   const J* ownScreens = ownGame ? part(*ownGame, "screens") : nullptr;
-  if (!drawnScreens || !drawnScreens->is_object()) return std::move(symbols);
   std::set<std::string> clips, screens;
   // Symbol `cls` as the merge leaves it, where either side has it.
   auto lay = [&](const std::string& cls) -> const J* {
@@ -407,13 +400,12 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
     clips.insert(cls);
     return &c;
   };
-  for (const auto& [label, screen] : drawnScreens->items()) {
-    if (label.rfind("iner", 0) != 0) continue;
+  eachWindow(drawn, [&](const std::string& label, const J& screen, const std::string& cls) {
     J& s = symbols["gameMc"]["screens"][label] = screen;
     if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
     screens.insert(label);
-    lay("in" + label.substr(4) + "_mc");
-  }
+    lay(cls);
+  });
   // And the symbols they draw, all the way down: what their layout measures.
   std::vector<std::string> named;
   std::function<void(const J&)> walk = [&](const J& v) {
