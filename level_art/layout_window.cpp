@@ -216,11 +216,18 @@ void layOutWindows(J& symbols, const SpotNames& names, const Origin& origin, con
 
 namespace {
 
-// The object `doc` holds at `p`, or null.
+// The object or array `doc` holds at `p`, or null.
 const J* holding(const J& doc, const J::json_pointer& p) {
   if (!doc.contains(p)) return nullptr;
   const J& v = doc[p];
   return v.is_object() || v.is_array() ? &v : nullptr;
+}
+
+// Takes out what `doc` holds at `p`, a key or an entry.
+void takeOut(J& doc, const J::json_pointer& p) {
+  J& up = doc[p.parent_pointer()];
+  if (up.is_array()) up.erase(std::stoul(p.back()));
+  else up.erase(p.back());
 }
 
 }  // namespace
@@ -231,8 +238,8 @@ void giveLaidWindows(const J& before, const J& laid, J& drawn, J& own) {
     const J::json_pointer up = p.parent_pointer();
     const bool inOwn = own.contains(p), inDrawn = drawn.contains(p);
     if (op["op"] == "remove") {
-      if (inDrawn) drawn[up].erase(p.back());
-      if (inOwn) own[up].erase(p.back());
+      if (inDrawn) takeOut(drawn, p);
+      if (inOwn) takeOut(own, p);
       continue;
     }
     const J& value = op["value"];

@@ -64,6 +64,24 @@ void takeOutFinished(const std::map<std::string, art::SourceDoc>& finished, Clue
   lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const auto& l) { return on(l.clip); }), lines.end());
 }
 
+// A clue note on a window's screen (`laid`, the windows as laidWindows
+// gives them) goes in with its window, whole and laid out: taken out of
+// the words written after the merge, and out of the window as it was
+// before the layout, so the layout's change is the note itself.
+void takeOutNotes(J& laid, ClueWords& clues) {
+  J& screens = laid["gameMc"]["screens"];
+  auto& notes = clues.notes;
+  for (auto n = notes.begin(); n != notes.end();) {
+    auto screen = screens.find(n->screen);
+    if (screen == screens.end() || !screen->contains("parts") || !(*screen)["parts"].is_object()) {
+      ++n;
+      continue;
+    }
+    (*screen)["parts"].erase(n->key);
+    n = notes.erase(n);
+  }
+}
+
 // The derived art drawn with what is decided, the level's art `own` laid
 // over it and the clue words written, in `out.source`: what the stages
 // after the merge start from. The windows the windows stage would still
@@ -123,7 +141,8 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   // names them, so the merge writes them.
   J windows = laidWindows(out.source["symbols"], own->contains("symbols") ? (*own)["symbols"] : none, clues);
   writeWindowWords(windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots), windows);
-  const J before = windows;
+  J before = windows;
+  takeOutNotes(before, clues);
   layOutWindows(windows, names.spots, origin, rooms.windows);
   giveLaidWindows(before, windows, out.source["symbols"], (*own)["symbols"]);
   out.source.merge_patch(*own);

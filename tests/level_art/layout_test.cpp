@@ -250,6 +250,9 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
       {"the level's art moving the clip",
        R"({"symbols": {"gameMc": {"screens": {"iner5": {"parts": {"in5_mc": {"at": [40, 60]}}}}}}})"},
       {"the level's art sizing what the clip draws", R"({"symbols": {"knob": {"size": [30, 30]}}})"},
+      // The window shows its clip: no picture of what is held beside it.
+      {"a picture of what is held the level's art adds",
+       R"({"symbols": {"gameMc": {"screens": {"iner5": {"parts": {"heldItem": {"size": [120, 60], "shape": "rect"}}}}}}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
