@@ -243,6 +243,13 @@ void giveLaidWindows(const J& before, const J& laid, J& drawn, J& own) {
       continue;
     }
     const J& value = op["value"];
+    if (inOwn && own[p].is_null() && own[up].is_object()) {
+      // A key the level's art takes away comes back last, as the layout adds it.
+      if (inDrawn) takeOut(drawn, p);
+      takeOut(own, p);
+      own[p] = value;
+      continue;
+    }
     const J* ownUp = holding(own, up);
     const J* drawnUp = holding(drawn, up);
     if (!ownUp && !drawnUp) continue;  // a part only a stage after the merge writes: the check there names it

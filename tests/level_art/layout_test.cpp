@@ -236,7 +236,8 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
       "screenTitle": {"kind": "text", "text": "A closer look", "at": [8, 7], "size": [540, 22]},
       "in5_mc": {"symbol": "in5_mc"}}}}},
     "in5_mc": {"size": [200, 120], "frames": 2, "parts": {
-      "lid": {"size": [60, 40], "shape": "rect"}, "knob": {"symbol": "knob", "on": 2}}},
+      "lid": {"size": [60, 40], "shape": "rect"}, "knob": {"symbol": "knob", "on": 2},
+      "latch": {"at": [150, 90], "size": [20, 10], "shape": "rect"}}},
     "knob": {"size": [20, 20], "shape": "rect"}})");
   struct Case {
     const char* what;
@@ -250,6 +251,7 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
       {"the level's art moving the clip",
        R"({"symbols": {"gameMc": {"screens": {"iner5": {"parts": {"in5_mc": {"at": [40, 60]}}}}}}})"},
       {"the level's art sizing what the clip draws", R"({"symbols": {"knob": {"size": [30, 30]}}})"},
+      {"the level's art taking a place away", R"({"symbols": {"in5_mc": {"parts": {"latch": {"at": null}}}}})"},
       // The window shows its clip: no picture of what is held beside it.
       {"a picture of what is held the level's art adds",
        R"({"symbols": {"gameMc": {"screens": {"iner5": {"parts": {"heldItem": {"size": [120, 60], "shape": "rect"}}}}}}})"},
