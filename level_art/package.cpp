@@ -87,8 +87,9 @@ void takeOutNotes(J& laid, ClueWords& clues) {
 // after the merge start from. The windows the windows stage would still
 // finish are finished before the merge, each on its clip as the merge and
 // the clue words leave it (finishedClips), what the level's art gives of
-// it given so. False where the level's art names what the derived art
-// lacks (in `out.errors`).
+// it given so; then each window is laid out there, its places given to
+// the drawing and the level's art (giveLaidWindows). False where the
+// level's art names what the derived art lacks (in `out.errors`).
 bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, Decided& decided,
              Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LevelPackage& out) {
   const Names& names = decided.names;
