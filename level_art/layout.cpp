@@ -21,19 +21,21 @@ using J = art::SourceDoc;
 // a close-up's clip centres its things for its own screen.
 void layOut(J& symbols, const SpotNames& names, const Origin& origin, const level_runtime::LevelScreens& screens,
             const RoomCards& rooms) {
+  layOutWindows(symbols, names, origin, rooms.windows);
+  layOutAfterWindows(symbols, names, origin, screens, rooms);
+}
+
+void layOutAfterWindows(J& symbols, const SpotNames& names, const Origin& origin,
+                        const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
   std::set<std::pair<std::string, std::string>> lying;
   for (const level_runtime::Screen& s : screens.screens)
     for (const level_runtime::ScreenThing& t : s.things)
       if (t.kind == level_runtime::ScreenThing::Kind::ItemInSpot) lying.insert({s.label, "zoom" + std::to_string(t.view)});
-  auto game = symbols.find("gameMc");
-  const bool screened = game != symbols.end() && game->contains("screens") && (*game)["screens"].is_object();
-  if (screened)
-    for (auto& [label, screen] : (*game)["screens"].items())
-      if (label.rfind("iner", 0) == 0) layOutWindow(symbols, label, screen, names, origin, rooms.windows);
   layOutRooms(symbols, lying, rooms);
-  if (!screened) return;
-  // The rooms' layout adds classes: the game is found again.
-  for (auto& [label, screen] : symbols["gameMc"]["screens"].items())
+  // The rooms' layout adds classes: the game is found after it.
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items())
     if (label.rfind("zoom", 0) == 0) layOutCloseUp(symbols, label, screen, names, origin);
 }
 

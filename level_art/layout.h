@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "art/source.h"
 #include "platform/display/geometry.h"
@@ -21,6 +22,9 @@ namespace level_art {
 // drawing left to the room layout.
 void layOut(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
             const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
+// The same but the windows, laid out before (layOutWindows): the rooms, then the close-ups.
+void layOutAfterWindows(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
+                        const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 
 // layout_room.cpp: the rooms, and the copies of close-ups hung under their
 // spots; `lying`: {room, spot} where a thing to take lies in the spot. A
@@ -34,6 +38,22 @@ void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::Sourc
 // layout_window.cpp
 void layOutWindow(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
                   const Origin& origin, const WindowPlaces& windows = {});
+
+// layout_window.cpp: every window's screen and its clip, on the whole game
+// or on the windows alone as laidWindows gives them before the merge.
+void layOutWindows(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
+                   const WindowPlaces& windows = {});
+// The values the window layout set on `laid` (`before` it), given to the
+// drawing's symbols (`drawn`) and, where the level's art (`own`, its
+// symbols before they are laid over) names the value or holds what the
+// drawing lacks, to it, so the merge leaves each where the layout would
+// put it, in the same order of keys.
+void giveLaidWindows(const art::SourceDoc& before, const art::SourceDoc& laid, art::SourceDoc& drawn,
+                     art::SourceDoc& own);
+// Where the window layout would still change `symbols`, the game after the
+// merge ("in3_mc/parts/obj8/at"): empty where every window was laid out before.
+std::vector<std::string> unlikeLaid(const art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
+                                    const WindowPlaces& windows);
 
 // layout_window.cpp: a window clip of the level's own (`own`, its art before
 // it is laid over) with two pieces side by side has them stacked there;

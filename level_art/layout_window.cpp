@@ -148,7 +148,7 @@ void centreWindowThings(const J& symbols, const std::string& label, J& screen, P
   // The window's clip itself in the middle where what lies beside it
   // still fits the room: the level's code shows those parts only now and
   // then (a piece once found), and the clip is what every visit shows.
-  const std::string clip = "in" + label.substr(4) + "_mc";
+  const std::string clip = windowClip(label);
   if (room.size() > 1 && box.count(clip)) {
     const platform::Rect& r = box[clip];
     const double cx = std::round(kRoomW / 2 - (r.x + r.width / 2));
@@ -187,11 +187,11 @@ void giveCentredWindows(J& own, WindowPlaces& windows, const std::set<std::strin
   if (!own.contains(at) || !own[at].is_object()) return;
   const J& symbols = own["symbols"];
   for (auto& [label, screen] : own[at].items()) {
-    if (label.rfind("iner", 0) != 0 || windows.papers.count(label) || !screen.is_object() ||
+    if (!isWindowScreen(label) || windows.papers.count(label) || !screen.is_object() ||
         !screen.contains("parts") || !screen["parts"].is_object())
       continue;
     J& parts = screen["parts"];
-    const std::string clip = "in" + label.substr(4) + "_mc";
+    const std::string clip = windowClip(label);
     if (parts.size() != 2 || !parts.contains("heldItem") || !parts["heldItem"].is_null() || !parts.contains(clip) ||
         !parts[clip].is_object() || !isSize(parts[clip].value("at", J())) || grown.count(clip) ||
         grown.count(parts[clip].value("symbol", clip)))
@@ -205,6 +205,76 @@ void giveCentredWindows(J& own, WindowPlaces& windows, const std::set<std::strin
       windows.centred.insert(label);
     }
   }
+}
+
+void layOutWindows(J& symbols, const SpotNames& names, const Origin& origin, const WindowPlaces& windows) {
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
+  for (auto& [label, screen] : (*game)["screens"].items())
+    if (isWindowScreen(label)) layOutWindow(symbols, label, screen, names, origin, windows);
+}
+
+namespace {
+
+// The object or array `doc` holds at `p`, or null.
+const J* holding(const J& doc, const J::json_pointer& p) {
+  if (!doc.contains(p)) return nullptr;
+  const J& v = doc[p];
+  return v.is_object() || v.is_array() ? &v : nullptr;
+}
+
+// Takes out what `doc` holds at `p`, a key or an entry.
+void takeOut(J& doc, const J::json_pointer& p) {
+  J& up = doc[p.parent_pointer()];
+  if (up.is_array()) up.erase(std::stoul(p.back()));
+  else up.erase(p.back());
+}
+
+}  // namespace
+
+void giveLaidWindows(const J& before, const J& laid, J& drawn, J& own) {
+  for (const J& op : J::diff(before, laid)) {
+    const J::json_pointer p(op["path"].get<std::string>());
+    const J::json_pointer up = p.parent_pointer();
+    const bool inOwn = own.contains(p), inDrawn = drawn.contains(p);
+    if (op["op"] == "remove") {
+      if (inDrawn) takeOut(drawn, p);
+      if (inOwn) takeOut(own, p);
+      continue;
+    }
+    const J& value = op["value"];
+    if (inOwn && own[p].is_null() && own[up].is_object()) {
+      // A key the level's art takes away comes back last, as the layout adds it.
+      if (inDrawn) takeOut(drawn, p);
+      takeOut(own, p);
+      own[p] = value;
+      continue;
+    }
+    const J* ownUp = holding(own, up);
+    const J* drawnUp = holding(drawn, up);
+    if (!ownUp && !drawnUp) continue;  // a part only a stage after the merge writes: the check there names it
+    // A key the merge adds after the drawing's goes where it then lies:
+    // last among the keys the level's art adds, or last in the drawing's.
+    bool toOwn = inOwn || !drawnUp;
+    if (!toOwn && !inDrawn && ownUp && ownUp->is_object())
+      toOwn = std::any_of(ownUp->items().begin(), ownUp->items().end(),
+                          [&](const auto& kv) { return !drawnUp->contains(kv.key()); });
+    if (toOwn) own[p] = value;
+    if (inDrawn || !toOwn) drawn[p] = value;
+  }
+}
+
+std::vector<std::string> unlikeLaid(const J& symbols, const SpotNames& names, const Origin& origin,
+                                    const WindowPlaces& windows) {
+  J laid = symbols;
+  layOutWindows(laid, names, origin, windows);
+  std::vector<std::string> unlike;
+  for (const J& op : J::diff(symbols, laid)) unlike.push_back(op["path"].get<std::string>().substr(1));
+  // Keys only put in another order are no change to a diff, but are to the package.
+  if (unlike.empty() && laid != symbols)
+    for (const auto& [name, sym] : laid.items())
+      if (!symbols.contains(name) || symbols[name] != sym) unlike.push_back(name);
+  return unlike;
 }
 
 // A window: its thing fitted to the room, what the room holds moved as
@@ -230,7 +300,7 @@ void layOutWindow(J& symbols, const std::string& label, J& screen, const SpotNam
             !parts[name].contains("within"))
           parts[name]["within"] = piecesBox(paper->second.box);
   }
-  centreClipParts(symbols, "in" + label.substr(4) + "_mc");
+  centreClipParts(symbols, windowClip(label));
 }
 
 }  // namespace level_art

@@ -25,6 +25,8 @@ using namespace level_runtime;
 
 namespace {
 
+using J = art::SourceDoc;
+
 // Every level's package has the fifth scene's label, after its last scene,
 // though no view of most levels leads there: an empty room.
 void addFifthScene(art::SourceDoc& source) {
@@ -62,13 +64,32 @@ void takeOutFinished(const std::map<std::string, art::SourceDoc>& finished, Clue
   lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const auto& l) { return on(l.clip); }), lines.end());
 }
 
+// A clue note on a window's screen (`laid`, the windows as laidWindows
+// gives them) goes in with its window, whole and laid out: taken out of
+// the words written after the merge, and out of the window as it was
+// before the layout, so the layout's change is the note itself.
+void takeOutNotes(J& laid, ClueWords& clues) {
+  J& screens = laid["gameMc"]["screens"];
+  auto& notes = clues.notes;
+  for (auto n = notes.begin(); n != notes.end();) {
+    auto screen = screens.find(n->screen);
+    if (screen == screens.end() || !screen->contains("parts") || !(*screen)["parts"].is_object()) {
+      ++n;
+      continue;
+    }
+    (*screen)["parts"].erase(n->key);
+    n = notes.erase(n);
+  }
+}
+
 // The derived art drawn with what is decided, the level's art `own` laid
 // over it and the clue words written, in `out.source`: what the stages
 // after the merge start from. The windows the windows stage would still
 // finish are finished before the merge, each on its clip as the merge and
 // the clue words leave it (finishedClips), what the level's art gives of
-// it given so. False where the level's art names what the derived art
-// lacks (in `out.errors`).
+// it given so; then each window is laid out there, its places given to
+// the drawing and the level's art (giveLaidWindows). False where the
+// level's art names what the derived art lacks (in `out.errors`).
 bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, Decided& decided,
              Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LevelPackage& out) {
   const Names& names = decided.names;
@@ -115,6 +136,16 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   const std::vector<std::string> unlike = unlikeFinished(decided.windows, *own);
   for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a window drawn finished");
   if (!unlike.empty()) return false;
+  // Each window laid out where it is finished: its screen and clip as the
+  // merge, the clue words and the windows' words leave them, and what they
+  // draw; the places go to the drawing, or to the level's art where it
+  // names them, so the merge writes them.
+  J windows = laidWindows(out.source["symbols"], own->contains("symbols") ? (*own)["symbols"] : none, clues);
+  writeWindowWords(windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots), windows);
+  J before = windows;
+  takeOutNotes(before, clues);
+  layOutWindows(windows, names.spots, origin, rooms.windows);
+  giveLaidWindows(before, windows, out.source["symbols"], (*own)["symbols"]);
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   return true;
@@ -165,7 +196,11 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   const std::vector<std::string> unlike = unlikeDrawn(out.source, decided.names.spots, rooms, decided.copies);
   for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a copy drawn finished");
   if (!unlike.empty()) return out;
-  nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
+  // The windows are laid out before the merge: the layout after it finds nothing to write there.
+  const std::vector<std::string> unlaid =
+      nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
+  for (const std::string& at : unlaid) out.errors.push_back("the builder: " + at + " changes a window laid out");
+  if (!unlaid.empty()) return out;
   drawPlaceMarks(out.source, level->data, tables);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);

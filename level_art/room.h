@@ -15,6 +15,22 @@
 
 namespace level_art {
 
+// A window's screen and its clip are named for each other: in<K>_mc on iner<K>.
+inline bool isWindowScreen(const std::string& label) { return label.rfind("iner", 0) == 0; }
+inline std::string windowClip(const std::string& screen) { return "in" + screen.substr(4) + "_mc"; }
+inline std::string windowScreen(const std::string& clip) { return "iner" + clip.substr(2, clip.size() - 5); }
+// `f(label, screen, clip)` for each window screen of the game in `symbols`.
+template <typename F>
+void eachWindow(const art::SourceDoc& symbols, F&& f) {
+  if (!symbols.is_object()) return;
+  auto game = symbols.find("gameMc");
+  if (game == symbols.end() || !game->is_object()) return;
+  auto screens = game->find("screens");
+  if (screens == game->end() || !screens->is_object()) return;
+  for (const auto& [label, screen] : screens->items())
+    if (isWindowScreen(label)) f(label, screen, windowClip(label));
+}
+
 constexpr int kRoomW = 636, kRoomH = 330, kBand = 36, kFloor = 96;
 // A room's wall, below the band, and its floor, as "within" boxes.
 inline art::SourceDoc wallBox() { return art::SourceDoc::array({0, kBand, kRoomW, kRoomH - kBand - kFloor}); }

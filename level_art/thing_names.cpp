@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "level_art/layout.h"
 #include "level_art/copy_names.h"
@@ -22,17 +23,22 @@ void nameThings(J& source, const Names& names, const Origin& origin,
   // The copies' words are read from the document as the clues left it; the
   // windows' words as the copies' writer left it.
   writeCopyNames(copyNames(source, names.spots, rooms), source);
-  nameAfterCopies(source, names, origin, windows, tapped, screens, rooms);
-}
-
-void nameAfterCopies(J& source, const Names& names, const Origin& origin, const WindowCues& windows,
-                     const std::map<std::string, std::string>& tapped, const level_runtime::LevelScreens& screens,
-                     const RoomCards& rooms) {
-  auto found = source.find("symbols");
-  if (found == source.end() || !found->is_object()) return;
-  J& symbols = *found;
+  J& symbols = source["symbols"];
   writeWindowWords(windowWords(symbols, windows, origin, tapped, names.spots), symbols);
   layOut(symbols, names.spots, origin, screens, rooms);
+}
+
+std::vector<std::string> nameAfterCopies(J& source, const Names& names, const Origin& origin,
+                                         const WindowCues& windows, const std::map<std::string, std::string>& tapped,
+                                         const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
+  auto found = source.find("symbols");
+  if (found == source.end() || !found->is_object()) return {};
+  J& symbols = *found;
+  writeWindowWords(windowWords(symbols, windows, origin, tapped, names.spots), symbols);
+  const std::vector<std::string> unlike = unlikeLaid(symbols, names.spots, origin, rooms.windows);
+  if (!unlike.empty()) return unlike;
+  layOutAfterWindows(symbols, names.spots, origin, screens, rooms);
+  return {};
 }
 
 }  // namespace level_art

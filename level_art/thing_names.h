@@ -7,6 +7,7 @@
 // it hands out, so no copy is left a bare box once they are taken.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "art/source.h"
 #include "level_art/names.h"
@@ -28,9 +29,11 @@ void nameThings(art::SourceDoc& source, const Names& names = Names(), const Orig
                 const std::map<std::string, std::string>& tapped = {},
                 const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 // The stages after the copies, on a document whose copies are drawn
-// finished (the package build checks they are: unlikeDrawn).
-void nameAfterCopies(art::SourceDoc& source, const Names& names, const Origin& origin, const WindowCues& windows,
-                     const std::map<std::string, std::string>& tapped, const level_runtime::LevelScreens& screens,
-                     const RoomCards& rooms);
+// finished (the package build checks they are: unlikeDrawn) and whose
+// windows are laid out before the merge: where the window layout would
+// still change it (unlikeLaid), that and nothing else is done.
+std::vector<std::string> nameAfterCopies(art::SourceDoc& source, const Names& names, const Origin& origin,
+                                         const WindowCues& windows, const std::map<std::string, std::string>& tapped,
+                                         const level_runtime::LevelScreens& screens, const RoomCards& rooms);
 
 }  // namespace level_art

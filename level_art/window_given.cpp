@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "level_art/name_passes.h"
+#include "level_art/room.h"
 
 namespace level_art {
 
@@ -56,9 +57,8 @@ std::map<std::string, WindowGiven> windowsGiven(const LevelScreens& model, const
     if (s.kind == Screen::Kind::Window)
       for (const ScreenThing& t : s.things)
         if (t.kind == ScreenThing::Kind::WindowClip) given.emplace(t.clip, givenOf(origin, s.label, t.clip, true));
-  // A window's screen is named for its clip: in<K>_mc on iner<K>.
   auto more = [&](const std::string& cls) {
-    if (!given.count(cls)) given.emplace(cls, givenOf(origin, "iner" + cls.substr(2, cls.size() - 5), cls, false));
+    if (!given.count(cls)) given.emplace(cls, givenOf(origin, windowScreen(cls), cls, false));
   };
   for (const std::string& cls : facts.droppedOn) more(cls);
   for (const auto& [cls, held] : facts.tapped) more(cls);

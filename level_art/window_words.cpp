@@ -369,19 +369,15 @@ J wholeWindow(const J& symbols, const WindowCues& cues, const std::string& cls) 
 
 std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& decided, const Origin& origin) {
   std::map<std::string, J> out;
-  const J* game = symbols.contains("gameMc") ? &symbols["gameMc"] : nullptr;
-  if (!game || !game->is_object() || !game->contains("screens") || !(*game)["screens"].is_object()) return out;
-  for (const auto& [label, screen] : (*game)["screens"].items()) {
-    if (label.rfind("iner", 0) != 0) continue;
-    const std::string cls = "in" + label.substr(4) + "_mc";
-    if (decided.whole.count(cls) || origin.added(cls)) continue;
+  eachWindow(symbols, [&](const std::string&, const J&, const std::string& cls) {
+    if (decided.whole.count(cls) || origin.added(cls)) return;
     // One clip at a time: a window whose screen's copy the stage changes
     // too is left to the stage after the merge.
     const WindowWords w = finishedOn(symbols, decided, origin, cls);
     const bool within = std::all_of(w.edits.begin(), w.edits.end(),
                                     [&](const WindowWords::Edit& e) { return e.at.symbol == cls; });
     if (!w.edits.empty() && within) out[cls] = w.now(cls);
-  }
+  });
   return out;
 }
 
@@ -391,24 +387,42 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   auto part = [](const J& doc, const std::string& key) -> const J* {
     return doc.is_object() && doc.contains(key) ? &doc[key] : nullptr;
   };
-  const J* drawnGame = part(drawn, "gameMc");
-  const J* drawnScreens = drawnGame ? part(*drawnGame, "screens") : nullptr;
   const J* ownGame = part(own, "gameMc");
   const J* ownScreens = ownGame ? part(*ownGame, "screens") : nullptr;
-  if (!drawnScreens || !drawnScreens->is_object()) return std::move(symbols);
   std::set<std::string> clips, screens;
-  for (const auto& [label, screen] : drawnScreens->items()) {
-    if (label.rfind("iner", 0) != 0) continue;
-    const std::string cls = "in" + label.substr(4) + "_mc";
-    J& s = symbols["gameMc"]["screens"][label] = screen;
-    if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
-    screens.insert(label);
+  // Symbol `cls` as the merge leaves it, where either side has it.
+  auto lay = [&](const std::string& cls) -> const J* {
     const J* clip = part(drawn, cls);
     const J* given = part(own, cls);
-    if (!clip && !given) continue;
+    if (!clip && !given) return nullptr;
     J& c = symbols[cls] = clip ? *clip : J::object();
     if (given) c.merge_patch(*given);
     clips.insert(cls);
+    return &c;
+  };
+  eachWindow(drawn, [&](const std::string& label, const J& screen, const std::string& cls) {
+    J& s = symbols["gameMc"]["screens"][label] = screen;
+    if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
+    screens.insert(label);
+    lay(cls);
+  });
+  // And the symbols they draw, all the way down: what their layout measures.
+  std::vector<std::string> named;
+  std::function<void(const J&)> walk = [&](const J& v) {
+    if (v.is_array())
+      for (const J& e : v) walk(e);
+    if (!v.is_object()) return;
+    for (const auto& [key, e] : v.items()) {
+      if (key == "symbol" && e.is_string()) named.push_back(e.get<std::string>());
+      walk(e);
+    }
+  };
+  walk(symbols);
+  while (!named.empty()) {
+    const std::string cls = std::move(named.back());
+    named.pop_back();
+    if (symbols.contains(cls)) continue;
+    if (const J* c = lay(cls)) walk(*c);
   }
   // What the clue stage writes on those clips and screens, as it would after the merge.
   auto ours = [&](const TextAt& at) {
@@ -422,8 +436,10 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   for (const ClueWords::Line& l : clues.lines)
     if (clips.count(l.clip)) {
       on.lines.push_back(l);
-      on.lines.back().shrinks.clear();
+      if (!screens.count(l.shrinks)) on.lines.back().shrinks.clear();
     }
+  for (const ClueWords::Note& n : clues.notes)
+    if (screens.count(n.screen)) on.notes.push_back(n);
   writeClueWords(on, laid);
   return std::move(laid["symbols"]);
 }

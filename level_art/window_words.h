@@ -92,9 +92,10 @@ std::map<std::string, art::SourceDoc> finishedWindows(const art::SourceDoc& symb
                                                       const Origin& origin);
 
 // The windows' screens and clips of the drawing (`drawn`, its symbols),
-// each with the level's art of it (`own`, its symbols as they are to be
-// laid over) laid over and what the clue stage writes on it written: what
-// the windows stage after the merge would find of them, nothing else.
+// and the symbols they draw, all the way down, each with the level's art of
+// it (`own`, its symbols as they are to be laid over) laid over and what the
+// clue stage writes on it written: what the windows stage and the window
+// layout after the merge would find of them, nothing else.
 art::SourceDoc laidWindows(const art::SourceDoc& drawn, const art::SourceDoc& own, const ClueWords& clues);
 
 // Writes what windowWords decided: the only place this stage writes.

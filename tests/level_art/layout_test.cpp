@@ -2,14 +2,17 @@
 // and what the room holds lies in its middle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "art/layout.h"
 #include "art/source.h"
+#include "level_art/clue_texts.h"
 #include "level_art/layout.h"
 #include "level_art/room.h"
+#include "level_art/window_words.h"
 
 namespace {
 
@@ -220,6 +223,80 @@ TEST(WindowLayout, LevelsLoneClipIsCentredInItsArt) {
     EXPECT_EQ(windows.centred, std::set<std::string>{"iner3"});
     EXPECT_EQ(laidOut(before, WindowPlaces()), at);
     EXPECT_EQ(laidOut(own, windows), at);
+  }
+}
+
+// A window laid out before the merge, on its screen and clip as laidWindows
+// gives them, its places given to the drawing and the level's art: laid
+// over, the game is as the layout after the merge left it, keys in the same
+// order, and that layout finds nothing more to write. A value a stage after
+// the merge changes is named.
+TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
+  const SourceDoc drawn = SourceDoc::parse(R"({"gameMc": {"screens": {"iner5": {"parts": {
+      "screenTitle": {"kind": "text", "text": "A closer look", "at": [8, 7], "size": [540, 22]},
+      "in5_mc": {"symbol": "in5_mc"}}}}},
+    "in5_mc": {"size": [200, 120], "frames": 2, "parts": {
+      "lid": {"size": [60, 40], "shape": "rect"}, "knob": {"symbol": "knob", "on": 2},
+      "latch": {"at": [150, 90], "size": [20, 10], "shape": "rect"}}},
+    "knob": {"size": [20, 20], "shape": "rect"}})");
+  struct Case {
+    const char* what;
+    const char* own;  // the level's art
+  } cases[] = {
+      {"as drawn", R"({})"},
+      {"a part of the level's own placed",
+       R"({"symbols": {"in5_mc": {"parts": {"tag": {"kind": "text", "text": "Shut", "size": [80, 20], "at": [10, 90]}}}}})"},
+      {"a loose part of the level's own", R"({"symbols": {"in5_mc": {"parts": {"hinge": {"size": [30, 30], "shape": "rect"}}}}})"},
+      {"a key of the level's own on a loose part", R"({"symbols": {"in5_mc": {"parts": {"lid": {"fill": "#806040"}}}}})"},
+      {"the level's art moving the clip",
+       R"({"symbols": {"gameMc": {"screens": {"iner5": {"parts": {"in5_mc": {"at": [40, 60]}}}}}}})"},
+      {"the level's art sizing what the clip draws", R"({"symbols": {"knob": {"size": [30, 30]}}})"},
+      {"the level's art taking a place away", R"({"symbols": {"in5_mc": {"parts": {"latch": {"at": null}}}}})"},
+      // The window shows its clip: no picture of what is held beside it.
+      {"a picture of what is held the level's art adds",
+       R"({"symbols": {"gameMc": {"screens": {"iner5": {"parts": {"heldItem": {"size": [120, 60], "shape": "rect"}}}}}}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SourceDoc own = SourceDoc::parse(c.own);
+    const Origin origin = Origin::read(own);
+    const SourceDoc ownSymbols = own.value("symbols", SourceDoc::object());
+    // As it was: laid over, then laid out.
+    SourceDoc after = drawn;
+    after.merge_patch(ownSymbols);
+    const SourceDoc merged = after;
+    layOutWindows(after, {}, origin);
+    ASSERT_NE(after, merged) << "the layout places something";
+    // Laid out before: the merge writes the places.
+    SourceDoc drawing = drawn, level = ownSymbols;
+    SourceDoc laid = laidWindows(drawing, level, ClueWords());
+    const SourceDoc before = laid;
+    layOutWindows(laid, {}, origin);
+    giveLaidWindows(before, laid, drawing, level);
+    drawing.merge_patch(level);
+    EXPECT_EQ(drawing.dump(), after.dump());
+    EXPECT_EQ(unlikeLaid(drawing, {}, origin, {}), std::vector<std::string>());
+  }
+  // A stage after the merge that moves the clip or rebuilds a part: the
+  // layout would write it again.
+  struct Change {
+    const char* what;
+    std::string at;  // the value changed, as named
+    void (*change)(SourceDoc&);
+  } changes[] = {
+      {"the clip moved", "gameMc/screens/iner5/parts/in5_mc/at/1",
+       [](SourceDoc& g) { g["gameMc"]["screens"]["iner5"]["parts"]["in5_mc"]["at"][1] = 40; }},
+      {"a part drawn again without its place", "in5_mc/parts/lid/at",
+       [](SourceDoc& g) { g["in5_mc"]["parts"]["lid"].erase("at"); }},
+  };
+  SourceDoc game = drawn;
+  layOutWindows(game, {}, Origin());
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    SourceDoc changed = game;
+    c.change(changed);
+    const std::vector<std::string> unlike = unlikeLaid(changed, {}, Origin(), {});
+    EXPECT_NE(std::find(unlike.begin(), unlike.end(), c.at), unlike.end()) << ::testing::PrintToString(unlike);
   }
 }
 
