@@ -8,6 +8,7 @@
 
 #include "level_art/clue_texts.h"
 #include "level_art/window_words.h"
+#include "tests/support/level_art.h"
 
 namespace {
 
@@ -374,6 +375,27 @@ TEST(WindowWords, TheWriterAppliesEachDecisionInOrderKeepingTheKeysOrder) {
   EXPECT_EQ(parts, (std::vector<std::string>{"lid", "dropCue", "doneLine", "heldThing", "titleLine"}));
   EXPECT_EQ(symbols["in5_mc"]["label"], "");
   EXPECT_FALSE(symbols["gameMc"]["screens"]["iner5"]["parts"]["in5_mc"].contains("label"));
+}
+
+// What a window hands out is a card to take, as in a close-up: "Take" over
+// its name. A box with only the name reads as a picture (level 8's Match
+// Stick waited there while its player looked for it in the bag).
+TEST(WindowWords, TheLevelsWindowsOfferWhatTheyHandOutAsCardsToTake) {
+  for (int n = 1; n <= 31; ++n) {
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents) << n;
+    for (const auto& [cls, sym] : package.source["symbols"].items()) {
+      if (cls.rfind("in", 0) != 0 || !sym.is_object() || !sym.contains("parts")) continue;
+      for (const auto& [name, part] : sym["parts"].items()) {
+        if (name.rfind("obj", 0) != 0 || name.size() == 3 ||
+            name.find_first_not_of("0123456789", 3) != std::string::npos || !part.contains("size"))
+          continue;
+        const std::string at = "level " + std::to_string(n) + " " + cls + "/" + name;
+        EXPECT_EQ(part.value("label", std::string()), "Take") << at;
+        EXPECT_TRUE(part.contains("captions") && part["captions"].is_array() && !part["captions"].empty()) << at;
+      }
+    }
+  }
 }
 
 }  // namespace
