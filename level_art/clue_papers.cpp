@@ -12,6 +12,7 @@
 #include "level_art/tables.h"
 #include "level_art/view_words.h"
 #include "level_runtime/part_names.h"
+#include "level_runtime/view_texts.h"
 
 namespace level_art {
 
@@ -551,7 +552,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         // A piece too small for the name leaves it to the window's band.
         if (header) {
           auto band = drawn.bands.find(place.screen);
-          out.bands[place.screen] = band == drawn.bands.end() ? "" : band->second + ", for the " + name +
+          out.bands[place.screen] = band == drawn.bands.end() ? "" : band->second + level_runtime::bands::kWhoseTail + name +
                                                                      (where ? " in Room " + std::to_string(where) : "");
         }
       }
@@ -575,7 +576,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
           if (!r.clue || r.named.empty() || r.room) continue;
           const std::string who = lock.name + (where ? " in Room " + std::to_string(where) : "");
           if (closeUp) out.closeUpBands[place.screen] = who;
-          else out.bands[place.screen] = band->second + ", for the " + who;
+          else out.bands[place.screen] = band->second + level_runtime::bands::kWhoseTail + who;
           break;
         }
       }

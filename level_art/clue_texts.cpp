@@ -9,6 +9,7 @@
 #include "level_art/clip_art.h"
 #include "level_art/lock_model.h"
 #include "level_art/view_words.h"
+#include "level_runtime/view_texts.h"
 
 namespace level_art {
 
@@ -183,7 +184,7 @@ void nameCluesForLocks(const J& source, const LockModels& locks, const CluePaper
     const J& parts = (*screens)[screen].value("parts", J());
     if (!parts.is_object() || !parts.contains("screenTitle") || !parts["screenTitle"].contains("text")) continue;
     const TextAt band{"gameMc", screen, {"screenTitle"}, "text", ""};
-    words.say({band, words.now(band, parts["screenTitle"]["text"].get<std::string>()) + ", for the " + h.who, Why::Band,
+    words.say({band, words.now(band, parts["screenTitle"]["text"].get<std::string>()) + level_runtime::bands::kWhoseTail + h.who, Why::Band,
                h.lock, h.flag});
   }
   if (screens) sayOnce(source, locks, clued, words);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "level_art/clip_art.h"
+#include "level_art/room.h"
 #include "level_art/thing_parts.h"
 #include "level_runtime/part_names.h"
 #include "level_runtime/view_texts.h"
@@ -250,7 +251,7 @@ std::string text(const J& part, const char* key) {
 // The screen part that shows `clip` on its own screen, and that screen.
 J* ownScreenPart(J& symbols, const std::string& clip, std::string* label) {
   if (clip.rfind("zm", 0) == 0) *label = "zoom" + clip.substr(2, clip.find('_') - 2);
-  else if (clip.rfind("in", 0) == 0) *label = "iner" + clip.substr(2, clip.find('_') - 2);
+  else if (clip.rfind("in", 0) == 0) *label = windowScreen(clip);
   else return nullptr;
   J& screens = symbols["gameMc"]["screens"];
   if (!screens.contains(*label) || !screens[*label].contains("parts")) return nullptr;

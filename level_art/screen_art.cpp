@@ -10,6 +10,7 @@
 #include "level_art/room.h"
 #include "level_art/thing_parts.h"
 #include "level_art/view_words.h"
+#include "level_runtime/view_texts.h"
 
 namespace level_art {
 
@@ -205,7 +206,7 @@ void Builder::closeUpScreen(const Screen& s) {
         back(label, t.path);
         if (auto lock = locks_.bands.find(n); lock != locks_.bands.end()) bandTitle(label, lock->second, 480);
         else if (auto who = papers_.closeUpBands.find(label); who != papers_.closeUpBands.end())
-          bandTitle(label, tables_.spot(n).title + ", for the " + who->second, 480);
+          bandTitle(label, tables_.spot(n).title + level_runtime::bands::kWhoseTail + who->second, 480);
         else bandTitle(label, clue ? writtenOn + ": remember what it says" : tables_.spot(n).title, 480);
         break;
       case Thing::Kind::HintButton:
