@@ -18,10 +18,17 @@ Vgamecontainer3::Vgamecontainer3() : Vgamecontainer(tables()) {}
 
 void Vgamecontainer3::viewHandler(int n) {
   Vgamecontainer::viewHandler(n);
-  if (n == 26) gameMc.find("zm26_mc/lightans_mc").gotoAndStop(field("puzzle26") >= 1 ? 2 : 1);
+  if (n == 26) showTrunkLight();
+}
+
+// The Trunk's light says "Open" as soon as it opens, not only when it is
+// seen again: a light left on "Shut" over an open lock reads wrong.
+void Vgamecontainer3::showTrunkLight() {
+  gameMc.find("zm26_mc/lightans_mc").gotoAndStop(field("puzzle26") >= 1 ? 2 : 1);
 }
 
 void Vgamecontainer3::viewClipDone(int n) {
+  if (n == 26) showTrunkLight();
   if (n == 40) levelEnd(1000);
 }
 

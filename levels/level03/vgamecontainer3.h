@@ -27,6 +27,7 @@ class Vgamecontainer3 : public level_runtime::Vgamecontainer {
   void startin(int k) override;
   void stopin(int k) override;
   void viewClipDone(int n) override;
+  void showTrunkLight();
   void strt61() override;
   void strt62() override;
 

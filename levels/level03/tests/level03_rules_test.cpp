@@ -200,6 +200,12 @@ TEST_F(Level3Saved, ViewTwentySixShowsItsLightOnceOpen) {
     play("expect frame level/zm26_mc/lightans_mc " + std::to_string(frame) + "\nexpect frame level/lock1 " +
          std::to_string(flag >= 1 ? 2 : 1) + "\n");
   }
+  // Opened while looked at: the light turns with it, not on the next visit.
+  resume(savedProgress({{"puzzle55", 1}}, "zoom26"));
+  play("expect frame level/zm26_mc/lightans_mc 1\n"
+       "tap level/zm26_mc/q1 x2\ntap level/zm26_mc/q2 x3\ntap level/zm26_mc/q3 x4\ntap level/zm26_mc/q4 x1\n"
+       "tap level/lock1\nexpect field puzzle26 1\nexpect visible level/zm26_mc/obj20\n"
+       "expect frame level/zm26_mc/lightans_mc 2\n");
 }
 
 }  // namespace

@@ -373,7 +373,9 @@ TEST_F(Level17, AnInnerWindowSavesNoLabel) {
 TEST_F(Level17, TheStickTakesTheSickleHeadThenTheRope) {
   resume("main2", {}, {27, 25, 26});
   play(window(27, drop(25, "in7_mc") + "expect field i25_hit 0\n" + drop(26, "in7_mc") +
-                      "expect frame level/in7_mc 16\nexpect field inputLocked false\n"));
+                      "expect frame level/in7_mc 16\nexpect field inputLocked false\n" +
+                      // Its words then ask only for the Rope: the Sickle Head is on.
+                      "expect visible level/in7_mc/captionLine16\nexpect hidden level/in7_mc/captionLine1\n"));
   // Left between the stages, and the app started again: the window rests at 16.
   resume("main2", {{"i26_hit", 1}}, {27, 25});
   play("press inv/27\nrelease level/closeBtn\nexpect frame level/in7_mc 16\nexpect field inputLocked false\n" +

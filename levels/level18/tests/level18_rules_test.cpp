@@ -263,7 +263,9 @@ TEST_F(Level18, TheStickTakesTheSickleThenTheRopeAndGoesOnceTheJoinedSickleIsTak
   resume({}, "main4", {38, 13, 12, 5});
   play("press inv/13\nrelease level/closeBtn\n" + labelIs("iner4") + "expect frame level/in4_mc 1\n" +
        drop(38, "in4_mc") + "expect field i38_hit 0\nexpect visible inv/38\n" + drop(12, "in4_mc") +
-       "expect frame level/in4_mc 16\nexpect field inputLocked false\nexpect field i12_hit 1\n");
+       "expect frame level/in4_mc 16\nexpect field inputLocked false\nexpect field i12_hit 1\n"
+       // Its words then ask only for the Rope: the Sickle is on.
+       "expect visible level/in4_mc/captionLine16\nexpect hidden level/in4_mc/captionLine1\n");
   EXPECT_EQ(level->fieldText("lastobj").value_or(""), "i2") << "the Stick's hidden slot";
   // Closed half way: the Stick comes back, the stage stays.
   play("tap level/closeBtn\nexpect visible inv/13\n" + window(13, "expect frame level/in4_mc 16\n" +
