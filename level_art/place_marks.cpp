@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -289,6 +290,41 @@ void markCard(J& symbols, const Tables& tables, const PlaceMarks& marks) {
   }
 }
 
+// A card to take a marked item, in a close-up or a window: the mark in its
+// top left corner, clear of "Take", so what is taken shows where it goes.
+void markTakeCards(J& symbols, const PlaceMarks& marks) {
+  // `scale`: what the card's clip is drawn at on its screen; the mark is
+  // about as large on the screen as a slot's.
+  auto mark = [&](J& parts, double scale) {
+    if (!parts.is_object()) return;
+    for (auto& [name, part] : parts.items()) {
+      if (name.rfind("obj", 0) != 0 || !part.is_object() || text(part, "label") != "Take" ||
+          !isSize(part.value("size", J())))
+        continue;
+      const auto id = marks.items.find(std::atoi(name.c_str() + 3));
+      if (id == marks.items.end() || name != "obj" + std::to_string(id->first)) continue;
+      const double w = part["size"][0].get<double>(), h = part["size"][1].get<double>();
+      const double on = std::max(0.5, scale * scaleOf(part)), most = std::min(10.0, 12 / on);
+      // "Take" takes the top half, the item's name the bottom one.
+      double side = sideFor("Take", w, h / 2, std::min(h * 0.25, 18.0), std::min(w, h) * 0.06, 3, most, 6 / on), at = 3;
+      if (side <= 0 || 3 + side > h / 2) side = std::min(8.0, most), at = -2;
+      if (!part.contains("parts") || !part["parts"].is_object()) part["parts"] = J::object();
+      part["parts"]["placeMark"] = placed(static_cast<size_t>(id->second), at, at, side);
+    }
+  };
+  std::vector<std::string> clips;
+  for (const auto& [cls, sym] : symbols.items())
+    if ((cls.rfind("zm", 0) == 0 || cls.rfind("in", 0) == 0) && sym.is_object() && sym.contains("parts")) clips.push_back(cls);
+  for (const std::string& cls : clips) {
+    std::string label;
+    const J* own = ownScreenPart(symbols, cls, &label);
+    mark(symbols[cls]["parts"], own ? scaleOf(*own) : 1);
+  }
+  if (symbols.contains("gameMc") && symbols["gameMc"].contains("screens"))
+    for (auto& [label, screen] : symbols["gameMc"]["screens"].items())
+      if (screen.is_object() && screen.contains("parts")) mark(screen["parts"], 1);
+}
+
 // A slot board's slots that take the place's items: the mark in each one's
 // top left corner, as large on the close-up as on a card.
 void markSlots(J& symbols, size_t k, const MarkedPlace& p) {
@@ -399,6 +435,7 @@ void drawPlaceMarks(J& source, const LevelData& d, const Tables& tables) {
   J& symbols = source["symbols"];
   for (size_t k = 0; k < marks.places.size(); ++k) symbols[markClass(k)] = markSymbol(marks.places[k]);
   markCard(symbols, tables, marks);
+  markTakeCards(symbols, marks);
   if (!symbols.contains("gameMc") || !symbols["gameMc"].contains("screens")) return;
   for (size_t k = 0; k < marks.places.size(); ++k) {
     const MarkedPlace& p = marks.places[k];

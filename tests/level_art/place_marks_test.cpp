@@ -248,6 +248,18 @@ TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
       const J& card = s["slot"]["parts"]["placeMark" + std::to_string(id)];
       EXPECT_EQ(card["symbol"], cls);
       EXPECT_GE(card["scale"].get<double>(), 0.7) << "a mark that reads beside " << itemName(d, id);
+      // Its cards to take, in close-ups and windows, carry the mark too.
+      const std::string obj = "obj" + std::to_string(id);
+      auto eachCard = [&](const J& parts, const std::string& where) {
+        auto c = parts.find(obj);
+        if (c == parts.end() || !c->is_object() || c->value("label", std::string()) != "Take") return;
+        EXPECT_EQ(c->contains("parts") ? markIn((*c)["parts"], "placeMark") : "", cls) << where << "/" << obj;
+      };
+      for (const auto& [cls2, sym] : s.items())
+        if ((cls2.rfind("zm", 0) == 0 || cls2.rfind("in", 0) == 0) && sym.is_object() && sym.contains("parts"))
+          eachCard(sym["parts"], cls2);
+      for (const auto& [label, screen] : s["gameMc"]["screens"].items())
+        if (screen.contains("parts")) eachCard(screen["parts"], label);
       const MarkedPlace& p = m.places[static_cast<size_t>(k)];
       if (p.clip.empty()) continue;
       bool carried = false;
