@@ -96,15 +96,20 @@ void Builder::roomScreen(const Screen& s) {
     if (t.kind == Thing::Kind::ItemInSpot || t.kind == Thing::Kind::ItemOnFloor) items.insert(t.path);
   const std::pair<int, int> hotspot = hotspotSize(s);
   const double scale = form(forms_, "copies", "scale", 0.4).get<double>();
-  int x = 8, wide = hotspot.first;
+  int wide = hotspot.first;
+  // Each room's button keeps its place in every room, in the order of the
+  // rooms, so a tap where it was goes where it went; the room's own place
+  // names the room.
+  auto slot = [](int room) { return 8 + (room - 1) * 84; };
+  bool navigates = false;
   for (const Thing& t : s.things) switch (t.kind) {
       case Thing::Kind::HintButton:
         hint(label);
         break;
       case Thing::Kind::NavButton:
         parts[t.path] = {{"size", {76, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
-                         {"label", "Room " + std::to_string(t.scene)}, {"at", {x, 5}}};
-        x += 84;
+                         {"label", "Room " + std::to_string(t.scene)}, {"at", {slot(t.scene), 5}}};
+        navigates = true;
         break;
       case Thing::Kind::ItemInSpot:
         // The thing lies in its spot, under its frame: one card to tap.
@@ -159,6 +164,8 @@ void Builder::roomScreen(const Screen& s) {
       default:
         break;
     }
+  if (navigates)
+    parts["roomName"] = text("Room " + std::to_string(s.number), {slot(s.number), 5}, {76, 26}, 14, kLight, "centre");
 }
 
 // The things a close-up hands out, side by side in the middle of the room.

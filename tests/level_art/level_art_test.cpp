@@ -10,6 +10,7 @@
 #include "level_runtime/level_art_contract.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -203,6 +204,35 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
 
 // The contract is what the loader checks: art that lost a part the tables
 // drive, or whose dial stops short of its answer, is refused.
+// A room's button stands where it stands in every other room, so a tap
+// where it was goes where it went; the room's own place names the room.
+TEST(LevelArt, EachRoomsButtonKeepsItsPlaceInEveryRoom) {
+  LevelData d = smallLevel();
+  d.frames.scenes = 3;
+  d.sceneArrows = {{2, {3}}};  // room 2 leads only on to room 3
+  const art::SourceDoc source = levelArtSource(d);
+  const art::SourceDoc& screens = source["symbols"]["gameMc"]["screens"];
+  std::map<std::string, art::SourceDoc> at;  // button -> where it stands
+  for (int room = 1; room <= 3; ++room) {
+    const std::string label = "main" + std::to_string(room);
+    SCOPED_TRACE(label);
+    const art::SourceDoc& parts = screens[label]["parts"];
+    for (int other = 1; other <= 3; ++other) {
+      const std::string button = "main" + std::to_string(other);
+      if (other == room || !parts.contains(button)) continue;
+      if (at.count(button)) EXPECT_EQ(parts[button]["at"], at[button]) << button;
+      else at[button] = parts[button]["at"];
+    }
+    EXPECT_FALSE(room == 2 && parts.contains("main1")) << "no way back to room 1 from room 2";
+    ASSERT_TRUE(parts.contains("roomName"));
+    EXPECT_EQ(parts["roomName"]["text"], "Room " + std::to_string(room));
+    // Its name takes the place its own button has in the other rooms.
+    if (at.count(label)) EXPECT_EQ(parts["roomName"]["at"], at[label]);
+  }
+  EXPECT_EQ(at.size(), 3u);
+  EXPECT_NE(at["main1"], at["main2"]);
+}
+
 TEST(LevelArt, ContractCatchesArtWithoutWhatTheCodeDrives) {
   struct Case {
     const char* what;
