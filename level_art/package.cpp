@@ -82,18 +82,6 @@ void takeOutNotes(J& laid, ClueWords& clues) {
   }
 }
 
-// The windows' words that fall on what `laid` holds, written there as they
-// are after the merge.
-void writeWordsOn(const WindowWords& words, J& laid) {
-  WindowWords on(laid);
-  const J* screens = laid.contains("gameMc") ? &laid["gameMc"]["screens"] : nullptr;
-  for (const WindowWords::Edit& e : words.edits)
-    if (laid.contains(e.at.symbol) &&
-        (e.at.symbol != "gameMc" || e.at.screen.empty() || (screens && screens->contains(e.at.screen))))
-      on.edits.push_back(e);
-  writeWindowWords(on, laid);
-}
-
 // The derived art drawn with what is decided, the level's art `own` laid
 // over it and the clue words written, in `out.source`: what the stages
 // after the merge start from. The windows the windows stage would still
@@ -102,8 +90,8 @@ void writeWordsOn(const WindowWords& words, J& laid) {
 // it given so; then each window is laid out there, its places given to
 // the drawing and the level's art (giveLaidWindows), and so each room
 // after them (`laidRooms`, as laid out, for the check after the merge).
-// False where the
-// level's art names what the derived art lacks (in `out.errors`).
+// False where the level's art names what the derived art lacks (in
+// `out.errors`).
 bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, Decided& decided,
              Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, J& laidRooms, LevelPackage& out) {
   const Names& names = decided.names;
@@ -166,8 +154,7 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   // game measures no other screen's parts.
   std::set<std::string> copied;
   for (const auto& [at, clip] : rooms.copies) copied.insert(clip);
-  laidRooms = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isRoomScreen, true, copied);
-  writeWordsOn(words, laidRooms);
+  laidRooms = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isRoomScreen, true, copied, &words);
   const J roomsBefore = laidRooms;
   layOutRooms(laidRooms, lyingIn(screens), rooms);
   giveLaid(roomsBefore, laidRooms, out.source["symbols"], (*own)["symbols"]);

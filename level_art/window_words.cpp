@@ -407,7 +407,7 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
 }
 
 J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picked)(const std::string&), bool withGame,
-              const std::set<std::string>& also) {
+              const std::set<std::string>& also, const WindowWords* words) {
   J laid = {{"symbols", {{"gameMc", {{"screens", J::object()}}}}}};
   J& symbols = laid["symbols"];
   auto part = [](const J& doc, const std::string& key) -> const J* {
@@ -490,6 +490,14 @@ J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picke
   for (const ClueWords::Note& n : clues.notes)
     if (screens.count(n.screen)) on.notes.push_back(n);
   writeClueWords(on, laid);
+  // And what the windows' words write on them after the merge.
+  if (words) {
+    WindowWords mine(symbols);
+    for (const WindowWords::Edit& e : words->edits)
+      if (e.at.symbol == "gameMc" ? e.at.screen.empty() || screens.count(e.at.screen) : symbols.contains(e.at.symbol))
+        mine.edits.push_back(e);
+    writeWindowWords(mine, symbols);
+  }
   return std::move(laid["symbols"]);
 }
 

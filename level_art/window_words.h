@@ -100,10 +100,11 @@ art::SourceDoc laidWindows(const art::SourceDoc& drawn, const art::SourceDoc& ow
 // The same for the screens `picked` names (with a window's screen, its
 // clip); `withGame`: with the game's own keys and parts but its screens,
 // what placing the whole game (the rooms' layout) reads; `also`: clips the
-// screens draw that the drawing has not named yet (a room's copies).
+// screens draw that the drawing has not named yet (a room's copies);
+// `words`: the windows' words, written where they fall on what is laid.
 art::SourceDoc laidScreens(const art::SourceDoc& drawn, const art::SourceDoc& own, const ClueWords& clues,
                            bool (*picked)(const std::string& label), bool withGame,
-                           const std::set<std::string>& also = {});
+                           const std::set<std::string>& also = {}, const WindowWords* words = nullptr);
 
 // Writes what windowWords decided: the only place this stage writes.
 void writeWindowWords(const WindowWords& words, art::SourceDoc& symbols);
