@@ -232,8 +232,6 @@ void takeOut(J& doc, const J::json_pointer& p) {
 
 }  // namespace
 
-void giveLaidWindows(const J& before, const J& laid, J& drawn, J& own) { giveLaid(before, laid, drawn, own); }
-
 namespace {
 
 // The keys of `drawn` (an object or null) with the level's art `own` laid
@@ -261,7 +259,7 @@ void keepOrder(const J& laid, J* drawn, J* own, bool root = false) {
     J* from = own && own->contains(k) && !(*own)[k].is_null() ? own : drawn && drawn->contains(k) ? drawn : nullptr;
     if (from && (*from)[k] == v && (*from)[k].dump() != v.dump()) (*from)[k] = v;
   }
-  // The laid symbols are a few of the game's, in the order they are drawn.
+  // The laid symbols are a few of the game's, in the order they were found.
   const std::vector<std::string> merged = root ? std::vector<std::string>() : mergedKeys(drawn, own);
   std::vector<std::string> wanted;
   for (const auto& [k, v] : laid.items()) wanted.push_back(k);

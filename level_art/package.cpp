@@ -88,7 +88,7 @@ void takeOutNotes(J& laid, ClueWords& clues) {
 // finish are finished before the merge, each on its clip as the merge and
 // the clue words leave it (finishedClips), what the level's art gives of
 // it given so; then each window is laid out there, its places given to
-// the drawing and the level's art (giveLaidWindows), and so each room
+// the drawing and the level's art (giveLaid), and so each room
 // after them (`laidRooms`, as laid out, for the check after the merge).
 // False where the level's art names what the derived art lacks (in
 // `out.errors`).
@@ -148,10 +148,10 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   J before = windows;
   takeOutNotes(before, clues);
   layOutWindows(windows, names.spots, origin, rooms.windows);
-  giveLaidWindows(before, windows, out.source["symbols"], (*own)["symbols"]);
+  giveLaid(before, windows, out.source["symbols"], (*own)["symbols"]);
   // Then the rooms, each laid as the merge and the words written after it
-  // leave it, with the game's own parts and what they all draw: placing the
-  // game measures no other screen's parts.
+  // leave it, with the game's own parts, the other screens' placed parts
+  // (placing the game takes its corners from them) and what they all draw.
   std::set<std::string> copied;
   for (const auto& [at, clip] : rooms.copies) copied.insert(clip);
   laidRooms = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isRoomScreen, true, copied, &words);

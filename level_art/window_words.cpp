@@ -454,6 +454,19 @@ J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picke
       screens.insert(label);
       if (isWindowScreen(label)) lay(windowClip(label));
     }
+  // A screen the level's art alone draws is placed with the game too, after
+  // the drawing's, where the merge adds it.
+  if (withGame && ownScreens && ownScreens->is_object())
+    for (const auto& [label, screen] : ownScreens->items()) {
+      if ((drawnScreens && drawnScreens->contains(label)) || !screen.is_object()) continue;
+      if (!picked(label)) {
+        placedOnly(label, J::object(), &screen, symbols);
+        continue;
+      }
+      J& s = symbols["gameMc"]["screens"][label] = J::object();
+      s.merge_patch(screen);
+      screens.insert(label);
+    }
   // And the symbols they draw, all the way down: what their layout measures.
   std::vector<std::string> named(also.rbegin(), also.rend());
   std::function<void(const J&)> walk = [&](const J& v) {
