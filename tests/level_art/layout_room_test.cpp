@@ -261,6 +261,15 @@ TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
        R"({"gameMc": {"screens": {"main1": {"parts": {"zoom2": {"at": [640, 240]},
            "zoom3": {"size": [612, 120], "shape": "rect", "within": [0, 36, 636, 198]}}}}}})",
        true},
+      // Placing the game tries each corner any placed part leaves, on any
+      // screen: a close-up's part lets the card in just under the spot
+      // across the wall, where the room's own corners leave it no space.
+      {"a close-up's placed part lending the room a corner",
+       R"({"gameMc": {"screens": {"main1": {"parts": {"zoom2": {"at": [640, 240]},
+           "zoom3": {"at": [8, 44], "size": [620, 98], "shape": "rect"}}},
+         "zoom1": {"parts": {"lid": {"at": [700, 100], "size": [20, 38], "shape": "rect"}}}}},
+         "knob": {"size": [40, 90]}})",
+       false},
       {"the level's art hanging a copy under another spot",
        R"({"gameMc": {"screens": {"main1": {"parts": {"zm1_mc": {"below": "zoom2"}}}}}})", false},
       {"the level's art sizing the clip a copy draws", R"({"zm1_mc": {"size": [200, 90]}, "knob": {"size": [60, 60]}})",
@@ -279,7 +288,9 @@ TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
     // Laid out before: the merge writes the places.
     SourceDoc drawing = drawn, level = own;
     SourceDoc laid = laidScreens(drawing, level, ClueWords(), isRoomScreen, true, {"zm1_mc"});
-    EXPECT_FALSE(laid["gameMc"]["screens"].contains("zoom1")) << "a room is laid without the other screens";
+    const SourceDoc& screens = laid["gameMc"]["screens"];
+    EXPECT_FALSE(screens.contains("zoom1") && screens["zoom1"]["parts"].contains("zm1_mc"))
+        << "a close-up's screen is laid with its placed parts alone";
     const SourceDoc before = laid;
     layOutRooms(laid, {}, cards);
     giveLaid(before, laid, drawing, level);
