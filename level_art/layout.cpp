@@ -27,12 +27,65 @@ void layOut(J& symbols, const SpotNames& names, const Origin& origin, const leve
 
 void layOutAfterWindows(J& symbols, const SpotNames& names, const Origin& origin,
                         const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
+  layOutRooms(symbols, lyingIn(screens), rooms);
+  layOutCloseUps(symbols, names, origin);
+}
+
+std::set<std::pair<std::string, std::string>> lyingIn(const level_runtime::LevelScreens& screens) {
   std::set<std::pair<std::string, std::string>> lying;
   for (const level_runtime::Screen& s : screens.screens)
     for (const level_runtime::ScreenThing& t : s.things)
       if (t.kind == level_runtime::ScreenThing::Kind::ItemInSpot) lying.insert({s.label, "zoom" + std::to_string(t.view)});
-  layOutRooms(symbols, lying, rooms);
-  // The rooms' layout adds classes: the game is found after it.
+  return lying;
+}
+
+std::vector<std::string> unlikeRooms(const J& symbols, const J& laid) {
+  std::vector<std::string> unlike;
+  auto compare = [&](const std::string& at, const J* now, const J& was) {
+    if (!now) {
+      unlike.push_back(at);
+      return;
+    }
+    // Within the value: its changes, or the keys put in another order.
+    if (now->dump() == was.dump()) return;
+    J a = {{"v", *now}}, b = {{"v", was}};
+    const std::vector<std::string> paths = changedPaths(b, a);
+    for (const std::string& p : paths) unlike.push_back(at + p.substr(1));
+    if (paths.empty()) unlike.push_back(at);  // a number written another way (150 for 150.0)
+  };
+  auto in = [](const J& doc, const std::string& key) -> const J* {
+    return doc.is_object() && doc.contains(key) ? &doc[key] : nullptr;
+  };
+  for (const auto& [cls, sym] : laid.items()) {
+    const J* now = in(symbols, cls);
+    if (cls != "gameMc") {
+      compare(cls, now, sym);
+      continue;
+    }
+    for (const auto& [key, v] : sym.items()) {
+      if (key != "screens") {
+        compare("gameMc/" + key, now ? in(*now, key) : nullptr, v);
+        continue;
+      }
+      const J* screens = now ? in(*now, "screens") : nullptr;
+      for (const auto& [label, screen] : v.items()) {
+        const J* now = screens ? in(*screens, label) : nullptr;
+        if (isRoomScreen(label) || !screen.contains("parts")) {
+          compare("gameMc/screens/" + label, now, screen);
+          continue;
+        }
+        // Another screen, laid with only what the rooms' placing reads of it.
+        const J* parts = now ? in(*now, "parts") : nullptr;
+        for (const auto& [name, part] : screen["parts"].items())
+          compare("gameMc/screens/" + label + "/parts/" + name, parts ? in(*parts, name) : nullptr, part);
+      }
+    }
+  }
+  return unlike;
+}
+
+// The rooms' layout adds classes: the game is found after it.
+void layOutCloseUps(J& symbols, const SpotNames& names, const Origin& origin) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   for (auto& [label, screen] : (*game)["screens"].items())

@@ -32,6 +32,16 @@ void layOutAfterWindows(art::SourceDoc& symbols, const SpotNames& names, const O
 // `cards` gives what the drawing left out (a value the document has is kept).
 void layOutRooms(art::SourceDoc& symbols, const std::set<std::pair<std::string, std::string>>& lying = {},
                  const RoomCards& cards = {});
+// {room, spot} where the screens lay a thing to take in the spot.
+std::set<std::pair<std::string, std::string>> lyingIn(const level_runtime::LevelScreens& screens);
+// Where `symbols`, the game after the merge, holds otherwise than the rooms
+// laid out before it (`laid`: the rooms as laidScreens gave them, laid out
+// by layOutRooms), as "gameMc/screens/main1/parts/zm3_mc/scale": empty
+// where the merge and the stages after it leave every room as laid out.
+// The layout itself is not run again: it takes a copy's class for a clip.
+std::vector<std::string> unlikeRooms(const art::SourceDoc& symbols, const art::SourceDoc& laid);
+// Each close-up's screen and clip (layout_close_up.cpp's layOutCloseUp).
+void layOutCloseUps(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin);
 // layout_close_up.cpp
 void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
                    const Origin& origin);
@@ -43,13 +53,17 @@ void layOutWindow(art::SourceDoc& symbols, const std::string& label, art::Source
 // or on the windows alone as laidWindows gives them before the merge.
 void layOutWindows(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
                    const WindowPlaces& windows = {});
-// The values the window layout set on `laid` (`before` it), given to the
-// drawing's symbols (`drawn`) and, where the level's art (`own`, its
-// symbols before they are laid over) names the value or holds what the
-// drawing lacks, to it, so the merge leaves each where the layout would
-// put it, in the same order of keys.
-void giveLaidWindows(const art::SourceDoc& before, const art::SourceDoc& laid, art::SourceDoc& drawn,
-                     art::SourceDoc& own);
+// The values a layout run before the merge set on `laid` (`before` it: the
+// windows or the rooms as laidScreens gives them), given to the drawing's
+// symbols (`drawn`) and, where the level's art (`own`, its symbols before
+// they are laid over) names the value or holds what the drawing lacks, to
+// it, so the merge leaves each where the layout would put it, in the same
+// order of keys: where the rooms' layout puts a key first or the spots in
+// another order, the merge keeps that order too.
+void giveLaid(const art::SourceDoc& before, const art::SourceDoc& laid, art::SourceDoc& drawn, art::SourceDoc& own);
+// The paths ("in3_mc/parts/obj8/at") where `after` differs from `before`,
+// or, where only keys are put in another order, the symbols so changed.
+std::vector<std::string> changedPaths(const art::SourceDoc& before, const art::SourceDoc& after);
 // Where the window layout would still change `symbols`, the game after the
 // merge ("in3_mc/parts/obj8/at"): empty where every window was laid out before.
 std::vector<std::string> unlikeLaid(const art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,

@@ -232,7 +232,71 @@ void takeOut(J& doc, const J::json_pointer& p) {
 
 }  // namespace
 
-void giveLaidWindows(const J& before, const J& laid, J& drawn, J& own) {
+namespace {
+
+// The keys of `drawn` (an object or null) with the level's art `own` laid
+// over it, in the order the merge leaves them.
+std::vector<std::string> mergedKeys(const J* drawn, const J* own) {
+  std::vector<std::string> keys;
+  if (drawn)
+    for (const auto& [k, v] : drawn->items())
+      if (!own || !own->contains(k) || !(*own)[k].is_null()) keys.push_back(k);
+  if (own)
+    for (const auto& [k, v] : own->items())
+      if (!v.is_null() && (!drawn || !drawn->contains(k))) keys.push_back(k);
+  return keys;
+}
+
+// `drawn` and `own` (each an object or null) put in the order of `laid`
+// where the merge would leave the same keys in another: the drawing takes
+// the order, and a key of the level's art that comes before one of the
+// drawing's is drawn there too, as laid, for the level's art to write over.
+void keepOrder(const J& laid, J* drawn, J* own, bool root = false) {
+  // A number the layout writes as it computes it (150.0 for 150) is the
+  // same to a diff, not to the package: what the merge takes is laid so.
+  for (const auto& [k, v] : laid.items()) {
+    if (v.is_object()) continue;
+    J* from = own && own->contains(k) && !(*own)[k].is_null() ? own : drawn && drawn->contains(k) ? drawn : nullptr;
+    if (from && (*from)[k] == v && (*from)[k].dump() != v.dump()) (*from)[k] = v;
+  }
+  // The laid symbols are a few of the game's, in the order they were found.
+  const std::vector<std::string> merged = root ? std::vector<std::string>() : mergedKeys(drawn, own);
+  std::vector<std::string> wanted;
+  for (const auto& [k, v] : laid.items()) wanted.push_back(k);
+  if (!root && merged != wanted && std::is_permutation(merged.begin(), merged.end(), wanted.begin(), wanted.end())) {
+    size_t lastDrawn = 0;
+    for (size_t i = 0; i < wanted.size(); ++i)
+      if (drawn && drawn->contains(wanted[i])) lastDrawn = i + 1;
+    if (drawn) {
+      J d = J::object();
+      for (size_t i = 0; i < wanted.size(); ++i) {
+        if (drawn->contains(wanted[i])) d[wanted[i]] = std::move((*drawn)[wanted[i]]);
+        else if (i < lastDrawn) d[wanted[i]] = laid[wanted[i]];
+      }
+      for (auto& [k, v] : drawn->items())
+        if (!d.contains(k)) d[k] = std::move(v);
+      *drawn = std::move(d);
+    }
+    if (own) {
+      J o = J::object();
+      for (const std::string& k : wanted)
+        if (own->contains(k)) o[k] = std::move((*own)[k]);
+      for (auto& [k, v] : own->items())
+        if (!o.contains(k)) o[k] = std::move(v);
+      *own = std::move(o);
+    }
+  }
+  for (const auto& [k, v] : laid.items()) {
+    if (!v.is_object()) continue;
+    J* d = drawn && drawn->contains(k) && (*drawn)[k].is_object() ? &(*drawn)[k] : nullptr;
+    J* o = own && own->contains(k) && (*own)[k].is_object() ? &(*own)[k] : nullptr;
+    if (d || o) keepOrder(v, d, o);
+  }
+}
+
+}  // namespace
+
+void giveLaid(const J& before, const J& laid, J& drawn, J& own) {
   for (const J& op : J::diff(before, laid)) {
     const J::json_pointer p(op["path"].get<std::string>());
     const J::json_pointer up = p.parent_pointer();
@@ -262,18 +326,25 @@ void giveLaidWindows(const J& before, const J& laid, J& drawn, J& own) {
     if (toOwn) own[p] = value;
     if (inDrawn || !toOwn) drawn[p] = value;
   }
+  // Only where the laid object holds every key the merge leaves: the laid
+  // symbols and screens are a few of the game's.
+  keepOrder(laid, drawn.is_object() ? &drawn : nullptr, own.is_object() ? &own : nullptr, true);
 }
 
 std::vector<std::string> unlikeLaid(const J& symbols, const SpotNames& names, const Origin& origin,
                                     const WindowPlaces& windows) {
   J laid = symbols;
   layOutWindows(laid, names, origin, windows);
+  return changedPaths(symbols, laid);
+}
+
+std::vector<std::string> changedPaths(const J& before, const J& after) {
   std::vector<std::string> unlike;
-  for (const J& op : J::diff(symbols, laid)) unlike.push_back(op["path"].get<std::string>().substr(1));
+  for (const J& op : J::diff(before, after)) unlike.push_back(op["path"].get<std::string>().substr(1));
   // Keys only put in another order are no change to a diff, but are to the package.
-  if (unlike.empty() && laid != symbols)
-    for (const auto& [name, sym] : laid.items())
-      if (!symbols.contains(name) || symbols[name] != sym) unlike.push_back(name);
+  if (unlike.empty() && after != before)
+    for (const auto& [name, sym] : after.items())
+      if (!before.contains(name) || before[name] != sym) unlike.push_back(name);
   return unlike;
 }
 

@@ -88,10 +88,12 @@ void takeOutNotes(J& laid, ClueWords& clues) {
 // finish are finished before the merge, each on its clip as the merge and
 // the clue words leave it (finishedClips), what the level's art gives of
 // it given so; then each window is laid out there, its places given to
-// the drawing and the level's art (giveLaidWindows). False where the
-// level's art names what the derived art lacks (in `out.errors`).
+// the drawing and the level's art (giveLaid), and so each room
+// after them (`laidRooms`, as laid out, for the check after the merge).
+// False where the level's art names what the derived art lacks (in
+// `out.errors`).
 bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, Decided& decided,
-             Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LevelPackage& out) {
+             Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, J& laidRooms, LevelPackage& out) {
   const Names& names = decided.names;
   out.source = levelArtSource(d, screens, forms, decided);
   addFifthScene(out.source);
@@ -141,11 +143,21 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   // draw; the places go to the drawing, or to the level's art where it
   // names them, so the merge writes them.
   J windows = laidWindows(out.source["symbols"], own->contains("symbols") ? (*own)["symbols"] : none, clues);
-  writeWindowWords(windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots), windows);
+  const WindowWords words = windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots);
+  writeWindowWords(words, windows);
   J before = windows;
   takeOutNotes(before, clues);
   layOutWindows(windows, names.spots, origin, rooms.windows);
-  giveLaidWindows(before, windows, out.source["symbols"], (*own)["symbols"]);
+  giveLaid(before, windows, out.source["symbols"], (*own)["symbols"]);
+  // Then the rooms, each laid as the merge and the words written after it
+  // leave it, with the game's own parts, the other screens' placed parts
+  // (placing the game takes its corners from them) and what they all draw.
+  std::set<std::string> copied;
+  for (const auto& [at, clip] : rooms.copies) copied.insert(clip);
+  laidRooms = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isRoomScreen, true, copied, &words);
+  const J roomsBefore = laidRooms;
+  layOutRooms(laidRooms, lyingIn(screens), rooms);
+  giveLaid(roomsBefore, laidRooms, out.source["symbols"], (*own)["symbols"]);
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   return true;
@@ -191,15 +203,16 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   Decided decided = decide(level->data, screens, tables, forms, origin);
   Origin seen = origin;
   RoomCards rooms;
-  if (!layOver(level->data, screens, forms, decided, seen, own, rooms, out)) return out;
+  J laidRooms;
+  if (!layOver(level->data, screens, forms, decided, seen, own, rooms, laidRooms, out)) return out;
   // The copies are drawn finished: the stage after the merge finds nothing to write.
   const std::vector<std::string> unlike = unlikeDrawn(out.source, decided.names.spots, rooms, decided.copies);
   for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a copy drawn finished");
   if (!unlike.empty()) return out;
-  // The windows are laid out before the merge: the layout after it finds nothing to write there.
+  // The windows and rooms are laid out before the merge: the layout after it finds nothing to write there.
   const std::vector<std::string> unlaid =
-      nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, screens, rooms);
-  for (const std::string& at : unlaid) out.errors.push_back("the builder: " + at + " changes a window laid out");
+      nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, rooms, laidRooms);
+  for (const std::string& at : unlaid) out.errors.push_back("the builder: " + at);
   if (!unlaid.empty()) return out;
   drawPlaceMarks(out.source, level->data, tables);
   art::BuildOutput built = art::compileSourceDoc(out.source, files);

@@ -30,14 +30,18 @@ void nameThings(J& source, const Names& names, const Origin& origin,
 
 std::vector<std::string> nameAfterCopies(J& source, const Names& names, const Origin& origin,
                                          const WindowCues& windows, const std::map<std::string, std::string>& tapped,
-                                         const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
+                                         const RoomCards& rooms, const J& laidRooms) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return {};
   J& symbols = *found;
   writeWindowWords(windowWords(symbols, windows, origin, tapped, names.spots), symbols);
-  const std::vector<std::string> unlike = unlikeLaid(symbols, names.spots, origin, rooms.windows);
+  std::vector<std::string> unlike;
+  for (const std::string& at : unlikeLaid(symbols, names.spots, origin, rooms.windows))
+    unlike.push_back(at + " changes a window laid out");
   if (!unlike.empty()) return unlike;
-  layOutAfterWindows(symbols, names.spots, origin, screens, rooms);
+  for (const std::string& at : unlikeRooms(symbols, laidRooms)) unlike.push_back(at + " changes a room laid out");
+  if (!unlike.empty()) return unlike;
+  layOutCloseUps(symbols, names.spots, origin);
   return {};
 }
 

@@ -30,10 +30,12 @@ void nameThings(art::SourceDoc& source, const Names& names = Names(), const Orig
                 const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 // The stages after the copies, on a document whose copies are drawn
 // finished (the package build checks they are: unlikeDrawn) and whose
-// windows are laid out before the merge: where the window layout would
-// still change it (unlikeLaid), that and nothing else is done.
+// windows and rooms are laid out before the merge: where the window or the
+// room layout would still change it (unlikeLaid, unlikeRooms), that is
+// said ("in3_mc/parts/obj8/at changes a window laid out") and nothing else
+// is done; else the close-ups are laid out.
 std::vector<std::string> nameAfterCopies(art::SourceDoc& source, const Names& names, const Origin& origin,
                                          const WindowCues& windows, const std::map<std::string, std::string>& tapped,
-                                         const level_runtime::LevelScreens& screens, const RoomCards& rooms);
+                                         const RoomCards& rooms, const art::SourceDoc& laidRooms);
 
 }  // namespace level_art

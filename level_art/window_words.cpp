@@ -381,7 +381,33 @@ std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& dec
   return out;
 }
 
+namespace {
+
+// Screen `label` as the merge leaves it (`screen` with `given` laid over),
+// with only its parts placed where they are before the layout measures the
+// rest: at a place of their own, not over, under or hung from another.
+void placedOnly(const std::string& label, const J& screen, const J* given, J& symbols) {
+  J s = screen;
+  if (given) s.merge_patch(*given);
+  if (!s.is_object() || !s.contains("parts") || !s["parts"].is_object()) return;
+  J parts = J::object();
+  for (const auto& [name, p] : s["parts"].items())
+    if (p.is_object() && p.contains("at") && !p.value("overlay", false) && !p.contains("over") &&
+        !p.contains("under") && !p.contains("below") && !p.contains("beside"))
+      parts[name] = p;
+  if (parts.empty()) return;
+  s["parts"] = std::move(parts);
+  symbols["gameMc"]["screens"][label] = std::move(s);
+}
+
+}  // namespace
+
 J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
+  return laidScreens(drawn, own, clues, isWindowScreen, false);
+}
+
+J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picked)(const std::string&), bool withGame,
+              const std::set<std::string>& also, const WindowWords* words) {
   J laid = {{"symbols", {{"gameMc", {{"screens", J::object()}}}}}};
   J& symbols = laid["symbols"];
   auto part = [](const J& doc, const std::string& key) -> const J* {
@@ -400,14 +426,49 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
     clips.insert(cls);
     return &c;
   };
-  eachWindow(drawn, [&](const std::string& label, const J& screen, const std::string& cls) {
-    J& s = symbols["gameMc"]["screens"][label] = screen;
-    if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
-    screens.insert(label);
-    lay(cls);
-  });
+  // The game's own keys but its screens, where the placing of the whole
+  // game is what is measured.
+  if (const J* game = withGame ? part(drawn, "gameMc") : nullptr) {
+    // In the drawing's order of keys, the screens where the drawing has them.
+    J& g = symbols["gameMc"] = *game;
+    g["screens"] = J::object();
+    if (ownGame)
+      for (const auto& [key, v] : ownGame->items())
+        if (key != "screens") {
+          if (v.is_null()) g.erase(key);
+          else g[key].merge_patch(v);
+        }
+  }
+  const J* drawnGame = part(drawn, "gameMc");
+  const J* drawnScreens = drawnGame ? part(*drawnGame, "screens") : nullptr;
+  if (drawnScreens && drawnScreens->is_object())
+    for (const auto& [label, screen] : drawnScreens->items()) {
+      if (!picked(label)) {
+        // Placing the game takes its corners from every part placed so far,
+        // on any screen: the other screens' parts that have their place.
+        if (withGame) placedOnly(label, screen, ownScreens ? part(*ownScreens, label) : nullptr, symbols);
+        continue;
+      }
+      J& s = symbols["gameMc"]["screens"][label] = screen;
+      if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
+      screens.insert(label);
+      if (isWindowScreen(label)) lay(windowClip(label));
+    }
+  // A screen the level's art alone draws is placed with the game too, after
+  // the drawing's, where the merge adds it.
+  if (withGame && ownScreens && ownScreens->is_object())
+    for (const auto& [label, screen] : ownScreens->items()) {
+      if ((drawnScreens && drawnScreens->contains(label)) || !screen.is_object()) continue;
+      if (!picked(label)) {
+        placedOnly(label, J::object(), &screen, symbols);
+        continue;
+      }
+      J& s = symbols["gameMc"]["screens"][label] = J::object();
+      s.merge_patch(screen);
+      screens.insert(label);
+    }
   // And the symbols they draw, all the way down: what their layout measures.
-  std::vector<std::string> named;
+  std::vector<std::string> named(also.rbegin(), also.rend());
   std::function<void(const J&)> walk = [&](const J& v) {
     if (v.is_array())
       for (const J& e : v) walk(e);
@@ -426,7 +487,8 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   }
   // What the clue stage writes on those clips and screens, as it would after the merge.
   auto ours = [&](const TextAt& at) {
-    return clips.count(at.symbol) || (at.symbol == "gameMc" && screens.count(at.screen));
+    return clips.count(at.symbol) ||
+           (at.symbol == "gameMc" && (screens.count(at.screen) || (withGame && at.screen.empty())));
   };
   ClueWords on;
   for (const ClueWords::Said& s : clues.said)
@@ -441,6 +503,14 @@ J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
   for (const ClueWords::Note& n : clues.notes)
     if (screens.count(n.screen)) on.notes.push_back(n);
   writeClueWords(on, laid);
+  // And what the windows' words write on them after the merge.
+  if (words) {
+    WindowWords mine(symbols);
+    for (const WindowWords::Edit& e : words->edits)
+      if (e.at.symbol == "gameMc" ? e.at.screen.empty() || screens.count(e.at.screen) : symbols.contains(e.at.symbol))
+        mine.edits.push_back(e);
+    writeWindowWords(mine, symbols);
+  }
   return std::move(laid["symbols"]);
 }
 

@@ -2,6 +2,7 @@
 // in whatever shape the room's wall has space for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "art/layout.h"
 #include "art/source.h"
+#include "level_art/clue_texts.h"
 #include "level_art/layout.h"
 #include "level_art/room.h"
+#include "level_art/window_words.h"
 
 namespace {
 
@@ -216,6 +219,111 @@ TEST(RoomLayout, HangsCopiesAndHoldsThingsWhereTheDrawingLeftThem) {
   EXPECT_EQ(keys, (std::vector<std::string>{"symbol", "scale", "below"}));
   const art::Placement p = art::placeParts(symbols, "gameMc");
   EXPECT_TRUE(p.placed()) << p.error;
+}
+
+// A room laid out before the merge, on the room alone as the merge leaves
+// it (the game's own parts, its rooms and what they draw), comes out as the
+// layout of the whole game after the merge did: the places the merge writes,
+// in the same order of keys, and the copies' own classes added last.
+TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
+  // A room with a card whose size and copy are left to the layout, a plain
+  // spot, a close-up's screen the rooms' layout does not read, and a clip
+  // drawing a knob of its own.
+  const SourceDoc drawn = SourceDoc::parse(R"({"gameMc": {"labels": ["main1", "zoom1"], "size": [800, 480],
+      "parts": {"hud": {"size": [120, 30], "at": [680, 0], "shape": "rect", "on": [1, 2]}},
+      "screens": {
+        "main1": {"parts": {
+          "zoom1": {"shape": "rect", "button": true, "label": "Drawer", "within": [0, 36, 636, 198]},
+          "hzoom1": {"symbol": "marker", "over": "zoom1"},
+          "zm1_mc": {},
+          "zoom2": {"size": [150, 80], "shape": "rect", "button": true, "label": "Shelf", "within": [0, 36, 636, 198]}}},
+        "zoom1": {"parts": {"zm1_mc": {"symbol": "zm1_mc"}}}}},
+    "zm1_mc": {"shape": "rect", "size": [300, 120], "parts": {
+      "knob": {"symbol": "knob"},
+      "clipTag": {"kind": "text", "text": "Drawer", "size": [200, 30], "textSize": 20, "at": [8, 80]}}},
+    "knob": {"size": [40, 40], "shape": "ellipse"},
+    "marker": {"size": [12, 12], "shape": "ellipse"}})");
+  RoomCards cards;
+  cards.spots = {{{"main1", "zoom1"}, {88, 44}}};
+  cards.copies = {{{"main1", "zm1_mc"}, "zm1_mc"}};
+  cards.hung = {{{"main1", "zm1_mc"}, "zoom1"}};
+  cards.scale = 0.4;
+  struct Case {
+    const char* what;
+    std::string own;  // the level's art
+    bool squeezed;    // the room makes the copy smaller or hangs it beside its spot
+  } cases[] = {
+      {"as drawn", "{}", false},
+      {"a spot of the level's own placed",
+       R"({"gameMc": {"screens": {"main1": {"parts": {"zoom2": {"at": [400, 60]}}}}}})", false},
+      // A spot across the wall that leaves the card a strip too low for it.
+      {"a room short of space",
+       R"({"gameMc": {"screens": {"main1": {"parts": {"zoom2": {"at": [640, 240]},
+           "zoom3": {"size": [612, 120], "shape": "rect", "within": [0, 36, 636, 198]}}}}}})",
+       true},
+      // Placing the game tries each corner any placed part leaves, on any
+      // screen: a close-up's part lets the card in just under the spot
+      // across the wall, where the room's own corners leave it no space.
+      {"a close-up's placed part lending the room a corner",
+       R"({"gameMc": {"screens": {"main1": {"parts": {"zoom2": {"at": [640, 240]},
+           "zoom3": {"at": [8, 44], "size": [620, 98], "shape": "rect"}}},
+         "zoom1": {"parts": {"lid": {"at": [700, 100], "size": [20, 38], "shape": "rect"}}}}},
+         "knob": {"size": [40, 90]}})",
+       false},
+      {"the level's art hanging a copy under another spot",
+       R"({"gameMc": {"screens": {"main1": {"parts": {"zm1_mc": {"below": "zoom2"}}}}}})", false},
+      {"the level's art sizing the clip a copy draws", R"({"zm1_mc": {"size": [200, 90]}, "knob": {"size": [60, 60]}})",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SourceDoc own = SourceDoc::parse(c.own);
+    // As it was: laid over, then laid out.
+    SourceDoc after = drawn;
+    after.merge_patch(own);
+    layOutRooms(after, {}, cards);
+    const SourceDoc& copy = after["gameMc"]["screens"]["main1"]["parts"]["zm1_mc"];
+    ASSERT_EQ(copy["symbol"], "zm1_mcInSpot");
+    EXPECT_EQ(c.squeezed, copy["scale"].get<double>() < 0.4 || copy.contains("beside"));
+    // Laid out before: the merge writes the places.
+    SourceDoc drawing = drawn, level = own;
+    SourceDoc laid = laidScreens(drawing, level, ClueWords(), isRoomScreen, true, {"zm1_mc"});
+    const SourceDoc& screens = laid["gameMc"]["screens"];
+    EXPECT_FALSE(screens.contains("zoom1") && screens["zoom1"]["parts"].contains("zm1_mc"))
+        << "a close-up's screen is laid with its placed parts alone";
+    const SourceDoc before = laid;
+    layOutRooms(laid, {}, cards);
+    giveLaid(before, laid, drawing, level);
+    drawing.merge_patch(level);
+    EXPECT_EQ(drawing.dump(), after.dump());
+    EXPECT_EQ(unlikeRooms(drawing, laid), std::vector<std::string>());
+  }
+  // A stage after the merge that changes what the rooms' layout wrote: the
+  // layout would write it again, and says where.
+  struct Change {
+    const char* what;
+    std::string at;  // the value changed, as named
+    void (*change)(SourceDoc&);
+  } changes[] = {
+      {"a copy drawn larger", "gameMc/screens/main1/parts/zm1_mc/scale",
+       [](SourceDoc& g) { g["gameMc"]["screens"]["main1"]["parts"]["zm1_mc"]["scale"] = 0.6; }},
+      {"a card drawn again without its size", "gameMc/screens/main1/parts/zoom1/size",
+       [](SourceDoc& g) { g["gameMc"]["screens"]["main1"]["parts"]["zoom1"].erase("size"); }},
+      {"a copy's class drawn again with its name tag", "zm1_mcInSpot/parts/clipTag",
+       [](SourceDoc& g) { g["zm1_mcInSpot"]["parts"]["clipTag"] = g["zm1_mc"]["parts"]["clipTag"]; }},
+  };
+  SourceDoc laid = laidScreens(drawn, SourceDoc::object(), ClueWords(), isRoomScreen, true, {"zm1_mc"});
+  layOutRooms(laid, {}, cards);
+  SourceDoc game = drawn;
+  layOutRooms(game, {}, cards);
+  ASSERT_EQ(unlikeRooms(game, laid), std::vector<std::string>());
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    SourceDoc changed = game;
+    c.change(changed);
+    const std::vector<std::string> unlike = unlikeRooms(changed, laid);
+    EXPECT_NE(std::find(unlike.begin(), unlike.end(), c.at), unlike.end()) << ::testing::PrintToString(unlike);
+  }
 }
 
 }  // namespace

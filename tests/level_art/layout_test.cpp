@@ -272,7 +272,7 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
     SourceDoc laid = laidWindows(drawing, level, ClueWords());
     const SourceDoc before = laid;
     layOutWindows(laid, {}, origin);
-    giveLaidWindows(before, laid, drawing, level);
+    giveLaid(before, laid, drawing, level);
     drawing.merge_patch(level);
     EXPECT_EQ(drawing.dump(), after.dump());
     EXPECT_EQ(unlikeLaid(drawing, {}, origin, {}), std::vector<std::string>());
