@@ -240,6 +240,19 @@ double sideFor(const std::string& text, double w, double h, double px, double gu
   return 0;
 }
 
+// A mark's place in a card's top left corner, where the words set on its
+// box w x h (at px) leave one; else on the card's corner, half in the gap
+// beside it, so no marked thing goes unmarked.
+struct Corner {
+  double side, at;
+};
+Corner cornerFor(const std::string& words, double w, double h, double px, double gutter, double most = 10,
+                 double least = 7) {
+  const double side = sideFor(words, w, h, px, gutter, 3, most, least);
+  if (side <= 0 || 3 + side > h) return {std::min(8.0, most), -2};
+  return {side, 3};
+}
+
 J placed(size_t k, double x, double y, double side) {
   return {{"symbol", markClass(k)}, {"at", {x, y}}, {"scale", side / 10}, {"overlaps", true}};
 }
@@ -279,12 +292,8 @@ void markCard(J& symbols, const Tables& tables, const PlaceMarks& marks) {
   if (!parts.is_object()) parts = J::object();
   for (const auto& [id, k] : marks.items) {
     const std::string name = tables.item(id);
-    const double px = std::min(h * 0.4, 32.0), gutter = std::min(w, h) * 0.06;
-    // A name that leaves no corner inside: the mark sits on the card's
-    // corner, half in the gap between cards.
-    double side = sideFor(name, w, h, px, gutter, 3, 10, 7), at = 3;
-    if (side <= 0) side = 8, at = -2;
-    J m = placed(static_cast<size_t>(k), at, at, side);
+    const Corner c = cornerFor(name, w, h, std::min(h * 0.4, 32.0), std::min(w, h) * 0.06);
+    J m = placed(static_cast<size_t>(k), c.at, c.at, c.side);
     m["on"] = id;
     parts["placeMark" + std::to_string(id)] = m;
   }
@@ -306,10 +315,9 @@ void markTakeCards(J& symbols, const PlaceMarks& marks) {
       const double w = part["size"][0].get<double>(), h = part["size"][1].get<double>();
       const double on = std::max(0.5, scale * scaleOf(part)), most = std::min(10.0, 12 / on);
       // "Take" takes the top half, the item's name the bottom one.
-      double side = sideFor("Take", w, h / 2, std::min(h * 0.25, 18.0), std::min(w, h) * 0.06, 3, most, 6 / on), at = 3;
-      if (side <= 0 || 3 + side > h / 2) side = std::min(8.0, most), at = -2;
+      const Corner c = cornerFor("Take", w, h / 2, std::min(h * 0.25, 18.0), std::min(w, h) * 0.06, most, 6 / on);
       if (!part.contains("parts") || !part["parts"].is_object()) part["parts"] = J::object();
-      part["parts"]["placeMark"] = placed(static_cast<size_t>(id->second), at, at, side);
+      part["parts"]["placeMark"] = placed(static_cast<size_t>(id->second), c.at, c.at, c.side);
     }
   };
   std::vector<std::string> clips;
@@ -411,13 +419,10 @@ void markSpots(J& symbols, size_t k, const MarkedPlace& p, int turn, int turns) 
     const bool captioned = s.contains("captions") && s["captions"].is_array() && !s["captions"].empty();
     // The name takes the top half where a caption takes the bottom one.
     const double px = captioned ? std::min(h * 0.25, 18.0) : std::min(h * 0.4, 18.0);
-    double side = sideFor(name, w, captioned ? h / 2 : h, px, std::min(w, h) * 0.06, 3, 10, 7), at = 3;
-    // A name that leaves no corner inside: on the spot's corner, as on a
-    // tight bag card, so no marked place goes unmarked in its room.
-    if (side <= 0 || 3 + side > (captioned ? h / 2 : h)) side = 8, at = -2;
+    const Corner c = cornerFor(name, w, captioned ? h / 2 : h, px, std::min(w, h) * 0.06);
     if (!s.contains("parts") || !s["parts"].is_object()) s["parts"] = J::object();
     if (turns < 2) {
-      s["parts"]["placeMark"] = placed(k, at, at, side);
+      s["parts"]["placeMark"] = placed(k, c.at, c.at, c.side);
       continue;
     }
     // A clip's turns, in their order along the spot's top edge.

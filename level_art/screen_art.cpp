@@ -101,6 +101,7 @@ void Builder::roomScreen(const Screen& s) {
   // rooms, so a tap where it was goes where it went; the room's own place
   // names the room.
   auto slot = [](int room) { return 8 + (room - 1) * 84; };
+  auto named = [](int room) { return "Room " + std::to_string(room); };
   bool navigates = false;
   for (const Thing& t : s.things) switch (t.kind) {
       case Thing::Kind::HintButton:
@@ -108,7 +109,7 @@ void Builder::roomScreen(const Screen& s) {
         break;
       case Thing::Kind::NavButton:
         parts[t.path] = {{"size", {76, 26}}, {"shape", "rect"}, {"fill", kNav}, {"button", true},
-                         {"label", "Room " + std::to_string(t.scene)}, {"at", {slot(t.scene), 5}}};
+                         {"label", named(t.scene)}, {"at", {slot(t.scene), 5}}};
         navigates = true;
         break;
       case Thing::Kind::ItemInSpot:
@@ -165,7 +166,7 @@ void Builder::roomScreen(const Screen& s) {
         break;
     }
   if (navigates)
-    parts["roomName"] = text("Room " + std::to_string(s.number), {slot(s.number), 5}, {76, 26}, 14, kLight, "centre");
+    parts["roomName"] = text(named(s.number), {slot(s.number), 5}, {76, 26}, 14, kLight, "centre");
 }
 
 // The things a close-up hands out, side by side in the middle of the room.
