@@ -10,14 +10,16 @@ namespace {
 using platform::numberRunEnd;
 using platform::wholeEnd;
 
-// The code that starts at `from` in the text's first line; the word
-// alone where it starts none.
-std::string codeAt(const std::string& text, const std::string& from) {
+// The piece `end` finds from `from` in the text's first line; the word
+// alone where it finds none.
+std::string pieceAt(const std::string& text, const std::string& from,
+                    size_t (*end)(std::string_view, size_t, size_t, size_t)) {
   const size_t word = text.find(from);
   const size_t stop = std::min(text.find('\n'), text.size());
   const size_t wordEnd = std::min(text.find(' ', word), stop);
-  return text.substr(word, numberRunEnd(text, word, wordEnd, stop) - word);
+  return text.substr(word, end(text, word, wordEnd, stop) - word);
 }
+std::string codeAt(const std::string& text, const std::string& from) { return pieceAt(text, from, numberRunEnd); }
 
 TEST(NumberRuns, WhereACodeEnds) {
   struct Case {
@@ -72,13 +74,7 @@ TEST(NumberRuns, WhatALineKeepsWhole) {
       // A code still runs past its own numbers only.
       {"Book lock: 3 1 4 2 5", "3", "3 1 4 2 5"},
   };
-  for (const auto& c : cases) {
-    const std::string text = c.text;
-    const size_t word = text.find(c.from);
-    const size_t stop = std::min(text.find('\n'), text.size());
-    const size_t wordEnd = std::min(text.find(' ', word), stop);
-    EXPECT_EQ(text.substr(word, wholeEnd(text, word, wordEnd, stop) - word), c.whole) << c.text << " from " << c.from;
-  }
+  for (const auto& c : cases) EXPECT_EQ(pieceAt(c.text, c.from, wholeEnd), c.whole) << c.text << " from " << c.from;
 }
 
 }  // namespace
