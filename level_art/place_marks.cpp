@@ -87,6 +87,7 @@ PlaceMarks placeMarks(const LevelData& d, const Tables& tables) {
     groups.push_back(ids);
   }
   PlaceMarks out;
+  for (const auto& [id, window] : d.inspect) out.looked.insert(id);
   std::map<std::string, int> index;
   std::vector<int> ids;
   for (const auto& g : groups) ids.insert(ids.end(), g.begin(), g.end());
@@ -283,20 +284,41 @@ double scaleOf(const J& part) {
   return 1;
 }
 
-// The bag card: the mark in its top left corner, clear of the name.
+// A lens with its handle, 10 px across, in the place marks' ink: a thing
+// to look at.
+J lensSymbol() {
+  J handle = shapePart("rect", 6.3, 4.7, 5.5, 2.2, kEdge, kEdge);
+  handle["rotation"] = 45;
+  return {{"size", {10, 10}},
+          {"shape", "none"},
+          {"parts",
+           {{"a", shapePart("ellipse", 0, 0, 7, 7, kEdge, kEdge)},
+            {"b", shapePart("ellipse", 1.5, 1.5, 4, 4, "#84ffff", "#84ffff")},
+            {"c", std::move(handle)}}}};
+}
+
+// The bag card: the mark in its top left corner, clear of the name; the
+// lens of an item a tap opens in the top right one, which the words leave
+// as they leave the left (they are set in the middle).
 void markCard(J& symbols, const Tables& tables, const PlaceMarks& marks) {
   auto card = symbols.find("slot");
   if (card == symbols.end() || !card->is_object() || !isSize(card->value("size", J()))) return;
   const double w = (*card)["size"][0].get<double>(), h = (*card)["size"][1].get<double>();
   J& parts = (*card)["parts"];
   if (!parts.is_object()) parts = J::object();
+  auto corner = [&](int id) { return cornerFor(tables.item(id), w, h, std::min(h * 0.4, 32.0), std::min(w, h) * 0.06); };
   for (const auto& [id, k] : marks.items) {
-    const std::string name = tables.item(id);
-    const Corner c = cornerFor(name, w, h, std::min(h * 0.4, 32.0), std::min(w, h) * 0.06);
+    const Corner c = corner(id);
     J m = placed(static_cast<size_t>(k), c.at, c.at, c.side);
     m["on"] = id;
     parts["placeMark" + std::to_string(id)] = m;
   }
+  for (int id : marks.looked) {
+    const Corner c = corner(id);
+    parts[std::string(kLensClass) + std::to_string(id)] = {
+        {"symbol", kLensClass}, {"at", {w - c.at - c.side, c.at}}, {"scale", c.side / 10}, {"overlaps", true}, {"on", id}};
+  }
+  if (!marks.looked.empty()) symbols[kLensClass] = lensSymbol();
 }
 
 // A card to take a marked item, in a close-up or a window: the mark in its

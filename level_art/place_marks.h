@@ -6,8 +6,11 @@
 // take items of one name differ in shape and colour, so a mark reads
 // without colour too; one of such a group that is only looked at (a tap
 // opens its window) carries a ring. A clip that takes alike items in turn
-// shows the mark of the one it waits for.
+// shows the mark of the one it waits for. An item a tap in the bag opens
+// carries a lens in its card's top right corner, so it reads as a thing to
+// look at.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,9 @@ namespace level_art {
 // they are handed out.
 inline constexpr const char* kTapMark = "ring";
 inline constexpr const char* kPlaceShapes[] = {"circle", "square", "diamond", "plus", "cross"};
+// The lens on the bag card of an item a tap opens a window of: its symbol,
+// and with the item's id, its part on the card.
+inline constexpr const char* kLensClass = "lookLens";
 
 struct MarkedPlace {
   std::string shape;          // kTapMark or one of kPlaceShapes
@@ -36,6 +42,7 @@ struct MarkedPlace {
 struct PlaceMarks {
   std::map<int, int> items;          // item id -> its place's index in `places`
   std::vector<MarkedPlace> places;
+  std::set<int> looked;              // items a tap in the bag opens a window of: their cards carry a lens
 };
 
 // Only groups of two or more items of one name, one of them at least

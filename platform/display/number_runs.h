@@ -3,7 +3,7 @@
 // lines it reads as two codes. Lines keep a run of numbers parted by single
 // spaces, or by commas each with its space, whole where it fits one line;
 // the renderer and the art's text estimate both break by this. ("3,1,2" is
-// one word, so no line parts it anyway.)
+// one word, so no line parts it anyway.) So do a few phrases a number ends.
 #include <cctype>
 #include <cstddef>
 #include <string_view>
@@ -55,12 +55,63 @@ inline size_t numberRunEnd(std::string_view text, size_t word, size_t wordEnd, s
   return end;
 }
 
+// A word that names what the number after it picks: "Room 2", "dials 1"
+// and "presses 4" read as one, and a line that parts them leaves the
+// number alone at its start.
+inline bool leadsANumber(std::string_view word) {
+  auto is = [&](std::string_view w) {
+    if (word.size() != w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(word[i])) != w[i]) return false;
+    return true;
+  };
+  return is("room") || is("dial") || is("dials") || is("presses");
+}
+
+// Where the phrase that starts with the word [word, wordEnd) ends, within
+// [word, stop): a leading word with its number ("Room 2,"), and a span
+// between two numbers ("1 to 3:", "presses 4 to 6 of 9"); wordEnd when
+// the word starts none.
+inline size_t phraseEnd(std::string_view text, size_t word, size_t wordEnd, size_t stop) {
+  auto nextEnd = [&](size_t end) {
+    const size_t next = text.find(' ', end + 1);
+    return next == std::string_view::npos || next > stop ? stop : next;
+  };
+  auto numberAt = [&](size_t end, size_t next) { return codeLink(text.substr(end + 1, next - end - 1)) != CodeLink::None; };
+  size_t end = wordEnd;
+  std::string_view last = text.substr(word, wordEnd - word);
+  while (end + 1 < stop && text[end] == ' ') {
+    size_t next = nextEnd(end);
+    const std::string_view w = text.substr(end + 1, next - end - 1);
+    if (leadsANumber(last) && numberAt(end, next)) {
+      // the number joins the word
+    } else if (isNumber(last) && (w == "to" || w == "of") && next + 1 < stop && text[next] == ' ' &&
+               numberAt(next, nextEnd(next))) {
+      next = nextEnd(next);
+    } else {
+      break;
+    }
+    const size_t from = text.rfind(' ', next - 1) + 1;
+    last = text.substr(from, next - from);
+    end = next;
+  }
+  return end;
+}
+
+// Where the piece a line may not part that the word [word, wordEnd) starts
+// ends: a code or a phrase, whichever goes further.
+inline size_t wholeEnd(std::string_view text, size_t word, size_t wordEnd, size_t stop) {
+  const size_t run = numberRunEnd(text, word, wordEnd, stop), phrase = phraseEnd(text, word, wordEnd, stop);
+  return run > phrase ? run : phrase;
+}
+
 // Where the piece a line may not part ends: the word [word, wordEnd), or
-// the whole code it starts where `fits(word, end)` says that fits a line.
-// A code too long for one breaks as words do up to `plain`, where it ends.
+// the whole code or phrase it starts where `fits(word, end)` says that fits
+// a line. One too long for a line breaks as words do up to `plain`, where
+// it ends.
 template <class Fits>
 size_t unbrokenEnd(std::string_view text, size_t word, size_t wordEnd, size_t stop, size_t& plain, Fits fits) {
-  const size_t run = numberRunEnd(text, word, wordEnd, stop);
+  const size_t run = wholeEnd(text, word, wordEnd, stop);
   if (word < plain || run == wordEnd) return wordEnd;
   if (fits(word, run)) return run;
   plain = run;

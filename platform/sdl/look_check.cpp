@@ -150,7 +150,7 @@ bool breaksACode(const std::string& text, const std::vector<std::string>& lines,
       size_t word = nl == std::string::npos ? 0 : nl + 1;
       while ((word = text.find_first_not_of(' ', word)) < at) {
         const size_t wordEnd = std::min(text.find(' ', word), stop);
-        const size_t end = numberRunEnd(text, word, wordEnd, stop);
+        const size_t end = wholeEnd(text, word, wordEnd, stop);
         if (end > pos && end > wordEnd && width(text.substr(word, end - word)) <= widest) return true;
         word = end;
       }

@@ -72,8 +72,8 @@ std::vector<std::string> checkLook(const Stage& stage, FontCache& fonts, const L
 // piece of the text, and what parts two lines must be spaces or a newline.
 bool breaksAWord(const std::string& text, const std::vector<std::string>& lines);
 // Whether two lines part a code at a space of the text ("8 2" / "4 7" or
-// "3, 1," / "2" reads as two codes) that would fit as wide as the widest of
-// the lines, by `width`.
+// "3, 1," / "2" reads as two codes), or a phrase a number ends ("Room" /
+// "2"), that would fit as wide as the widest of the lines, by `width`.
 bool breaksACode(const std::string& text, const std::vector<std::string>& lines,
                  const std::function<double(const std::string&)>& width);
 

@@ -503,8 +503,10 @@ std::optional<PlacedText> placeRun(FontCache& fonts, const TextRun& run, const M
   return placed;
 }
 
-// Rough glow: translucent boxes around (or inside) the part's bounds, thicker
-// ones fainter, in place of a real blur.
+// Rough glow: translucent bands around (or inside) the part's bounds,
+// wider ones fainter, in place of a real blur. The outer bands lie outside
+// the part, following its outline (an ellipse's round), so they may be
+// drawn after it.
 void drawGlow(const Ctx& ctx, const DisplayObject& obj, const Matrix& global, double alpha, bool inner) {
   Rect bounds;
   bool have = false;
@@ -518,14 +520,19 @@ void drawGlow(const Ctx& ctx, const DisplayObject& obj, const Matrix& global, do
       have = true;
     }
     if (bounds.empty()) return;
+    const Symbol* sym = obj.symbol();
+    const bool round = sym && sym->look.shape == ShapeKind::Ellipse && sym->look.box.x == bounds.x &&
+                       sym->look.box.y == bounds.y && sym->look.box.width == bounds.width &&
+                       sym->look.box.height == bounds.height;
+    const ShapeKind outline = round ? ShapeKind::Ellipse : ShapeKind::Rect;
+    const int segments = round ? 32 : 4;
     double strength = std::clamp(f.strength / 2, 0.25, 1.0);
     SDL_Color c = colour(0xff000000 | (f.color & 0xffffff), f.alpha * alpha * strength * 0.3);
     for (int i = kGlowLayers; i >= 1; --i) {
       double ex = std::max(1.0, f.blurX) * i / kGlowLayers / gx;
       double ey = std::max(1.0, f.blurY) * i / kGlowLayers / gy;
       if (!inner) {
-        Rect r{bounds.x - ex, bounds.y - ey, bounds.width + 2 * ex, bounds.height + 2 * ey};
-        fillConvex(ctx, outlineOf(ShapeKind::Rect, r, 0, 0, 4), m, c);
+        fillRing(ctx, outlineOf(outline, bounds, -ex, -ey, segments), outlineOf(outline, bounds, 0, 0, segments), m, c);
       } else {
         ex = std::min(ex, bounds.width / 2);
         ey = std::min(ey, bounds.height / 2);
@@ -579,10 +586,25 @@ void drawBevel(const Ctx& ctx, const Look& look, const Matrix& m, double alpha) 
 
 struct Drawer : Visitor {
   const Ctx& ctx;
+  // A part's outer glow waits for its siblings: drawn with the part, the
+  // ones drawn after it (the next tiles of a board) would hide it on their
+  // sides only, and it would look shifted up and left. It is drawn once its
+  // parent's children all are, so it shows alike all round.
+  struct Glow {
+    const DisplayObject* obj;
+    Matrix global;
+    double alpha;
+  };
+  std::vector<Glow> waiting;
   explicit Drawer(const Ctx& c) : ctx(c) {}
+  void glowsUnder(const DisplayObject* parent) {
+    auto first = std::stable_partition(waiting.begin(), waiting.end(), [&](const Glow& g) { return g.obj->parent() != parent; });
+    for (auto g = first; g != waiting.end(); ++g) drawGlow(ctx, *g->obj, g->global, g->alpha, false);
+    waiting.erase(first, waiting.end());
+  }
   void node(const DisplayObject& obj, const Matrix& global, double alpha) override {
     Matrix m = ctx.view * global;
-    if (!obj.filters.empty()) drawGlow(ctx, obj, global, alpha, false);
+    if (!obj.filters.empty()) waiting.push_back({&obj, global, alpha});
     bool drawn = false;
     if (const Symbol* sym = obj.symbol(); sym && !dynamic_cast<const TextField*>(&obj)) {
       const Look& look = sym->look;
@@ -603,6 +625,7 @@ struct Drawer : Visitor {
         drawPlaced(ctx, *placed, m, run.colour, alpha, run.layout);
   }
   void after(const DisplayObject& obj, const Matrix& global, double alpha) override {
+    if (!waiting.empty()) glowsUnder(&obj);
     if (!obj.filters.empty()) drawGlow(ctx, obj, global, alpha, true);
   }
 };
@@ -656,6 +679,8 @@ void renderTree(SDL_Renderer* renderer, const DisplayObject& root, double stageW
     // The root's own transform counts, as it does for hit tests.
     Drawer drawer(ctx);
     walk(drawer, root, Matrix{}, 1.0, 0);
+    // The root's own glow, and any whose part is not under it, go on top.
+    for (const auto& g : drawer.waiting) drawGlow(ctx, *g.obj, g.global, g.alpha, false);
   }
   pictures.endFrame();
 }

@@ -169,6 +169,9 @@ TEST(TextMeasure, ACodeThatFitsALineTakesOneWhole) {
       {"Code 1, 4, 3, 2, then 5", 12, 3},
       {"Room 2, then 3 keys", 12, 2},  // "Room 2, then" / "3 keys": no code in it
       {"Bells: 2, 1, 1, 2, 2, 1", 10, 3},  // too long for a line: it breaks as words do
+      // A phrase a number ends goes whole onto a line as a code does.
+      // "Dial box in" / "Room 2," / "dials 1 to 3:" / "6 3 5", not "Dial box in Room" / "2, dials 1 to 3:" / ...
+      {"Dial box in Room 2, dials 1 to 3: 6 3 5", 16, 4},
   };
   // Each character one wide.
   auto measured = [](const std::string& s) { return static_cast<double>(s.size()); };

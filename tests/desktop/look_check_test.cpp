@@ -274,6 +274,11 @@ TEST(LookCheck, LinesThatBreakACode) {
       {"Bells: 2, 1, 1, 2, 2, 1, 2, 1", {"Bells: 2, 1,", "1, 2, 2, 1,", "2, 1"}, false},
       {"Room 2, then 3 keys", {"Room 2,", "then 3 keys"}, false},
       {"Room 2, then 3 keys", {"Room 2, then", "3 keys"}, false},
+      // A phrase a number ends is read as one too.
+      {"Shed in Room 4", {"Shed in Room", "4"}, true},
+      {"Shed in Room 4", {"Shed in", "Room 4"}, false},
+      {"Dial box, dials 1 to 3: 6 3 5", {"Dial box, dials 1", "to 3: 6 3 5"}, true},
+      {"Dial box, dials 1 to 3: 6 3 5", {"Dial box,", "dials 1 to 3: 6 3 5"}, false},
   };
   // Each character as wide as the next.
   auto width = [](const std::string& s) { return static_cast<double>(s.size()); };

@@ -201,6 +201,58 @@ TEST_F(RenderScene, GlowShowsAroundThePartAndNotFarAway) {
   EXPECT_TRUE(near(pixelAt(s.get(), 120, 30), kBlue)) << "the part still covers its glow";
 }
 
+// A pick on a board of tiles a few pixels apart: its glow lies alike on
+// every side, over the tiles drawn after it as over those drawn before,
+// and leaves the tile itself its own colour; round parts glow round.
+TEST(RenderGlow, AGlowShowsAlikeOnEverySideOverItsNeighbours) {
+  constexpr std::uint32_t kTile = 0xff80e0c0;
+  struct Case {
+    const char* what;
+    ShapeKind shape;
+    double scale;  // the board's, so the glow's width is the stage's
+    int pick;      // 0..8, row by row
+  } cases[] = {
+      {"the middle tile", ShapeKind::Rect, 1, 4},
+      {"the first tile", ShapeKind::Rect, 1, 0},
+      {"the last tile", ShapeKind::Rect, 1, 8},
+      {"a board drawn larger", ShapeKind::Rect, 1.5, 4},
+      {"round tiles", ShapeKind::Ellipse, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SceneBuilder b;
+    // The board under the tiles is their colour: a glow reads alike on both.
+    b.shape("Board", ShapeKind::Rect, {0, 0, 200, 200}, kTile, kTile);
+    b.place("board", "Board", at(0, 0));
+    b.shape("Tile", c.shape, {0, 0, 40, 40}, kTile, kTile);
+    for (int k = 0; k < 9; ++k) b.place("t" + std::to_string(k), "Tile", at(20 + 44 * (k % 3), 20 + 44 * (k / 3)));
+    auto root = b.build();
+    root->transform.scaleX = root->transform.scaleY = c.scale;
+    root->childByName("t" + std::to_string(c.pick))->filters.push_back({0xff0000, 1, 10, 10, 2, false});
+    auto s = renderTreeToSurface(*root, 300, 300, 300, 300);
+    const double l = (20 + 44 * (c.pick % 3)) * c.scale, t = (20 + 44 * (c.pick / 3)) * c.scale, side = 40 * c.scale;
+    const double mx = l + side / 2, my = t + side / 2;
+    auto red = [&](double x, double y) {
+      auto p = pixelAt(s.get(), static_cast<int>(x), static_cast<int>(y));
+      return p ? static_cast<int>((*p >> 16) & 0xff) - static_cast<int>((*p >> 8) & 0xff) : 0;
+    };
+    // Just past the gap, on a neighbour where there is one.
+    const double out = 4 * c.scale + 1;
+    const int left = red(l - out, my), right = red(l + side + out - 1, my), above = red(mx, t - out),
+              below = red(mx, t + side + out - 1);
+    EXPECT_GT(left, 20) << c.what << ": glow on the left";
+    EXPECT_NEAR(right, left, 12) << c.what << ": as much on the right";
+    EXPECT_NEAR(above, left, 12) << c.what << ": above";
+    EXPECT_NEAR(below, left, 12) << c.what << ": below";
+    EXPECT_TRUE(near(pixelAt(s.get(), static_cast<int>(mx), static_cast<int>(my)), kTile)) << c.what << ": the tile untinted";
+    EXPECT_TRUE(near(pixelAt(s.get(), static_cast<int>(l + side + 12 * c.scale), static_cast<int>(my)), kTile))
+        << c.what << ": nothing past the glow";
+    if (c.shape == ShapeKind::Ellipse) {
+      EXPECT_LT(red(l - 5, t - 5), 10) << c.what << ": a round glow leaves the box's corner";
+      EXPECT_GT(red(l + 2, t + 2), 20) << c.what << ": and follows the curve";
+    }
+  }
+}
+
 TEST(RenderText, TextFieldDrawsInsideItsBoxOnly) {
   auto root = Container::create();
   TextSpec params;
@@ -324,6 +376,9 @@ TEST(RenderText, ACaptionNeverBreaksAWordNorGoesBelowTheSmallestSize) {
       // Commas parting it as well; a sentence with numbers in it breaks as words do.
       {"Lockbox: 3, 5, 1, 2", {0, 0, 100, 60}, {"Lockbox:", "3, 5, 1, 2"}, false},
       {"Room 2, then 3 keys", {0, 0, 100, 60}, {"Room 2,", "then 3 keys"}, false},
+      // Nor is a phrase a number ends: the break moves to the space before it.
+      {"Shed in Room 4", {0, 0, 140, 60}, {"Shed in", "Room 4"}, false},
+      {"Box in Room 2, dials 1 to 3: 6 3 5", {0, 0, 220, 60}, {"Box in Room 2,", "dials 1 to 3: 6 3 5"}, false},
       // One too long for any line fills them as words do.
       {"Bells 2 1 1 2 2 1 2 1 1 2 2 1", {0, 0, 90, 80}, {"Bells 2 1", "1 2 2 1 2", "1 1 2 2 1"}, false},
   };

@@ -227,6 +227,37 @@ TEST(PlaceMarks, ACardsMarkKeepsOffItsName) {
   }
 }
 
+// An item a tap opens: a lens in its card's top right corner, clear of the
+// name where the name leaves room, and of the place mark in the other one.
+TEST(PlaceMarks, ACardsLensKeepsOffItsNameAndItsMark) {
+  struct {
+    const char* name;
+    bool inside;  // in the card's corner, or on its corner where the name leaves none
+  } cases[] = {{"Cloth", true}, {"Puzzle Piece", true}, {"Bowl With Liquid", false}};
+  for (const auto& c : cases) {
+    LevelData d;
+    d.strInventoryObject = {"", c.name, c.name, "Key"};
+    d.dropRules = {itemUse("zoom1", 1, "i1_hit", "zm1_mc"), itemUse("zoom2", 2, "i2_hit", "zm2_mc")};
+    d.inspect = {{1, 1}, {3, 2}};
+    J doc = J::parse(R"({"symbols": {"slot": {"size": [84, 40], "frames": 3, "shape": "rect"}, "gameMc": {"screens": {}}}})");
+    drawPlaceMarks(doc, d);
+    const J& parts = doc["symbols"]["slot"]["parts"];
+    EXPECT_FALSE(parts.contains(std::string(kLensClass) + "2")) << c.name << ": only dropped, nothing to look at";
+    ASSERT_TRUE(parts.contains(std::string(kLensClass) + "1")) << c.name;
+    ASSERT_TRUE(parts.contains(std::string(kLensClass) + "3")) << "Key: looked at, though no mark";
+    const J& lens = parts[std::string(kLensClass) + "1"];
+    EXPECT_EQ(lens["symbol"], kLensClass);
+    EXPECT_EQ(lens["on"], 1);
+    ASSERT_TRUE(doc["symbols"].contains(kLensClass));
+    const double x = lens["at"][0].get<double>(), y = lens["at"][1].get<double>(), side = 10 * lens["scale"].get<double>();
+    EXPECT_EQ(x + side < 84, c.inside) << c.name;
+    EXPECT_EQ(y > 0, c.inside) << c.name;
+    EXPECT_GE(side, 7.0) << c.name;
+    const J& mark = parts["placeMark1"];
+    EXPECT_GT(x, mark["at"][0].get<double>() + 10 * mark["scale"].get<double>()) << c.name << ": the mark keeps its corner";
+  }
+}
+
 // The levels' own groups: every card of a marked group has its mark, and its
 // place carries it.
 TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
@@ -274,6 +305,33 @@ TEST(PlaceMarks, TheLevelsMarkedPlacesCarryTheirCardsMarks) {
            {1, "Puzzle Piece"}, {7, "Puzzle piece"}, {7, "Symbol"}, {12, "Symbol"}, {2, "Cutter piece"},
            {8, "Bowl With Liquid"}, {30, "FireStick"}, {3, "key"}})
     EXPECT_TRUE(marked.count(want)) << "level " << want.first << "'s " << want.second;
+}
+
+// Every card of an item a tap in the bag opens carries the lens, and no
+// other card does.
+TEST(PlaceMarks, TheLevelsCardsToLookAtCarryTheLens) {
+  const std::string lens = kLensClass;
+  for (int n = 1; n <= 31; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents);
+    const LevelData d = levels::makeLevel(n)->data;
+    // The bag's marks are drawn only on a level with places to mark (level 9
+    // has none): its cards wait for the call that draws them to move.
+    if (placeMarks(d).items.empty()) continue;
+    const J& card = package.source["symbols"]["slot"];
+    std::set<int> want, drawn;
+    for (const auto& [id, window] : d.inspect) want.insert(id);
+    if (card.contains("parts"))
+      for (const auto& [name, part] : card["parts"].items())
+        if (name.rfind(lens, 0) == 0) {
+          EXPECT_EQ(part["symbol"], lens) << name;
+          EXPECT_EQ(part["on"], std::atoi(name.c_str() + lens.size())) << name;
+          drawn.insert(std::atoi(name.c_str() + lens.size()));
+        }
+    EXPECT_EQ(drawn, want);
+    if (!want.empty()) EXPECT_TRUE(package.source["symbols"].contains(lens));
+  }
 }
 
 }  // namespace

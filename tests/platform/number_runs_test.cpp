@@ -8,15 +8,18 @@
 namespace {
 
 using platform::numberRunEnd;
+using platform::wholeEnd;
 
-// The code that starts at `from` in the text's first line; the word
-// alone where it starts none.
-std::string codeAt(const std::string& text, const std::string& from) {
+// The piece `end` finds from `from` in the text's first line; the word
+// alone where it finds none.
+std::string pieceAt(const std::string& text, const std::string& from,
+                    size_t (*end)(std::string_view, size_t, size_t, size_t)) {
   const size_t word = text.find(from);
   const size_t stop = std::min(text.find('\n'), text.size());
   const size_t wordEnd = std::min(text.find(' ', word), stop);
-  return text.substr(word, numberRunEnd(text, word, wordEnd, stop) - word);
+  return text.substr(word, end(text, word, wordEnd, stop) - word);
 }
+std::string codeAt(const std::string& text, const std::string& from) { return pieceAt(text, from, numberRunEnd); }
 
 TEST(NumberRuns, WhereACodeEnds) {
   struct Case {
@@ -45,6 +48,33 @@ TEST(NumberRuns, WhereACodeEnds) {
       {"Code 3,1,2 4", "3,1,2", "3,1,2"},
   };
   for (const auto& c : cases) EXPECT_EQ(codeAt(c.text, c.from), c.code) << c.text << " from " << c.from;
+}
+
+// What a line keeps whole from a word: a code, or a phrase a number ends.
+TEST(NumberRuns, WhatALineKeepsWhole) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* whole;
+  } cases[] = {
+      {"Dial box in Room 2, dials 1 to 3: 6 3 5", "Room", "Room 2,"},
+      {"Dial box in Room 2, dials 1 to 3: 6 3 5", "dials", "dials 1 to 3:"},
+      {"Dial box in Room 2, dials 1 to 3: 6 3 5", "1", "1 to 3:"},
+      {"Dial box in Room 2, dials 1 to 3: 6 3 5", "Dial", "Dial"},
+      {"Dial box in Room 2, dials 1 to 3: 6 3 5", "6", "6 3 5"},
+      {"Lights, presses 4 to 6 of 9: 2 1 2", "presses", "presses 4 to 6 of 9:"},
+      {"Dial 3 is 7", "Dial", "Dial 3"},
+      {"the room 4 key", "room", "room 4"},
+      // A leading word before no number, and a "to" after no bare number.
+      {"Room key to Room 4", "Room", "Room"},
+      {"Take 2, to 4", "2,", "2,"},
+      {"Go 1 to Room 3", "1", "1"},
+      {"Rooms 2 3", "Rooms", "Rooms"},
+      {"Room\n2", "Room", "Room"},
+      // A code still runs past its own numbers only.
+      {"Book lock: 3 1 4 2 5", "3", "3 1 4 2 5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pieceAt(c.text, c.from, wholeEnd), c.whole) << c.text << " from " << c.from;
 }
 
 }  // namespace
