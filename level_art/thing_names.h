@@ -30,9 +30,10 @@ void nameThings(art::SourceDoc& source, const Names& names = Names(), const Orig
                 const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
 // The rooms and the close-ups as laid out before the merge, each on what
 // laidScreens gave of them (the rooms with what the close-ups' layout then
-// wrote on them): what the merge and the stages after it leave as it is.
+// wrote on them), and the whole document as the place marks left it: what
+// the merge and the stages after it leave as it is.
 struct LaidOut {
-  art::SourceDoc rooms, closeUps;
+  art::SourceDoc rooms, closeUps, marked;
 };
 
 // The stages after the copies, on a document whose copies are drawn

@@ -53,6 +53,9 @@ TEST(CloseUpLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
       {"the level's art scaling the clip",
        R"({"symbols": {"gameMc": {"screens": {"zoom1": {"parts": {"zm1_mc": {"scale": 1.5}}}}}}})"},
       {"the level's art taking the card to take away", R"({"symbols": {"zm1_mc": {"parts": {"obj3": null}}}})"},
+      // Its layout finds a close-up's clip by name, drawn on its screen or not.
+      {"a clip its close-up's screen does not draw",
+       R"({"symbols": {"zm2_mc": {"shape": "rect", "size": [200, 80], "parts": {"knob": {"symbol": "dial"}}}}})"},
       {"a close-up the level's art alone draws",
        R"({"symbols": {"gameMc": {"screens": {"zoom3": {"parts": {"zm3_mc": {"symbol": "zm3_mc"}}}}},
            "zm3_mc": {"shape": "rect", "size": [100, 50], "parts": {"knob": {"symbol": "dial"}}}}})"},
