@@ -39,7 +39,9 @@ std::set<std::pair<std::string, std::string>> lyingIn(const level_runtime::Level
   return lying;
 }
 
-std::vector<std::string> unlikeRooms(const J& symbols, const J& laid) { return unlikeScreens(symbols, laid, isRoomScreen); }
+std::vector<std::string> unlikeRooms(const J& symbols, const J& laid) {
+  return unlikeScreens(symbols, laid, isRoomScreen);
+}
 
 std::vector<std::string> unlikeScreens(const J& symbols, const J& laid, bool (*picked)(const std::string& label)) {
   std::vector<std::string> unlike;

@@ -95,7 +95,8 @@ void takeOutNotes(J& laid, ClueWords& clues) {
 // False where the level's art names what the derived art lacks (in
 // `out.errors`).
 bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tables, const art::SourceDoc& forms,
-             Decided& decided, Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LaidOut& laid, LevelPackage& out) {
+             Decided& decided, Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LaidOut& laid,
+             LevelPackage& out) {
   const Names& names = decided.names;
   out.source = levelArtSource(d, screens, forms, decided);
   addFifthScene(out.source);

@@ -41,7 +41,8 @@ std::vector<std::string> nameAfterCopies(J& source, const Names& names, const Or
   if (!unlike.empty()) return unlike;
   for (const std::string& at : unlikeRooms(symbols, laid.rooms)) unlike.push_back(at + " changes a room laid out");
   if (!unlike.empty()) return unlike;
-  for (const std::string& at : unlikeCloseUps(symbols, laid.closeUps)) unlike.push_back(at + " changes a close-up laid out");
+  for (const std::string& at : unlikeCloseUps(symbols, laid.closeUps))
+    unlike.push_back(at + " changes a close-up laid out");
   return unlike;
 }
 

@@ -54,10 +54,13 @@ TEST(PlaceMarksLaid, DrawnBeforeTheMergeAsTheMarksAfterItWould) {
       {"as drawn", R"({"symbols": {}})"},
       {"the level's art resizing the bag's card", R"({"symbols": {"slot": {"size": [100, 48]}}})"},
       {"the level's art naming a spot across its width",
-       R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {"zoom1": {"label": "A long name across the board"}}}}}}})"},
+       R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {
+           "zoom1": {"label": "A long name across the board"}}}}}}})"},
       {"a spot with parts of the level's own",
-       R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {"zoom2": {"parts": {"knob": {"size": [6, 6], "at": [2, 2]}}}}}}}}})"},
-      {"the level's art resizing the card to take", R"({"symbols": {"zm2_mc": {"parts": {"obj3": {"size": [90, 60]}}}}})"},
+       R"({"symbols": {"gameMc": {"screens": {"main1": {"parts": {
+           "zoom2": {"parts": {"knob": {"size": [6, 6], "at": [2, 2]}}}}}}}}})"},
+      {"the level's art resizing the card to take",
+       R"({"symbols": {"zm2_mc": {"parts": {"obj3": {"size": [90, 60]}}}}})"},
       {"the level's art scaling the clip dropped on",
        R"({"symbols": {"gameMc": {"screens": {"zoom2": {"parts": {"zm2_mc": {"scale": 1.5}}}}}}})"},
       {"the level's art taking a slot away", R"({"symbols": {"zm1_mc": {"parts": {"i2Slot": null, "i2": null}}}})"},
@@ -88,12 +91,14 @@ TEST(PlaceMarksLaid, DrawnBeforeTheMergeAsTheMarksAfterItWould) {
     std::string at;  // the value changed, as named
     void (*change)(J&);
   } changes[] = {
-      {"a card's mark moved", "slot/parts/placeMark1/at/0", [](J& s) { s["slot"]["parts"]["placeMark1"]["at"][0] = 20; }},
+      {"a card's mark moved", "slot/parts/placeMark1/at/0",
+       [](J& s) { s["slot"]["parts"]["placeMark1"]["at"][0] = 20; }},
       {"a spot drawn again without its mark", "gameMc/screens/main1/parts/zoom1/parts",
        [](J& s) { s["gameMc"]["screens"]["main1"]["parts"]["zoom1"].erase("parts"); }},
       {"the card to take drawn again without its mark", "zm2_mc/parts/obj3/parts",
        [](J& s) { s["zm2_mc"]["parts"]["obj3"].erase("parts"); }},
-      {"a place's mark drawn again without its shape", "placeMark0/parts", [](J& s) { s["placeMark0"].erase("parts"); }},
+      {"a place's mark drawn again without its shape", "placeMark0/parts",
+       [](J& s) { s["placeMark0"].erase("parts"); }},
   };
   J game = drawn();
   drawPlaceMarks(game, d);
