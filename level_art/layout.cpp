@@ -40,6 +40,10 @@ std::set<std::pair<std::string, std::string>> lyingIn(const level_runtime::Level
 }
 
 std::vector<std::string> unlikeRooms(const J& symbols, const J& laid) {
+  return unlikeScreens(symbols, laid, isRoomScreen);
+}
+
+std::vector<std::string> unlikeScreens(const J& symbols, const J& laid, bool (*picked)(const std::string& label)) {
   std::vector<std::string> unlike;
   auto compare = [&](const std::string& at, const J* now, const J& was) {
     if (!now) {
@@ -70,11 +74,11 @@ std::vector<std::string> unlikeRooms(const J& symbols, const J& laid) {
       const J* screens = now ? in(*now, "screens") : nullptr;
       for (const auto& [label, screen] : v.items()) {
         const J* now = screens ? in(*screens, label) : nullptr;
-        if (isRoomScreen(label) || !screen.contains("parts")) {
+        if (picked(label) || !screen.contains("parts")) {
           compare("gameMc/screens/" + label, now, screen);
           continue;
         }
-        // Another screen, laid with only what the rooms' placing reads of it.
+        // Another screen, laid with only what placing the game reads of it.
         const J* parts = now ? in(*now, "parts") : nullptr;
         for (const auto& [name, part] : screen["parts"].items())
           compare("gameMc/screens/" + label + "/parts/" + name, parts ? in(*parts, name) : nullptr, part);
@@ -89,7 +93,7 @@ void layOutCloseUps(J& symbols, const SpotNames& names, const Origin& origin) {
   auto game = symbols.find("gameMc");
   if (game == symbols.end() || !game->contains("screens") || !(*game)["screens"].is_object()) return;
   for (auto& [label, screen] : (*game)["screens"].items())
-    if (label.rfind("zoom", 0) == 0) layOutCloseUp(symbols, label, screen, names, origin);
+    if (isCloseUpScreen(label)) layOutCloseUp(symbols, label, screen, names, origin);
 }
 
 // The parts a close-up or a window leaves to the layout lie, as a person

@@ -40,8 +40,22 @@ std::set<std::pair<std::string, std::string>> lyingIn(const level_runtime::Level
 // where the merge and the stages after it leave every room as laid out.
 // The layout itself is not run again: it takes a copy's class for a clip.
 std::vector<std::string> unlikeRooms(const art::SourceDoc& symbols, const art::SourceDoc& laid);
-// Each close-up's screen and clip (layout_close_up.cpp's layOutCloseUp).
+// The same for the screens `picked` names, laid by laidScreens: those
+// screens and the symbols laid with them compared whole, another screen's
+// parts one by one.
+std::vector<std::string> unlikeScreens(const art::SourceDoc& symbols, const art::SourceDoc& laid,
+                                       bool (*picked)(const std::string& label));
+// Each close-up's screen and clip (layout_close_up.cpp's layOutCloseUp), on
+// the whole game or on the close-ups alone as laidScreens gives them.
 void layOutCloseUps(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin);
+// layout_close_up.cpp: where `symbols`, the game after the merge, holds
+// otherwise than the close-ups laid out before it (`laid`: as laidScreens
+// gave them, laid out by layOutCloseUps), as "zm3_mc/parts/dial/at".
+std::vector<std::string> unlikeCloseUps(const art::SourceDoc& symbols, const art::SourceDoc& laid);
+// What a layout run before the merge changed on its laid set (`before` it,
+// `after` it), written on another laid set (`on`) where that holds the
+// place: the rooms as laid out, with the close-ups then laid out on them.
+void layOn(const art::SourceDoc& before, const art::SourceDoc& after, art::SourceDoc& on);
 // layout_close_up.cpp
 void layOutCloseUp(art::SourceDoc& symbols, const std::string& label, art::SourceDoc& screen, const SpotNames& names,
                    const Origin& origin);

@@ -30,7 +30,7 @@ using J = art::SourceDoc;
 void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotNames& spotNames, const Origin& origin,
                     Places* places) {
   const std::set<std::string>& band = bandParts();
-  const bool view = label.rfind("zoom", 0) == 0, window = label.rfind("iner", 0) == 0;
+  const bool view = isCloseUpScreen(label), window = isWindowScreen(label);
   if ((!view && !window) || label == "zoom61" || label == "zoom62" || !screen.contains("parts") ||
       !screen["parts"].is_object())
     return;
@@ -50,17 +50,17 @@ void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotN
   }
   if (loose.empty() && !placed && view) {
     // Nothing in it: the thing its spot names, large.
-    auto name = spotNames.find("zm" + label.substr(4) + "_mc");
+    auto name = spotNames.find(closeUpClip(label));
     if (name == spotNames.end()) return;
     parts["viewThing"] = {{"size", {240, 110}}, {"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"},
                           {"label", name->second}};
     loose.push_back("viewThing");
   }
   // Its own clip is its thing, whatever else lies beside it.
-  const std::string own = (view ? "zm" : "in") + label.substr(4) + "_mc";
+  const std::string own = view ? closeUpClip(label) : windowClip(label);
   if (loose.size() > 1 && std::find(loose.begin(), loose.end(), own) != loose.end()) loose = {own};
   // A view clip the level's art places keeps its place; its button goes under it.
-  const std::string clip = "zm" + label.substr(4) + "_mc";
+  const std::string clip = closeUpClip(label);
   const bool clipPlaced = view && loose.size() != 1 && parts.contains(clip) && parts[clip].is_object() &&
                           origin.gave("gameMc", Origin::screenPart(label, clip), "at") && parts[clip]["at"].is_array();
   if (loose.size() != 1 && !clipPlaced) return;
@@ -95,7 +95,26 @@ void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotN
 // the layout in the middle of the room its words leave.
 void layOutCloseUp(J& symbols, const std::string& label, J& screen, const SpotNames& names, const Origin& origin) {
   fitScreenThing(symbols, label, screen, names, origin);
-  centreClipParts(symbols, "zm" + label.substr(4) + "_mc");
+  centreClipParts(symbols, closeUpClip(label));
+}
+
+std::vector<std::string> unlikeCloseUps(const J& symbols, const J& laid) {
+  return unlikeScreens(symbols, laid, isCloseUpScreen);
+}
+
+void layOn(const J& before, const J& after, J& on) {
+  for (const J& op : J::diff(before, after)) {
+    const J::json_pointer p(op["path"].get<std::string>());
+    if (!on.contains(p.parent_pointer())) continue;
+    if (op["op"] != "remove") {
+      on[p] = op["value"];
+      continue;
+    }
+    if (!on.contains(p)) continue;
+    J& up = on[p.parent_pointer()];
+    if (up.is_array()) up.erase(std::stoul(p.back()));
+    else up.erase(p.back());
+  }
 }
 
 }  // namespace level_art

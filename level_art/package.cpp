@@ -89,11 +89,14 @@ void takeOutNotes(J& laid, ClueWords& clues) {
 // the clue words leave it (finishedClips), what the level's art gives of
 // it given so; then each window is laid out there, its places given to
 // the drawing and the level's art (giveLaid), and so each room
-// after them (`laidRooms`, as laid out, for the check after the merge).
+// after them, and each close-up after the rooms; then the place marks
+// drawn on the whole game as the merge and the words after it leave it
+// (`laid`, as laid out and marked, for the checks after the merge).
 // False where the level's art names what the derived art lacks (in
 // `out.errors`).
-bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms, Decided& decided,
-             Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, J& laidRooms, LevelPackage& out) {
+bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tables, const art::SourceDoc& forms,
+             Decided& decided, Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LaidOut& laid,
+             LevelPackage& out) {
   const Names& names = decided.names;
   out.source = levelArtSource(d, screens, forms, decided);
   addFifthScene(out.source);
@@ -108,9 +111,9 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   if (!unknown.empty()) return false;
   // The clues are read on the level's art laid over the derived one; what
   // they say on the level's own values is set in its art before it is laid.
-  art::SourceDoc laid = out.source;
-  laid.merge_patch(*own);
-  ClueWords clues = clueWords(laid, decided.model, decided.papers, decided.windows.outcomes);
+  art::SourceDoc merged = out.source;
+  merged.merge_patch(*own);
+  ClueWords clues = clueWords(merged, decided.model, decided.papers, decided.windows.outcomes);
   giveClueWords(clues, *own);
   giveCopies(decided.copies, clues, *own);
   // Where the layout's places follow from the level's art alone, they are
@@ -154,10 +157,30 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const art::SourceD
   // (placing the game takes its corners from them) and what they all draw.
   std::set<std::string> copied;
   for (const auto& [at, clip] : rooms.copies) copied.insert(clip);
-  laidRooms = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isRoomScreen, true, copied, &words);
-  const J roomsBefore = laidRooms;
-  layOutRooms(laidRooms, lyingIn(screens), rooms);
-  giveLaid(roomsBefore, laidRooms, out.source["symbols"], (*own)["symbols"]);
+  laid.rooms = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isRoomScreen, true, copied, &words);
+  const J roomsBefore = laid.rooms;
+  layOutRooms(laid.rooms, lyingIn(screens), rooms);
+  giveLaid(roomsBefore, laid.rooms, out.source["symbols"], (*own)["symbols"]);
+  // Then the close-ups, on their screens and clips as the merge and the
+  // words after it leave them: the rooms' copies are drawn from the clips
+  // before a clip centres its things for its own screen.
+  laid.closeUps = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isCloseUpScreen, false, {}, &words);
+  const J closeUpsBefore = laid.closeUps;
+  layOutCloseUps(laid.closeUps, names.spots, origin);
+  giveLaid(closeUpsBefore, laid.closeUps, out.source["symbols"], (*own)["symbols"]);
+  layOn(closeUpsBefore, laid.closeUps, laid.rooms);
+  // The place marks read where every layout put each thing, and mark
+  // cards, clips and spots all over the game: they are drawn on the game
+  // as the merge, the clue words and the windows' words leave it.
+  laid.marked = out.source;
+  laid.marked.merge_patch(*own);
+  writeClueWords(clues, laid.marked);
+  J& all = laid.marked["symbols"];
+  writeWindowWords(windowWords(all, decided.windows, origin, decided.windows.tapped, names.spots), all);
+  const J unmarked = all;
+  drawPlaceMarks(laid.marked, d, tables);
+  giveLaid(unmarked, all, out.source["symbols"], (*own)["symbols"]);
+  for (J* on : {&laid.rooms, &laid.closeUps}) layOn(unmarked, all, *on);
   out.source.merge_patch(*own);
   writeClueWords(clues, out.source);
   return true;
@@ -203,18 +226,21 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   Decided decided = decide(level->data, screens, tables, forms, origin);
   Origin seen = origin;
   RoomCards rooms;
-  J laidRooms;
-  if (!layOver(level->data, screens, forms, decided, seen, own, rooms, laidRooms, out)) return out;
+  LaidOut laid;
+  if (!layOver(level->data, screens, tables, forms, decided, seen, own, rooms, laid, out)) return out;
   // The copies are drawn finished: the stage after the merge finds nothing to write.
   const std::vector<std::string> unlike = unlikeDrawn(out.source, decided.names.spots, rooms, decided.copies);
   for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a copy drawn finished");
   if (!unlike.empty()) return out;
-  // The windows and rooms are laid out before the merge: the layout after it finds nothing to write there.
+  // The windows, rooms and close-ups are laid out before the merge: the layout after it finds nothing to write.
   const std::vector<std::string> unlaid =
-      nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, rooms, laidRooms);
+      nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, rooms, laid);
   for (const std::string& at : unlaid) out.errors.push_back("the builder: " + at);
   if (!unlaid.empty()) return out;
-  drawPlaceMarks(out.source, level->data, tables);
+  // And the place marks drawn before it: the game is as they left it.
+  const std::vector<std::string> unmarked = unlikeScreens(out.source["symbols"], laid.marked["symbols"], anyScreen);
+  for (const std::string& at : unmarked) out.errors.push_back("the builder: " + at + " changes a place mark drawn");
+  if (!unmarked.empty()) return out;
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());

@@ -19,6 +19,11 @@ namespace level_art {
 inline bool isWindowScreen(const std::string& label) { return label.rfind("iner", 0) == 0; }
 inline std::string windowClip(const std::string& screen) { return "in" + screen.substr(4) + "_mc"; }
 inline std::string windowScreen(const std::string& clip) { return "iner" + clip.substr(2, clip.size() - 5); }
+// A close-up's screen and its clip likewise: zm<K>_mc on zoom<K>.
+inline bool isCloseUpScreen(const std::string& label) { return label.rfind("zoom", 0) == 0; }
+inline std::string closeUpClip(const std::string& screen) { return "zm" + screen.substr(4) + "_mc"; }
+// Every screen of the game, where a stage reads them all.
+inline bool anyScreen(const std::string&) { return true; }
 // A room of the game, one of its scenes: main<N>.
 inline bool isRoomScreen(const std::string& label) { return label.rfind("main", 0) == 0; }
 // `f(label, screen, clip)` for each window screen of the game in `symbols`.

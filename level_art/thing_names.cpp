@@ -30,7 +30,7 @@ void nameThings(J& source, const Names& names, const Origin& origin,
 
 std::vector<std::string> nameAfterCopies(J& source, const Names& names, const Origin& origin,
                                          const WindowCues& windows, const std::map<std::string, std::string>& tapped,
-                                         const RoomCards& rooms, const J& laidRooms) {
+                                         const RoomCards& rooms, const LaidOut& laid) {
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return {};
   J& symbols = *found;
@@ -39,10 +39,11 @@ std::vector<std::string> nameAfterCopies(J& source, const Names& names, const Or
   for (const std::string& at : unlikeLaid(symbols, names.spots, origin, rooms.windows))
     unlike.push_back(at + " changes a window laid out");
   if (!unlike.empty()) return unlike;
-  for (const std::string& at : unlikeRooms(symbols, laidRooms)) unlike.push_back(at + " changes a room laid out");
+  for (const std::string& at : unlikeRooms(symbols, laid.rooms)) unlike.push_back(at + " changes a room laid out");
   if (!unlike.empty()) return unlike;
-  layOutCloseUps(symbols, names.spots, origin);
-  return {};
+  for (const std::string& at : unlikeCloseUps(symbols, laid.closeUps))
+    unlike.push_back(at + " changes a close-up laid out");
+  return unlike;
 }
 
 }  // namespace level_art

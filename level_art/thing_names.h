@@ -28,14 +28,21 @@ void nameThings(art::SourceDoc& source, const Names& names = Names(), const Orig
                 const WindowCues& windows = {},
                 const std::map<std::string, std::string>& tapped = {},
                 const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
+// The rooms and the close-ups as laid out before the merge, each on what
+// laidScreens gave of them (the rooms with what the close-ups' layout then
+// wrote on them), and the whole document as the place marks left it: what
+// the merge and the stages after it leave as it is.
+struct LaidOut {
+  art::SourceDoc rooms, closeUps, marked;
+};
+
 // The stages after the copies, on a document whose copies are drawn
 // finished (the package build checks they are: unlikeDrawn) and whose
-// windows and rooms are laid out before the merge: where the window or the
-// room layout would still change it (unlikeLaid, unlikeRooms), that is
-// said ("in3_mc/parts/obj8/at changes a window laid out") and nothing else
-// is done; else the close-ups are laid out.
+// windows, rooms and close-ups are laid out before the merge: where a
+// layout would still change it (unlikeLaid, unlikeRooms, unlikeCloseUps),
+// that is said ("in3_mc/parts/obj8/at changes a window laid out").
 std::vector<std::string> nameAfterCopies(art::SourceDoc& source, const Names& names, const Origin& origin,
                                          const WindowCues& windows, const std::map<std::string, std::string>& tapped,
-                                         const RoomCards& rooms, const art::SourceDoc& laidRooms);
+                                         const RoomCards& rooms, const LaidOut& laid);
 
 }  // namespace level_art

@@ -426,6 +426,12 @@ J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picke
     clips.insert(cls);
     return &c;
   };
+  // A window's or a close-up's screen is laid with its own clip, which
+  // its layout finds by name.
+  auto layClip = [&](const std::string& label) {
+    if (isWindowScreen(label)) lay(windowClip(label));
+    else if (isCloseUpScreen(label)) lay(closeUpClip(label));
+  };
   // The game's own keys but its screens, where the placing of the whole
   // game is what is measured.
   if (const J* game = withGame ? part(drawn, "gameMc") : nullptr) {
@@ -452,20 +458,21 @@ J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picke
       J& s = symbols["gameMc"]["screens"][label] = screen;
       if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
       screens.insert(label);
-      if (isWindowScreen(label)) lay(windowClip(label));
+      layClip(label);
     }
-  // A screen the level's art alone draws is placed with the game too, after
-  // the drawing's, where the merge adds it.
-  if (withGame && ownScreens && ownScreens->is_object())
+  // A screen the level's art alone draws is laid too, after the drawing's,
+  // where the merge adds it.
+  if (ownScreens && ownScreens->is_object())
     for (const auto& [label, screen] : ownScreens->items()) {
       if ((drawnScreens && drawnScreens->contains(label)) || !screen.is_object()) continue;
       if (!picked(label)) {
-        placedOnly(label, J::object(), &screen, symbols);
+        if (withGame) placedOnly(label, J::object(), &screen, symbols);
         continue;
       }
       J& s = symbols["gameMc"]["screens"][label] = J::object();
       s.merge_patch(screen);
       screens.insert(label);
+      layClip(label);
     }
   // And the symbols they draw, all the way down: what their layout measures.
   std::vector<std::string> named(also.rbegin(), also.rend());

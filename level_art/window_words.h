@@ -97,8 +97,8 @@ std::map<std::string, art::SourceDoc> finishedWindows(const art::SourceDoc& symb
 // clue stage writes on it written: what the windows stage and the window
 // layout after the merge would find of them, nothing else.
 art::SourceDoc laidWindows(const art::SourceDoc& drawn, const art::SourceDoc& own, const ClueWords& clues);
-// The same for the screens `picked` names (with a window's screen, its
-// clip); `withGame`: with the game's own keys and parts but its screens,
+// The same for the screens `picked` names (with a window's or a close-up's
+// screen, its clip); `withGame`: with the game's own keys and parts but its screens,
 // what placing the whole game (the rooms' layout) reads; `also`: clips the
 // screens draw that the drawing has not named yet (a room's copies);
 // `words`: the windows' words, written where they fall on what is laid.
