@@ -458,7 +458,8 @@ void drawPlaceMarks(J& source, const LevelData& d) { drawPlaceMarks(source, d, r
 
 void drawPlaceMarks(J& source, const LevelData& d, const Tables& tables) {
   const PlaceMarks marks = placeMarks(d, tables);
-  if (marks.items.empty() || !source.contains("symbols") || !source["symbols"].is_object()) return;
+  if ((marks.items.empty() && marks.looked.empty()) || !source.contains("symbols") || !source["symbols"].is_object())
+    return;
   J& symbols = source["symbols"];
   for (size_t k = 0; k < marks.places.size(); ++k) symbols[markClass(k)] = markSymbol(marks.places[k]);
   markCard(symbols, tables, marks);

@@ -316,9 +316,6 @@ TEST(PlaceMarks, TheLevelsCardsToLookAtCarryTheLens) {
     auto package = testing_support::builtLevelPackage(n);
     ASSERT_TRUE(package.contents);
     const LevelData d = levels::makeLevel(n)->data;
-    // The bag's marks are drawn only on a level with places to mark (level 9
-    // has none): its cards wait for the call that draws them to move.
-    if (placeMarks(d).items.empty()) continue;
     const J& card = package.source["symbols"]["slot"];
     std::set<int> want, drawn;
     for (const auto& [id, window] : d.inspect) want.insert(id);
