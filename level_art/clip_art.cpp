@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "level_art/forms.h"
@@ -121,7 +122,7 @@ void openedFrame(const LevelData& d, const J& forms, const std::string& cls, con
 // taken. Not where that row is too narrow for both; not a lock, whose name
 // goes in its top row (openedFrame), nor one whose last frame holds only its
 // things, which the copies' plan names.
-void nameBesideThings(const std::string& cls, const DrawnClip& c, int frames, J& parts, int w) {
+void nameBesideThings(const std::string& cls, const DrawnClip& c, int frames, J& parts, int w, int h) {
   auto tag = parts.find("clipTag");
   if (cls.rfind("zm", 0) != 0 || c.dials || c.items.empty() || c.nameRow || frames < 2 || tag == parts.end() ||
       shownOn(*tag, frames) || parts.contains("clipName"))
@@ -141,10 +142,26 @@ void nameBesideThings(const std::string& cls, const DrawnClip& c, int frames, J&
   named["size"] = {nameW, cardH};
   named["on"] = frames;
   J laid = J::object();
-  for (auto& [key, part] : parts.items()) {
+  for (const auto& [key, part] : parts.items()) {
     if (key == c.items.front().first) laid["clipName"] = named;
-    laid[key] = std::move(part);
+    laid[key] = part;
   }
+  // A room's copy is cut to how low its things reach, placed as the build
+  // places them: not where the name would take a row of its own there, as
+  // a taller copy lays its room out again.
+  const J like = {{"size", {w, h}}, {"frames", frames}};
+  auto reach = [&](const J& all) -> std::optional<double> {
+    J kept = J::object();
+    for (const auto& [key, part] : all.items())
+      if (key != "clipTag" && part.is_object() && !part.contains("over") && spanOf(part, frames).first) kept[key] = part;
+    const auto placed = placedAlone(J::object(), like, kept);
+    if (!placed) return std::nullopt;
+    double low = 0;
+    for (const auto& it : *placed) low = std::max(low, art::placedBox(it).y + art::placedBox(it).height);
+    return std::min(static_cast<double>(h), std::ceil(low + 8));
+  };
+  const auto was = reach(parts), now = reach(laid);
+  if (!was || !now || *now > *was) return;
   parts = std::move(laid);
 }
 
@@ -435,7 +452,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
       clipW = std::max(w, wide + kTagMargins);
     }
   }
-  nameBesideThings(cls, c, frames, parts, clipW);
+  if (!copies.laidByLevel.count(cls)) nameBesideThings(cls, c, frames, parts, clipW, h);
   openedFrame(d, forms, cls, c, parts, clipW);
   // A dial the level's art turns through fewer frames has no marks past them
   // (its opened face was taken from the marks before).
