@@ -127,6 +127,7 @@ TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
     const char* fillsOn;             // the frames a fill's slots show, "" for the form's own
     std::vector<std::string> cards;
     const char* name;  // the part that names it on its last frame; "" for none
+    const char* tag = "";  // the name its spot gives it, "" for its form's
   };
   const Case cases[] = {
       {"a row of buttons and a card", "sequence", 0, 8, {}, "", {"Pumpkin"}, "clipName"},
@@ -137,6 +138,9 @@ TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
       {"a button and two cards, the box no wider than they are", "sequence", 0, 1, {}, "", {"Rope", "Key"}, ""},
       // Its last frame holds only the card: the copies' plan names it.
       {"a fill whose slots leave its last frame", "fill", 0, 0, {"i1", "i2"}, "", {"Paper"}, ""},
+      // Its room's copy, cut to its things, has its card beside its two
+      // buttons: the name would take it a row lower, and the room with it.
+      {"two buttons, a card beside them on its copy", "sequence", 0, 2, {}, "", {"Hat"}, "", "Organ"},
   };
   const level_runtime::LevelData d;
   for (const Case& c : cases) {
@@ -155,7 +159,9 @@ TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
       drawn.takes.push_back({c.cards[i], c.cards[i], std::max(48.0, art::textWidth(c.cards[i]) + 8)});
     }
     if (c.dials || c.buttons) drawn.keySide = 38, drawn.markPx = 26;
-    const SourceDoc sym = clipSymbol(d, forms, "zm5_mc", drawn, {}, Names());
+    Names names;
+    if (*c.tag) names.tags["zm5_mc"] = c.tag;
+    const SourceDoc sym = clipSymbol(d, forms, "zm5_mc", drawn, {}, names);
     const int frames = sym["frames"].get<int>();
     const SourceDoc& parts = sym["parts"];
     ASSERT_TRUE(parts.contains("clipTag"));
