@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "level_art/forms.h"
@@ -111,6 +112,56 @@ void openedFrame(const LevelData& d, const J& forms, const std::string& cls, con
       for (auto& [k, face] : set.items()) laid[k] = std::move(face);
   }
   laid["clipName"] = std::move(named);
+  parts = std::move(laid);
+}
+
+// Done with its keys or slots, a close-up still shows them on its last
+// frame (the runtime still takes a solved row's presses there), and what it
+// hands out takes its tag's row: its name goes beside its things instead,
+// left to the layout with them, so it still says what it is once they are
+// taken. Not where that row is too narrow for both; not a lock, whose name
+// goes in its top row (openedFrame), nor one whose last frame holds only its
+// things, which the copies' plan names.
+void nameBesideThings(const std::string& cls, const DrawnClip& c, int frames, J& parts, int w, int h) {
+  auto tag = parts.find("clipTag");
+  if (cls.rfind("zm", 0) != 0 || c.dials || c.items.empty() || c.nameRow || frames < 2 || tag == parts.end() ||
+      shownOn(*tag, frames) || parts.contains("clipName"))
+    return;
+  const bool keysShown = c.buttons || std::any_of(c.fills.begin(), c.fills.end(), [&](const std::string& f) {
+    return parts.contains(f) && shownOn(parts[f], frames);
+  });
+  if (!keysShown) return;
+  // As tall as a card, so the row they share is no taller than the cards'.
+  const double cardH = parts[c.items.front().first]["size"][1].get<double>();
+  const double nameW = textWidthAt((*tag)["text"].get<std::string>(), (*tag)["textSize"].get<int>()) + 8;
+  double row = nameW;
+  for (const auto& [part, id] : c.items) row += 8 + parts[part]["size"][0].get<double>();
+  if (row > w - 2 * (*tag)["at"][0].get<double>()) return;
+  J named = *tag;
+  named.erase("at");
+  named["size"] = {nameW, cardH};
+  named["on"] = frames;
+  J laid = J::object();
+  for (const auto& [key, part] : parts.items()) {
+    if (key == c.items.front().first) laid["clipName"] = named;
+    laid[key] = part;
+  }
+  // A room's copy is cut to how low its things reach, placed as the build
+  // places them: not where the name would take a row of its own there, as
+  // a taller copy lays its room out again.
+  const J like = {{"size", {w, h}}, {"frames", frames}};
+  auto reach = [&](const J& all) -> std::optional<double> {
+    J kept = J::object();
+    for (const auto& [key, part] : all.items())
+      if (key != "clipTag" && part.is_object() && !part.contains("over") && spanOf(part, frames).first) kept[key] = part;
+    const auto placed = placedAlone(J::object(), like, kept);
+    if (!placed) return std::nullopt;
+    double low = 0;
+    for (const auto& it : *placed) low = std::max(low, art::placedBox(it).y + art::placedBox(it).height);
+    return std::min(static_cast<double>(h), std::ceil(low + 8));
+  };
+  const auto was = reach(parts), now = reach(laid);
+  if (!was || !now || *now > *was) return;
   parts = std::move(laid);
 }
 
@@ -401,6 +452,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
       clipW = std::max(w, wide + kTagMargins);
     }
   }
+  if (!copies.laidByLevel.count(cls)) nameBesideThings(cls, c, frames, parts, clipW, h);
   openedFrame(d, forms, cls, c, parts, clipW);
   // A dial the level's art turns through fewer frames has no marks past them
   // (its opened face was taken from the marks before).

@@ -27,6 +27,9 @@ struct CopyPlan {
   std::set<std::string> namedThrough;
   // Where each of their things lies then, in their top rows.
   std::map<Part, std::pair<double, double>> thingsAt;
+  // Close-ups whose keys or things the level's art places: the drawing
+  // cannot tell where a name beside them would go.
+  std::set<std::string> laidByLevel;
   // A slot under a fill the level's art shows on other frames: the fill's.
   std::map<Part, art::SourceDoc> slotsOn;
   // A dial's marks past the frames the level's art turns it through.

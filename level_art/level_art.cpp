@@ -160,6 +160,11 @@ CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& orig
       plan.namedThrough.insert(e.clip);
       for (const auto& [thing, at] : e.at) plan.thingsAt[{e.clip, thing}] = at;
     }
+  for (const auto& [cls, sym] : origin.symbols().items()) {
+    if (cls.rfind("zm", 0) != 0 || !sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object()) continue;
+    for (const auto& [name, part] : sym["parts"].items())
+      if (part.is_object() && (part.contains("at") || part.contains("for"))) plan.laidByLevel.insert(cls);
+  }
   for (const auto& s : n.shown)
     if (s.why == CopyNames::Why::FillFrames && s.at.parts.size() == 1) plan.slotsOn[{s.at.symbol, s.at.parts[0]}] = s.on;
   for (const auto& dr : n.dropped)

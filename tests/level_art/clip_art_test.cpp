@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/layout.h"
 #include "art/source.h"
 #include "level_art/clip_art.h"
 #include "level_art/thing_parts.h"
@@ -112,6 +113,81 @@ TEST(TapCopyWords, TheThingInsideHidesEmptyUntilItIsTaken) {
   EXPECT_FALSE(held.contains("label"));
   // The clip is wide enough for the longest words.
   EXPECT_GE(sym["size"][0].get<double>(), held["size"][0].get<double>() + 16);
+}
+
+// A close-up done with its keys still shows them and what it hands out on
+// its last frame, and its name with them: nothing shown then meets the
+// name or leaves the box, and the box is the size it is on its other frames.
+TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
+  struct Case {
+    const char* what;
+    const char* form;
+    int dials, buttons;
+    std::vector<std::string> fills;  // each filled with a Bone
+    const char* fillsOn;             // the frames a fill's slots show, "" for the form's own
+    std::vector<std::string> cards;
+    const char* name;  // the part that names it on its last frame; "" for none
+    const char* tag = "";  // the name its spot gives it, "" for its form's
+  };
+  const Case cases[] = {
+      {"a row of buttons and a card", "sequence", 0, 8, {}, "", {"Pumpkin"}, "clipName"},
+      {"buttons in two rows and a card", "sequence", 0, 14, {}, "", {"Brush"}, "clipName"},
+      {"a fill's slots, filled, and a card", "fill", 0, 0, {"i1", "i2"}, "1..", {"Paper"}, "clipName"},
+      {"dials and a card: the opened lock's name in its top row", "lock", 3, 0, {}, "", {"Key"}, "clipName"},
+      // Nothing squeezed in where its tag's row has no room for it.
+      {"a button and two cards, the box no wider than they are", "sequence", 0, 1, {}, "", {"Rope", "Key"}, ""},
+      // Its last frame holds only the card: the copies' plan names it.
+      {"a fill whose slots leave its last frame", "fill", 0, 0, {"i1", "i2"}, "", {"Paper"}, ""},
+      // Its room's copy, cut to its things, has its card beside its two
+      // buttons: the name would take it a row lower, and the room with it.
+      {"two buttons, a card beside them on its copy", "sequence", 0, 2, {}, "", {"Hat"}, "", "Organ"},
+  };
+  const level_runtime::LevelData d;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SourceDoc forms = SourceDoc::object();
+    if (*c.fillsOn) forms["fill"]["partsOn"] = c.fillsOn;
+    DrawnClip drawn;
+    drawn.fills = c.fills;
+    for (const std::string& f : c.fills) drawn.fillItems[f] = "Bone";
+    drawn.form = c.form;
+    drawn.dials = c.dials;
+    drawn.dialFrames = c.dials ? 4 : 0;
+    drawn.buttons = c.buttons;
+    for (size_t i = 0; i < c.cards.size(); ++i) {
+      drawn.items.push_back({"obj" + std::to_string(i + 1), static_cast<int>(i + 1)});
+      drawn.takes.push_back({c.cards[i], c.cards[i], std::max(48.0, art::textWidth(c.cards[i]) + 8)});
+    }
+    if (c.dials || c.buttons) drawn.keySide = 38, drawn.markPx = 26;
+    Names names;
+    if (*c.tag) names.tags["zm5_mc"] = c.tag;
+    const SourceDoc sym = clipSymbol(d, forms, "zm5_mc", drawn, {}, names);
+    const int frames = sym["frames"].get<int>();
+    const SourceDoc& parts = sym["parts"];
+    ASSERT_TRUE(parts.contains("clipTag"));
+    if (!*c.name) {
+      EXPECT_FALSE(parts.contains("clipName"));
+      continue;
+    }
+    ASSERT_TRUE(parts.contains(c.name));
+    EXPECT_EQ(parts[c.name]["text"], parts["clipTag"]["text"]);
+    EXPECT_TRUE(shownOn(parts[c.name], frames));
+    EXPECT_EQ(sym["size"][1].get<int>(), clipSize(drawn).second) << "the box grew for its name";
+    // The runtime still presses a done row's buttons.
+    for (int i = 1; i <= c.buttons; ++i) EXPECT_TRUE(shownOn(parts["q" + std::to_string(i)], frames)) << i;
+    SourceDoc symbols = {{"zm5_mc", sym}};
+    const art::Placement p = art::placeParts(symbols, "zm5_mc");
+    ASSERT_TRUE(p.placed());
+    const auto named = std::find_if(p.parts.begin(), p.parts.end(), [&](const auto& it) { return it.name == c.name; });
+    ASSERT_NE(named, p.parts.end());
+    const platform::Rect r = art::placedBox(*named);
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= sym["size"][0].get<double>() &&
+                r.y + r.height <= sym["size"][1].get<double>())
+        << "its name leaves its box";
+    for (const auto& it : p.parts)
+      if (it.name != c.name && it.first <= frames && frames <= it.last)
+        EXPECT_FALSE(art::placedBox(it).intersects(r)) << it.name << " meets its name";
+  }
 }
 
 }  // namespace

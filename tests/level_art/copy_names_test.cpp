@@ -14,7 +14,10 @@
 #include "level_art/clip_art.h"
 #include "level_art/copy_names.h"
 #include "level_art/level_art.h"
+#include "level_art/name_passes.h"
 #include "level_art/package.h"
+#include "level_art/thing_parts.h"
+#include "art/layout.h"
 #include "levels/registry.h"
 #include "tests/support/level_art.h"
 #include "tests/support/level_host.h"
@@ -599,6 +602,92 @@ TEST(CopyNames, TheLevelsCopiesEndAsDrawn) {
       }
   }
   EXPECT_GT(planned, 0) << "no level's copies drawn from a plan";
+}
+
+}  // namespace
+
+namespace {
+
+// Where compiling places `cls` of `symbols`: whether its tag is shown on
+// `frame`, and whether any other part shown then meets it, or it leaves the clip.
+struct TagOnFrame {
+  bool placed = false, shown = false, covered = false, cut = false;
+  std::string by;  // the part over it
+};
+TagOnFrame tagOnFrame(const J& symbols, const std::string& cls, const std::string& tagPart, int frame) {
+  TagOnFrame out;
+  const J& sym = symbols[cls];
+  out.shown = shownOn(sym["parts"][tagPart], frame);
+  const art::Placement p = art::placeParts(symbols, cls);
+  out.placed = p.placed();
+  auto tag = std::find_if(p.parts.begin(), p.parts.end(), [&](const auto& it) { return it.name == tagPart; });
+  if (tag == p.parts.end()) return out;
+  const platform::Rect r = art::placedBox(*tag);
+  out.cut = r.x < 0 || r.y < 0 || r.x + r.width > sym["size"][0].get<double>() + 0.5 ||
+            r.y + r.height > sym["size"][1].get<double>() + 0.5;
+  for (const auto& it : p.parts)
+    if (it.name != tagPart && it.first <= frame && frame <= it.last && art::placedBox(it).intersects(r)) {
+      out.covered = true;
+      out.by = it.name;
+    }
+  return out;
+}
+
+// Whether frame f shows only things to take among the parts with a box.
+bool onlyThingsOn(const J& parts, int f) {
+  for (const auto& [name, part] : parts.items())
+    if (name.rfind("obj", 0) != 0 && part.is_object() && part.contains("size") && shownOn(part, f)) return false;
+  return true;
+}
+
+// Every close-up of every level that has a name tag says its name on its
+// last frame too, where it shows what it hands out, and nothing shown then
+// lies over it or cuts it: an opened lock by the name in its top row, a row
+// of buttons by the name beside its things, a copy the level captions by a
+// caption that names it in more words.
+TEST(CopyNames, TheLevelsCloseUpsSayTheirNameOnTheirLastFrame) {
+  // Named beside their things, their room's copy would take a row more for
+  // the name and lay its room out again: left as they are.
+  const std::set<std::pair<int, std::string>> copyGrows = {{8, "zm23_mc"}, {22, "zm13_mc"}, {23, "zm21_mc"}};
+  for (int n = 1; n <= 31; ++n) {
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents);
+    const J& s = package.source["symbols"];
+    for (const auto& [cls, sym] : s.items()) {
+      if (cls.rfind("zm", 0) != 0 || cls.size() < 6 || cls.compare(cls.size() - 3, 3, "_mc") != 0 ||
+          !std::all_of(cls.begin() + 2, cls.end() - 3, [](unsigned char ch) { return std::isdigit(ch); }) ||
+          !sym.is_object() || !sym.contains("parts") || !sym["parts"].is_object() || !sym["parts"].contains("clipTag"))
+        continue;
+      const int frames = std::max(1, sym.value("frames", 1));
+      const J& parts = sym["parts"];
+      // Not keys the level's own art lays out: the drawing does not know where they go.
+      if (std::any_of(parts.begin(), parts.end(), [&](const J& part) {
+            return part.is_object() && shownOn(part, frames) && part.contains("for");
+          }))
+        continue;
+      // Nor, yet, one whose tag's row is too narrow for its name beside what it hands out.
+      if (!parts.contains("clipName") && !shownOn(parts["clipTag"], frames) && !onlyThingsOn(parts, frames)) {
+        const J& tag = parts["clipTag"];
+        double row = art::textWidthAt(tag["text"].get<std::string>(), tag["textSize"].get<int>()) + 8;
+        for (const auto& [other, p] : parts.items())
+          if (other.rfind("obj", 0) == 0 && shownOn(p, frames)) row += 8 + p["size"][0].get<double>();
+        if (row > sym["size"][0].get<double>() - 2 * tag["at"][0].get<double>()) continue;
+      }
+      if (copyGrows.count({n, cls})) continue;
+      SCOPED_TRACE("level " + std::to_string(n) + " " + cls);
+      // Or by a caption that names it in more words ("Grate open").
+      const std::string name = parts["clipTag"].value("text", std::string());
+      std::string part = parts.contains("clipName") ? "clipName" : "clipTag";
+      for (const auto& [other, p] : parts.items())
+        if (other.rfind("clipCaption", 0) == 0 && shownOn(p, frames) && repeats(name, p.value("text", std::string())))
+          part = other;
+      if (part == "clipName") EXPECT_EQ(parts[part]["text"], name);
+      const TagOnFrame last = tagOnFrame(s, cls, part, frames);
+      EXPECT_TRUE(last.shown) << "its name is gone on its last frame";
+      EXPECT_FALSE(last.covered) << "under " << last.by;
+      EXPECT_FALSE(last.cut);
+    }
+  }
 }
 
 }  // namespace
