@@ -7,6 +7,7 @@
 #include "level_art/layout.h"
 #include "level_art/copy_names.h"
 #include "level_art/name_passes.h"
+#include "level_art/room.h"
 #include "level_art/window_words.h"
 
 namespace level_art {
@@ -34,8 +35,13 @@ std::vector<std::string> nameAfterCopies(J& source, const Names& names, const Or
   auto found = source.find("symbols");
   if (found == source.end() || !found->is_object()) return {};
   J& symbols = *found;
-  writeWindowWords(windowWords(symbols, windows, origin, tapped, names.spots), symbols);
+  // The windows' words are given before the merge too: written again here,
+  // they would change nothing.
   std::vector<std::string> unlike;
+  J worded = symbols;
+  writeWindowWords(windowWords(symbols, windows, origin, tapped, names.spots), worded);
+  for (const std::string& at : unlikeScreens(symbols, worded, anyScreen)) unlike.push_back(at + " changes a window's words");
+  if (!unlike.empty()) return unlike;
   for (const std::string& at : unlikeLaid(symbols, names.spots, origin, rooms.windows))
     unlike.push_back(at + " changes a window laid out");
   if (!unlike.empty()) return unlike;

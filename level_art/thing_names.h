@@ -38,9 +38,10 @@ struct LaidOut {
 
 // The stages after the copies, on a document whose copies are drawn
 // finished (the package build checks they are: unlikeDrawn) and whose
-// windows, rooms and close-ups are laid out before the merge: where a
-// layout would still change it (unlikeLaid, unlikeRooms, unlikeCloseUps),
-// that is said ("in3_mc/parts/obj8/at changes a window laid out").
+// windows' words are given and whose windows, rooms and close-ups are
+// laid out before the merge: where the words or a layout would still
+// change it (unlikeLaid, unlikeRooms, unlikeCloseUps), that is said
+// ("in3_mc/parts/obj8/at changes a window laid out").
 std::vector<std::string> nameAfterCopies(art::SourceDoc& source, const Names& names, const Origin& origin,
                                          const WindowCues& windows, const std::map<std::string, std::string>& tapped,
                                          const RoomCards& rooms, const LaidOut& laid);
