@@ -12,6 +12,7 @@
 #include "level_art/origin.h"
 #include "level_art/room.h"
 #include "level_art/window_words.h"
+#include "tests/level_art/changed_after.h"
 
 namespace {
 
@@ -83,11 +84,7 @@ TEST(CloseUpLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
   }
   // A stage after the merge that changes what the close-ups' layout wrote:
   // the check says where.
-  struct Change {
-    const char* what;
-    std::string at;  // the value changed, as named
-    void (*change)(SourceDoc&);
-  } changes[] = {
+  const std::vector<level_art_test::ChangeAfter> changes = {
       {"the clip drawn larger", "gameMc/screens/zoom1/parts/zm1_mc/scale",
        [](SourceDoc& g) { g["gameMc"]["screens"]["zoom1"]["parts"]["zm1_mc"]["scale"] = 2.5; }},
       {"a part drawn again without its place", "zm1_mc/parts/dial/at",
@@ -107,13 +104,8 @@ TEST(CloseUpLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
   SourceDoc game = drawn();
   layOutCloseUps(game, kSpots, Origin());
   ASSERT_EQ(unlikeCloseUps(game, laid), std::vector<std::string>());
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.what);
-    SourceDoc changed = game;
-    c.change(changed);
-    const std::vector<std::string> unlike = unlikeCloseUps(changed, laid);
-    EXPECT_NE(std::find(unlike.begin(), unlike.end(), c.at), unlike.end()) << ::testing::PrintToString(unlike);
-  }
+  level_art_test::expectEachNamed(game, changes,
+                                  [&](const SourceDoc& changed) { return unlikeCloseUps(changed, laid); });
 }
 
 // What the close-ups' layout writes on the laid rooms, where they hold the

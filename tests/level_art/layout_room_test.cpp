@@ -14,6 +14,7 @@
 #include "level_art/layout.h"
 #include "level_art/room.h"
 #include "level_art/window_words.h"
+#include "tests/level_art/changed_after.h"
 
 namespace {
 
@@ -300,11 +301,7 @@ TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
   }
   // A stage after the merge that changes what the rooms' layout wrote: the
   // layout would write it again, and says where.
-  struct Change {
-    const char* what;
-    std::string at;  // the value changed, as named
-    void (*change)(SourceDoc&);
-  } changes[] = {
+  const std::vector<level_art_test::ChangeAfter> changes = {
       {"a copy drawn larger", "gameMc/screens/main1/parts/zm1_mc/scale",
        [](SourceDoc& g) { g["gameMc"]["screens"]["main1"]["parts"]["zm1_mc"]["scale"] = 0.6; }},
       {"a card drawn again without its size", "gameMc/screens/main1/parts/zoom1/size",
@@ -317,13 +314,7 @@ TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
   SourceDoc game = drawn;
   layOutRooms(game, {}, cards);
   ASSERT_EQ(unlikeRooms(game, laid), std::vector<std::string>());
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.what);
-    SourceDoc changed = game;
-    c.change(changed);
-    const std::vector<std::string> unlike = unlikeRooms(changed, laid);
-    EXPECT_NE(std::find(unlike.begin(), unlike.end(), c.at), unlike.end()) << ::testing::PrintToString(unlike);
-  }
+  level_art_test::expectEachNamed(game, changes, [&](const SourceDoc& changed) { return unlikeRooms(changed, laid); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "level_art/layout.h"
 #include "level_art/room.h"
 #include "level_art/window_words.h"
+#include "tests/level_art/changed_after.h"
 
 namespace {
 
@@ -279,11 +280,7 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
   }
   // A stage after the merge that moves the clip or rebuilds a part: the
   // layout would write it again.
-  struct Change {
-    const char* what;
-    std::string at;  // the value changed, as named
-    void (*change)(SourceDoc&);
-  } changes[] = {
+  const std::vector<level_art_test::ChangeAfter> changes = {
       {"the clip moved", "gameMc/screens/iner5/parts/in5_mc/at/1",
        [](SourceDoc& g) { g["gameMc"]["screens"]["iner5"]["parts"]["in5_mc"]["at"][1] = 40; }},
       {"a part drawn again without its place", "in5_mc/parts/lid/at",
@@ -291,13 +288,8 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
   };
   SourceDoc game = drawn;
   layOutWindows(game, {}, Origin());
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.what);
-    SourceDoc changed = game;
-    c.change(changed);
-    const std::vector<std::string> unlike = unlikeLaid(changed, {}, Origin(), {});
-    EXPECT_NE(std::find(unlike.begin(), unlike.end(), c.at), unlike.end()) << ::testing::PrintToString(unlike);
-  }
+  level_art_test::expectEachNamed(game, changes,
+                                  [&](const SourceDoc& changed) { return unlikeLaid(changed, {}, Origin(), {}); });
 }
 
 }  // namespace

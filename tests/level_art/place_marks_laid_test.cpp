@@ -11,6 +11,7 @@
 #include "level_art/place_marks.h"
 #include "level_art/room.h"
 #include "level_runtime/level_data.h"
+#include "tests/level_art/changed_after.h"
 
 namespace {
 
@@ -86,11 +87,7 @@ TEST(PlaceMarksLaid, DrawnBeforeTheMergeAsTheMarksAfterItWould) {
     EXPECT_EQ(unlikeScreens(drawing["symbols"], laid["symbols"], anyScreen), std::vector<std::string>());
   }
   // A stage after the merge that changes what the marks drew: the check says where.
-  struct Change {
-    const char* what;
-    std::string at;  // the value changed, as named
-    void (*change)(J&);
-  } changes[] = {
+  const std::vector<level_art_test::ChangeAfter> changes = {
       {"a card's mark moved", "slot/parts/placeMark1/at/0",
        [](J& s) { s["slot"]["parts"]["placeMark1"]["at"][0] = 20; }},
       {"a spot drawn again without its mark", "gameMc/screens/main1/parts/zoom1/parts",
@@ -104,13 +101,8 @@ TEST(PlaceMarksLaid, DrawnBeforeTheMergeAsTheMarksAfterItWould) {
   drawPlaceMarks(game, d);
   const J& marked = game["symbols"];
   ASSERT_TRUE(marked.contains("placeMark0"));
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.what);
-    J changed = marked;
-    c.change(changed);
-    const std::vector<std::string> unlike = unlikeScreens(changed, marked, anyScreen);
-    EXPECT_NE(std::find(unlike.begin(), unlike.end(), c.at), unlike.end()) << ::testing::PrintToString(unlike);
-  }
+  level_art_test::expectEachNamed(marked, changes,
+                                  [&](const J& changed) { return unlikeScreens(changed, marked, anyScreen); });
 }
 
 }  // namespace
