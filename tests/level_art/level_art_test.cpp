@@ -287,7 +287,8 @@ TEST(LevelArt, WindowFormsGiveTheirClips) {
   for (const auto& p : box->placements) onLast = onLast || (p.name == "obj2" && p.last == box->frameCount);
   EXPECT_TRUE(onLast);
 
-  for (const char* patch : {R"({"symbols": {"in2_mc": {"parts": {"i2": null}}}})",
+  // A piece taken out with its place.
+  for (const char* patch : {R"({"symbols": {"in2_mc": {"parts": {"i2": null, "i2Slot": null}}}})",
                             R"({"symbols": {"in3_mc": {"parts": {"obj2": null}}}})"}) {
     art::SourceDoc doc = levelArtSource(d);
     doc.merge_patch(art::SourceDoc::parse(patch));
@@ -314,6 +315,36 @@ TEST(LevelArt, APiecesWindowMayHoldItsPiecesOnItsFrame) {
   auto broken = compiled(doc);
   ASSERT_TRUE(broken);
   EXPECT_FALSE(art::validate(*broken, levelArtContract(d)).empty());
+}
+
+// A pieces window's pieces say what each carries of the clue, and each
+// has its place drawn under it, so one found alone shows another to come.
+TEST(LevelArt, APiecesWindowsPiecesSayWhatTheyCarryAndWhereTheOthersGo) {
+  struct Case {
+    const char* what;
+    std::string prerequisite;  // the lock's: the window's own gives the pieces their shares
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {
+      {"one carries none of the code", "puzzlein2", {"Blank", "dial 1: 3", "dial 2: 12"}},
+      {"none carries any (the window's own words give it)", "", {"First piece", "Second piece", "Third piece"}},
+  };
+  for (const Case& c : cases) {
+    LevelData d = smallLevel();
+    d.frames.windows = 2;
+    d.locks[1].prerequisite = c.prerequisite;
+    d.piecesWindows = {{2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}, {"i3", {"puzzle5", 1}}}}}};
+    const art::SourceDoc doc = levelArtSource(d);
+    const art::SourceDoc& parts = doc["symbols"]["in2_mc"]["parts"];
+    for (size_t i = 0; i < c.labels.size(); ++i) {
+      const std::string piece = "i" + std::to_string(i + 1);
+      EXPECT_EQ(parts[piece].value("label", ""), c.labels[i]) << c.what << ": " << piece;
+      ASSERT_TRUE(parts.contains(piece + "Slot")) << c.what << ": " << piece;
+      EXPECT_EQ(parts[piece + "Slot"]["over"], piece) << c.what;
+      EXPECT_EQ(parts[piece + "Slot"]["on"], parts[piece]["on"]) << c.what << ": shown while the piece may be";
+    }
+    EXPECT_TRUE(compiled(doc)) << c.what;
+  }
 }
 
 // A staged view's clip runs past its last rest, on the view and on a
