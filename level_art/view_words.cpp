@@ -259,7 +259,12 @@ std::vector<std::string> spotCues(const LevelData& d, int v, const ViewTakes& t)
 bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t) {
   using Form = ViewSpec::Form;
   auto view = d.views.find(v);
-  if (view == d.views.end() || d.entries.count(v) || t.entry || opensFirst(d, v, t)) return false;
+  // A board's return view is done once the board is solved and the view has
+  // played on (its entry's follow flag), not when its slots are full.
+  auto entry = d.entries.find(v);
+  const bool follows = entry != d.entries.end() && !entry->second.followFlag.empty();
+  if (view == d.views.end() || (t.entry && !follows) || (d.entries.count(v) && !follows) || opensFirst(d, v, t))
+    return false;
   // Items taken in turn: the last one asked for is in once all are.
   if (view->second.form == Form::Staged) return view->second.stages.size() >= 2;
   if (view->second.stateVar.empty()) return false;

@@ -42,10 +42,13 @@ void Vgamecontainer::sceneTables(int n) {
   }
   // A spot whose line asked for what its view has since done has a last
   // frame that says what the close-up offers now ("Read it").
+  // A board's return view is done once the view has played on past its board.
   for (const auto& [v, view] : data.views) {
-    if (view.form == ViewSpec::Form::Staged || data.entries.count(v) || view.stateVar.empty()) continue;
+    auto entry = data.entries.find(v);
+    const std::string& done = entry == data.entries.end() ? view.stateVar : entry->second.followFlag;
+    if (view.form == ViewSpec::Form::Staged || done.empty()) continue;
     Part spot = gameMc.find("zoom" + std::to_string(v));
-    if (spot && spot.totalFrames() >= 2) spot.gotoAndStop(field(view.stateVar) >= 1 ? spot.totalFrames() : 1);
+    if (spot && spot.totalFrames() >= 2) spot.gotoAndStop(field(done) >= 1 ? spot.totalFrames() : 1);
   }
   for (const HideRule& r : data.hideRules) {
     if (r.scene != n || !holds(r.when)) continue;

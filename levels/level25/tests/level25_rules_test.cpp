@@ -160,6 +160,18 @@ TEST_F(Level25Entries, TheFifthPieceOpensTheWindowAndTheScenesCopyWaits) {
   play(zoom(14) + "expect label level zoom61\n");
 }
 
+// The Frame's spot asks for its pieces until its board is solved and the
+// view has played on: full, it still leads to the board.
+TEST_F(Level25Entries, TheFramesLineGoesOnceItsBoardIsDone) {
+  startNewGame();
+  const std::vector<std::pair<const char*, std::int64_t>> full = {{"puzzle14", 1}};
+  resumeWith(full, "main2");
+  EXPECT_EQ(gameMc.find("zoom14").currentFrame(), 1) << "full, its board to solve";
+  resumeWith({{"puzzle14", 1}, {"puzzle61", 1}, {"puzzle51", 1}}, "main2");
+  EXPECT_EQ(gameMc.find("zoom14").currentFrame(), gameMc.find("zoom14").totalFrames());
+  EXPECT_EQ(gameMc.find("zoom14").totalFrames(), 2);
+}
+
 using Level25Rules = Level25;
 
 TEST_F(Level25Rules, ItemOneRestsOnTheSlotWithInputOnAcrossARestart) {
