@@ -633,22 +633,12 @@ TagOnFrame tagOnFrame(const J& symbols, const std::string& cls, const std::strin
   return out;
 }
 
-// Whether frame f shows only things to take among the parts with a box.
-bool onlyThingsOn(const J& parts, int f) {
-  for (const auto& [name, part] : parts.items())
-    if (name.rfind("obj", 0) != 0 && part.is_object() && part.contains("size") && shownOn(part, f)) return false;
-  return true;
-}
-
 // Every close-up of every level that has a name tag says its name on its
 // last frame too, where it shows what it hands out, and nothing shown then
 // lies over it or cuts it: an opened lock by the name in its top row, a row
 // of buttons by the name beside its things, a copy the level captions by a
 // caption that names it in more words.
 TEST(CopyNames, TheLevelsCloseUpsSayTheirNameOnTheirLastFrame) {
-  // Named beside their things, their room's copy would take a row more for
-  // the name and lay its room out again: left as they are.
-  const std::set<std::pair<int, std::string>> copyGrows = {{8, "zm23_mc"}, {22, "zm13_mc"}, {23, "zm21_mc"}};
   for (int n = 1; n <= 31; ++n) {
     auto package = testing_support::builtLevelPackage(n);
     ASSERT_TRUE(package.contents);
@@ -665,15 +655,6 @@ TEST(CopyNames, TheLevelsCloseUpsSayTheirNameOnTheirLastFrame) {
             return part.is_object() && shownOn(part, frames) && part.contains("for");
           }))
         continue;
-      // Nor, yet, one whose tag's row is too narrow for its name beside what it hands out.
-      if (!parts.contains("clipName") && !shownOn(parts["clipTag"], frames) && !onlyThingsOn(parts, frames)) {
-        const J& tag = parts["clipTag"];
-        double row = art::textWidthAt(tag["text"].get<std::string>(), tag["textSize"].get<int>()) + 8;
-        for (const auto& [other, p] : parts.items())
-          if (other.rfind("obj", 0) == 0 && shownOn(p, frames)) row += 8 + p["size"][0].get<double>();
-        if (row > sym["size"][0].get<double>() - 2 * tag["at"][0].get<double>()) continue;
-      }
-      if (copyGrows.count({n, cls})) continue;
       SCOPED_TRACE("level " + std::to_string(n) + " " + cls);
       // Or by a caption that names it in more words ("Grate open").
       const std::string name = parts["clipTag"].value("text", std::string());
