@@ -111,22 +111,38 @@ void emptiedNamed(J& parts, const J& tag, int frames, double w, double h) {
   named["at"] = {8.0, std::max(4.0, std::floor((h - tall) / 2))};
   named["on"] = frames;
   named["overlay"] = true;
-  parts["clipName"] = std::move(named);
+  // Drawn before them, so a tap there still finds the thing to take.
+  J laid = J::object();
+  for (auto& [name, part] : parts.items()) {
+    if (name.rfind("obj", 0) == 0 && !laid.contains("clipName")) laid["clipName"] = named;
+    laid[name] = std::move(part);
+  }
+  parts = std::move(laid);
 }
 
 // That name, set large enough to read at the scale the room drew its copy
-// at, where the copy's box holds it so.
+// at, on one line or two, where the copy's box holds it so; left out where
+// it does not, as the copy would draw it cut.
 J nameToRead(J sym, double scale) {
   if (!sym.contains("parts") || !sym["parts"].is_object() || !sym.contains("size") || !isSize(sym["size"])) return sym;
-  auto name = sym["parts"].find("clipName");
-  if (name == sym["parts"].end() || !name->is_object() || !name->value("overlay", false) || scale <= 0) return sym;
+  J& parts = sym["parts"];
+  auto name = parts.find("clipName");
+  if (name == parts.end() || !name->is_object() || !name->value("overlay", false) || scale <= 0) return sym;
   const int px = std::max(name->value("textSize", 0), static_cast<int>(std::ceil(10.2 / scale)));
   const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
-  const double tall = std::ceil(px * 1.25) + 4;
-  if (textWidthAt(name->value("text", std::string()), px) + 8 > w - 16 || tall + 8 > h) return sym;
-  (*name)["textSize"] = px;
-  (*name)["size"] = {w - 16, std::max((*name)["size"][1].get<double>(), tall)};
-  (*name)["at"] = {8.0, std::max(4.0, std::floor((h - (*name)["size"][1].get<double>()) / 2))};
+  for (const double margin : {8.0, 4.0})
+    for (int lines = 1; lines <= 2; ++lines) {
+      J set = *name;
+      const double tall = std::ceil(lines * px * 1.25) + 4;
+      if (tall + 8 > h) break;
+      set["textSize"] = px;
+      set["size"] = {w - 2 * margin, tall};
+      set["at"] = {margin, std::max(4.0, std::floor((h - tall) / 2))};
+      if (!setsWhole(set, scale)) continue;
+      *name = std::move(set);
+      return sym;
+    }
+  parts.erase(name);
   return sym;
 }
 
