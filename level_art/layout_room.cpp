@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,12 @@ J nameToRead(J sym, double scale) {
   if (name == parts.end() || !name->is_object() || !name->value("overlay", false) || scale <= 0) return sym;
   const int px = std::max(name->value("textSize", 0), static_cast<int>(std::ceil(10.2 / scale)));
   const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
+  // A word wider than its line spills whatever the lines.
+  double widest = 0;
+  std::istringstream words(name->value("text", std::string()));
+  for (std::string word; words >> word;) widest = std::max(widest, static_cast<double>(textWidthAt(word, px)));
   for (const double margin : {8.0, 4.0})
-    for (int lines = 1; lines <= 2; ++lines) {
+    for (int lines = 1; lines <= 2 && widest + 8 <= w - 2 * margin; ++lines) {
       J set = *name;
       const double tall = std::ceil(lines * px * 1.25) + 4;
       if (tall + 8 > h) break;

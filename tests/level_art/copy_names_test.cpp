@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "level_art/clip_art.h"
@@ -719,6 +720,10 @@ TEST(CopyNames, ARoomsCopyOfADoneCloseUpSaysItsName) {
         EXPECT_EQ(named["text"], parts["clipTag"]["text"]);
         EXPECT_TRUE(shownOn(named, frames));
         EXPECT_TRUE(setsWhole(named, scale)) << "too small to read at its scale";
+        // No word wider than its box, which the renderer would leave out.
+        std::istringstream words(named["text"].get<std::string>());
+        for (std::string word; words >> word;)
+          EXPECT_LE(art::textWidthAt(word, named["textSize"].get<int>()), named["size"][0].get<double>()) << word;
         EXPECT_LE(named["at"][1].get<double>() + named["size"][1].get<double>(), drawn["size"][1].get<double>());
         bool boxed = drawn.value("shape", std::string()) == "rect";
         for (const auto& [p, v] : drawn["parts"].items())
