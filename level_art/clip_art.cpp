@@ -115,28 +115,62 @@ void openedFrame(const LevelData& d, const J& forms, const std::string& cls, con
   parts = std::move(laid);
 }
 
+// Where its tag's row has no room for its name beside its things, or a
+// name there would take its room's copy a row lower, the box grows by a
+// row of cards: on its last frame its things lie above that row and its
+// name in it, where the copy drops it as it drops the tag, so the copy is
+// drawn as it was. The tag keeps its place on the frames before, under
+// its keys alone. Its height, grown or not.
+int thingsAboveName(const DrawnClip& c, int frames, J& parts, int w, int h) {
+  const double cardH = parts[c.items.front().first]["size"][1].get<double>();
+  const double tagY = parts["clipTag"]["at"][1].get<double>();
+  for (int rows = 1; rows <= 3; ++rows) {
+    const int grown = h + rows * static_cast<int>(std::ceil(cardH + 8));
+    J laid = parts;
+    J named = laid["clipTag"];
+    named["at"][1] = tagY + (grown - h);
+    named["on"] = frames;
+    laid["clipName"] = std::move(named);
+    const auto placed = placedAlone(J::object(), {{"size", {w, grown}}, {"frames", frames}}, laid);
+    if (!placed) continue;
+    auto at = std::find_if(placed->begin(), placed->end(), [](const auto& it) { return it.name == "clipName"; });
+    if (at == placed->end()) return h;
+    const platform::Rect r = art::placedBox(*at);
+    const bool clear = std::none_of(placed->begin(), placed->end(), [&](const art::LayoutItem& it) {
+      const platform::Rect b = art::placedBox(it);
+      return b.x < 0 || b.y < 0 || b.x + b.width > w || b.y + b.height > grown ||
+             (it.name != "clipName" && it.first <= frames && frames <= it.last && b.intersects(r));
+    });
+    if (!clear) continue;
+    parts = std::move(laid);
+    return grown;
+  }
+  return h;
+}
+
 // Done with its keys or slots, a close-up still shows them on its last
 // frame (the runtime still takes a solved row's presses there), and what it
 // hands out takes its tag's row: its name goes beside its things instead,
 // left to the layout with them, so it still says what it is once they are
-// taken. Not where that row is too narrow for both; not a lock, whose name
-// goes in its top row (openedFrame), nor one whose last frame holds only its
-// things, which the copies' plan names.
-void nameBesideThings(const std::string& cls, const DrawnClip& c, int frames, J& parts, int w, int h) {
+// taken; where that row is too narrow for both, under them (thingsAboveName).
+// Not a lock, whose name goes in its top row (openedFrame), nor one whose
+// last frame holds only its things, which the copies' plan names. Its
+// height, grown or not.
+int nameBesideThings(const std::string& cls, const DrawnClip& c, int frames, J& parts, int w, int h) {
   auto tag = parts.find("clipTag");
   if (cls.rfind("zm", 0) != 0 || c.dials || c.items.empty() || c.nameRow || frames < 2 || tag == parts.end() ||
       shownOn(*tag, frames) || parts.contains("clipName"))
-    return;
+    return h;
   const bool keysShown = c.buttons || std::any_of(c.fills.begin(), c.fills.end(), [&](const std::string& f) {
     return parts.contains(f) && shownOn(parts[f], frames);
   });
-  if (!keysShown) return;
+  if (!keysShown) return h;
   // As tall as a card, so the row they share is no taller than the cards'.
   const double cardH = parts[c.items.front().first]["size"][1].get<double>();
   const double nameW = textWidthAt((*tag)["text"].get<std::string>(), (*tag)["textSize"].get<int>()) + 8;
   double row = nameW;
   for (const auto& [part, id] : c.items) row += 8 + parts[part]["size"][0].get<double>();
-  if (row > w - 2 * (*tag)["at"][0].get<double>()) return;
+  if (row > w - 2 * (*tag)["at"][0].get<double>()) return thingsAboveName(c, frames, parts, w, h);
   J named = *tag;
   named.erase("at");
   named["size"] = {nameW, cardH};
@@ -161,8 +195,10 @@ void nameBesideThings(const std::string& cls, const DrawnClip& c, int frames, J&
     return std::min(static_cast<double>(h), std::ceil(low + 8));
   };
   const auto was = reach(parts), now = reach(laid);
-  if (!was || !now || *now > *was) return;
+  if (!was || !now) return h;
+  if (*now > *was) return thingsAboveName(c, frames, parts, w, h);
   parts = std::move(laid);
+  return h;
 }
 
 }  // namespace
@@ -465,7 +501,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
       clipW = std::max(w, wide + kTagMargins);
     }
   }
-  if (!copies.laidByLevel.count(cls)) nameBesideThings(cls, c, frames, parts, clipW, h);
+  const int clipH = copies.laidByLevel.count(cls) ? h : nameBesideThings(cls, c, frames, parts, clipW, h);
   openedFrame(d, forms, cls, c, parts, clipW);
   // A dial the level's art turns through fewer frames has no marks past them
   // (its opened face was taken from the marks before).
@@ -477,7 +513,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     if (at.first == cls && parts.contains(at.second)) parts[at.second]["at"] = {xy.first, xy.second};
   J s = {{"shape", "rect"}, {"fill", "#6e5c42"}, {"line", "#3a2f20"}, {"frames", frames}};
   if (c.a1 && frames >= 2) s["labels"] = J::array({{{"name", "a1"}, {"frame", 2}}});
-  s["size"] = {clipW, h};
+  s["size"] = {clipW, clipH};
   if (auto look = looks.find(cls); look != looks.end()) {
     // The held item drawn large: its name, and once opened what it reveals.
     const auto& [held, reveals] = look->second;

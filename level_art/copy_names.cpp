@@ -358,6 +358,54 @@ void nameEmptiedCopies(const J& symbols, const std::set<std::string>& tagged, Co
   }
 }
 
+// A close-up done with its keys keeps its tag off its last frame, where its
+// things would take the tag's row; where the level's art lays them and
+// all else clear of it, its name stays on every frame, its things where
+// the level put them.
+void nameClearOfLaidThings(const J& symbols, CopyNames& out) {
+  for (const auto& [cls, was] : symbols.items()) {
+    if (cls.rfind("zm", 0) != 0 || !was.is_object()) continue;
+    J sym = clipNow(symbols, out, cls);
+    const int frames = std::max(1, sym.value("frames", 1));
+    if (frames < 2 || !sym.contains("parts") || !sym["parts"].is_object() || sym.contains("captions") ||
+        sym.contains("picture") || sym.contains("layoutOf"))
+      continue;
+    J& parts = sym["parts"];
+    // A name the drawing set beside its things, yet to be laid out, is left
+    // out where the level lays them (the copies' plan says so); one laid
+    // out already names it.
+    if (auto name = parts.find("clipName"); name != parts.end()) {
+      if (!name->is_object() || name->contains("at")) continue;
+      parts.erase(name);
+    }
+    auto tag = parts.find("clipTag");
+    if (tag == parts.end() || !tag->is_object() || !tag->contains("at") || shownOn(*tag, frames) ||
+        spanOf(*tag, frames) != std::pair{1, frames - 1})
+      continue;
+    std::vector<std::pair<std::string, std::pair<double, double>>> at;
+    bool laid = true, keys = false;
+    for (const auto& [name, part] : parts.items()) {
+      if (!part.is_object() || name == "clipTag" || !shownOn(part, frames)) continue;
+      laid = laid && part.contains("at") && isSize(part["at"]) && !part.contains("for");
+      keys = keys || isControl(name, part);
+      if (laid && name.rfind("obj", 0) == 0) at.push_back({name, {part["at"][0].get<double>(), part["at"][1].get<double>()}});
+    }
+    if (!laid || !keys || at.empty()) continue;
+    tag->erase("on");
+    J more = J::object();
+    more[cls] = sym;
+    const art::Placement p = art::placeParts(symbols, cls, more);
+    if (!p.placed()) continue;
+    auto named = std::find_if(p.parts.begin(), p.parts.end(), [](const auto& it) { return it.name == "clipTag"; });
+    if (named == p.parts.end()) continue;
+    const platform::Rect r = art::placedBox(*named);
+    if (std::any_of(p.parts.begin(), p.parts.end(),
+                    [&](const auto& it) { return it.name != "clipTag" && art::placedBox(it).intersects(r); }))
+      continue;
+    out.emptied.push_back({cls, Why::ThingsOverName, std::move(at), frames});
+  }
+}
+
 // A marker or an item laid on a spot the level's art took away lies where
 // the layout puts it, so the missing spot is reported, not the build failed.
 void keepOffMissingSpots(const J& symbols, CopyNames& out) {
@@ -516,6 +564,7 @@ CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& ca
   widenForTags(symbols, out);
   roomWhenOpened(symbols, out);
   nameEmptiedCopies(symbols, tagged, out);
+  nameClearOfLaidThings(symbols, out);
   keepOffMissingSpots(symbols, out);
   takeAsTagged(symbols, out);
   return out;

@@ -26,7 +26,7 @@ struct CopyNames {
     FillFrames,     // a slot under a fill shows on the fill's frames
     PastLastFrame,  // a dial's mark for a frame the dial does not have
     TagTooNarrow,   // a tag, and its clip, widened for its name
-    ThingsOverName, // an emptied copy's things in its top rows, its name on every frame
+    ThingsOverName, // its name on every frame, its things in its top rows or where the level lays them clear
     BoxBeforeLast,  // where they do not fit there, its box on the frames before the last
     SpotGone,       // a marker or an item laid on a spot the level took away
     BelowGone,      // a copy hung below such a spot

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,67 @@ void layTallestFirst(J& parts, const J& symbols, const J& more) {
   parts = std::move(laid);
 }
 
+// Done, a close-up's spot hides and its copy is all the room shows of it.
+// Where its last frame holds only the things it hands out, its keys or
+// slots gone, its name goes in the room they left, on that frame, under
+// those things (a copy leaves their cards undrawn): once they are taken
+// it still says what it was. Not where the copy would grow for it.
+void emptiedNamed(J& parts, const J& tag, int frames, double w, double h) {
+  if (frames < 2 || !tag.is_object() || !shownOn(tag, frames) || tag.value("kind", std::string()) != "text" ||
+      !tag.contains("size") || !isSize(tag["size"]) || parts.contains("clipName"))
+    return;
+  bool things = false;
+  for (const auto& [name, part] : parts.items()) {
+    if (!part.is_object() || !shownOn(part, frames)) continue;
+    if (name.rfind("obj", 0) != 0) return;
+    things = true;
+  }
+  const double tall = tag["size"][1].get<double>();
+  if (!things || tall + 8 > h || w < 32) return;
+  J named = tag;
+  named["size"] = {w - 16, tall};
+  named["at"] = {8.0, std::max(4.0, std::floor((h - tall) / 2))};
+  named["on"] = frames;
+  named["overlay"] = true;
+  // Drawn before them, so a tap there still finds the thing to take.
+  J laid = J::object();
+  for (auto& [name, part] : parts.items()) {
+    if (name.rfind("obj", 0) == 0 && !laid.contains("clipName")) laid["clipName"] = named;
+    laid[name] = std::move(part);
+  }
+  parts = std::move(laid);
+}
+
+// That name, set large enough to read at the scale the room drew its copy
+// at, on one line or two, where the copy's box holds it so; left out where
+// it does not, as the copy would draw it cut.
+J nameToRead(J sym, double scale) {
+  if (!sym.contains("parts") || !sym["parts"].is_object() || !sym.contains("size") || !isSize(sym["size"])) return sym;
+  J& parts = sym["parts"];
+  auto name = parts.find("clipName");
+  if (name == parts.end() || !name->is_object() || !name->value("overlay", false) || scale <= 0) return sym;
+  const int px = std::max(name->value("textSize", 0), static_cast<int>(std::ceil(10.2 / scale)));
+  const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
+  // A word wider than its line spills whatever the lines.
+  double widest = 0;
+  std::istringstream words(name->value("text", std::string()));
+  for (std::string word; words >> word;) widest = std::max(widest, static_cast<double>(textWidthAt(word, px)));
+  for (const double margin : {8.0, 4.0})
+    for (int lines = 1; lines <= 2 && widest + 8 <= w - 2 * margin; ++lines) {
+      J set = *name;
+      const double tall = std::ceil(lines * px * 1.25) + 4;
+      if (tall + 8 > h) break;
+      set["textSize"] = px;
+      set["size"] = {w - 2 * margin, tall};
+      set["at"] = {margin, std::max(4.0, std::floor((h - tall) / 2))};
+      if (!setsWhole(set, scale)) continue;
+      *name = std::move(set);
+      return sym;
+    }
+  parts.erase(name);
+  return sym;
+}
+
 // A copy in its spot's card: the clip without its name tag, which the spot
 // says, and without the rows that tag took: as high as its things need.
 J unnamed(J sym, const J& symbols) {
@@ -100,6 +162,12 @@ J unnamed(J sym, const J& symbols) {
   // The copy itself is the thing to tap: its tag says what a tap does
   // there, then what came of it, where its name was.
   if (opensOnATap(sym) && tapCopyWords(sym)) return sym;
+  const J tag = parts.contains("clipTag") ? parts["clipTag"] : J();
+  // A name set in the tag's row or under it goes with the tag.
+  if (auto name = parts.find("clipName"); name != parts.end() && tag.contains("at") && isSize(tag["at"]) &&
+                                          name->contains("at") && isSize((*name)["at"]) &&
+                                          (*name)["at"][1].get<double>() >= tag["at"][1].get<double>())
+    parts.erase(name);
   parts.erase("clipTag");
   // No tag row to keep clear of and no box to be in the middle of: a
   // caption set in the middle of the clip goes back to its top.
@@ -122,6 +190,7 @@ J unnamed(J sym, const J& symbols) {
   for (const auto& it : *items) low = std::max(low, art::placedBox(it).y + art::placedBox(it).height);
   const double trimmed = std::min(h, std::ceil(low + 8));
   sym["size"][1] = trimmed;
+  emptiedNamed(parts, tag, frames, sym["size"][0].get<double>(), trimmed);
   if (parts.contains("clipBox") && parts["clipBox"].is_object() && parts["clipBox"].contains("size") &&
       isSize(parts["clipBox"]["size"]))
     parts["clipBox"]["size"][1] = std::min(parts["clipBox"]["size"][1].get<double>(), trimmed);
@@ -530,7 +599,8 @@ void layOutRooms(J& symbols, const std::set<std::pair<std::string, std::string>>
   for (const Card& c : cards) {
     const J& part = screens[c.room]["parts"][c.copy];
     J& own = inSpot[part["symbol"].get<std::string>()];
-    own = boxedUnderThings(wordsThatRead(std::move(own), part.value("scale", 1.0)), part.value("scale", 1.0));
+    const double scale = part.value("scale", 1.0);
+    own = boxedUnderThings(wordsThatRead(nameToRead(std::move(own), scale), scale), scale);
   }
   for (auto& [cls, sym] : inSpot.items()) symbols[cls] = std::move(sym);
 }

@@ -117,7 +117,9 @@ TEST(TapCopyWords, TheThingInsideHidesEmptyUntilItIsTaken) {
 
 // A close-up done with its keys still shows them and what it hands out on
 // its last frame, and its name with them: nothing shown then meets the
-// name or leaves the box, and the box is the size it is on its other frames.
+// name or leaves the box. Beside its things, the box is the size it is on
+// its other frames; where its tag's row has no room for both, the box grows
+// by a row, its things above it and its name in it on its last frame.
 TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
   struct Case {
     const char* what;
@@ -128,19 +130,27 @@ TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
     std::vector<std::string> cards;
     const char* name;  // the part that names it on its last frame; "" for none
     const char* tag = "";  // the name its spot gives it, "" for its form's
+    int rows = 0;          // the rows of cards its box grows by
   };
   const Case cases[] = {
       {"a row of buttons and a card", "sequence", 0, 8, {}, "", {"Pumpkin"}, "clipName"},
       {"buttons in two rows and a card", "sequence", 0, 14, {}, "", {"Brush"}, "clipName"},
       {"a fill's slots, filled, and a card", "fill", 0, 0, {"i1", "i2"}, "1..", {"Paper"}, "clipName"},
       {"dials and a card: the opened lock's name in its top row", "lock", 3, 0, {}, "", {"Key"}, "clipName"},
-      // Nothing squeezed in where its tag's row has no room for it.
-      {"a button and two cards, the box no wider than they are", "sequence", 0, 1, {}, "", {"Rope", "Key"}, ""},
+      // Its tag's row has no room for its name beside them.
+      {"a button and two cards, the box no wider than they are", "sequence", 0, 1, {}, "", {"Rope", "Key"}, "clipName",
+       "", 1},
+      {"three buttons and a long name", "sequence", 0, 3, {}, "", {"Lantern"}, "clipName", "Levers", 1},
+      {"a fill's slots, filled, and a card too wide beside its name", "fill", 0, 0, {"i1", "i2"}, "1..",
+       {"Puzzle Piece"}, "clipName", "Stone tablet", 1},
+      {"four cards under a row of buttons", "sequence", 0, 4, {}, "", {"Rope", "Key", "Hat", "Coin"}, "clipName",
+       "Music box", 1},
       // Its last frame holds only the card: the copies' plan names it.
       {"a fill whose slots leave its last frame", "fill", 0, 0, {"i1", "i2"}, "", {"Paper"}, ""},
       // Its room's copy, cut to its things, has its card beside its two
-      // buttons: the name would take it a row lower, and the room with it.
-      {"two buttons, a card beside them on its copy", "sequence", 0, 2, {}, "", {"Hat"}, "", "Organ"},
+      // buttons: a name beside them would take it a row lower, and the
+      // room with it; the copy drops a name in the tag's row, so it goes there.
+      {"two buttons, a card beside them on its copy", "sequence", 0, 2, {}, "", {"Hat"}, "clipName", "Organ", 1},
   };
   const level_runtime::LevelData d;
   for (const Case& c : cases) {
@@ -172,7 +182,19 @@ TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
     ASSERT_TRUE(parts.contains(c.name));
     EXPECT_EQ(parts[c.name]["text"], parts["clipTag"]["text"]);
     EXPECT_TRUE(shownOn(parts[c.name], frames));
-    EXPECT_EQ(sym["size"][1].get<int>(), clipSize(drawn).second) << "the box grew for its name";
+    if (c.rows) {
+      // A row as tall as a card and its gap, its name at its foot: a copy drops it with the tag.
+      EXPECT_EQ(sym["size"][1].get<int>(), clipSize(drawn).second + c.rows * 42);
+      EXPECT_EQ(parts[c.name]["at"][1].get<double>() + parts[c.name]["size"][1].get<double>() + 2,
+                sym["size"][1].get<double>());
+      EXPECT_EQ(spanOf(parts[c.name], frames), (std::pair{frames, frames}));
+    } else {
+      EXPECT_EQ(sym["size"][1].get<int>(), clipSize(drawn).second) << "the box grew for its name";
+    }
+    // The tag where it was, under its keys, on the frames before.
+    EXPECT_EQ(spanOf(parts["clipTag"], frames), (std::pair{1, frames - 1}));
+    EXPECT_EQ(parts["clipTag"]["at"][1].get<double>() + parts["clipTag"]["size"][1].get<double>() + 2,
+              clipSize(drawn).second);
     // The runtime still presses a done row's buttons.
     for (int i = 1; i <= c.buttons; ++i) EXPECT_TRUE(shownOn(parts["q" + std::to_string(i)], frames)) << i;
     SourceDoc symbols = {{"zm5_mc", sym}};

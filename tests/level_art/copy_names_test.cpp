@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "level_art/clip_art.h"
@@ -633,22 +634,12 @@ TagOnFrame tagOnFrame(const J& symbols, const std::string& cls, const std::strin
   return out;
 }
 
-// Whether frame f shows only things to take among the parts with a box.
-bool onlyThingsOn(const J& parts, int f) {
-  for (const auto& [name, part] : parts.items())
-    if (name.rfind("obj", 0) != 0 && part.is_object() && part.contains("size") && shownOn(part, f)) return false;
-  return true;
-}
-
 // Every close-up of every level that has a name tag says its name on its
 // last frame too, where it shows what it hands out, and nothing shown then
 // lies over it or cuts it: an opened lock by the name in its top row, a row
-// of buttons by the name beside its things, a copy the level captions by a
-// caption that names it in more words.
+// of buttons by the name beside its things or in a row of its own under
+// them, a copy the level captions by a caption that names it in more words.
 TEST(CopyNames, TheLevelsCloseUpsSayTheirNameOnTheirLastFrame) {
-  // Named beside their things, their room's copy would take a row more for
-  // the name and lay its room out again: left as they are.
-  const std::set<std::pair<int, std::string>> copyGrows = {{8, "zm23_mc"}, {22, "zm13_mc"}, {23, "zm21_mc"}};
   for (int n = 1; n <= 31; ++n) {
     auto package = testing_support::builtLevelPackage(n);
     ASSERT_TRUE(package.contents);
@@ -660,20 +651,12 @@ TEST(CopyNames, TheLevelsCloseUpsSayTheirNameOnTheirLastFrame) {
         continue;
       const int frames = std::max(1, sym.value("frames", 1));
       const J& parts = sym["parts"];
-      // Not keys the level's own art lays out: the drawing does not know where they go.
+      // Not keys the level's own art lays out in runs (level 6's dial locks):
+      // the drawing does not know where they go, nor where its things may.
       if (std::any_of(parts.begin(), parts.end(), [&](const J& part) {
             return part.is_object() && shownOn(part, frames) && part.contains("for");
           }))
         continue;
-      // Nor, yet, one whose tag's row is too narrow for its name beside what it hands out.
-      if (!parts.contains("clipName") && !shownOn(parts["clipTag"], frames) && !onlyThingsOn(parts, frames)) {
-        const J& tag = parts["clipTag"];
-        double row = art::textWidthAt(tag["text"].get<std::string>(), tag["textSize"].get<int>()) + 8;
-        for (const auto& [other, p] : parts.items())
-          if (other.rfind("obj", 0) == 0 && shownOn(p, frames)) row += 8 + p["size"][0].get<double>();
-        if (row > sym["size"][0].get<double>() - 2 * tag["at"][0].get<double>()) continue;
-      }
-      if (copyGrows.count({n, cls})) continue;
       SCOPED_TRACE("level " + std::to_string(n) + " " + cls);
       // Or by a caption that names it in more words ("Grate open").
       const std::string name = parts["clipTag"].value("text", std::string());
@@ -688,6 +671,68 @@ TEST(CopyNames, TheLevelsCloseUpsSayTheirNameOnTheirLastFrame) {
       EXPECT_FALSE(last.cut);
     }
   }
+}
+
+// A room's copy of a close-up whose spot the room hides once it is done is
+// all the room shows of it then. Where the close-up's last frame holds only
+// the things it hands out, the copy says its name on that frame, whole at
+// the scale the room draws it, inside its box, and the box is drawn under
+// it. Not checked: copies whose keys or slots stay on that frame (a name
+// would take them a row lower, and their room with them), copies of a
+// one-frame close-up (its spot still says the name), ones with words of
+// their own (tap copies, clue papers).
+TEST(CopyNames, ARoomsCopyOfADoneCloseUpSaysItsName) {
+  int checked = 0;
+  for (int n = 1; n <= 31; ++n) {
+    auto level = levels::makeLevel(n);
+    ASSERT_TRUE(level);
+    std::set<std::string> hidden;
+    for (const auto& rule : level->data.hideRules) hidden.insert(rule.parts.begin(), rule.parts.end());
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents);
+    const J& s = package.source["symbols"];
+    for (const auto& [room, screen] : s["gameMc"]["screens"].items()) {
+      if (room.rfind("main", 0) != 0) continue;
+      for (const auto& [name, part] : screen["parts"].items()) {
+        const std::string copy = part.value("symbol", std::string()), cls = name;
+        if (cls.rfind("zm", 0) != 0 || copy != cls + "InSpot" || !hidden.count("zoom" + cls.substr(2, cls.size() - 5)))
+          continue;
+        const J& sym = s[cls];
+        const int frames = sym.value("frames", 1);
+        const J& parts = sym["parts"];
+        if (frames < 2 || !parts.contains("clipTag") || !shownOn(parts["clipTag"], frames)) continue;
+        bool onlyThings = true;
+        for (const auto& [p, v] : parts.items())
+          if (p != "clipTag" && v.is_object() && shownOn(v, frames)) onlyThings = onlyThings && p.rfind("obj", 0) == 0;
+        const J& drawn = s[copy];
+        if (!onlyThings || drawn["parts"].contains("clipDone") || drawn["parts"].contains("clipEmpty")) continue;
+        SCOPED_TRACE("level " + std::to_string(n) + " " + room + " " + copy);
+        ++checked;
+        // A room short of space may draw its copies smaller than their
+        // names are set to read at, and there a name may not fit the box:
+        // the copy says nothing rather than a name cut.
+        const double scale = part.value("scale", 1.0);
+        if (!drawn["parts"].contains("clipName")) {
+          EXPECT_LT(scale, 0.4) << "its copy says nothing once it is done";
+          continue;
+        }
+        const J& named = drawn["parts"]["clipName"];
+        EXPECT_EQ(named["text"], parts["clipTag"]["text"]);
+        EXPECT_TRUE(shownOn(named, frames));
+        EXPECT_TRUE(setsWhole(named, scale)) << "too small to read at its scale";
+        // No word wider than its box, which the renderer would leave out.
+        std::istringstream words(named["text"].get<std::string>());
+        for (std::string word; words >> word;)
+          EXPECT_LE(art::textWidthAt(word, named["textSize"].get<int>()), named["size"][0].get<double>()) << word;
+        EXPECT_LE(named["at"][1].get<double>() + named["size"][1].get<double>(), drawn["size"][1].get<double>());
+        bool boxed = drawn.value("shape", std::string()) == "rect";
+        for (const auto& [p, v] : drawn["parts"].items())
+          boxed = boxed || (p.rfind("clipBox", 0) == 0 && shownOn(v, frames));
+        EXPECT_TRUE(boxed) << "its name on the bare wall";
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace
