@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "level_art/forms.h"
+#include "level_art/layout.h"
 #include "level_art/lock_words.h"
 #include "level_art/thing_parts.h"
 #include "level_art/view_words.h"
@@ -27,13 +28,16 @@ using art::textWidth;
 // A thing to take: a tag with its name under "Take", as wide as the name
 // at the smallest text size.
 std::string takeName(const Tables& tables, int id) { return tables.item(id).empty() ? "it" : tables.item(id); }
+constexpr double kCardH = 34;
 double takeWidth(const std::string& name) {
-  constexpr double gutter = 34 * 0.06;
+  constexpr double gutter = kCardH * 0.06;
   return std::max(48.0, std::ceil(std::max(textWidth(name), textWidth("Take")) + 2 * gutter + 2));
 }
-J card(const std::string& name) {
-  return {{"size", {takeWidth(name), 34.0}}, {"shape", "rect"}, {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
-          {"label", "Take"}, {"captions", J::array({name})}};
+// Grown, its words grow with it: their size is a share of its height.
+double grown(double side, double grow) { return std::ceil(side * grow); }
+J card(const std::string& name, double grow = 1) {
+  return {{"size", {grown(takeWidth(name), grow), grown(kCardH, grow)}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
+          {"line", "#7a4b12"}, {"label", "Take"}, {"captions", J::array({name})}};
 }
 
 // What each thing a clip hands out is called on its card: two of one thing
@@ -457,7 +461,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
   for (size_t i = 0; i < c.items.size(); ++i) {
     const std::string& part = c.items[i].first;
     const DrawnClip::Take& take = c.takes[i];
-    parts[part] = card(take.name);
+    parts[part] = card(take.name, c.cardGrow);
     parts[part]["on"] = frames;
     // Spelt as its close-up's tag spells it, in the box its own name sizes.
     if (auto as = copies.takeAs.find({cls, part}); as != copies.takeAs.end() && take.caption == take.name) {
@@ -467,7 +471,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
     }
     if (take.caption == take.name) continue;
     parts[part]["captions"] = J::array({take.caption});
-    parts[part]["size"][0] = take.width;
+    parts[part]["size"][0] = grown(take.width, c.cardGrow);
   }
   const auto [w, h] = clipSize(c);
   // What the thing is, in its spare bottom row, so its copy on a scene
@@ -592,9 +596,83 @@ std::pair<int, int> clipSize(const DrawnClip& c) {
   const int fillCols = std::min(fills, std::max(1, 540 / (fillW + 8))), fillRows = fills ? (fills + fillCols - 1) / fillCols : 0;
   const int itemCols = std::min(items, 4), itemRows = std::max(1, (items + 3) / 4);
   int itemW = 0;
-  for (const DrawnClip::Take& t : c.takes) itemW = std::max(itemW, static_cast<int>(t.width));
+  for (const DrawnClip::Take& t : c.takes) itemW = std::max(itemW, static_cast<int>(grown(t.width, c.cardGrow)));
+  const int itemH = static_cast<int>(grown(kCardH, c.cardGrow)) + 14;
   return {8 + std::max({keyCols * keyPlace, cols * 40, fillCols * (fillW + 8), itemCols * (itemW + 8)}),
-          24 + (c.nameRow ? 40 : 0) + keyRows * keyPlace + rows * 40 + fillRows * 40 + itemRows * 48};
+          24 + (c.nameRow ? 40 : 0) + keyRows * keyPlace + rows * 40 + fillRows * 40 + itemRows * itemH};
+}
+
+namespace {
+
+// The growth c's cards need, drawn as `sym`; never less than they have.
+// Their row may widen the clip only as far as keeps its scale: a wider
+// clip drawn smaller would shrink them again.
+double cardGrowth(const DrawnClip& c, const J& sym, double leastW, std::optional<double> below) {
+  if (c.takes.empty() || !sym.contains("size") || !isSize(sym["size"])) return c.cardGrow;
+  const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
+  const double scale = screenThingScale(w, h, below);
+  const double wanted = kCardOnScreen / (kCardH * scale);
+  // Its cards four to a row (clipSize).
+  double widest = 0;
+  for (const DrawnClip::Take& t : c.takes) widest = std::max(widest, t.width);
+  const double cols = static_cast<double>(std::min<size_t>(c.takes.size(), 4));
+  const double room = std::max(leastW, 0.8 * kRoomW / scale);
+  const double most = ((room - 8) / cols - 8) / widest;
+  return std::max(c.cardGrow, std::min(wanted, most));
+}
+
+// Whether `bigger` still has every part `least` has: grown cards may leave no
+// room beside them for the clip's name, or for an opened lock's code.
+bool keepsParts(const J& least, const J& bigger) {
+  if (!least.contains("parts") || !least["parts"].is_object()) return true;
+  if (!bigger.contains("parts") || !bigger["parts"].is_object()) return false;
+  for (const auto& [name, part] : least["parts"].items())
+    if (!bigger["parts"].contains(name)) return false;
+  return true;
+}
+
+}  // namespace
+
+J withCardsSized(DrawnClip& c, const std::function<J(const DrawnClip&)>& draw, std::optional<double> below) {
+  const J least = draw(c);
+  if (c.takes.empty() || !least.contains("size") || !isSize(least["size"])) return least;
+  const double leastW = least["size"][0].get<double>();
+  // Buttons, still shown beside its cards on its last frame, lie in the
+  // middle of the room its tag leaves on the frames before: cards taller
+  // than the tag whose row they take leave them off the middle there, and
+  // their copy, drawn larger than most, crowds its room.
+  if (c.buttons) return least;
+  // Only cards drawn small: each that grows grows its room's copy, and the
+  // room lays its copies out again, smaller where they no longer fit.
+  if (kCardH * c.cardGrow * screenThingScale(leastW, least["size"][1].get<double>(), below) >= kCardLeast) return least;
+  J sym = least;
+  for (int again = 0; again < 8; ++again) {
+    const double grow = cardGrowth(c, sym, leastW, below);
+    if (grow <= c.cardGrow) break;
+    DrawnClip sized = c;
+    sized.cardGrow = grow;
+    J bigger = draw(sized);
+    if (keepsParts(least, bigger)) {
+      c.cardGrow = grow;
+      sym = std::move(bigger);
+      continue;
+    }
+    // The most between the two that keeps them.
+    double lo = c.cardGrow, hi = grow;
+    for (int step = 0; step < 8; ++step) {
+      sized.cardGrow = (lo + hi) / 2;
+      bigger = draw(sized);
+      if (keepsParts(least, bigger)) {
+        lo = sized.cardGrow;
+        sym = std::move(bigger);
+      } else {
+        hi = sized.cardGrow;
+      }
+    }
+    c.cardGrow = lo;
+    break;
+  }
+  return sym;
 }
 
 }  // namespace level_art

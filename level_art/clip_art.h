@@ -2,7 +2,9 @@
 // How the view clips and window clips a level's tables imply are drawn. The
 // tag of a thing to take is here too, since the clips hand them out as
 // scenes and views do.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,7 @@ struct DrawnClip : level_runtime::ClipNeeds {
     double width = 0;
   };
   std::vector<Take> takes;
+  double cardGrow = 1;  // its cards drawn this much larger than at their least (cardGrowth)
   std::map<std::string, std::string> fillItems;  // a fill -> the item it shows once placed, where named
   std::string dropCue;  // what to drop on it ("Drop the Key on it"); "" for nothing
 };
@@ -60,6 +63,21 @@ art::SourceDoc clipSymbol(const LevelData& d, const art::SourceDoc& forms, const
 
 // A clip's width and height before any scale.
 std::pair<int, int> clipSize(const DrawnClip& c);
+
+// How tall a card to take is at least on its close-up's screen, whatever
+// the scale the clip is drawn at there; and how tall one that is smaller
+// is grown to be: as on a narrow clip drawn large.
+inline constexpr double kCardLeast = 40;
+inline constexpr double kCardOnScreen = 60;
+// A close-up clip's symbol as `draw` draws `c`, its cards, where they
+// would be less than kCardLeast tall, grown (c.cardGrow) to be
+// kCardOnScreen tall at the scale its size gives it on its screen, with a
+// part `below` px tall under it there; a grown card grows the clip, which
+// may lower that scale. Not so much that the clip is drawn smaller for its
+// row of cards, or loses a part beside them (its name, an opened lock's
+// code); not beside buttons (clip_art.cpp).
+art::SourceDoc withCardsSized(DrawnClip& c, const std::function<art::SourceDoc(const DrawnClip&)>& draw,
+                              std::optional<double> below);
 
 // A thing to take: a tag with its name under "Take".
 art::SourceDoc item(const Tables& tables, int id);

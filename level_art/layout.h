@@ -3,6 +3,7 @@
 // the art compiler's own placement (art::placeParts), once the names and
 // words are settled. One function per kind of screen, in the file named for it.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -96,6 +97,12 @@ void giveCentredWindows(art::SourceDoc& own, WindowPlaces& windows, const std::s
 // Where a screen's parts end, by name, before they are written: a part is
 // placed once, where it ends.
 using Places = std::map<std::string, platform::Point>;
+
+// The height a close-up's or a window's one thing has, with a part
+// `below` px tall under it (its check button, its progress); the scale a
+// thing w x h is drawn at there (cards are sized for it too).
+double screenThingRoom(std::optional<double> below);
+double screenThingScale(double w, double h, std::optional<double> below);
 
 // What close-ups and windows share: the screen's one thing drawn as large as
 // the room lets it (layout_close_up.cpp), its place written at once or, with

@@ -23,6 +23,12 @@ namespace level_art {
 using namespace level_runtime;
 using J = art::SourceDoc;
 
+double screenThingRoom(std::optional<double> below) { return kRoomH - kBand - 24 - (below ? *below + 12 : 0); }
+
+double screenThingScale(double w, double h, std::optional<double> below) {
+  return std::clamp(std::min(0.8 * kRoomW / w, screenThingRoom(below) / h), 1.0, 3.0);
+}
+
 // A close-up's or a window's one thing, drawn as large as the room lets it
 // and centred in it, with its check button or progress under it; a
 // close-up with nothing to show shows its spot's thing. A place the level's
@@ -74,8 +80,9 @@ void fitScreenThing(J& symbols, const std::string& label, J& screen, const SpotN
       below = b;
   const auto belowSize = below.empty() ? std::nullopt : sizeOf(symbols, parts[below]);
   const auto [w, h] = *size;
-  const double room = kRoomH - kBand - 24 - (belowSize ? belowSize->second + 12 : 0);
-  double scale = std::clamp(std::min(0.8 * kRoomW / w, room / h), 1.0, 3.0);
+  const std::optional<double> belowH = belowSize ? std::optional<double>(belowSize->second) : std::nullopt;
+  const double room = screenThingRoom(belowH);
+  double scale = screenThingScale(w, h, belowH);
   if (auto given = thing.find("scale"); given != thing.end() && given->is_number()) scale = given->get<double>();
   else if (clipPlaced) scale = std::clamp(std::min(440.0 / w, 200.0 / h), 1.0, 1.6);
   double top = std::round(kBand + 12 + std::max(0.0, (room - h * scale) / 2));

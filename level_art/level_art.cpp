@@ -5,6 +5,7 @@
 #include "level_art/level_art.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "level_art/copy_names.h"
@@ -33,6 +34,7 @@ Builder::Builder(const LevelData& d, LevelScreens model, const J& forms, Decided
       boards_(std::move(decided.boards)),
       rooms_(std::move(decided.rooms)),
       copies_(std::move(decided.copies)),
+      cardsKept_(std::move(decided.cardsKept)),
       tables_(std::move(decided.tables)) {}
 
 Builder::J Builder::build() {
@@ -77,7 +79,12 @@ Builder::J Builder::build() {
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
   for (auto& [cls, c] : drawn_) {
-    symbols_[cls] = clipSymbol(d_, forms_, cls, c, windowLooks_, names_, windows_, copies_);
+    auto draw = [&](const DrawnClip& sized) {
+      return clipSymbol(d_, forms_, cls, sized, windowLooks_, names_, windows_, copies_);
+    };
+    // A close-up's cards sized for the scale its size gives it there.
+    symbols_[cls] = cls.rfind("zm", 0) == 0 && !cardsKept_.count(cls) ? withCardsSized(c, draw, underCloseUp(cls))
+                                                                       : draw(c);
     drawClueLines(papers_, cls, symbols_[cls]);
     drawUseLine(windows_, cls, symbols_[cls]);
     // The windows the level's art leaves alone, with all their words: their
@@ -88,6 +95,17 @@ Builder::J Builder::build() {
   J doc = {{"name", num("velmora", d_.number)}, {"frameRate", 24}, {"stage", {800, 480}},
            {"root", "gamecontainer"}, {"symbols", std::move(symbols_)}};
   return doc;
+}
+
+std::optional<double> Builder::underCloseUp(const std::string& cls) const {
+  const J& screens = symbols_["gameMc"]["screens"];
+  const auto shown = screens.find("zoom" + cls.substr(2, cls.find('_') - 2));
+  if (shown == screens.end() || !shown->contains("parts")) return std::nullopt;
+  std::optional<double> below;
+  for (const char* b : {"lock1", "loadMc1"})
+    if (auto part = (*shown)["parts"].find(b); part != (*shown)["parts"].end() && part->contains("size"))
+      below = (*part)["size"][1].get<double>();
+  return below;
 }
 
 Builder::J& Builder::screen(const std::string& label) {
@@ -204,6 +222,15 @@ Decided decide(const LevelData& d, const LevelScreens& screens, Tables tables, c
   out.boards = decideBoards(d, screens, origin);
   out.rooms = decideRoomCards(out.tables, screens, forms, origin);
   out.rooms.windows = decideWindowPlaces(screens, origin);
+  // Before the copies, which are decided on the clips as they are drawn.
+  const art::SourceDoc& own = origin.symbols();
+  if (auto game = own.find("gameMc"); game != own.end() && game->contains("screens") && (*game)["screens"].is_object())
+    for (const auto& [label, screen] : (*game)["screens"].items()) {
+      if (!isCloseUpScreen(label) || !screen.contains("parts") || !screen["parts"].is_object()) continue;
+      for (const auto& [name, part] : screen["parts"].items())
+        if (part.is_object() && part.contains("at") && origin.added("gameMc", Origin::screenPart(label, name)))
+          out.cardsKept.insert(closeUpClip(label));
+    }
   // The copies are decided on the level drawn once, its whole windows with all their words.
   out.copies = copyPlanOn(levelArtSource(d, screens, forms, out), out, origin);
   return out;

@@ -8,6 +8,9 @@
 // from the screens the contract is read from (level_runtime/level_screens.h);
 // the build lays the two sources over each other (art/source.h) and checks
 // the result against the contract the loader checks.
+#include <set>
+#include <string>
+
 #include "art/source.h"
 #include "art/validator.h"
 #include "level_runtime/level_data.h"
@@ -42,6 +45,9 @@ struct Decided {
   BoardPlaces boards;
   RoomCards rooms;
   CopyPlan copies;
+  // Close-up clips whose screen the level's art places a part of its own
+  // on: they keep their cards as drawn, and the room they left it.
+  std::set<std::string> cardsKept;
 };
 // In that order, from the tables, the forms and what the level's art gives.
 Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, Tables tables,

@@ -4,6 +4,8 @@
 // (screen_art.cpp), the boards' screens (board_screens.cpp). It draws the
 // screens and things the level's model lists, each by its kind.
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,7 @@ class Builder {
   BoardPlaces boards_;
   RoomCards rooms_;
   CopyPlan copies_;
+  std::set<std::string> cardsKept_;
   Tables tables_;
   std::string play_;
   J symbols_ = J::object();
@@ -59,6 +62,9 @@ class Builder {
 
   // level_art.cpp: what every screen draws alike.
   J& screen(const std::string& label);
+  // The height of what lies under a close-up clip's on its screen (its check
+  // button, its progress), as fitScreenThing lays it.
+  std::optional<double> underCloseUp(const std::string& cls) const;
   J button(const char* caption, int w = 56, int h = 24, const char* fill = kButton) const;
   static J text(const std::string& t, J at, J size, int textSize, const char* colour, const char* align = "left");
   void hint(const std::string& label, const std::string& shown = "");

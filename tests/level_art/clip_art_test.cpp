@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/layout.h"
 #include "art/source.h"
 #include "level_art/clip_art.h"
+#include "level_art/layout.h"
+#include "level_art/room.h"
 #include "level_art/thing_parts.h"
+#include "tests/support/level_art.h"
 
 namespace {
 
@@ -209,6 +215,97 @@ TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
     for (const auto& it : p.parts)
       if (it.name != c.name && it.first <= frames && frames <= it.last)
         EXPECT_FALSE(art::placedBox(it).intersects(r)) << it.name << " meets its name";
+  }
+}
+
+// A close-up's cards are grown for the scale its size gives it on its
+// screen, the clip with them, as far as the room draws its row of cards.
+TEST(ClipSymbol, ACloseUpsCardsAreSizedForTheScaleItIsDrawnAt) {
+  struct Case {
+    const char* what;
+    const char* form;
+    int dials;
+    std::vector<std::string> cards;
+    const char* tag;  // the name its spot gives it, "" for its form's
+    std::optional<double> below;  // its check button's height under it
+    bool grows, tall;  // its cards grown; kCardOnScreen tall on its screen
+  };
+  const Case cases[] = {
+      {"a narrow clip drawn large: its card as it is", "tap", 0, {"Key"}, "", std::nullopt, false, true},
+      {"a clip its long name makes wide", "tap", 0, {"Shovel"}, "The old shed door at the back", std::nullopt, true,
+       true},
+      {"a wide lock, its check button under it", "lock", 5, {"Shovel", "Rope"}, "The five dial lock of the shed door",
+       40.0, true, true},
+      // Only as far as their row fills it: wider, it would be drawn smaller by as much.
+      {"four long names: their row sets its width", "tap", 0, {"Stick With Cotton", "Candle", "Rope", "Bone"}, "",
+       std::nullopt, true, false},
+  };
+  const level_runtime::LevelData d;
+  const SourceDoc forms = SourceDoc::object();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawnClip drawn;
+    drawn.form = c.form;
+    drawn.dials = c.dials;
+    drawn.dialFrames = c.dials ? 4 : 0;
+    if (c.dials) drawn.keySide = 38, drawn.markPx = 26;
+    for (size_t i = 0; i < c.cards.size(); ++i) {
+      drawn.items.push_back({"obj" + std::to_string(i + 1), static_cast<int>(i + 1)});
+      drawn.takes.push_back({c.cards[i], c.cards[i], std::max(48.0, art::textWidth(c.cards[i]) + 8)});
+    }
+    Names names;
+    if (*c.tag) names.tags["zm5_mc"] = c.tag;
+    auto draw = [&](const DrawnClip& sized) { return clipSymbol(d, forms, "zm5_mc", sized, {}, names); };
+    const double least = draw(drawn)["size"][0].get<double>();
+    const SourceDoc sym = withCardsSized(drawn, draw, c.below);
+    EXPECT_EQ(drawn.cardGrow > 1, c.grows) << drawn.cardGrow;
+    const double w = sym["size"][0].get<double>(), h = sym["size"][1].get<double>();
+    EXPECT_EQ(h, clipSize(drawn).second) << "the box as tall as its grown cards need";
+    EXPECT_LE(w, std::max(least, 0.8 * kRoomW)) << "its row of cards wider than the room draws";
+    const double scale = screenThingScale(w, h, c.below);
+    for (size_t i = 0; i < c.cards.size(); ++i) {
+      const SourceDoc& card = sym["parts"]["obj" + std::to_string(i + 1)];
+      const double onScreen = card["size"][1].get<double>() * scale;
+      if (c.tall) EXPECT_GE(onScreen, kCardOnScreen) << c.cards[i];
+      if (!c.grows) EXPECT_EQ(card["size"][1].get<double>(), 34) << c.cards[i];
+    }
+    // Its cards still lie clear of each other and of its keys and name.
+    SourceDoc symbols = {{"zm5_mc", sym}};
+    EXPECT_TRUE(art::placeParts(symbols, "zm5_mc").placed());
+  }
+}
+
+// On every close-up of every level a card to take is at least kCardLeast
+// tall on screen, whatever scale its clip's size draws the clip at: on a
+// wide door drawn at 1 its card was half as tall as on a narrow frame.
+TEST(ClipSymbol, TheLevelsCardsToTakeAreNeverDrawnSmallOnACloseUp) {
+  // Beside buttons, which lie in the middle of the room the tag leaves
+  // before the last frame: taller cards would leave them off the middle.
+  const std::set<std::pair<int, std::string>> besideButtons = {
+      {1, "zoom5"},   {1, "zoom41"},  {9, "zoom37"},  {10, "zoom30"}, {13, "zoom27"}, {14, "zoom4"},
+      {14, "zoom39"}, {16, "zoom28"}, {22, "zoom32"}, {28, "zoom39"}, {30, "zoom11"}, {31, "zoom15"}};
+  for (int n = 1; n <= 31; ++n) {
+    auto package = testing_support::builtLevelPackage(n);
+    ASSERT_TRUE(package.contents) << n;
+    const SourceDoc& symbols = package.source["symbols"];
+    for (const auto& [label, screen] : symbols["gameMc"]["screens"].items()) {
+      if (!isCloseUpScreen(label) || label == "zoom61" || label == "zoom62" || !screen.contains("parts") ||
+          besideButtons.count({n, label}))
+        continue;
+      for (const auto& [name, part] : screen["parts"].items()) {
+        if (!part.is_object()) continue;
+        const double scale = part.value("scale", 1.0);
+        auto check = [&](const std::string& at, const SourceDoc& card) {
+          if (!card.is_object() || card.value("label", std::string()) != "Take" || !card.contains("size")) return;
+          EXPECT_GE(card["size"][1].get<double>() * scale, kCardLeast)
+              << "level " << n << " " << label << ": " << at << " " << card.value("captions", SourceDoc()).dump();
+        };
+        check(name, part);
+        const auto sym = part.contains("symbol") ? symbols.find(part["symbol"].get<std::string>()) : symbols.end();
+        if (sym == symbols.end() || !sym->contains("parts") || !(*sym)["parts"].is_object()) continue;
+        for (const auto& [inner, card] : (*sym)["parts"].items()) check(name + "/" + inner, card);
+      }
+    }
   }
 }
 
