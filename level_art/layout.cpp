@@ -73,13 +73,13 @@ std::vector<std::string> unlikeScreens(const J& symbols, const J& laid, bool (*p
       }
       const J* screens = now ? in(*now, "screens") : nullptr;
       for (const auto& [label, screen] : v.items()) {
-        const J* now = screens ? in(*screens, label) : nullptr;
+        const J* shown = screens ? in(*screens, label) : nullptr;
         if (picked(label) || !screen.contains("parts")) {
-          compare("gameMc/screens/" + label, now, screen);
+          compare("gameMc/screens/" + label, shown, screen);
           continue;
         }
         // Another screen, laid with only what placing the game reads of it.
-        const J* parts = now ? in(*now, "parts") : nullptr;
+        const J* parts = shown ? in(*shown, "parts") : nullptr;
         for (const auto& [name, part] : screen["parts"].items())
           compare("gameMc/screens/" + label + "/parts/" + name, parts ? in(*parts, name) : nullptr, part);
       }

@@ -213,8 +213,9 @@ TEST(ClipSymbol, ACloseUpKeepsItsNameBesideWhatItHandsOut) {
                 r.y + r.height <= sym["size"][1].get<double>())
         << "its name leaves its box";
     for (const auto& it : p.parts)
-      if (it.name != c.name && it.first <= frames && frames <= it.last)
+      if (it.name != c.name && it.first <= frames && frames <= it.last) {
         EXPECT_FALSE(art::placedBox(it).intersects(r)) << it.name << " meets its name";
+      }
   }
 }
 
@@ -266,8 +267,12 @@ TEST(ClipSymbol, ACloseUpsCardsAreSizedForTheScaleItIsDrawnAt) {
     for (size_t i = 0; i < c.cards.size(); ++i) {
       const SourceDoc& card = sym["parts"]["obj" + std::to_string(i + 1)];
       const double onScreen = card["size"][1].get<double>() * scale;
-      if (c.tall) EXPECT_GE(onScreen, kCardOnScreen) << c.cards[i];
-      if (!c.grows) EXPECT_EQ(card["size"][1].get<double>(), 34) << c.cards[i];
+      if (c.tall) {
+        EXPECT_GE(onScreen, kCardOnScreen) << c.cards[i];
+      }
+      if (!c.grows) {
+        EXPECT_EQ(card["size"][1].get<double>(), 34) << c.cards[i];
+      }
     }
     // Its cards still lie clear of each other and of its keys and name.
     SourceDoc symbols = {{"zm5_mc", sym}};

@@ -664,7 +664,9 @@ TEST(CopyNames, TheLevelsCloseUpsSayTheirNameOnTheirLastFrame) {
       for (const auto& [other, p] : parts.items())
         if (other.rfind("clipCaption", 0) == 0 && shownOn(p, frames) && repeats(name, p.value("text", std::string())))
           part = other;
-      if (part == "clipName") EXPECT_EQ(parts[part]["text"], name);
+      if (part == "clipName") {
+        EXPECT_EQ(parts[part]["text"], name);
+      }
       const TagOnFrame last = tagOnFrame(s, cls, part, frames);
       EXPECT_TRUE(last.shown) << "its name is gone on its last frame";
       EXPECT_FALSE(last.covered) << "under " << last.by;
