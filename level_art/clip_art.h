@@ -45,6 +45,8 @@ struct DrawnClip : level_runtime::ClipNeeds {
 
 // The frames a clip is drawn with.
 int clipFrames(const art::SourceDoc& forms, const DrawnClip& c);
+// How large a scene draws its copies of the close-ups.
+double copyScale(const art::SourceDoc& forms);
 
 // A window clip's item and what it reveals once opened, by clip.
 using WindowLooks = std::map<std::string, std::pair<std::string, std::string>>;
