@@ -79,8 +79,8 @@ Builder::J Builder::build() {
                                            {"line", "#7a4b12"}}}}}};
   roomSymbols();
   for (auto& [cls, c] : drawn_) {
-    auto draw = [&](const DrawnClip& sized) {
-      return clipSymbol(d_, forms_, cls, sized, windowLooks_, names_, windows_, copies_);
+    auto draw = [&, &name = cls](const DrawnClip& sized) {
+      return clipSymbol(d_, forms_, name, sized, windowLooks_, names_, windows_, copies_);
     };
     // A close-up's cards sized for the scale its size gives it there.
     symbols_[cls] = cls.rfind("zm", 0) == 0 && !cardsKept_.count(cls) ? withCardsSized(c, draw, underCloseUp(cls))

@@ -300,7 +300,7 @@ TEST(ClipSymbol, TheLevelsCardsToTakeAreNeverDrawnSmallOnACloseUp) {
       for (const auto& [name, part] : screen["parts"].items()) {
         if (!part.is_object()) continue;
         const double scale = part.value("scale", 1.0);
-        auto check = [&](const std::string& at, const SourceDoc& card) {
+        auto check = [&, &label = label](const std::string& at, const SourceDoc& card) {
           if (!card.is_object() || card.value("label", std::string()) != "Take" || !card.contains("size")) return;
           EXPECT_GE(card["size"][1].get<double>() * scale, kCardLeast)
               << "level " << n << " " << label << ": " << at << " " << card.value("captions", SourceDoc()).dump();
