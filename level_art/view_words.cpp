@@ -263,8 +263,7 @@ bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t) {
   // played on (its entry's follow flag), not when its slots are full.
   auto entry = d.entries.find(v);
   const bool follows = entry != d.entries.end() && !entry->second.followFlag.empty();
-  if (view == d.views.end() || (t.entry && !follows) || (d.entries.count(v) && !follows) || opensFirst(d, v, t))
-    return false;
+  if (view == d.views.end() || (!follows && (t.entry || d.entries.count(v))) || opensFirst(d, v, t)) return false;
   // Items taken in turn: the last one asked for is in once all are.
   if (view->second.form == Form::Staged) return view->second.stages.size() >= 2;
   if (view->second.stateVar.empty()) return false;
