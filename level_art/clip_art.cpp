@@ -93,21 +93,12 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms, 
     if (c.lastStage) c.frames = std::max(c.minFrames, formInt(forms, "staged", "frames", c.lastStage + 4));
     if (c.entry) c.frames = formInt(forms, "entry", "frames", 6);
   }
-  // A pieces window's pieces each show their share of the clue; one that
-  // carries none of the clue's numbers says so, or it reads as a share gone
-  // missing. Where none carries any (the window's own words give the clue),
-  // "Blank" on each reads as a thing still to fill: they say what they are.
+  // A pieces window's pieces each show their share of the clue (pieceLabels).
   for (const auto& [k, w] : d.piecesWindows) {
     if (w.onFrame) continue;
     DrawnClip& c = drawn[num("in", k) + "_mc"];
-    const auto& shares = tables.shares.at(k);
-    const bool noneCarries = std::all_of(shares.begin(), shares.end(), [](const std::string& s) { return s.empty(); });
-    // In words: a number on a piece reads as a share of a code.
-    static const char* const kNth[] = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
-    for (size_t i = 0; i < w.pieces.size(); ++i) {
-      const std::string piece = i < std::size(kNth) ? std::string(kNth[i]) + " piece" : "Piece";
-      c.shares[w.pieces[i].first] = !shares[i].empty() ? shares[i] : noneCarries ? piece : "Blank";
-    }
+    const std::vector<std::string> said = pieceLabels(tables.shares.at(k));
+    for (size_t i = 0; i < w.pieces.size(); ++i) c.shares[w.pieces[i].first] = said[i];
   }
   // A scene's copy shrinks a key's mark by the copy's scale, and nothing
   // under 10 px is drawn: the mark is set large, its key just big enough.
@@ -269,6 +260,25 @@ bool tapCopyWords(J& sym) {
 
 int textBoxWidth(const std::string& s) { return static_cast<int>(std::ceil(textWidth(s) * 1.4)) + 12; }
 
+std::vector<std::string> pieceLabels(const std::vector<std::string>& shares) {
+  const bool noneCarries = std::all_of(shares.begin(), shares.end(), [](const std::string& s) { return s.empty(); });
+  // In words: a number on a piece reads as a share of a code.
+  static const char* const kNth[] = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
+  std::vector<std::string> out;
+  for (size_t i = 0; i < shares.size(); ++i) {
+    const std::string piece = i < std::size(kNth) ? std::string(kNth[i]) + " piece" : "Piece";
+    out.push_back(!shares[i].empty() ? shares[i] : noneCarries ? piece : "Blank");
+  }
+  return out;
+}
+
+J piecePlace(const std::string& piece, const J& on) {
+  J place = {{"over", piece}, {"pad", 0}};
+  if (!on.is_null()) place["on"] = on;
+  place.update(J{{"shape", "rect"}, {"fill", "#e6d8b8"}, {"line", "#b0905c"}, {"label", ""}});
+  return place;
+}
+
 J thing(const Tables& tables, int id) {
   return {{"size", {std::max(48, textBoxWidth(takeName(tables, id))), 34}}, {"shape", "rect"}, {"fill", "#f7d9a0"},
           {"line", "#7a4b12"}, {"label", takeName(tables, id)}};
@@ -310,11 +320,7 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
                            {"line", "#f2c94c"}, {"label", placed}};
     const auto share = c.shares.find(f);
     if (share != c.shares.end()) {
-      // Where each piece lies once found, shown before: one alone does not
-      // read as the whole clue.
-      parts[f + "Slot"] = {{"over", f}, {"pad", 0}, {"on", own != copies.slotsOn.end() ? own->second : on},
-                           {"shape", "rect"}, {"fill", "#e6d8b8"},
-                           {"line", "#b0905c"}, {"label", ""}};
+      parts[f + "Slot"] = piecePlace(f, own != copies.slotsOn.end() ? own->second : on);
       // A piece of a clue: its share written on it.
       const auto said = c.said.find(f);
       parts[f] = {{"size", {std::max(textBoxWidth(share->second), 40), 34}}, {"on", on}, {"shape", "rect"},

@@ -87,6 +87,14 @@ art::SourceDoc item(const Tables& tables, int id);
 art::SourceDoc thing(const Tables& tables, int id);
 // A box for a short text: its width for one line at 14 px.
 int textBoxWidth(const std::string& s);
+// What each piece of a clue says, from its share (piece 1 first): one that
+// carries none of the clue's numbers says so, or it reads as a share gone
+// missing; where none carries any (the window's own words give the clue),
+// "Blank" on each reads as a thing still to fill, so they say which they are.
+std::vector<std::string> pieceLabels(const std::vector<std::string>& shares);
+// Where a piece of a clue lies once found, drawn under it: one found alone
+// does not read as the whole clue. On the frames `on`, or on all for null.
+art::SourceDoc piecePlace(const std::string& piece, const art::SourceDoc& on);
 using art::textWidthAt;
 
 // A clip's name tag, `w` wide at (x, y), set to read at 10 px on a scene's

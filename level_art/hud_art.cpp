@@ -130,13 +130,16 @@ Builder::J Builder::hud() {
     if (form != "Look" && form != "Read it") return "Tap things here, or drag an item from your bag onto them";
     return names_.waysThrough.count(v) ? "Only a way through here" : "Nothing here to take or use";
   };
+  // Over the HUD's line to tap a framed spot, and clear of the HUD's bar
+  // under it: a line that runs to three rows would touch the bar.
+  const J infoSize = {152, 38}, infoAt = {644, 296};
   for (int v = 1, run = 0; v <= views; ++run) {
     const std::string line = lineOf(v);
     int to = v;
     while (to < views && lineOf(to + 1) == line) ++to;
-    J info = {{"name", "viewInfo"}, {"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill}, {"line", kBandFill},
+    J info = {{"name", "viewInfo"}, {"shape", "rect"}, {"size", infoSize}, {"fill", kBandFill}, {"line", kBandFill},
               {"label", line},
-              {"on", to == v ? num("zoom", v) : num("zoom", v) + ".." + num("zoom", to)}, {"at", {644, 300}}};
+              {"on", to == v ? num("zoom", v) : num("zoom", v) + ".." + num("zoom", to)}, {"at", infoAt}};
     p[run == 0 ? std::string("viewInfo") : "viewInfo" + std::to_string(run + 1)] = std::move(info);
     v = to + 1;
   }
@@ -144,8 +147,8 @@ Builder::J Builder::hud() {
   // shows, entered other than from a spot, the board covers it.
   for (const Screen& s : model_.screens)
     if (s.kind == Screen::Kind::Board)
-      p["boardInfo" + std::to_string(s.number)] = {{"shape", "rect"}, {"size", {152, 36}}, {"fill", kBandFill},
-                                                   {"line", kBandFill}, {"on", s.label}, {"at", {644, 300}}};
+      p["boardInfo" + std::to_string(s.number)] = {{"shape", "rect"}, {"size", infoSize}, {"fill", kBandFill},
+                                                   {"line", kBandFill}, {"on", s.label}, {"at", infoAt}};
   p["infrm_btn"] = {{"frames", 2}, {"shape", "rect"}, {"size", {74, 26}}, {"fill", kButton}, {"button", true},
                     {"captions", {"Info", "Close info"}}, {"on", play_}, {"at", {722, 126}},
                     {"parts", {{"inform1", {{"kind", "language"}, {"shape", "rect"}, {"fill", "#f4ecd8"},

@@ -286,12 +286,13 @@ void Builder::windowScreen(const Screen& s) {
       }
       case Thing::Kind::CluePiece: {
         if (piece == 0) {
-          shares = tables_.shares.at(k);
+          shares = pieceLabels(tables_.shares.at(k));
           J& sheet = parts["piecesPaper"] = {{"shape", "rect"}, {"size", {paper[2], paper[3]}}};
           if (laid == rooms_.windows.papers.end()) sheet["at"] = {paper[0], paper[1]};
           sheet.update(J{{"overlay", true}, {"fill", "#f4ecd8"}, {"line", "#7a5a30"}});
         }
-        const std::string& share = shares[piece].empty() ? "A piece of a clue" : shares[piece];
+        const std::string& share = shares[piece];
+        parts[t.path + "Slot"] = piecePlace(t.path, J());
         parts[t.path] = {{"size", {std::max(textBoxWidth(share), 40), 34}}, {"shape", "rect"},
                          {"fill", "#f7d9a0"}, {"line", "#7a4b12"},
                          {"label", papers_.say({"gameMc", label, {t.path}, "label", ""}, share)}};

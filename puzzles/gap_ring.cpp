@@ -20,7 +20,7 @@ std::string GapRingTables::problem() const {
 }
 
 std::string GapRingTables::rule() const {
-  return std::string("Slide a tile along a line into the empty place, or turn a ring; ") +
+  return std::string("Tap a tile joined by a line to the empty place to slide it in, or turn a ring; ") +
          (slide.marks.empty() ? "put the numbers in order" : "each tile to its mark");
 }
 

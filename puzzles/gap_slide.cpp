@@ -13,8 +13,9 @@ BoardParts GapSlideTables::artParts() const {
 }
 
 std::string GapSlideTables::rule() const {
-  return std::string("Slide a tile along a line") + (oneWayLinks ? " (an arrow: one way)" : "") +
-         " into the empty place; " + (marks.empty() ? "put the numbers in order, as the hint shows" : "each to its mark");
+  // A tap moves the tile: a drag does nothing, so the words say tap.
+  return std::string("Tap a tile joined by a line to the empty place") + (oneWayLinks ? " (an arrow: one way)" : "") +
+         " to slide it in; " + (marks.empty() ? "put the numbers in order, as the hint shows" : "each to its mark");
 }
 
 BoardLook GapSlideTables::look() const {

@@ -52,8 +52,9 @@ BoardLook TokenRingTables::look() const {
       l.links.push_back({slide.nodePrefix + std::to_string(ring[k]),
                          slide.nodePrefix + std::to_string(ring[(k + 1) % ring.size()]), ring.size() > 2, colour});
   }
-  l.rule = std::string("Slide a token along a line into an empty circle, or press a button to move the tokens along "
-                       "the lines of its colour") +
+  // A token moves by two taps: a drag does nothing, so the words say tap.
+  l.rule = std::string("Tap a token, then a linked empty circle, or press a button to move the tokens along the "
+                       "lines of its colour") +
            (backwards ? " (a plain one turns them back)" : "") + ". Put each token on the ring of its colour";
   return l;
 }

@@ -268,7 +268,7 @@ puzzles::RingRotationTables Vgamecontainer5::ringTables() {
   t.moveMs = 500;
   t.drawRings = false;  // each button sits on what it moves and shows the way
   t.buttonLines = true;  // and is joined to the four cells it turns
-  t.tagY = -27;          // each goal in the gap over its cell
+  t.tagY = -21;          // each goal on the top edge of its cell: the gap alone would not say which cell
   t.pictures = {"Sun", "Moon", "Star", "Leaf", "Wave"};  // as the art captions them
   return t;
 }

@@ -227,7 +227,9 @@ TEST(LevelArt, EachRoomsButtonKeepsItsPlaceInEveryRoom) {
     ASSERT_TRUE(parts.contains("roomName"));
     EXPECT_EQ(parts["roomName"]["text"], "Room " + std::to_string(room));
     // Its name takes the place its own button has in the other rooms.
-    if (at.count(label)) EXPECT_EQ(parts["roomName"]["at"], at[label]);
+    if (at.count(label)) {
+      EXPECT_EQ(parts["roomName"]["at"], at[label]);
+    }
   }
   EXPECT_EQ(at.size(), 3u);
   EXPECT_NE(at["main1"], at["main2"]);
@@ -311,7 +313,7 @@ TEST(LevelArt, APiecesWindowMayHoldItsPiecesOnItsFrame) {
   EXPECT_NE(part(*lib, "iner2", "i2"), nullptr);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
   art::SourceDoc doc = levelArtSource(d);
-  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"gameMc": {"screens": {"iner2": {"parts": {"i2": null}}}}}})"));
+  doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"gameMc": {"screens": {"iner2": {"parts": {"i2": null, "i2Slot": null}}}}}})"));
   auto broken = compiled(doc);
   ASSERT_TRUE(broken);
   EXPECT_FALSE(art::validate(*broken, levelArtContract(d)).empty());
@@ -323,25 +325,35 @@ TEST(LevelArt, APiecesWindowsPiecesSayWhatTheyCarryAndWhereTheOthersGo) {
   struct Case {
     const char* what;
     std::string prerequisite;  // the lock's: the window's own gives the pieces their shares
+    bool onFrame;              // the pieces stand on the window's screen, not in its clip
     std::vector<std::string> labels;
   };
   const std::vector<Case> cases = {
-      {"one carries none of the code", "puzzlein2", {"Blank", "dial 1: 3", "dial 2: 12"}},
-      {"none carries any (the window's own words give it)", "", {"First piece", "Second piece", "Third piece"}},
+      {"one carries none of the code", "puzzlein2", false, {"Blank", "dial 1: 3", "dial 2: 12"}},
+      {"none carries any (the window's own words give it)", "", false, {"First piece", "Second piece", "Third piece"}},
+      {"on the screen: one carries none", "puzzlein2", true, {"Blank", "dial 1: 3", "dial 2: 12"}},
+      {"on the screen: none carries any", "", true, {"First piece", "Second piece", "Third piece"}},
   };
   for (const Case& c : cases) {
     LevelData d = smallLevel();
     d.frames.windows = 2;
     d.locks[1].prerequisite = c.prerequisite;
-    d.piecesWindows = {{2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}, {"i3", {"puzzle5", 1}}}}}};
+    d.piecesWindows = {
+        {2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}, {"i3", {"puzzle5", 1}}}, c.onFrame}}};
     const art::SourceDoc doc = levelArtSource(d);
-    const art::SourceDoc& parts = doc["symbols"]["in2_mc"]["parts"];
+    const art::SourceDoc& parts =
+        c.onFrame ? doc["symbols"]["gameMc"]["screens"]["iner2"]["parts"] : doc["symbols"]["in2_mc"]["parts"];
     for (size_t i = 0; i < c.labels.size(); ++i) {
       const std::string piece = "i" + std::to_string(i + 1);
       EXPECT_EQ(parts[piece].value("label", ""), c.labels[i]) << c.what << ": " << piece;
       ASSERT_TRUE(parts.contains(piece + "Slot")) << c.what << ": " << piece;
       EXPECT_EQ(parts[piece + "Slot"]["over"], piece) << c.what;
-      EXPECT_EQ(parts[piece + "Slot"]["on"], parts[piece]["on"]) << c.what << ": shown while the piece may be";
+      // The runtime shows a piece found and hides the others; its place stays.
+      if (c.onFrame) {
+        EXPECT_FALSE(parts[piece + "Slot"].contains("on")) << c.what;
+      } else {
+        EXPECT_EQ(parts[piece + "Slot"]["on"], parts[piece]["on"]) << c.what << ": shown while the piece may be";
+      }
     }
     EXPECT_TRUE(compiled(doc)) << c.what;
   }
