@@ -266,9 +266,17 @@ bool lineGoesWhenDone(const LevelData& d, int v, const ViewTakes& t) {
   if (view == d.views.end() || (!follows && (t.entry || d.entries.count(v))) || opensFirst(d, v, t)) return false;
   // Items taken in turn: the last one asked for is in once all are.
   if (view->second.form == Form::Staged) return view->second.stages.size() >= 2;
+  const Form f = view->second.form;
+  // A spot to take from is hidden once taken, but where no rule hides it,
+  // its "Take it" would go on asking for what is gone.
+  if (f == Form::PickUp) {
+    const std::string spot = "zoom" + std::to_string(v);
+    return !view->second.items.empty() && std::none_of(d.hideRules.begin(), d.hideRules.end(), [&](const HideRule& r) {
+      return std::find(r.parts.begin(), r.parts.end(), spot) != r.parts.end();
+    });
+  }
   if (view->second.stateVar.empty()) return false;
   // A lock's "Code lock" and a clue's "Read it" say what the thing is, done or not.
-  const Form f = view->second.form;
   return f == Form::ItemUse || f == Form::SlotFill || f == Form::Tap || f == Form::Sequence;
 }
 

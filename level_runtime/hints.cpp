@@ -43,12 +43,18 @@ void Vgamecontainer::sceneTables(int n) {
   // A spot whose line asked for what its view has since done has a last
   // frame that says what the close-up offers now ("Read it").
   // A board's return view is done once the view has played on past its board.
+  // A spot to take from is done once all it holds is taken.
   for (const auto& [v, view] : data.views) {
     auto entry = data.entries.find(v);
     const std::string& done = entry == data.entries.end() ? view.stateVar : entry->second.followFlag;
-    if (view.form == ViewSpec::Form::Staged || done.empty()) continue;
+    const bool taken = view.form == ViewSpec::Form::PickUp && !view.items.empty();
+    if (view.form == ViewSpec::Form::Staged || (done.empty() && !taken)) continue;
     Part spot = gameMc.find("zoom" + std::to_string(v));
-    if (spot && spot.totalFrames() >= 2) spot.gotoAndStop(field(done) >= 1 ? spot.totalFrames() : 1);
+    if (!spot || spot.totalFrames() < 2) continue;
+    const bool isDone = taken ? std::all_of(view.items.begin(), view.items.end(),
+                                            [this](const ItemInside& i) { return field(i.stateVar) >= i.doneValue; })
+                              : field(done) >= 1;
+    spot.gotoAndStop(isDone ? spot.totalFrames() : 1);
   }
   for (const HideRule& r : data.hideRules) {
     if (r.scene != n || !holds(r.when)) continue;

@@ -166,7 +166,7 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
                {"main1", "zoom2", "Panel", {"Press them", ""}, kTapHere},
                {"main2", "zoom3", "Note", {"Read it"}, "Nothing here to take or use"},
                {"main2", "zoom4", "Box", {"Fill it", ""}, kTapHere},  // its line goes once its board is solved
-               {"main2", "zoom5", "Rope", {"Take it"}, kTapHere},
+               {"main2", "zoom5", "Rope", {"Take it", ""}, kTapHere},  // no rule hides it once taken
                {"main2", "zoom6", "Corner", {"Open it, then use the Key"}, kTapHere},
                {"main2", "zoom7", "Box", {"Only scenery"}, "Nothing here to take or use"}};
   for (const auto& c : cases) {

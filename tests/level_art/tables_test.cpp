@@ -49,8 +49,9 @@ TEST(Tables, EachSpotNamedAndAskedOnce) {
   };
   const std::string look = "Look around the room for what it needs";
   const Case cases[] = {
-      // the item's name as the bag shows it
-      {2, "Key", "Take it", {"Take it"}, false, false, "Tap a thing to take it", look},
+      // the item's name as the bag shows it; no rule hides the spot once
+      // the Key is taken, so its line goes then
+      {2, "Key", "Take it", {"Take it"}, false, true, "Tap a thing to take it", look},
       {3, "Lockbox", "Code lock", {"Code lock"}, false, false, "A code lock: set the dials, then Check", "The code: 4 2"},
       {4, "Puzzle box", "Puzzle", {"Puzzle"}, false, false, "A closer look", look},
       // Each stage asks for its own item; the line is stale once the last is in.
@@ -72,6 +73,10 @@ TEST(Tables, EachSpotNamedAndAskedOnce) {
     EXPECT_EQ(s.title, c.title);
     EXPECT_EQ(s.hint, c.hint);
   }
+  // A spot to take from that a rule hides once taken keeps its one line.
+  LevelData hidden = rooms();
+  hidden.hideRules.push_back({1, {{hidden.views.at(2).items.at(0).stateVar, 1}}, {"zoom2"}});
+  EXPECT_FALSE(readTables(hidden, levelScreens(hidden)).spot(2).lineGoesWhenDone);
   // Every view a screen may name is read, not only the ones with a table row.
   EXPECT_NO_THROW(t.spot(40));
 }

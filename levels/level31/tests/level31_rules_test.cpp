@@ -329,4 +329,16 @@ TEST_F(Level31, TheSymbolsCopyOnTheFirstRoomNeverOpensTheWindow) {
   play(zoom(13) + labelIs("zoom61"));
 }
 
+// The Hammer's hotspot stays once the Hammer is taken: its line stops
+// offering it.
+TEST_F(Level31, TheHammersSpotStopsOfferingItOnceTaken) {
+  startNewGame();
+  resumeWith({}, "main4");
+  EXPECT_EQ(gameMc.find("zoom5").currentFrame(), 1) << "the Hammer still to take";
+  resumeWith({{"puzzle5", 1}}, "main4");
+  EXPECT_TRUE(gameMc.find("zoom5").visible());
+  EXPECT_EQ(gameMc.find("zoom5").totalFrames(), 2);
+  EXPECT_EQ(gameMc.find("zoom5").currentFrame(), 2) << "taken";
+}
+
 }  // namespace
