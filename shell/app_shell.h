@@ -206,6 +206,8 @@ class AppShell : public level_runtime::ShellServices, public level_select::Selec
   void htmlLoaded3(std::int32_t seconds);
   void timeloadingError();
   void giftAvailable();
+  // The gift tile's frames: 1 ready, 2 taken, 3 its opening animation.
+  static constexpr int kGiftOpening = 3;
   void setGiftTile(int frame);
   void setOfferTile(const std::string& tile, bool open);
   // The line on top of every screen while a name of the player's progress

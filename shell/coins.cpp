@@ -81,7 +81,9 @@ void AppShell::setOfferTile(const std::string& tile, bool open) {
 
 void AppShell::checkALLOffers() {
   if (f_.isGiftBoxAvaiable) {
-    setGiftTile(1);
+    // A gift still opening is not ready again: sent back to its first frame
+    // the animation would end unpaid, the coins it showed lost.
+    if (mcEarnCoins_.find("mcGiftBox").currentFrame() != kGiftOpening) setGiftTile(1);
   } else {
     setGiftTile(2);
     checkGiftBoxEnable();

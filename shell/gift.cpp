@@ -177,7 +177,7 @@ void AppShell::openGift() {
   auto [coins, frame] = giftForDraw(random_(1, 100));
   randNo1_ = coins;
   GetId_ = frame;
-  setGiftTile(3);
+  setGiftTile(kGiftOpening);
   // The opening animation plays by itself; its frames 2 and 84 call back.
   platform::Part anim = mcEarnCoins_.find("mcGiftBox/mcGiftBox");
   anim.bindFrame(2, live([this, anim] { anim.find("coinNo").gotoAndStop(GetId_); }));  // boxcoiFin

@@ -1,5 +1,7 @@
 // The daily gift box on the server clock (a loopback HTTPS server), and the
 // network indicator and download-panel controls.
+#include <functional>
+
 #include "level_select/server_clock.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/loopback_server.h"
@@ -106,6 +108,44 @@ TEST_F(Gift, OpeningPaysAtTheEndOfTheAnimation) {
   EXPECT_EQ(tile().currentFrame(), 2);
   EXPECT_FALSE(shell->fields().isGiftBoxAvaiable);
   EXPECT_TRUE(shell->fields().isCheckingTime);
+}
+
+// What sets the panel's tiles again while the gift opens (the Twitter
+// offer taken, the panel opened again) leaves the opening to finish and pay.
+TEST_F(Gift, AnOpeningInterruptedByTheOtherOffersStillPays) {
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    std::int64_t coins;
+  };
+  const Case cases[] = {
+      {"the Twitter offer taken", [&] { tap("mcEarnCoinsContainer/mcEarnCoins/mcTwitterShare/btnTwitterShare"); },
+       175 + AppShell::TWITTER_SHARE_COINS},
+      {"the panel closed and opened again",
+       [&] {
+         tap("mcEarnCoinsContainer/mcEarnCoins/btnClose");
+         openPanel();
+       },
+       175},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.storage().remove(shell::kAppSaveFile);
+    home();
+    part("gift_Mc").setVisible(false);
+    draw = 96;
+    openPanel();
+    tap("mcEarnCoinsContainer/mcEarnCoins/mcGiftBox/btnGiftBox");
+    awaitRequests();
+    p.frames().advance(200);
+    c.meanwhile();
+    EXPECT_EQ(tile().currentFrame(), 3) << "still opening";
+    p.frames().advance(3500);
+    awaitRequests();
+    EXPECT_EQ(shell->totalCoins(), c.coins);
+    EXPECT_EQ(tile().currentFrame(), 2);
+    EXPECT_FALSE(shell->fields().isGiftBoxAvaiable);
+  }
 }
 
 TEST_F(Gift, DueAtExactly24Hours) {
