@@ -77,6 +77,13 @@ class Gift : public HttpsServer, public ShellTest {
     shell->earnCoins(AppShell::JUST_EARN_COINS);
     awaitRequests();
   }
+  // From the home screen, the pop-up put away: the gift tile pressed.
+  void openTheGift() {
+    part("gift_Mc").setVisible(false);
+    openPanel();
+    tap("mcEarnCoinsContainer/mcEarnCoins/mcGiftBox/btnGiftBox");
+    awaitRequests();
+  }
 
   std::string answer = "1800000000";
 };
@@ -91,11 +98,8 @@ TEST_F(Gift, FreshInstallStoresTheFirstAnswer) {
 
 TEST_F(Gift, OpeningPaysAtTheEndOfTheAnimation) {
   home();
-  part("gift_Mc").setVisible(false);
   draw = 96;
-  openPanel();
-  tap("mcEarnCoinsContainer/mcEarnCoins/mcGiftBox/btnGiftBox");
-  awaitRequests();
+  openTheGift();
   EXPECT_EQ(tile().currentFrame(), 3);
   // Closing the panel lets the animation finish hidden; it still pays.
   tap("mcEarnCoinsContainer/mcEarnCoins/btnClose");
@@ -132,11 +136,8 @@ TEST_F(Gift, AnOpeningInterruptedByTheOtherOffersStillPays) {
     SCOPED_TRACE(c.what);
     p.storage().remove(shell::kAppSaveFile);
     home();
-    part("gift_Mc").setVisible(false);
     draw = 96;
-    openPanel();
-    tap("mcEarnCoinsContainer/mcEarnCoins/mcGiftBox/btnGiftBox");
-    awaitRequests();
+    openTheGift();
     p.frames().advance(200);
     c.meanwhile();
     EXPECT_EQ(tile().currentFrame(), 3) << "still opening";
@@ -177,10 +178,7 @@ TEST_F(Gift, AnAnswerThatIsNotATimeIsAFailedRequest) {
     // An opening that fails gives nothing and keeps the gift.
     p.storage().remove(shell::kAppSaveFile);
     home();
-    part("gift_Mc").setVisible(false);
-    openPanel();
-    tap("mcEarnCoinsContainer/mcEarnCoins/mcGiftBox/btnGiftBox");
-    awaitRequests();
+    openTheGift();
     p.frames().advance(4000);
     EXPECT_EQ(shell->totalCoins(), 0);
     EXPECT_TRUE(shell->fields().isGiftBoxAvaiable);
