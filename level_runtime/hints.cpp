@@ -51,9 +51,7 @@ void Vgamecontainer::sceneTables(int n) {
     if (view.form == ViewSpec::Form::Staged || (done.empty() && !taken)) continue;
     Part spot = gameMc.find("zoom" + std::to_string(v));
     if (!spot || spot.totalFrames() < 2) continue;
-    const bool isDone = taken ? std::all_of(view.items.begin(), view.items.end(),
-                                            [this](const ItemInside& i) { return field(i.stateVar) >= i.doneValue; })
-                              : field(done) >= 1;
+    const bool isDone = taken ? allTaken(view.items) : field(done) >= 1;
     spot.gotoAndStop(isDone ? spot.totalFrames() : 1);
   }
   for (const HideRule& r : data.hideRules) {

@@ -14,6 +14,7 @@
 //     void sceneHandler(int n) override;   // what scene n shows
 //     void strt61() override;              // deal mini-game 61
 //   };
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,11 @@ class Vgamecontainer : public LevelObject {
   LevelSave& sharedobj() { return *save_; }
   Progress& progress() { return *progress_; }
   std::int64_t field(std::string_view key) const { return progress_->get(key); }
+  // A view to take from is done once every item it holds is taken.
+  bool allTaken(const std::vector<ItemInside>& items) const {
+    return !items.empty() && std::all_of(items.begin(), items.end(),
+                                         [this](const ItemInside& i) { return field(i.stateVar) >= i.doneValue; });
+  }
   // Every need of the condition holds (an empty one does).
   bool holds(const Condition& c) const;
   bool setField(std::string_view key, std::int64_t v) { return progress_->set(key, v); }

@@ -84,9 +84,7 @@ void showBand(Vgamecontainer& g, int n, bool opened = false) {
   }
   bool done = false;
   if (params.form == Form::PickUp)
-    done = !params.items.empty() && std::all_of(params.items.begin(), params.items.end(), [&](const ItemInside& it) {
-      return g.field(it.stateVar) >= it.doneValue;
-    });
+    done = g.allTaken(params.items);
   else if (params.form != Form::Clue && params.form != Form::Plain && params.form != Form::Staged)
     done = !params.stateVar.empty() && g.field(params.stateVar) >= 1;
   const std::string shown = bandFor(text, done);
