@@ -68,14 +68,11 @@ void layOutWindow(art::SourceDoc& symbols, const std::string& label, art::Source
 // or on the windows alone as laidWindows gives them before the merge.
 void layOutWindows(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
                    const WindowPlaces& windows = {});
-// The values a layout run before the merge set on `laid` (`before` it: the
-// windows or the rooms as laidScreens gives them), given to the drawing's
-// symbols (`drawn`) and, where the level's art (`own`, its symbols before
-// they are laid over) names the value or holds what the drawing lacks, to
-// it, so the merge leaves each where the layout would put it, in the same
-// order of keys: where the rooms' layout puts a key first or the spots in
-// another order, the merge keeps that order too.
-void giveLaid(const art::SourceDoc& before, const art::SourceDoc& laid, art::SourceDoc& drawn, art::SourceDoc& own);
+// The values a layout set on `laid` (`before` it: the windows or the
+// rooms as laidScreens gives them) given to the game's symbols (`drawn`),
+// in the same order of keys: where the rooms' layout puts a key first or
+// the spots in another order, the game keeps that order too.
+void giveLaid(const art::SourceDoc& before, const art::SourceDoc& laid, art::SourceDoc& drawn);
 // The paths ("in3_mc/parts/obj8/at") where `after` differs from `before`,
 // or, where only keys are put in another order, the symbols so changed.
 std::vector<std::string> changedPaths(const art::SourceDoc& before, const art::SourceDoc& after);

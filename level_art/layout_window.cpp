@@ -230,105 +230,42 @@ void takeOut(J& doc, const J::json_pointer& p) {
   else up.erase(p.back());
 }
 
-}  // namespace
-
-namespace {
-
-// The keys of `drawn` (an object or null) with the level's art `own` laid
-// over it, in the order the merge leaves them.
-std::vector<std::string> mergedKeys(const J* drawn, const J* own) {
-  std::vector<std::string> keys;
-  if (drawn)
-    for (const auto& [k, v] : drawn->items())
-      if (!own || !own->contains(k) || !(*own)[k].is_null()) keys.push_back(k);
-  if (own)
-    for (const auto& [k, v] : own->items())
-      if (!v.is_null() && (!drawn || !drawn->contains(k))) keys.push_back(k);
-  return keys;
-}
-
-// `drawn` and `own` (each an object or null) put in the order of `laid`
-// where the merge would leave the same keys in another: the drawing takes
-// the order, and a key of the level's art that comes before one of the
-// drawing's is drawn there too, as laid, for the level's art to write over.
-void keepOrder(const J& laid, J* drawn, J* own, bool root = false) {
+// `drawn`'s keys put in the order of `laid` where they are the same keys
+// in another order, all the way down: the order is the drawing order.
+void keepOrder(const J& laid, J& drawn, bool root = false) {
   // A number the layout writes as it computes it (150.0 for 150) is the
-  // same to a diff, not to the package: what the merge takes is laid so.
-  for (const auto& [k, v] : laid.items()) {
-    if (v.is_object()) continue;
-    J* from = own && own->contains(k) && !(*own)[k].is_null() ? own : drawn && drawn->contains(k) ? drawn : nullptr;
-    if (from && (*from)[k] == v && (*from)[k].dump() != v.dump()) (*from)[k] = v;
-  }
+  // same to a diff, not to the package: it is kept as laid.
+  for (const auto& [k, v] : laid.items())
+    if (!v.is_object() && drawn.contains(k) && drawn[k] == v && drawn[k].dump() != v.dump()) drawn[k] = v;
   // The laid symbols are a few of the game's, in the order they were found.
-  const std::vector<std::string> merged = root ? std::vector<std::string>() : mergedKeys(drawn, own);
-  std::vector<std::string> wanted;
-  for (const auto& [k, v] : laid.items()) wanted.push_back(k);
-  if (!root && merged != wanted && std::is_permutation(merged.begin(), merged.end(), wanted.begin(), wanted.end())) {
-    size_t lastDrawn = 0;
-    for (size_t i = 0; i < wanted.size(); ++i)
-      if (drawn && drawn->contains(wanted[i])) lastDrawn = i + 1;
-    if (drawn) {
+  if (!root) {
+    std::vector<std::string> have, wanted;
+    for (const auto& [k, v] : drawn.items()) have.push_back(k);
+    for (const auto& [k, v] : laid.items()) wanted.push_back(k);
+    if (have != wanted && std::is_permutation(have.begin(), have.end(), wanted.begin(), wanted.end())) {
       J d = J::object();
-      for (size_t i = 0; i < wanted.size(); ++i) {
-        if (drawn->contains(wanted[i])) d[wanted[i]] = std::move((*drawn)[wanted[i]]);
-        else if (i < lastDrawn) d[wanted[i]] = laid[wanted[i]];
-      }
-      for (auto& [k, v] : drawn->items())
-        if (!d.contains(k)) d[k] = std::move(v);
-      *drawn = std::move(d);
-    }
-    if (own) {
-      J o = J::object();
-      for (const std::string& k : wanted)
-        if (own->contains(k)) o[k] = std::move((*own)[k]);
-      for (auto& [k, v] : own->items())
-        if (!o.contains(k)) o[k] = std::move(v);
-      *own = std::move(o);
+      for (const std::string& k : wanted) d[k] = std::move(drawn[k]);
+      drawn = std::move(d);
     }
   }
-  for (const auto& [k, v] : laid.items()) {
-    if (!v.is_object()) continue;
-    J* d = drawn && drawn->contains(k) && (*drawn)[k].is_object() ? &(*drawn)[k] : nullptr;
-    J* o = own && own->contains(k) && (*own)[k].is_object() ? &(*own)[k] : nullptr;
-    if (d || o) keepOrder(v, d, o);
-  }
+  for (const auto& [k, v] : laid.items())
+    if (v.is_object() && drawn.contains(k) && drawn[k].is_object()) keepOrder(v, drawn[k]);
 }
 
 }  // namespace
 
-void giveLaid(const J& before, const J& laid, J& drawn, J& own) {
+void giveLaid(const J& before, const J& laid, J& drawn) {
   for (const J& op : J::diff(before, laid)) {
     const J::json_pointer p(op["path"].get<std::string>());
-    const J::json_pointer up = p.parent_pointer();
-    const bool inOwn = own.contains(p), inDrawn = drawn.contains(p);
     if (op["op"] == "remove") {
-      if (inDrawn) takeOut(drawn, p);
-      if (inOwn) takeOut(own, p);
+      if (drawn.contains(p)) takeOut(drawn, p);
       continue;
     }
-    const J& value = op["value"];
-    if (inOwn && own[p].is_null() && own[up].is_object()) {
-      // A key the level's art takes away comes back last, as the layout adds it.
-      if (inDrawn) takeOut(drawn, p);
-      takeOut(own, p);
-      own[p] = value;
-      continue;
-    }
-    const J* ownUp = holding(own, up);
-    const J* drawnUp = holding(drawn, up);
-    if (!ownUp && !drawnUp) continue;  // a part only a stage after the merge writes: the check there names it
-    // A key the merge adds after the drawing's goes where it then lies:
-    // last among the keys the level's art adds, or last in the drawing's.
-    bool toOwn = inOwn || !drawnUp;
-    if (!toOwn && !inDrawn && ownUp && ownUp->is_object())
-      toOwn = std::any_of(ownUp->items().begin(), ownUp->items().end(),
-                          [&](const auto& kv) { return !drawnUp->contains(kv.key()); });
-    if (toOwn) own[p] = value;
-    if (inDrawn || !toOwn) drawn[p] = value;
+    // A part only a stage after this one writes: the check there names it.
+    if (!holding(drawn, p.parent_pointer())) continue;
+    drawn[p] = op["value"];
   }
-  // Only where the laid object holds every key the merge leaves: the laid
-  // symbols and screens are a few of the game's.
-  keepOrder(laid, drawn.is_object() ? &drawn : nullptr, own.is_object() ? &own : nullptr, true);
+  if (drawn.is_object()) keepOrder(laid, drawn, true);
 }
 
 std::vector<std::string> unlikeLaid(const J& symbols, const SpotNames& names, const Origin& origin,

@@ -141,48 +141,48 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   const std::vector<std::string> unlike = unlikeFinished(decided.windows, *own);
   for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a window drawn finished");
   if (!unlike.empty()) return false;
-  // Each window laid out where it is finished: its screen and clip as the
-  // merge, the clue words and the windows' words leave them, and what they
-  // draw; the places go to the drawing, or to the level's art where it
-  // names them, so the merge writes them.
-  J windows = laidWindows(out.source["symbols"], own->contains("symbols") ? (*own)["symbols"] : none, clues);
+  // From here on the level's art and the drawing are one document: the
+  // layouts below read it with the clue words and the windows' words
+  // written, and write what they move back into it.
+  J& doc = out.source;
+  doc.merge_patch(*own);
+  own.reset();
+  J& symbols = doc["symbols"];
+  // Each window laid out where it is finished, with what it draws.
+  J windows = laidWindows(symbols, none, clues);
   const WindowWords words = windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots);
   writeWindowWords(words, windows);
   J before = windows;
   takeOutNotes(before, clues);
   layOutWindows(windows, names.spots, origin, rooms.windows);
-  giveLaid(before, windows, out.source["symbols"], (*own)["symbols"]);
-  // Then the rooms, each laid as the merge and the words written after it
-  // leave it, with the game's own parts, the other screens' placed parts
-  // (placing the game takes its corners from them) and what they all draw.
+  giveLaid(before, windows, symbols);
+  // Then the rooms, with the game's own parts, the other screens' placed
+  // parts (placing the game takes its corners from them) and what they all draw.
   std::set<std::string> copied;
   for (const auto& [at, clip] : rooms.copies) copied.insert(clip);
-  laid.rooms = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isRoomScreen, true, copied, &words);
+  laid.rooms = laidScreens(symbols, none, clues, isRoomScreen, true, copied, &words);
   const J roomsBefore = laid.rooms;
   layOutRooms(laid.rooms, lyingIn(screens), rooms);
-  giveLaid(roomsBefore, laid.rooms, out.source["symbols"], (*own)["symbols"]);
-  // Then the close-ups, on their screens and clips as the merge and the
-  // words after it leave them: the rooms' copies are drawn from the clips
-  // before a clip centres its things for its own screen.
-  laid.closeUps = laidScreens(out.source["symbols"], (*own)["symbols"], clues, isCloseUpScreen, false, {}, &words);
+  giveLaid(roomsBefore, laid.rooms, symbols);
+  // Then the close-ups: the rooms' copies are drawn from the clips before
+  // a clip centres its things for its own screen.
+  laid.closeUps = laidScreens(symbols, none, clues, isCloseUpScreen, false, {}, &words);
   const J closeUpsBefore = laid.closeUps;
   layOutCloseUps(laid.closeUps, names.spots, origin);
-  giveLaid(closeUpsBefore, laid.closeUps, out.source["symbols"], (*own)["symbols"]);
+  giveLaid(closeUpsBefore, laid.closeUps, symbols);
   layOn(closeUpsBefore, laid.closeUps, laid.rooms);
   // The place marks read where every layout put each thing, and mark
-  // cards, clips and spots all over the game: they are drawn on the game
-  // as the merge, the clue words and the windows' words leave it.
-  laid.marked = out.source;
-  laid.marked.merge_patch(*own);
+  // cards, clips and spots all over the game, with the clue words and the
+  // windows' words written.
+  laid.marked = doc;
   writeClueWords(clues, laid.marked);
   J& all = laid.marked["symbols"];
   writeWindowWords(windowWords(all, decided.windows, origin, decided.windows.tapped, names.spots), all);
   const J unmarked = all;
   drawPlaceMarks(laid.marked, d, tables);
-  giveLaid(unmarked, all, out.source["symbols"], (*own)["symbols"]);
+  giveLaid(unmarked, all, symbols);
   for (J* on : {&laid.rooms, &laid.closeUps}) layOn(unmarked, all, *on);
-  out.source.merge_patch(*own);
-  writeClueWords(clues, out.source);
+  writeClueWords(clues, doc);
   return true;
 }
 

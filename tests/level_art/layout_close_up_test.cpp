@@ -66,19 +66,19 @@ TEST(CloseUpLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
     const SourceDoc own = SourceDoc::parse(c.own);
     const Origin origin = Origin::read(own);
     const SourceDoc ownSymbols = own.value("symbols", SourceDoc::object());
-    // As it was: laid over, then laid out.
+    // Laid over, then laid out on the whole game.
     SourceDoc after = drawn();
     after.merge_patch(ownSymbols);
     const SourceDoc merged = after;
     layOutCloseUps(after, kSpots, origin);
     ASSERT_NE(after, merged) << "the layout places something";
-    // Laid out before: the merge writes the places.
-    SourceDoc drawing = drawn(), level = ownSymbols;
-    SourceDoc laid = laidScreens(drawing, level, ClueWords(), isCloseUpScreen, false);
+    // Laid out on the screens laidScreens gives, then written back: the same places.
+    SourceDoc drawing = drawn();
+    drawing.merge_patch(ownSymbols);
+    SourceDoc laid = laidScreens(drawing, SourceDoc::object(), ClueWords(), isCloseUpScreen, false);
     const SourceDoc before = laid;
     layOutCloseUps(laid, kSpots, origin);
-    giveLaid(before, laid, drawing, level);
-    drawing.merge_patch(level);
+    giveLaid(before, laid, drawing);
     EXPECT_EQ(drawing.dump(), after.dump());
     EXPECT_EQ(unlikeCloseUps(drawing, laid), std::vector<std::string>());
   }

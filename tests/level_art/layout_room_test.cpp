@@ -279,23 +279,23 @@ TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const SourceDoc own = SourceDoc::parse(c.own);
-    // As it was: laid over, then laid out.
+    // Laid over, then laid out on the whole game.
     SourceDoc after = drawn;
     after.merge_patch(own);
     layOutRooms(after, {}, cards);
     const SourceDoc& copy = after["gameMc"]["screens"]["main1"]["parts"]["zm1_mc"];
     ASSERT_EQ(copy["symbol"], "zm1_mcInSpot");
     EXPECT_EQ(c.squeezed, copy["scale"].get<double>() < 0.4 || copy.contains("beside"));
-    // Laid out before: the merge writes the places.
-    SourceDoc drawing = drawn, level = own;
-    SourceDoc laid = laidScreens(drawing, level, ClueWords(), isRoomScreen, true, {"zm1_mc"});
+    // Laid out on the screens laidScreens gives, then written back: the same places.
+    SourceDoc drawing = drawn;
+    drawing.merge_patch(own);
+    SourceDoc laid = laidScreens(drawing, SourceDoc::object(), ClueWords(), isRoomScreen, true, {"zm1_mc"});
     const SourceDoc& screens = laid["gameMc"]["screens"];
     EXPECT_FALSE(screens.contains("zoom1") && screens["zoom1"]["parts"].contains("zm1_mc"))
         << "a close-up's screen is laid with its placed parts alone";
     const SourceDoc before = laid;
     layOutRooms(laid, {}, cards);
-    giveLaid(before, laid, drawing, level);
-    drawing.merge_patch(level);
+    giveLaid(before, laid, drawing);
     EXPECT_EQ(drawing.dump(), after.dump());
     EXPECT_EQ(unlikeRooms(drawing, laid), std::vector<std::string>());
   }

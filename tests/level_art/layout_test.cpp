@@ -262,19 +262,19 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
     const SourceDoc own = SourceDoc::parse(c.own);
     const Origin origin = Origin::read(own);
     const SourceDoc ownSymbols = own.value("symbols", SourceDoc::object());
-    // As it was: laid over, then laid out.
+    // Laid over, then laid out on the whole game.
     SourceDoc after = drawn;
     after.merge_patch(ownSymbols);
     const SourceDoc merged = after;
     layOutWindows(after, {}, origin);
     ASSERT_NE(after, merged) << "the layout places something";
-    // Laid out before: the merge writes the places.
-    SourceDoc drawing = drawn, level = ownSymbols;
-    SourceDoc laid = laidWindows(drawing, level, ClueWords());
+    // Laid out on the screens laidScreens gives, then written back: the same places.
+    SourceDoc drawing = drawn;
+    drawing.merge_patch(ownSymbols);
+    SourceDoc laid = laidWindows(drawing, SourceDoc::object(), ClueWords());
     const SourceDoc before = laid;
     layOutWindows(laid, {}, origin);
-    giveLaid(before, laid, drawing, level);
-    drawing.merge_patch(level);
+    giveLaid(before, laid, drawing);
     EXPECT_EQ(drawing.dump(), after.dump());
     EXPECT_EQ(unlikeLaid(drawing, {}, origin, {}), std::vector<std::string>());
   }

@@ -69,20 +69,19 @@ TEST(PlaceMarksLaid, DrawnBeforeTheMergeAsTheMarksAfterItWould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const J own = J::parse(c.own);
-    // As it was: laid over, then marked.
+    // Laid over, then marked on the whole game.
     J after = drawn();
     after.merge_patch(own);
     const J merged = after;
     drawPlaceMarks(after, d);
     ASSERT_NE(after, merged) << "something is marked";
-    // Marked before: the merge writes the marks.
-    J drawing = drawn(), level = own;
+    // Marked on a copy, then written back: the same marks.
+    J drawing = drawn();
+    drawing.merge_patch(own);
     J laid = drawing;
-    laid.merge_patch(level);
     const J before = laid["symbols"];
     drawPlaceMarks(laid, d);
-    giveLaid(before, laid["symbols"], drawing["symbols"], level["symbols"]);
-    drawing.merge_patch(level);
+    giveLaid(before, laid["symbols"], drawing["symbols"]);
     EXPECT_EQ(drawing.dump(), after.dump());
     EXPECT_EQ(unlikeScreens(drawing["symbols"], laid["symbols"], anyScreen), std::vector<std::string>());
   }
