@@ -81,15 +81,16 @@ std::vector<std::string> changedPaths(const art::SourceDoc& before, const art::S
 std::vector<std::string> unlikeLaid(const art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
                                     const WindowPlaces& windows);
 
-// layout_window.cpp: a window clip of the level's own (`own`, its art before
-// it is laid over) with two pieces side by side has them stacked there;
-// `grown`: clips a later stage adds a row to, left as they are.
-void giveStackedPieces(art::SourceDoc& own, const std::set<std::string>& grown);
+// layout_window.cpp: a window clip of the level's own (`own`, its art)
+// with two pieces side by side has them stacked in the game (`doc`, the
+// level's art laid over the drawing); `grown`: clips a later stage adds a
+// row to, left as they are.
+void stackGivenPieces(const art::SourceDoc& own, art::SourceDoc& doc, const std::set<std::string>& grown);
 
 // And a window whose room holds only the level's own clip has it centred
 // there; `windows` says which windows hold a paper of pieces, and gets
 // the windows so centred, which the layout then leaves.
-void giveCentredWindows(art::SourceDoc& own, WindowPlaces& windows, const std::set<std::string>& grown);
+void centreLoneClips(const art::SourceDoc& own, art::SourceDoc& doc, WindowPlaces& windows, const std::set<std::string>& grown);
 
 // Where a screen's parts end, by name, before they are written: a part is
 // placed once, where it ends.

@@ -163,34 +163,39 @@ void centreWindowThings(const J& symbols, const std::string& label, J& screen, P
 }  // namespace
 
 // Only the level's art lays two pieces side by side, with their places and
-// sizes: they are stacked there, before it is laid over, so the places are
-// written once. A clip something else adds a row to keeps its pieces.
-void giveStackedPieces(J& own, const std::set<std::string>& grown) {
+// sizes: where it does, they are stacked in the game. A clip something
+// else adds a row to keeps its pieces.
+void stackGivenPieces(const J& own, J& doc, const std::set<std::string>& grown) {
   auto symbols = own.find("symbols");
   if (symbols == own.end() || !symbols->is_object()) return;
-  for (auto& [name, sym] : symbols->items()) {
+  for (const auto& [name, sym] : symbols->items()) {
     if (name.size() < 5 || name.rfind("in", 0) != 0 || name.compare(name.size() - 3, 3, "_mc") != 0 ||
         !std::all_of(name.begin() + 2, name.end() - 3, [](unsigned char ch) { return std::isdigit(ch); }) ||
         grown.count(name))
       continue;
-    stackTwoPieces(sym);
+    J stacked = sym;
+    stackTwoPieces(stacked);
+    if (stacked == sym) continue;
+    J& clip = doc["symbols"][name];
+    clip["size"] = stacked["size"];
+    for (const auto& [piece, part] : stacked["parts"].items()) clip["parts"][piece]["at"] = part["at"];
   }
 }
 
 // A window whose room holds only a clip of the level's own, placed by it
 // near the top (the held item taken away, no paper of pieces), has the
-// clip moved to the middle in the level's art: the band above the room
-// does not move it, so nothing else needs to be drawn to know where it ends.
+// clip moved to the middle in the game: the band above the room does not
+// move it, so nothing else needs to be drawn to know where it ends.
 // Those windows go to `windows.centred`.
-void giveCentredWindows(J& own, WindowPlaces& windows, const std::set<std::string>& grown) {
+void centreLoneClips(const J& own, J& doc, WindowPlaces& windows, const std::set<std::string>& grown) {
   const J::json_pointer at("/symbols/gameMc/screens");
   if (!own.contains(at) || !own[at].is_object()) return;
   const J& symbols = own["symbols"];
-  for (auto& [label, screen] : own[at].items()) {
+  for (const auto& [label, screen] : own[at].items()) {
     if (!isWindowScreen(label) || windows.papers.count(label) || !screen.is_object() ||
         !screen.contains("parts") || !screen["parts"].is_object())
       continue;
-    J& parts = screen["parts"];
+    const J& parts = screen["parts"];
     const std::string clip = windowClip(label);
     if (parts.size() != 2 || !parts.contains("heldItem") || !parts["heldItem"].is_null() || !parts.contains(clip) ||
         !parts[clip].is_object() || !isSize(parts[clip].value("at", J())) || grown.count(clip) ||
@@ -201,7 +206,7 @@ void giveCentredWindows(J& own, WindowPlaces& windows, const std::set<std::strin
     std::set<std::string> unboxed;
     centreWindowThings(symbols, label, alone, places, unboxed, nullptr);
     if (auto p = places.find(clip); p != places.end()) {
-      parts[clip]["at"] = {p->second.x, p->second.y};
+      doc[at][label]["parts"][clip]["at"] = {p->second.x, p->second.y};
       windows.centred.insert(label);
     }
   }

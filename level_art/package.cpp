@@ -123,31 +123,23 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   for (const auto& [clip, row] : decided.windows.rows) grown.insert(clip);
   for (const auto& [clip, line] : decided.windows.useLines) grown.insert(clip);
   for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
-  giveStackedPieces(*own, grown);
-  // Each window finished on its own, what the clue words write on it and all.
-  const art::SourceDoc none = art::SourceDoc::object();
-  const art::SourceDoc& ownSymbols = own->contains("symbols") ? (*own)["symbols"] : none;
-  decided.windows.finishedClips =
-      finishedWindows(laidWindows(out.source["symbols"], ownSymbols, clues), decided.windows, origin);
-  for (const auto& [clip, done] : decided.windows.finishedClips) {
-    out.source["symbols"][clip] = done;
-    grown.insert(clip);
-  }
-  takeOutFinished(decided.windows.finishedClips, clues);
-  giveFinishedWindows(decided.windows, *own);
-  rooms = decided.rooms;
-  giveCentredWindows(*own, rooms.windows, grown);
-  // A window finished keeps what it was finished with.
-  const std::vector<std::string> unlike = unlikeFinished(decided.windows, *own);
-  for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a window drawn finished");
-  if (!unlike.empty()) return false;
   // From here on the level's art and the drawing are one document: the
-  // layouts below read it with the clue words and the windows' words
-  // written, and write what they move back into it.
+  // steps below read it with the clue words and the windows' words
+  // written, and write what they decide into it.
   J& doc = out.source;
   doc.merge_patch(*own);
-  own.reset();
   J& symbols = doc["symbols"];
+  stackGivenPieces(*own, doc, grown);
+  // Each window finished on its own, what the clue words write on it and all.
+  const art::SourceDoc none = art::SourceDoc::object();
+  decided.windows.finishedClips = finishedWindows(laidWindows(symbols, none, clues), decided.windows, origin);
+  for (const auto& [clip, done] : decided.windows.finishedClips) grown.insert(clip);
+  takeOutFinished(decided.windows.finishedClips, clues);
+  rooms = decided.rooms;
+  centreLoneClips(*own, doc, rooms.windows, grown);
+  own.reset();
+  // A window finished is as it was finished, with what the level's art gives it.
+  for (const auto& [clip, done] : decided.windows.finishedClips) symbols[clip] = done;
   // Each window laid out where it is finished, with what it draws.
   J windows = laidWindows(symbols, none, clues);
   const WindowWords words = windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots);

@@ -56,8 +56,8 @@ struct WindowPlaces {
     std::set<std::string> pieces;
   };
   std::map<std::string, Paper> papers;
-  // Windows whose one clip the level's art places, centred there before it
-  // is laid over (giveCentredWindows): the layout leaves them as they are.
+  // Windows whose one clip the level's art places, centred in the game
+  // before the layout (centreLoneClips): the layout leaves them as they are.
   std::set<std::string> centred;
 };
 

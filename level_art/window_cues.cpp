@@ -105,45 +105,6 @@ void drawUseLine(const WindowCues& cues, const std::string& cls, J& clip) {
   lastFrameLine(clip, "useDone", line->second);
 }
 
-namespace {
-
-// `given` keeps its keys, each with the value `finished` has there.
-void finishGiven(J& given, const J& finished) {
-  for (auto it = given.begin(); it != given.end();) {
-    auto now = finished.find(it.key());
-    if (now == finished.end()) {
-      it = given.erase(it);
-      continue;
-    }
-    if (it->is_object() && now->is_object()) finishGiven(*it, *now);
-    else *it = *now;
-    ++it;
-  }
-}
-
-}  // namespace
-
-namespace {
-
-void unlike(const J& given, const J& finished, const std::string& at, std::vector<std::string>& out) {
-  for (const auto& [key, value] : given.items()) {
-    auto now = finished.find(key);
-    if (now != finished.end() && value.is_object() && now->is_object()) unlike(value, *now, at + "/" + key, out);
-    else if (now == finished.end() || *now != value) out.push_back(at + "/" + key);
-  }
-}
-
-}  // namespace
-
-std::vector<std::string> unlikeFinished(const WindowCues& cues, const J& own) {
-  std::vector<std::string> out;
-  if (!own.contains("symbols") || !own["symbols"].is_object()) return out;
-  for (const auto& [cls, clip] : cues.finishedClips)
-    if (auto given = own["symbols"].find(cls); given != own["symbols"].end() && given->is_object())
-      unlike(*given, clip, cls, out);
-  return out;
-}
-
 void giveWindowCues(const WindowCues& cues, J& own) {
   for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
   // Each looked up anew: a symbol added to the level's art moves the others.
@@ -152,15 +113,6 @@ void giveWindowCues(const WindowCues& cues, J& own) {
       own["symbols"][cls][key] = value;
       own["symbols"]["gameMc"]["screens"][moved["screen"].get<std::string>()]["parts"][cls].erase(key);
     }
-  giveFinishedWindows(cues, own);
-}
-
-void giveFinishedWindows(const WindowCues& cues, J& own) {
-  if (!own.contains("symbols") || !own["symbols"].is_object()) return;
-  // A finished clip is drawn with all the level gives it, parts it declares new and all.
-  for (const auto& [cls, clip] : cues.finishedClips)
-    if (auto given = own["symbols"].find(cls); given != own["symbols"].end() && given->is_object())
-      finishGiven(*given, clip);
 }
 
 CueBox cueBox(const WindowCues::Row& row, const std::string& text, double drawnW, double drawnH) {

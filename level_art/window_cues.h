@@ -59,10 +59,9 @@ struct WindowCues {
   std::set<std::string> whole;
   // The other windows the windows stage would still finish (title row,
   // caption lines, drop cue row, outcome line, size), each clip as that
-  // stage leaves it, finished on its own after the drawing and before the
-  // merge, the level's art of it and the clue words on it laid over
-  // (laidWindows, finishedWindows): what that art gives of it given so
-  // (giveWindowCues), so the windows stage after the merge passes them by.
+  // stage leaves it, finished on its own with the level's art of it and the
+  // clue words on it (laidWindows, finishedWindows), then drawn so in the
+  // game, so the windows stage after passes them by.
   std::map<std::string, art::SourceDoc> finishedClips;
 };
 
@@ -86,17 +85,9 @@ void drawUseLine(const WindowCues& cues, const std::string& cls, art::SourceDoc&
 // Whether a code is drawn on the clip, a line of its own.
 bool codeDrawn(const art::SourceDoc& clip);
 
-// The level's own captions set to what was decided (firstCaptions), the
-// words its windows' screens give their clips moved to the clips, and what
-// it gives a finished clip (finishedClips) set to the finished value, or
-// taken out where that has none.
+// The level's own captions set to what was decided (firstCaptions), and the
+// words its windows' screens give their clips moved to the clips.
 void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
-// Only the last: what the level's art gives a finished clip set to the finished value.
-void giveFinishedWindows(const WindowCues& cues, art::SourceDoc& own);
-// Where a step after giveFinishedWindows set in `own` what a finished clip does
-// not say ("in3_mc/parts/clipTag/text"): laid over, it would change the
-// window drawn finished. Empty where every such value is the finished one.
-std::vector<std::string> unlikeFinished(const WindowCues& cues, const art::SourceDoc& own);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
 // its size and where it lies, in the number kinds the windows stage sets

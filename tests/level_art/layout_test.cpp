@@ -117,9 +117,9 @@ TEST(WindowLayout, HeldItemsPictureIsLeftOutWhereTheLevelShowsIt) {
 }
 
 // A window clip of the level's own with two pieces side by side has them
-// one under the other in the level's art, before it is laid over; the
-// window's layout then leaves them where they were set.
-TEST(WindowLayout, TwoPiecesSideBySideAreStackedInTheLevelsArt) {
+// one under the other in the game; the window's layout then leaves them
+// where they were set.
+TEST(WindowLayout, TwoPiecesSideBySideOfTheLevelsOwnAreStacked) {
   struct Case {
     const char* what;
     const char* clip;   // the level's in3_mc
@@ -139,14 +139,14 @@ TEST(WindowLayout, TwoPiecesSideBySideAreStackedInTheLevelsArt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SourceDoc own = {{"symbols", {{"in3_mc", SourceDoc::parse(c.clip)}}}};
-    const SourceDoc before = own;
-    giveStackedPieces(own, std::string(c.grown).empty() ? std::set<std::string>{} : std::set<std::string>{c.grown});
+    const SourceDoc own = {{"symbols", {{"in3_mc", SourceDoc::parse(c.clip)}}}};
+    SourceDoc game = own;
+    stackGivenPieces(own, game, std::string(c.grown).empty() ? std::set<std::string>{} : std::set<std::string>{c.grown});
     if (!c.stacked) {
-      EXPECT_EQ(own, before);
+      EXPECT_EQ(game, own);
       continue;
     }
-    const SourceDoc& clip = own["symbols"]["in3_mc"];
+    const SourceDoc& clip = game["symbols"]["in3_mc"];
     const double w = clip["size"][0].get<double>(), h = clip["size"][1].get<double>();
     std::vector<platform::Rect> pieces;
     for (const auto& [name, part] : clip["parts"].items())
@@ -158,8 +158,8 @@ TEST(WindowLayout, TwoPiecesSideBySideAreStackedInTheLevelsArt) {
       EXPECT_NEAR(r.x + r.width / 2, w / 2, 1) << "not centred across";
       EXPECT_TRUE(r.y >= 0 && r.y + r.height <= h) << "off the clip";
     }
-    // Laid over and laid out, the window keeps them.
-    SourceDoc symbols = own["symbols"];
+    // Laid out, the window keeps them.
+    SourceDoc symbols = game["symbols"];
     symbols["gameMc"] = SourceDoc::parse(R"({"screens": {"iner3": {"parts": {"in3_mc": {"symbol": "in3_mc"}}}}})");
     layOutWindow(symbols, "iner3", symbols["gameMc"]["screens"]["iner3"], {}, Origin());
     EXPECT_EQ(symbols["in3_mc"], clip);
@@ -167,10 +167,10 @@ TEST(WindowLayout, TwoPiecesSideBySideAreStackedInTheLevelsArt) {
 }
 
 // A window whose room holds only the level's own clip, placed near its top,
-// has it where the window's layout would put it, set in the level's art:
-// laid over and laid out, it stays there. Where more lies in the room, or a
-// later stage grows the clip, the level's place is left to the layout.
-TEST(WindowLayout, LevelsLoneClipIsCentredInItsArt) {
+// has it where the window's layout would put it, set in the game: laid
+// out, it stays there. Where more lies in the room, or a later stage grows
+// the clip, the level's place is left to the layout.
+TEST(WindowLayout, LevelsLoneClipIsCentredInTheGame) {
   struct Case {
     const char* what;
     const char* parts;  // the level's parts of window iner3
@@ -197,15 +197,15 @@ TEST(WindowLayout, LevelsLoneClipIsCentredInItsArt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SourceDoc own = {{"symbols",
-                      {{"gameMc", {{"screens", {{"iner3", {{"parts", SourceDoc::parse(c.parts)}}}}}}},
-                       {"pieces", SourceDoc::parse(R"({"size": [300, 90], "shape": "rect"})")}}}};
+    const SourceDoc own = {{"symbols",
+                            {{"gameMc", {{"screens", {{"iner3", {{"parts", SourceDoc::parse(c.parts)}}}}}}},
+                             {"pieces", SourceDoc::parse(R"({"size": [300, 90], "shape": "rect"})")}}}};
     WindowPlaces windows;
     if (c.paper) windows.papers["iner3"] = {kPiecesPaper, {"i1"}};
-    const SourceDoc before = own;
-    giveCentredWindows(own, windows, std::string(c.grown).empty() ? std::set<std::string>{} : std::set<std::string>{c.grown});
+    SourceDoc game = own;
+    centreLoneClips(own, game, windows, std::string(c.grown).empty() ? std::set<std::string>{} : std::set<std::string>{c.grown});
     if (!c.moved) {
-      EXPECT_EQ(own, before);
+      EXPECT_EQ(game, own);
       EXPECT_TRUE(windows.centred.empty());
       continue;
     }
@@ -218,12 +218,12 @@ TEST(WindowLayout, LevelsLoneClipIsCentredInItsArt) {
       layOutWindow(symbols, "iner3", symbols["gameMc"]["screens"]["iner3"], {}, Origin(), places);
       return symbols["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"];
     };
-    // ... puts the clip where the level's art now has it, and keeps it there.
-    const SourceDoc& at = own["symbols"]["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"];
-    EXPECT_NE(at, before["symbols"]["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"]);
+    // ... puts the clip where the game now has it, and keeps it there.
+    const SourceDoc& at = game["symbols"]["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"];
+    EXPECT_NE(at, own["symbols"]["gameMc"]["screens"]["iner3"]["parts"]["in3_mc"]["at"]);
     EXPECT_EQ(windows.centred, std::set<std::string>{"iner3"});
-    EXPECT_EQ(laidOut(before, WindowPlaces()), at);
-    EXPECT_EQ(laidOut(own, windows), at);
+    EXPECT_EQ(laidOut(own, WindowPlaces()), at);
+    EXPECT_EQ(laidOut(game, windows), at);
   }
 }
 
