@@ -98,7 +98,7 @@ struct ClueWords {
   // A line under what a clip holds, on its last frame; `shrinks` is the
   // screen whose copy of the clip is drawn smaller for it ("" for none);
   // `grownFrom`: where the level's art sizes the clip, grown for the row
-  // already (giveClueWords), its size before the row (else null).
+  // already (writeGivenClueWords), its size before the row (else null).
   struct Line {
     std::string clip, key, text, shrinks;
     Why why;
@@ -158,11 +158,10 @@ struct LockModels;
 ClueWords clueWords(const art::SourceDoc& source, const LockModels& locks, const CluePapers& papers,
                     const std::map<std::string, std::string>& outcomes);
 
-// The texts decided on values the level's own art gives (`own`, its art
-// before it is laid over) are set there, so the merge writes them once;
-// they are taken out of `words`, which writeClueWords then writes where
-// nothing wrote before.
-void giveClueWords(ClueWords& words, art::SourceDoc& own);
+// The texts decided on values the level's own art gives (`own`) are set in
+// the game (`doc`, that art laid over the drawing) now, and taken out of
+// `words`, which writeClueWords then writes where nothing wrote before.
+void writeGivenClueWords(ClueWords& words, const art::SourceDoc& own, art::SourceDoc& doc);
 
 // Writes what clueWords decided: the only place the clue stage writes.
 void writeClueWords(const ClueWords& words, art::SourceDoc& source);

@@ -73,22 +73,23 @@ J lastFrameLine(J& clip, const std::string& key, const std::string& text, const 
   return before;
 }
 
-void giveClueWords(ClueWords& words, J& own) {
+void writeGivenClueWords(ClueWords& words, const J& own, J& doc) {
   auto given = [&](const ClueWords::Said& s) {
     const J::json_pointer p = s.at.pointer();
     return own.contains(p) && !own[p].is_null();
   };
-  for (const ClueWords::Said& s : words.takeOut(given)) own[s.at.pointer()] = s.text;
+  for (const ClueWords::Said& s : words.takeOut(given)) doc[s.at.pointer()] = s.text;
   // A line grows its clip by a row: where the level's art sizes the clip,
-  // the size is set there, grown.
+  // the size is set now, grown.
   for (ClueWords::Line& l : words.lines) {
     const J::json_pointer p = J::json_pointer("/symbols") / l.clip / "size";
     if (!own.contains(p) || !own[p].is_array() || own[p].size() != 2 || !own[p][0].is_number() || !own[p][1].is_number())
       continue;
-    J clip = {{"size", own[p]}};
-    l.grownFrom = own[p];
+    // Each line after the first grows it again.
+    J clip = {{"size", doc[p]}};
+    l.grownFrom = doc[p];
     lastFrameLine(clip, l.key, l.text);
-    own[p] = clip["size"];
+    doc[p] = clip["size"];
   }
 }
 

@@ -591,29 +591,28 @@ std::vector<std::string> unlikeDrawn(const J& source, const SpotNames& spots, co
   return unlike;
 }
 
-void giveCopies(const CopyPlan& plan, const ClueWords& clues, J& own) {
+void writeGivenCopies(const CopyPlan& plan, const ClueWords& clues, const J& own, J& doc) {
+  J& symbols = doc["symbols"];
   for (const CopyPlan::Given& g : plan.given) {
-    // What the clue words write after the merge is read by the stage there.
+    // What the clue words write later is read by the stage there.
     auto mine = [&](const TextAt& at) { return at.symbol == g.clip; };
     if (std::any_of(clues.said.begin(), clues.said.end(), [&](const auto& s) { return mine(s.at); }) ||
         std::any_of(clues.dropped.begin(), clues.dropped.end(), [&](const auto& d) { return mine(d.at); }) ||
         std::any_of(clues.lines.begin(), clues.lines.end(), [&](const auto& l) { return l.clip == g.clip; }))
       continue;
-    J& given = own["symbols"][g.clip];
-    J sym = g.drawn;
-    sym.merge_patch(given);
-    if (const auto c = copyOf(sym, g.clip, g.scale, g.spot)) writeCopy(*c, given, true);
+    J& sym = symbols[g.clip];
+    if (const auto c = copyOf(sym, g.clip, g.scale, g.spot)) writeCopy(*c, sym);
   }
   // An emptied copy's things the level's art gives lie where the drawn ones do.
-  auto symbols = own.find("symbols");
-  if (symbols == own.end() || !symbols->is_object()) return;
+  auto given = own.find("symbols");
+  if (given == own.end() || !given->is_object()) return;
   for (const auto& [at, xy] : plan.thingsAt) {
-    auto clip = symbols->find(at.first);
-    if (clip == symbols->end() || !clip->is_object() || !clip->contains("parts") || !(*clip)["parts"].is_object())
+    auto clip = given->find(at.first);
+    if (clip == given->end() || !clip->is_object() || !clip->contains("parts") || !(*clip)["parts"].is_object())
       continue;
-    J& parts = (*clip)["parts"];
+    const J& parts = (*clip)["parts"];
     if (auto thing = parts.find(at.second); thing != parts.end() && thing->is_object())
-      (*thing)["at"] = {xy.first, xy.second};
+      symbols[at.first]["parts"][at.second]["at"] = {xy.first, xy.second};
   }
 }
 

@@ -36,25 +36,24 @@ struct CopyPlan {
   std::map<Part, std::set<std::string>> pastLast;
   // A thing to take's captions, by index, as its close-up's tag spells them.
   std::map<Part, std::map<size_t, std::string>> takeAs;
-  // Copies whose captions, label or size the level's art gives: each as
-  // drawn, the scale a room copies it at and its spot's name. Their tag and
-  // captions are set in the level's art before it is laid over
-  // (giveCopies), so the copies stage finds them tagged and passes them by.
+  // Copies whose captions, label or size the level's art gives: each with
+  // the scale a room copies it at and its spot's name. Their tag and
+  // captions are set in the game once the level's art is laid over
+  // (writeGivenCopies), so the copies stage finds them tagged and passes them by.
   struct Given {
     std::string clip;
-    art::SourceDoc drawn;
     double scale = 1;
     std::string spot;
   };
   std::vector<Given> given;
 };
 
-// Sets each copy of `plan.given` in the level's art `own`, as the clue
-// words left it: its tag and captions, its size, and its own captions and
-// label taken away; and the places of an emptied copy's things where the
-// level's art gives the thing. One the clue words still write on after the
-// merge is left to the copies stage.
-void giveCopies(const CopyPlan& plan, const ClueWords& clues, art::SourceDoc& own);
+// Sets each copy of `plan.given` in the game (`doc`, the level's art `own`
+// laid over the drawing), as the clue words left it: its tag and captions,
+// its size, and its own captions and label taken away; and the places of an
+// emptied copy's things where the level's art gives the thing. One the clue
+// words still write on later is left to the copies stage.
+void writeGivenCopies(const CopyPlan& plan, const ClueWords& clues, const art::SourceDoc& own, art::SourceDoc& doc);
 
 // Where the copies stage would still change `source`, the level built with
 // `plan` up to that stage ("zm11_mc/parts/obj8/at"): empty where every copy

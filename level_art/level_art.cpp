@@ -192,16 +192,14 @@ CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& orig
     if (t.why == CopyNames::Why::TakeAsTagged && t.at.parts.size() == 1)
       plan.takeAs[{t.at.symbol, t.at.parts[0]}][std::strtoul(t.at.entry.c_str(), nullptr, 10)] = t.text;
   // A copy the stage would write over the level's own captions, label or
-  // size is given in the level's art instead (giveCopies).
+  // size is set before the stage instead (writeGivenCopies).
   for (const auto& c : n.copies) {
     auto clip = origin.symbols().find(c.clip);
     if (clip == origin.symbols().end() || !clip->is_object() ||
         !(clip->contains("captions") || clip->contains("label") || clip->contains("size")))
       continue;
     auto spot = so.names.spots.find(c.clip);
-    auto was = drawn["symbols"].find(c.clip);
-    plan.given.push_back({c.clip, was == drawn["symbols"].end() ? art::SourceDoc::object() : *was, c.scale,
-                          spot == so.names.spots.end() ? "" : spot->second});
+    plan.given.push_back({c.clip, c.scale, spot == so.names.spots.end() ? "" : spot->second});
   }
   return plan;
 }

@@ -109,13 +109,17 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return false;
-  // The clues are read on the level's art laid over the derived one; what
-  // they say on the level's own values is set in its art before it is laid.
-  art::SourceDoc merged = out.source;
-  merged.merge_patch(*own);
-  ClueWords clues = clueWords(merged, decided.model, decided.papers, decided.windows.outcomes);
-  giveClueWords(clues, *own);
-  giveCopies(decided.copies, clues, *own);
+  // From here on the level's art and the drawing are one document: the
+  // steps below read it and write what they decide into it; the level's
+  // art is only read, for what it gives.
+  J& doc = out.source;
+  doc.merge_patch(*own);
+  J& symbols = doc["symbols"];
+  // The clues are read on it; what they say on the level's own values is
+  // set now, and the rest written last.
+  ClueWords clues = clueWords(doc, decided.model, decided.papers, decided.windows.outcomes);
+  writeGivenClueWords(clues, *own, doc);
+  writeGivenCopies(decided.copies, clues, *own, doc);
   // Where the layout's places follow from the level's art alone, they are
   // set there, but not on clips a later stage grows by a row.
   std::set<std::string> grown;
@@ -123,12 +127,6 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   for (const auto& [clip, row] : decided.windows.rows) grown.insert(clip);
   for (const auto& [clip, line] : decided.windows.useLines) grown.insert(clip);
   for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
-  // From here on the level's art and the drawing are one document: the
-  // steps below read it with the clue words and the windows' words
-  // written, and write what they decide into it.
-  J& doc = out.source;
-  doc.merge_patch(*own);
-  J& symbols = doc["symbols"];
   stackGivenPieces(*own, doc, grown);
   // Each window finished on its own, what the clue words write on it and all.
   const art::SourceDoc none = art::SourceDoc::object();

@@ -267,11 +267,10 @@ TEST(ClueWords, WritingKeepsTheLastSayingAndShrinksACopyForItsLine) {
   EXPECT_EQ(screen["zm2_mc"]["at"][0].get<double>(), std::round(100 + 200 * (1 - scale) / 2));
 }
 
-// What the clue stage says on values the level's own art gives is set in
-// that art before it is laid over: the merge writes it, the writer then
-// changes nothing the merge wrote, and the document ends as it would had
-// the stage written everything after the merge.
-TEST(ClueWords, TheLevelsOwnValuesAreNamedInItsArtBeforeTheMerge) {
+// What the clue stage says on values the level's own art gives is set
+// first: the writer then changes none of them, and the document ends as it
+// would had the writer written everything.
+TEST(ClueWords, TheLevelsOwnValuesAreNamedFirst) {
   LevelData d;
   d.strInventoryObject = {"", "Key"};
   // Casket (lock 20): its code on a note of the level's own in another room.
@@ -302,22 +301,19 @@ TEST(ClueWords, TheLevelsOwnValuesAreNamedInItsArtBeforeTheMerge) {
   ASSERT_EQ(once["symbols"]["gameMc"]["screens"]["zoom41"]["parts"]["note"]["label"], "Casket in Room 3: 2 2 10");
   ASSERT_GT(once["symbols"]["zm30_mc"]["size"][1].get<double>(), 90);
 
-  J laid = derived;
-  laid.merge_patch(own0);
-  ClueWords w = clueWords(laid, d);
-  J own = own0;
-  giveClueWords(w, own);
-  EXPECT_EQ(own["symbols"]["gameMc"]["screens"]["zoom41"]["parts"]["note"]["label"], "Casket in Room 3: 2 2 10");
-  EXPECT_EQ(own["symbols"]["zm30_mc"]["size"], once["symbols"]["zm30_mc"]["size"]);
-  for (const auto& s : w.said) EXPECT_NE(s.at.screen, "zoom41") << s.text;
   J merged = derived;
-  merged.merge_patch(own);
+  merged.merge_patch(own0);
+  ClueWords w = clueWords(merged, d);
+  writeGivenClueWords(w, own0, merged);
+  EXPECT_EQ(merged["symbols"]["gameMc"]["screens"]["zoom41"]["parts"]["note"]["label"], "Casket in Room 3: 2 2 10");
+  EXPECT_EQ(merged["symbols"]["zm30_mc"]["size"], once["symbols"]["zm30_mc"]["size"]);
+  for (const auto& s : w.said) EXPECT_NE(s.at.screen, "zoom41") << s.text;
   const J before = merged;
   writeClueWords(w, merged);
   EXPECT_EQ(merged, once);
-  // Nothing the merge wrote is written again: each value of the level's
-  // art reads the same after the writer.
-  const J flatOwn = own.flatten();
+  // Nothing set on the level's values is written again: each reads the
+  // same after the writer.
+  const J flatOwn = own0.flatten();
   for (const auto& [path, value] : flatOwn.items())
     EXPECT_EQ(merged.at(J::json_pointer(path)), before.at(J::json_pointer(path))) << path;
   // The lines the clip grew for are the writer's, one under the other

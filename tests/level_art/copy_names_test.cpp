@@ -301,10 +301,9 @@ TEST(CopyNames, TheWriterKeepsTheDocumentsOrder) {
   EXPECT_EQ(clipNow(before["symbols"], n, "zm8_mc"), s["zm8_mc"]);
 }
 
-// A copy whose captions, label or size the level's art gives is set in that
-// art before it is laid over: laid, it reads as the stage would have written
-// it on the laid document, and the stage then passes it by.
-TEST(CopyNames, ACopyTheLevelWordsIsGivenInItsArtBeforeTheMerge) {
+// A copy whose captions, label or size the level's art gives is set as the
+// copies stage would write it, and the stage then passes it by.
+TEST(CopyNames, ACopyTheLevelWordsIsSetBeforeTheCopiesStage) {
   struct {
     const char* what;
     J drawn, own;
@@ -328,11 +327,10 @@ TEST(CopyNames, ACopyTheLevelWordsIsGivenInItsArtBeforeTheMerge) {
     ASSERT_NE(n.copy("zm7_mc"), nullptr) << c.what;
     writeCopyNames(n, stage);
     CopyPlan plan;
-    plan.given.push_back({"zm7_mc", drawn["symbols"]["zm7_mc"], 0.4, ""});
-    J given = own;
-    giveCopies(plan, {}, given);
+    plan.given.push_back({"zm7_mc", 0.4, ""});
     J laid = drawn;
-    laid.merge_patch(given);
+    laid.merge_patch(own);
+    writeGivenCopies(plan, {}, own, laid);
     EXPECT_EQ(laid.dump(), stage.dump()) << c.what;
     EXPECT_FALSE(laid["symbols"]["zm7_mc"].contains("captions")) << c.what;
     const CopyNames after = copyNames(laid, {});
@@ -430,11 +428,11 @@ TEST(CopyNames, AnEmptiedCopysThingsGoAboveATagOnEveryFrame) {
   }
 }
 
-// An emptied card's things are placed before the merge: those drawn are
-// drawn in place, and one the level's art names, with or without a place
-// of its own, is given the planned place there. Laid over, the copies stage
-// then has nothing left to write.
-TEST(CopyNames, AnEmptiedCopysThingsArePlacedBeforeTheMerge) {
+// An emptied card's things are placed before the copies stage: those drawn
+// are drawn in place, and one the level's art names, with or without a
+// place of its own, is given the planned place. The copies stage then has
+// nothing left to write.
+TEST(CopyNames, AnEmptiedCopysThingsArePlacedBeforeTheCopiesStage) {
   // As first drawn: the tag on the frames before the last, the things loose.
   const J first = J::parse(R"({"symbols": {"zm5_mc": {"shape": "rect", "size": [200, 240], "frames": 3, "parts": {
     "clipTag": {"kind": "text", "text": "Tin", "size": [84, 34], "textSize": 26, "at": [8, 200], "on": [1, 2]},
@@ -467,19 +465,19 @@ TEST(CopyNames, AnEmptiedCopysThingsArePlacedBeforeTheMerge) {
     parts["clipTag"].erase("on");
     for (const auto& [at, xy] : plan.thingsAt)
       if (parts.contains(at.second)) parts[at.second]["at"] = {xy.first, xy.second};
-    J given = own;
-    giveCopies(plan, {}, given);
+    J merged = drawn;
+    merged.merge_patch(own);
+    const J asLaid = merged;
+    writeGivenCopies(plan, {}, own, merged);
     if (!c.ownGiven) {
-      EXPECT_EQ(given, own) << c.what;
+      EXPECT_EQ(merged, asLaid) << c.what;
     }
     for (const auto& [at, xy] : plan.thingsAt) {
       if (c.own.contains(at.second)) {
-        EXPECT_EQ(given["symbols"]["zm5_mc"]["parts"][at.second]["at"], J::array({xy.first, xy.second}))
+        EXPECT_EQ(merged["symbols"]["zm5_mc"]["parts"][at.second]["at"], J::array({xy.first, xy.second}))
             << c.what << " " << at.second;
       }
     }
-    J merged = drawn;
-    merged.merge_patch(given);
     EXPECT_EQ(unlikeDrawn(merged, {}, {}, plan), std::vector<std::string>()) << c.what;
     EXPECT_TRUE(copyNames(merged, {}).emptied.empty()) << c.what;
   }
@@ -505,7 +503,7 @@ TEST(CopyNames, TheBuildStopsWhereTheCopiesStageWouldStillWrite) {
   ASSERT_TRUE(finished["symbols"]["zm6_mc"]["parts"].contains("clipTag"));
   ASSERT_FALSE(finished["symbols"]["zm6_mc"]["parts"]["obj2"].contains("at"));
   CopyPlan tagged;
-  tagged.given.push_back({"zm6_mc", J::object(), 0.4, "Planks"});
+  tagged.given.push_back({"zm6_mc", 0.4, "Planks"});
   struct {
     const char* what;
     const char* path;  // a value a later step changes, "" for none
