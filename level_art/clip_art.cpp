@@ -100,6 +100,9 @@ std::map<std::string, DrawnClip> drawnClips(const LevelData& d, const J& forms, 
     const std::vector<std::string> said = pieceLabels(tables.shares.at(k));
     for (size_t i = 0; i < w.pieces.size(); ++i) c.shares[w.pieces[i].first] = said[i];
   }
+  for (const auto& [cls, shares] : stillFillShares(d))
+    if (drawn.count(cls))
+      for (const auto& [part, share] : shares) drawn[cls].shares[part] = share;
   // A scene's copy shrinks a key's mark by the copy's scale, and nothing
   // under 10 px is drawn: the mark is set large, its key just big enough.
   const double copy = copyScale(forms);
@@ -320,7 +323,8 @@ J clipSymbol(const LevelData& d, const J& forms, const std::string& cls, const D
                            {"line", "#f2c94c"}, {"label", placed}};
     const auto share = c.shares.find(f);
     if (share != c.shares.end()) {
-      parts[f + "Slot"] = piecePlace(f, own != copies.slotsOn.end() ? own->second : on);
+      // A fill's slot still says what goes there.
+      if (c.form != "fill") parts[f + "Slot"] = piecePlace(f, own != copies.slotsOn.end() ? own->second : on);
       // A piece of a clue: its share written on it.
       const auto said = c.said.find(f);
       parts[f] = {{"size", {std::max(textBoxWidth(share->second), 40), 34}}, {"on", on}, {"shape", "rect"},

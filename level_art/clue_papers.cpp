@@ -192,6 +192,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   // A band with no words of the builder's is named after the merge.
   for (auto it = out.bands.begin(); it != out.bands.end();)
     it = it->second.empty() ? out.bands.erase(it) : std::next(it);
+  const auto stillShares = stillFillShares(d);
   // A code nothing at its places shows is shown under what the clip where
   // its flag is set holds, on its last frame; a clip that says what it
   // reveals in its captions or its label says it there.
@@ -219,7 +220,9 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
         if ((origin.symbols().contains(place.clip) && !tagged.count(place.clip)) ||
             origin.gave("gameMc", Origin::screenPart(place.screen, place.clip), "scale"))
           continue;
-        // A fill that only sets its flag leaves the clip where it is, so the line shows from the start.
+        // A fill that only sets its flag leaves the clip where it is: its
+        // things carry the code where they can, else the line shows from the start.
+        if (stillShares.count(place.clip)) continue;
         const bool still = std::any_of(d.dropRules.begin(), d.dropRules.end(), [&](const DropRule& r) {
           return r.target == place.clip && r.outcome == DropRule::Outcome::FlagOnly;
         });

@@ -207,6 +207,23 @@ std::vector<std::string> clueShares(const LevelData& d, const std::string& flag,
     if (s.prerequisite == flag) return orderShares(s.order, pieces);
   return out;
 }
+std::map<std::string, std::map<std::string, std::string>> stillFillShares(const LevelData& d) {
+  std::map<std::string, std::vector<std::string>> fills;
+  std::map<std::string, std::string> flags;
+  for (const DropRule& r : d.dropRules)
+    if (r.kind == DropRule::Kind::Fill && r.outcome == DropRule::Outcome::FlagOnly && r.marks.empty()) {
+      fills[r.target].push_back(r.subClip);
+      flags[r.target] = r.fillFlag;
+    }
+  std::map<std::string, std::map<std::string, std::string>> out;
+  for (const auto& [clip, parts] : fills) {
+    const std::vector<std::string> shares = clueShares(d, flags[clip], parts.size());
+    if (std::any_of(shares.begin(), shares.end(), [](const std::string& s) { return s.empty(); })) continue;
+    for (size_t i = 0; i < parts.size(); ++i) out[clip][parts[i]] = shares[i];
+  }
+  return out;
+}
+
 // A hotspot's second line: what the player does there.
 std::string spotForm(const LevelData& d, int n, const ViewTakes& t, const std::string& use) {
   using Form = ViewSpec::Form;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ std::string clueFor(const LevelData& d, const art::SourceDoc& forms, const std::
 // A pieces window's clue dealt out over its pieces, piece 1 first: each
 // piece's dials or presses; "" for a piece with no share.
 std::vector<std::string> clueShares(const LevelData& d, const std::string& flag, size_t pieces);
+// The fills that only set their flag and stay on their first frame, by
+// clip: each thing they take, by its part, with its share of the code that
+// flag readies, so the code shows whole once the last is in. Only fills
+// whose every thing gets a share, and none that marks the clue its own way.
+std::map<std::string, std::map<std::string, std::string>> stillFillShares(const LevelData& d);
 // A hotspot's second line, what the player does there; one that takes
 // items names them as `use` asks for them (t.ask, or a stage's).
 std::string spotForm(const LevelData& d, int n, const ViewTakes& t, const std::string& use);

@@ -510,6 +510,15 @@ J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picke
   for (const ClueWords::Note& n : clues.notes)
     if (screens.count(n.screen)) on.notes.push_back(n);
   writeClueWords(on, laid);
+  // The other screens' placed parts, with what the clue words say on them
+  // (a close-up's band that names the lock its fill readies).
+  if (withGame)
+    for (const ClueWords::Said& s : clues.said) {
+      if (s.at.symbol != "gameMc" || screens.count(s.at.screen) || !symbols["gameMc"]["screens"].contains(s.at.screen))
+        continue;
+      const J::json_pointer p = s.at.pointer();
+      if (laid.contains(p)) laid[p] = s.text;
+    }
   // And what the windows' words write on them after the merge.
   if (words) {
     WindowWords mine(symbols);

@@ -181,7 +181,7 @@ TEST(CluePapers, TheBuildersPiecesUnderTheLevelsWordsLeaveTheNameToTheBand) {
 namespace {
 
 // View 3, a tapped door in room 1, sets what the Safe (view 5, room 2) waits for.
-CluePapers tappedDoor(const J& own, const Names& names = {}, bool stays = false) {
+CluePapers tappedDoor(const J& own, const Names& names = {}, bool stays = false, bool carried = false) {
   NoteLevel l("main1");
   if (stays) {
     // Filled, the door only sets its flag: the clip stays on its first frame.
@@ -191,6 +191,14 @@ CluePapers tappedDoor(const J& own, const Names& names = {}, bool stays = false)
     r.outcome = DropRule::Outcome::FlagOnly;
     l.d.dropRules.push_back(r);
   }
+  if (carried)
+    // Two things fill it, and stay: each carries its share of the code.
+    for (int i = 1; i <= 2; ++i) {
+      DropRule r = slotFill("zoom3", i, "i" + std::to_string(i) + "_hit", "zm3_mc", "i" + std::to_string(i),
+                            {"i1_hit", "i2_hit"}, "puzzle3");
+      r.outcome = DropRule::Outcome::FlagOnly;
+      l.d.dropRules.push_back(r);
+    }
   l.names.tags = names.tags;
   l.names.captioned = names.captioned;
   l.d.views[3] = view(ViewSpec::Form::Tap, "puzzle3");
@@ -213,6 +221,8 @@ TEST(CluePapers, ACodeNothingShowsIsDrawnWhereItsFlagIsSet) {
     drawClueLines(q, "zm3_mc", clip);
     EXPECT_EQ(clip["parts"]["clueCode5"].value("on", J()), stays ? J() : J(3)) << stays;
   }
+  // One whose things carry the code has no line.
+  EXPECT_TRUE(tappedDoor(J::object(), {}, false, true).lines.empty());
   // A clip the level's art draws, or sets the scale of where it is seen, gets its line after the merge.
   EXPECT_TRUE(tappedDoor({{"zm3_mc", {{"label", "Door"}}}}).lines.empty());
   EXPECT_TRUE(

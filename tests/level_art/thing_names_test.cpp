@@ -41,6 +41,44 @@ TEST(ClueShares, EachPieceShowsItsShareOfWhatItsClueServes) {
   for (const auto& c : cases) EXPECT_EQ(clueShares(d, c.flag, c.pieces), c.want) << c.flag << " over " << c.pieces;
 }
 
+// A fill that only sets its flag stays on its first frame, so a line on its
+// last frame would never show and one on every frame would show the code
+// before the lock takes it: the things it takes carry the code instead, in
+// the order of their parts, each seen once placed.
+TEST(ClueShares, AStillFillsThingsCarryTheCodeItsFlagReadies) {
+  using Shares = std::map<std::string, std::map<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    size_t things;
+    DropRule::Outcome outcome;
+    bool marks;
+    const char* flag;
+    Shares want;
+  } cases[] = {
+      {"four coins, four dials", 4, DropRule::Outcome::FlagOnly, false, "puzzle24",
+       {{"zm24_mc", {{"i1", "dial 1: 7"}, {"i2", "dial 2: 5"}, {"i3", "dial 3: 3"}, {"i4", "dial 4: 1"}}}}},
+      {"two coins, two dials each", 2, DropRule::Outcome::FlagOnly, false, "puzzle24",
+       {{"zm24_mc", {{"i1", "dials 1 and 2: 7 5"}, {"i2", "dials 3 and 4: 3 1"}}}}},
+      {"a fill that plays on to its last frame", 4, DropRule::Outcome::Play, false, "puzzle24", {}},
+      {"one whose things mark the clue their own way", 4, DropRule::Outcome::FlagOnly, true, "puzzle24", {}},
+      {"more things than dials", 5, DropRule::Outcome::FlagOnly, false, "puzzle24", {}},
+      {"a flag that readies no lock", 4, DropRule::Outcome::FlagOnly, false, "puzzle23", {}},
+  };
+  for (const Case& c : cases) {
+    LevelData d;
+    d.locks = {{25, {{7, 5, 3, 1}, "puzzle25", "puzzle24"}}};
+    std::vector<std::string> hits;
+    for (size_t i = 0; i < c.things; ++i) hits.push_back("i" + std::to_string(16 + i) + "_hit");
+    for (size_t i = 0; i < c.things; ++i) {
+      DropRule r = slotFill("zoom24", static_cast<int>(16 + i), hits[i], "zm24_mc", "i" + std::to_string(i + 1), hits, c.flag);
+      r.outcome = c.outcome;
+      if (c.marks) r.marks = {{"zm24_mc2/mark" + std::to_string(i), 2}};
+      d.dropRules.push_back(r);
+    }
+    EXPECT_EQ(stillFillShares(d), c.want) << c.what;
+  }
+}
+
 // The names themselves are decided before drawing (names_test.cpp); on the
 // written art, a slot keeps to its fill's frames and a tag stays as named.
 TEST(ThingNames, SlotsKeepToTheirFillsFramesAndTagsAsNamed) {
