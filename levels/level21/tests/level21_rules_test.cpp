@@ -173,11 +173,13 @@ TEST_F(Level21Saved, TheStatuesBandAsksForTheEyeBallsStillMissing) {
 TEST_F(Level21Saved, TheFourthCoinOnlySetsItsFlag) {
   at("zoom24", {{"i16_hit", 1}, {"i17_hit", 1}, {"i18_hit", 1}}, {19});
   EXPECT_EQ(field("puzzle24"), 0);
-  EXPECT_EQ(gameMc.find("screenTitle").text(), "Drag into the slots: Coin") << "three of the four are in";
+  // The coins carry the Lockbox's code: the band says whose it is.
+  EXPECT_EQ(gameMc.find("screenTitle").text(), "Drag into the slots: Coin, for the Lockbox in Room 1")
+      << "three of the four are in";
   dropNow(19, "zm24_mc");
   EXPECT_EQ(field("puzzle24"), 1);
   // The clip stays where it is, but its band says the slots are full.
-  EXPECT_EQ(gameMc.find("screenTitle").text(), "Every slot is filled");
+  EXPECT_EQ(gameMc.find("screenTitle").text(), "Every slot is filled, for the Lockbox in Room 1");
   EXPECT_FALSE(level->inputLocked());
   wait(500);
   EXPECT_EQ(frameOf("zm24_mc"), 1);
