@@ -9,7 +9,7 @@ namespace puzzles {
 using platform::Part;
 
 std::string PathConnectTables::rule() const {
-  return "Swap tiles side by side till each lamp's marks join a dark and a light end";
+  return "Tap two touching tiles to swap till each lamp's marks join dark and light";
 }
 
 BoardLook PathConnectTables::look() const {
