@@ -33,8 +33,9 @@ std::string SetMatchTables::rule() const {
   static const char* const counts[] = {"", "", "two", "three", "four", "five"};
   const size_t n = families.size();
   const std::string count = n < std::size(counts) ? counts[n] : std::to_string(n);
-  return "Turn over " + count + " cards" + (n == 2 ? "" : ", one of each kind") +
-         ": the same number stays found; find all " + std::to_string(sets) + (n == 2 ? " pairs" : " sets");
+  const std::string all = "find all " + std::to_string(sets) + (n == 2 ? " pairs" : " sets");
+  if (facesUp()) return "Tap " + count + " cards" + (n == 2 ? "" : ", one of each kind,") + " of one number; " + all;
+  return "Turn over " + count + " cards" + (n == 2 ? "" : ", one of each kind") + ": the same number stays found; " + all;
 }
 
 BoardLook SetMatchTables::look() const {
@@ -42,8 +43,10 @@ BoardLook SetMatchTables::look() const {
   l.rule = rule();
   for (const std::string& f : families)
     for (int k = 1; k <= sets; ++k) l.goals.push_back({f + std::to_string(k), pickedFrame, std::to_string(k)});
-  // A memory board has no solved picture: the hint shows where each face lies.
-  l.hintSays = "Every card face up, where it lies: tap it to play on";
+  // No solved picture: the hint shows where each face lies, or on a board
+  // face up, which number each card is.
+  l.hintSays = facesUp() ? "Each card's number, where it lies: tap it to play on"
+                         : "Every card face up, where it lies: tap it to play on";
   return l;
 }
 

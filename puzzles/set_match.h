@@ -27,6 +27,12 @@ struct SetMatchTables {
   int restFrame = 1;
   int pickedFrame = 2;
 
+  // A face turned up for less than this cannot be read before it turns
+  // back: a board whose test runs sooner lies face up, and the cards' art
+  // shows each face on its rest frame too.
+  static constexpr std::int64_t kReadableMs = 500;
+  bool facesUp() const { return testMs < kReadableMs; }
+
   // Empty when the tables make a board; else what is wrong with them.
   std::string problem() const;
   // The parts of the board clip this mechanic drives.

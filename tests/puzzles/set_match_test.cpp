@@ -258,4 +258,25 @@ TEST(SetMatchTables, TheArtHoldsEveryTileWithBothFaces) {
   for (const auto& p : parts) EXPECT_EQ(p.frames, 2) << p.name;
 }
 
+// A card turned up for less than half a second cannot be read before it
+// turns back: a board tested that soon lies face up, and its words say so.
+TEST(SetMatchTables, ABoardTestedTooSoonToReadItsLastCardLiesFaceUp) {
+  struct Case {
+    SetMatchTables t;
+    bool up;
+    const char* rule;
+  } cases[] = {
+      {pairs(), false, "Turn over two cards: the same number stays found; find all 10 pairs"},
+      {threes(), true, "Tap three cards, one of each kind, of one number; find all 10 sets"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.t.facesUp(), c.up) << c.rule;
+    EXPECT_EQ(c.t.rule(), c.rule);
+    EXPECT_EQ(c.t.look().hintSays.rfind(c.up ? "Each card's number" : "Every card face up", 0), 0u) << c.rule;
+  }
+  SetMatchTables soon = pairs();
+  soon.testMs = 100;
+  EXPECT_EQ(soon.rule(), "Tap two cards of one number; find all 10 pairs");
+}
+
 }  // namespace
