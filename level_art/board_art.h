@@ -38,7 +38,7 @@ struct BoardPlace {
   // Its size as its rows need; null where the level's art sizes it.
   art::SourceDoc size;
   // The board as it ends, the level's art over the drawing: the places the
-  // level gives are set from it (giveBoards).
+  // level gives are set from it (writeGivenBoards).
   art::SourceDoc placed;
   // The solved copy's parts, its cells as the level's art shows them.
   art::SourceDoc solved;
@@ -105,8 +105,8 @@ void placeSolvedCells(const puzzles::BoardLook& look, const std::string& board, 
 // its window and its solved cells placed, in that order.
 BoardPlaces decideBoards(const level_runtime::LevelData& d, const level_runtime::LevelScreens& screens,
                          const Origin& origin);
-// The places the level's own art gives its boards set where they end, so
-// the merge lays them there.
-void giveBoards(const BoardPlaces& places, art::SourceDoc& own);
+// The places the level's own art (`own`) gives its boards set in the game
+// (`doc`) where they end.
+void writeGivenBoards(const BoardPlaces& places, const art::SourceDoc& own, art::SourceDoc& doc);
 
 }  // namespace level_art

@@ -351,31 +351,31 @@ BoardPlaces decideBoards(const level_runtime::LevelData& d, const level_runtime:
   return out;
 }
 
-void giveBoards(const BoardPlaces& places, J& own) {
+void writeGivenBoards(const BoardPlaces& places, const J& own, J& doc) {
   if (!own.contains("symbols") || !own["symbols"].is_object()) return;
-  J& symbols = own["symbols"];
+  const J& symbols = own["symbols"];
+  J& game = doc["symbols"];
   for (const auto& [board, place] : places) {
     if (symbols.contains(board) && symbols[board].is_object()) {
-      J& sym = symbols[board];
+      const J& sym = symbols[board];
       if (sym.contains("size") && !sym["size"].is_null() && place.placed.contains("size"))
-        sym["size"] = place.placed["size"];
+        game[board]["size"] = place.placed["size"];
       const J placed = place.placed.value("parts", J::object());
       if (sym.contains("parts") && sym["parts"].is_object())
-        for (auto& [name, part] : sym["parts"].items()) {
+        for (const auto& [name, part] : sym["parts"].items()) {
           if (!part.is_object() || !placed.contains(name) || !placed[name].is_object()) continue;
           // What centring and spreading the rows may move.
           for (const char* key : {"at", "within", "from", "to", "grid"})
             if (part.contains(key) && !part[key].is_null() && placed[name].contains(key))
-              part[key] = placed[name][key];
+              game[board]["parts"][name][key] = placed[name][key];
         }
     }
     // A hint picture the level places follows the board in its window.
     if (place.windowDx == 0 && place.windowDy == 0) continue;
-    try {
-      J& at = symbols.at("gameMc").at("screens").at(place.window).at("parts").at("hint_btn").at("parts").at("hintPic").at("at");
-      if (isPair(at)) at = {at[0].get<double>() + place.windowDx, at[1].get<double>() + place.windowDy};
-    } catch (const J::exception&) {
-    }
+    const J::json_pointer at =
+        J::json_pointer("/gameMc/screens") / place.window / "parts" / "hint_btn" / "parts" / "hintPic" / "at";
+    if (symbols.contains(at) && isPair(symbols[at]))
+      game[at] = {symbols[at][0].get<double>() + place.windowDx, symbols[at][1].get<double>() + place.windowDy};
   }
 }
 

@@ -49,7 +49,7 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
                             const LockModels& models, const Names& names, const Origin& origin) {
   CluePapers out;
   // Clips whose only value of the level's own is a label their tag takes
-  // over (giveNames): the tag is drawn with it, the label left empty.
+  // over (writeNames): the tag is drawn with it, the label left empty.
   std::set<std::string> tagged;
   for (const auto& [cls, tag] : names.tags) {
     const J& own = origin.symbols();
@@ -241,8 +241,8 @@ CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const
   return out;
 }
 
-void giveClues(const CluePapers& papers, J& own) {
-  for (const auto& [at, text] : papers.own) own[at.pointer()] = text;
+void writeGivenClues(const CluePapers& papers, J& doc) {
+  for (const auto& [at, text] : papers.own) doc[at.pointer()] = text;
 }
 
 CluePapers decideCluePapers(const LevelData& d, const LevelScreens& model, const J& forms, const Names& names,

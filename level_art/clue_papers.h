@@ -36,7 +36,7 @@ struct CluePapers {
   };
   std::vector<Line> lines;
   // The level's own clue texts named for their locks, by where they stand:
-  // set in the level's art before it is laid over (giveClues).
+  // set in the game before the clue stage (writeGivenClues).
   std::map<TextAt, std::string> own;
 
   // The text to draw at `at`: the one decided, else `drawn`.
@@ -52,8 +52,8 @@ void drawClueLines(const CluePapers& papers, const std::string& cls, art::Source
 art::SourceDoc lastFrameLine(art::SourceDoc& clip, const std::string& key, const std::string& text,
                              const art::SourceDoc& from = nullptr);
 
-// The level's own clue texts set to what was decided, so the merge writes them once.
-void giveClues(const CluePapers& papers, art::SourceDoc& own);
+// The level's own clue texts set in the game (`doc`) to what was decided.
+void writeGivenClues(const CluePapers& papers, art::SourceDoc& doc);
 
 // Each lock as read before drawing (lock_model.h); the tables give what the builder draws.
 struct LockModels;

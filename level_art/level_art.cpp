@@ -154,6 +154,16 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
   return n;
 }
 
+art::SourceDoc layOwnOver(const Decided& so, const art::SourceDoc& own, art::SourceDoc& doc) {
+  art::SourceDoc drawn = doc;
+  doc.merge_patch(own);
+  writeNames(so.names, drawn, own, doc);
+  writeTurns(so.locks, doc);
+  writeGivenBoards(so.boards, own, doc);
+  writeGivenClues(so.papers, doc);
+  return drawn;
+}
+
 namespace {
 
 // What the copies stage would change on `source` (the level as drawn with
@@ -162,13 +172,7 @@ CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& orig
   CopyPlan plan;
   // The level's art as the merge lays it (its declarations of new parts
   // change nothing the copies read).
-  art::SourceDoc own = {{"symbols", origin.symbols()}};
-  giveNames(so.names, source, own);
-  giveTurns(so.locks, own);
-  giveBoards(so.boards, own);
-  giveClues(so.papers, own);
-  const art::SourceDoc drawn = source;
-  source.merge_patch(own);
+  layOwnOver(so, {{"symbols", origin.symbols()}}, source);
   // Before the clue stage: in no level does it write what these steps read.
   // Where it would, a clip no longer emptied keeps its tag as drawn and is
   // left to the layout.

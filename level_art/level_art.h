@@ -69,4 +69,10 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = 
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
                               const art::SourceDoc& forms, const Decided& decided);
 
+// The level's art `own` laid over the drawing `doc`, once, and what was
+// decided on the values it gives set there: each thing's one name, the
+// dials' turns, the boards' places and the clue texts. Returns the drawing
+// as it was, for what takes a level's value away to bring the drawing's back.
+art::SourceDoc layOwnOver(const Decided& decided, const art::SourceDoc& own, art::SourceDoc& doc);
+
 }  // namespace level_art

@@ -101,9 +101,9 @@ LockWords decideLockWords(const LevelData& d, const LevelScreens& model, const J
   return decideLockWords(lockModels(d, names), model, forms, origin);
 }
 
-void giveTurns(const LockWords& words, J& own) {
+void writeTurns(const LockWords& words, J& doc) {
   if (words.turns.empty()) return;
-  J& symbols = own["symbols"];
+  J& symbols = doc["symbols"];
   for (const LockWords::Turn& t : words.turns) symbols[t.clip]["parts"][t.dial]["frames"] = t.frames;
 }
 

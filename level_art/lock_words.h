@@ -37,8 +37,8 @@ LockWords decideLockWords(const LockModels& locks, const level_runtime::LevelScr
 LockWords decideLockWords(const level_runtime::LevelData& d, const level_runtime::LevelScreens& model,
                           const art::SourceDoc& forms, const Names& names, const Origin& origin);
 
-// The level's own dials set to turn as decided, so the merge writes them once.
-void giveTurns(const LockWords& words, art::SourceDoc& own);
+// The level's own dials set in the game (`doc`) to turn as decided.
+void writeTurns(const LockWords& words, art::SourceDoc& doc);
 
 // The frames the builder gives each dial it draws.
 int drawnDialFrames(const art::SourceDoc& forms, const level_runtime::ClipNeeds& clip);

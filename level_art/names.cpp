@@ -105,31 +105,61 @@ std::string tagText(const Names& names, const std::string& cls, const std::strin
   return tag == names.tags.end() ? derived : tag->second;
 }
 
-void giveNames(const Names& names, const J& derived, J& own) {
+namespace {
+
+// Whether the clip's captions say what it is, so the builder draws no tag.
+bool captionsSayIt(const Names& names, const std::string& cls, const J* drawn) {
+  auto captioned = names.captioned.find(cls);
+  return captioned != names.captioned.end() ? captioned->second : drawn && member(*drawn, "captions");
+}
+
+}  // namespace
+
+std::set<std::string> tagsDropped(const Names& names, const J& derived, const J& own) {
+  std::set<std::string> out;
+  const J* symbols = member(own, "symbols");
+  const J* theirs = member(derived, "symbols");
+  if (!symbols) return out;
+  for (const auto& [cls, sym] : symbols->items()) {
+    const J* parts = sym.is_object() ? member(sym, "parts") : nullptr;
+    const J* tag = parts ? member(*parts, "clipTag") : nullptr;
+    // What the level takes of a tag, or adds as new, goes with the builder's.
+    // One it names as if drawn is left for the check to report.
+    if (tag && !(tag->is_object() && !tag->value("new", false)) &&
+        captionsSayIt(names, cls, theirs ? member(*theirs, cls) : nullptr))
+      out.insert(cls);
+  }
+  return out;
+}
+
+void writeNames(const Names& names, const J& derived, const J& own, J& doc) {
   auto symbols = own.find("symbols");
   if (symbols == own.end() || !symbols->is_object()) return;
-  if (J* game = symbols->contains("gameMc") ? &(*symbols)["gameMc"] : nullptr)
+  J& game = doc["symbols"];
+  if (const J* ownGame = member(*symbols, "gameMc"))
     for (const auto& [room, part] : names.sayOnce) {
-      const J* screens = member(*game, "screens");
+      const J* screens = member(*ownGame, "screens");
       const J* screen = screens ? member(*screens, room) : nullptr;
       const J* parts = screen ? member(*screen, "parts") : nullptr;
       const J* spot = parts ? member(*parts, part) : nullptr;
       if (spot && member(*spot, "captions") && (*spot)["captions"].is_array())
-        (*game)["screens"][room]["parts"][part]["captions"] = J::array({""});
+        game["gameMc"]["screens"][room]["parts"][part]["captions"] = J::array({""});
     }
   const J* theirs = member(derived, "symbols");
-  for (auto& [cls, sym] : symbols->items()) {
+  const std::set<std::string> dropped = tagsDropped(names, derived, own);
+  for (const auto& [cls, sym] : symbols->items()) {
     if (!sym.is_object()) continue;
     const J* drawn = theirs ? member(*theirs, cls) : nullptr;
-    auto parts = sym.find("parts");
-    const J* tag = parts != sym.end() ? member(*parts, "clipTag") : nullptr;
+    const J* parts = member(sym, "parts");
+    const J* tag = parts ? member(*parts, "clipTag") : nullptr;
     const J* drawnParts = drawn ? member(*drawn, "parts") : nullptr;
-    auto captioned = names.captioned.find(cls);
-    if (captioned != names.captioned.end() ? captioned->second : drawn && member(*drawn, "captions")) {
-      // Its captions say it: the builder drew no tag, and what the level
-      // takes of one, or adds as new, goes too. One it names as if drawn
-      // is left for the check to report.
-      if (tag && !(tag->is_object() && !tag->value("new", false))) parts->erase("clipTag");
+    if (captionsSayIt(names, cls, drawn)) {
+      // Its captions say it: the builder drew no tag, and the level's goes too.
+      if (dropped.count(cls)) {
+        J& now = game[cls]["parts"];
+        if (const J* was = drawnParts ? member(*drawnParts, "clipTag") : nullptr) now["clipTag"] = *was;
+        else now.erase("clipTag");
+      }
       continue;
     }
     const bool tagged = (tag && tag->is_object()) || (!tag && drawnParts && member(*drawnParts, "clipTag"));
@@ -139,8 +169,8 @@ void giveNames(const Names& names, const J& derived, J& own) {
         sym["label"].get<std::string>().empty())
       continue;
     // The clip's label is its tag's text, drawn once there.
-    if (tag) (*parts)["clipTag"]["text"] = label->second;
-    sym["label"] = "";
+    if (tag) game[cls]["parts"]["clipTag"]["text"] = label->second;
+    game[cls]["label"] = "";
   }
 }
 

@@ -2,8 +2,8 @@
 // One name per thing, decided on the model before the art is drawn: what
 // each room's spot calls its close-up, the text of each view clip's tag, and
 // where a spot's second line only says the name again. The builder draws
-// from it; where the level's own art gives the value, the level's art is
-// set to what was decided (giveNames), so the merge writes it once.
+// from it; where the level's own art gives the value, the game is set to
+// what was decided once that art is laid over (writeNames).
 #include <map>
 #include <set>
 #include <string>
@@ -52,9 +52,14 @@ std::string spotLabel(const Names& names, const level_runtime::LevelData& d, int
 // The tag text a view clip draws instead of `derived`, the builder's word for it.
 std::string tagText(const Names& names, const std::string& cls, const std::string& derived);
 
-// The level's own values where the names stage decided them: a spot's line
-// said once, a clip label that went to its tag, a tag a captioned clip does
-// without. `derived` is the builder's art, to see which clips it tagged.
-void giveNames(const Names& names, const art::SourceDoc& derived, art::SourceDoc& own);
+// The level's own values (`own`) where the names stage decided them, set in
+// the game (`doc`): a spot's line said once, a clip label that went to its
+// tag, a tag a captioned clip does without. `derived` is the builder's art,
+// to see which clips it tagged.
+void writeNames(const Names& names, const art::SourceDoc& derived, const art::SourceDoc& own, art::SourceDoc& doc);
+// The clips whose tag the level's art takes away, or adds as new, where
+// their captions say what they are: the tag goes with the builder's, so the
+// check of the level's art passes it by.
+std::set<std::string> tagsDropped(const Names& names, const art::SourceDoc& derived, const art::SourceDoc& own);
 
 }  // namespace level_art

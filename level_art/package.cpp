@@ -100,12 +100,11 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   const Names& names = decided.names;
   out.source = levelArtSource(d, screens, forms, decided);
   addFifthScene(out.source);
-  giveNames(names, out.source, *own);
-  giveTurns(decided.locks, *own);
-  giveBoards(decided.boards, *own);
-  giveClues(decided.papers, *own);
-  giveWindowCues(decided.windows, *own);
+  // The level's art checked against the drawing, its declarations of new
+  // parts taken out; a tag it takes from a clip its captions name goes
+  // with the builder's, unchecked.
   std::vector<std::string> unknown;
+  for (const std::string& cls : tagsDropped(names, out.source, *own)) (*own)["symbols"][cls]["parts"].erase("clipTag");
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return false;
@@ -113,7 +112,8 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   // steps below read it and write what they decide into it; the level's
   // art is only read, for what it gives.
   J& doc = out.source;
-  doc.merge_patch(*own);
+  const J drawn = layOwnOver(decided, *own, doc);
+  writeWindowCues(decided.windows, drawn, doc);
   J& symbols = doc["symbols"];
   // The clues are read on it; what they say on the level's own values is
   // set now, and the rest written last.

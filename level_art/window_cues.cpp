@@ -55,7 +55,7 @@ WindowCues decideWindowCues(const WindowFacts& facts, const LevelScreens& model,
     for (const auto& places : l.places)
       for (const CluePlace& place : places) cluePlaces.insert(place.clip);
   // Nor where the level's art gives the clip anything but a label its tag
-  // takes (giveNames empties it).
+  // takes (writeNames empties it).
   const J& own = origin.symbols();
   auto leftAlone = [&](const std::string& cls) {
     auto s = own.find(cls);
@@ -105,13 +105,18 @@ void drawUseLine(const WindowCues& cues, const std::string& cls, J& clip) {
   lastFrameLine(clip, "useDone", line->second);
 }
 
-void giveWindowCues(const WindowCues& cues, J& own) {
-  for (const auto& [cls, first] : cues.firstCaptions) own["symbols"][cls]["captions"][0] = first;
+void writeWindowCues(const WindowCues& cues, const J& derived, J& doc) {
+  J& symbols = doc["symbols"];
+  for (const auto& [cls, first] : cues.firstCaptions) symbols[cls]["captions"][0] = first;
   // Each looked up anew: a symbol added to the level's art moves the others.
   for (const auto& [cls, moved] : cues.screenWords)
     for (const auto& [key, value] : moved["words"].items()) {
-      own["symbols"][cls][key] = value;
-      own["symbols"]["gameMc"]["screens"][moved["screen"].get<std::string>()]["parts"][cls].erase(key);
+      symbols[cls][key] = value;
+      // Off the screen's part: what the drawing gives it there comes back.
+      const J::json_pointer at =
+          J::json_pointer("/symbols/gameMc/screens") / moved["screen"].get<std::string>() / "parts" / cls / key;
+      if (derived.contains(at)) doc[at] = derived[at];
+      else if (doc.contains(at.parent_pointer()) && doc[at.parent_pointer()].is_object()) doc[at.parent_pointer()].erase(key);
     }
 }
 

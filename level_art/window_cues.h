@@ -39,15 +39,15 @@ struct WindowCues {
   std::map<std::string, Row> rows;
   // A tapped window's first caption where the level's art gives its
   // captions, in the one form (tapCaption) and as the windows stage leaves
-  // it (decideGivenWords), by clip: set so in the level's art before it is
-  // laid over (giveWindowCues).
+  // it (decideGivenWords), by clip: set so in the game once the level's art
+  // is laid over (writeWindowCues).
   std::map<std::string, std::string> firstCaptions;
   // An item use's line, by clip, where the level's art leaves the clip alone:
   // what came of it, drawn under what it holds on its last frame (drawUseLine).
   std::map<std::string, std::string> useLines;
   // Words and sizes the level's art gives a window's screen where it places
   // the clip ("label", "captions", "size"), by clip: the clip's own, moved
-  // there in the level's art before it is laid over (giveWindowCues).
+  // there in the game once the level's art is laid over (writeWindowCues).
   std::map<std::string, art::SourceDoc> screenWords;
   // What each window's and item use's clip leaves the player with, by clip
   // (decideOutcomes).
@@ -85,9 +85,10 @@ void drawUseLine(const WindowCues& cues, const std::string& cls, art::SourceDoc&
 // Whether a code is drawn on the clip, a line of its own.
 bool codeDrawn(const art::SourceDoc& clip);
 
-// The level's own captions set to what was decided (firstCaptions), and the
-// words its windows' screens give their clips moved to the clips.
-void giveWindowCues(const WindowCues& cues, art::SourceDoc& own);
+// The level's own captions set in the game (`doc`, the level's art laid
+// over `derived`) to what was decided (firstCaptions), and the words its
+// windows' screens give their clips moved to the clips.
+void writeWindowCues(const WindowCues& cues, const art::SourceDoc& derived, art::SourceDoc& doc);
 
 // The row a drop cue `text` takes in a window drawn `drawnW` by `drawnH`:
 // its size and where it lies, in the number kinds the windows stage sets

@@ -351,12 +351,12 @@ TEST(CluePapers, AWindowTwoLocksReadTheirCodesFromIsLeftToTheClueStage) {
   EXPECT_TRUE(p.own.empty());
 }
 
-TEST(CluePapers, GivenCluesAreSetInTheLevelsArtBeforeItIsLaidOver) {
+TEST(CluePapers, GivenCluesAreSetInTheGame) {
   const CluePapers p = OwnWindow().papers({{"in4_mc", {{"size", {200, 88}}, {"captions", {"tap", "", "", "3 5"}}}}});
-  J own = {{"symbols", {{"in4_mc", {{"size", {200, 88}}, {"captions", {"tap", "", "", "3 5"}}}}}}};
-  giveClues(p, own);
-  EXPECT_EQ(own["symbols"]["in4_mc"]["captions"], J({"tap", "", "", "Safe in Room 2: 3 5"}));
-  EXPECT_EQ(own["symbols"]["in4_mc"]["size"], J({200, 88}));
+  J game = {{"symbols", {{"in4_mc", {{"size", {200, 88}}, {"captions", {"tap", "", "", "3 5"}}}}}}};
+  writeGivenClues(p, game);
+  EXPECT_EQ(game["symbols"]["in4_mc"]["captions"], J({"tap", "", "", "Safe in Room 2: 3 5"}));
+  EXPECT_EQ(game["symbols"]["in4_mc"]["size"], J({200, 88}));
 }
 
 }  // namespace

@@ -875,9 +875,9 @@ TEST(LevelArt, ABoardIsDrawnWhereItEnds) {
   Decided decided = decide(d, screens, J::object(), origin);
   decided.boards = decideBoards(d, screens, origin);
   const J drawn = levelArtSource(d, screens, J::object(), decided);
-  giveBoards(decided.boards, own);
   J merged = drawn;
   merged.merge_patch(own);
+  writeGivenBoards(decided.boards, own, merged);
   // Centred: the cells span 144 x 44 of 300 x 200; the board, 300 x 200 of the window's 540 x 280.
   const double dx = 78, dy = 78, wx = 120, wy = 40;
   auto pair = [](double x, double y) { return J::array({x, y}); };

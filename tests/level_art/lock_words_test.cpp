@@ -85,10 +85,11 @@ TEST(LockWords, ABandSaysWhoseLockAndHowFarItsDialsTurn) {
       EXPECT_EQ(t.clip, "zm5_mc") << c.what;
       EXPECT_EQ(t.frames, c.turnedTo) << c.what << " " << t.dial;
     }
-    // The level's own dials then say so, and the merge writes them once.
-    giveTurns(w, own);
-    EXPECT_EQ(own["symbols"]["zm5_mc"]["parts"]["q1"]["frames"], c.turnedTo) << c.what;
-    EXPECT_EQ(own["symbols"]["zm5_mc"]["parts"]["q2"]["frames"], c.turnedTo) << c.what;
+    // The level's own dials then say so in the game.
+    J game = own;
+    writeTurns(w, game);
+    EXPECT_EQ(game["symbols"]["zm5_mc"]["parts"]["q1"]["frames"], c.turnedTo) << c.what;
+    EXPECT_EQ(game["symbols"]["zm5_mc"]["parts"]["q2"]["frames"], c.turnedTo) << c.what;
   }
 }
 

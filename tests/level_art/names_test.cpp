@@ -178,11 +178,15 @@ TEST(Names, TheLevelsOwnValuesTakeTheNamesDecided) {
     "zm8_mc": {"parts": {}}}})");
   Origin origin = Origin::read(own);
   const Names n = decideNames(locksAndButtons(), oneRoom(), origin);
-  giveNames(n, derived, own);
+  J game = derived;
+  game.merge_patch(own);
+  writeNames(n, derived, own, game);
   std::vector<std::string> errors;
-  origin.check(own, derived, errors);
+  J checked = own;
+  for (const std::string& cls : tagsDropped(n, derived, own)) checked["symbols"][cls]["parts"].erase("clipTag");
+  origin.check(checked, derived, errors);
   EXPECT_EQ(errors, std::vector<std::string>{"symbols/zm8_mc/parts/clipTag: no such part in the derived art"});
-  const J& s = own["symbols"];
+  const J& s = game["symbols"];
   struct {
     const char* what;
     J got, want;

@@ -96,10 +96,10 @@ TEST(WindowCues, ADropCueIsARowUnderTheWindowAsWideAsItsWordsNeed) {
 }
 
 // What the level's own art says of its windows that the windows stage would
-// change is set in it before it is laid over: a tapped window's first
+// change is set in the game once it is laid over: a tapped window's first
 // caption in the one form, and the words its screen gives the clip moved to
 // the clip, where the stage reads them.
-TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
+TEST(WindowCues, TheLevelsOwnWindowWordsAreSetInTheGame) {
   struct {
     const char* what;
     bool tapped;
@@ -119,10 +119,12 @@ TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
     d.innerWindows[4] = InnerForm::Wiring;
     d.inspect[1] = 4;
     if (!c.tapped) d.dropRules = {itemUse("iner4", 2, "i2_hit", "in4_mc")};
-    J own = {{"symbols", {{"in4_mc", {{"captions", c.captions}}}}}};
-    giveWindowCues(decideWindowCues(d, windowScreen(4, "Diary"), Names(), LockModels(), Origin::read(own)), own);
-    EXPECT_EQ(own["symbols"]["in4_mc"]["captions"][0], c.first) << c.what;
-    EXPECT_EQ(own["symbols"]["in4_mc"]["captions"].size(), c.captions.size()) << c.what;
+    const J own = {{"symbols", {{"in4_mc", {{"captions", c.captions}}}}}};
+    J game = own;
+    writeWindowCues(decideWindowCues(d, windowScreen(4, "Diary"), Names(), LockModels(), Origin::read(own)), J::object(),
+                    game);
+    EXPECT_EQ(game["symbols"]["in4_mc"]["captions"][0], c.first) << c.what;
+    EXPECT_EQ(game["symbols"]["in4_mc"]["captions"].size(), c.captions.size()) << c.what;
   }
   LevelData d;
   d.innerWindows[4] = InnerForm::Wiring;
@@ -132,9 +134,13 @@ TEST(WindowCues, TheLevelsOwnWindowWordsAreSetBeforeTheMerge) {
                 {{"iner4", {{"parts", {{"in4_mc", {{"at", {10, 20}}, {"size", {200, 90}}, {"label", "Clue pieces"}}}}}}}}}}}}}};
   const WindowCues cues = decideWindowCues(d, windowScreen(4, ""), Names(), LockModels(), Origin::read(own));
   EXPECT_EQ(cues.whole.count("in4_mc"), 0u);
-  giveWindowCues(cues, own);
-  EXPECT_EQ(own["symbols"]["in4_mc"], J({{"label", "Clue pieces"}, {"size", {200, 90}}}));
-  EXPECT_EQ(own["symbols"]["gameMc"]["screens"]["iner4"]["parts"]["in4_mc"], J({{"at", {10, 20}}}));
+  // The drawing gives the screen's clip a label of its own: it comes back there.
+  const J drawn = J::parse(R"({"symbols": {"gameMc": {"screens": {"iner4": {"parts": {"in4_mc": {"label": "Pieces"}}}}}}})");
+  J game = drawn;
+  game.merge_patch(own);
+  writeWindowCues(cues, drawn, game);
+  EXPECT_EQ(game["symbols"]["in4_mc"], J({{"label", "Clue pieces"}, {"size", {200, 90}}}));
+  EXPECT_EQ(game["symbols"]["gameMc"]["screens"]["iner4"]["parts"]["in4_mc"], J({{"label", "Pieces"}, {"at", {10, 20}}}));
 }
 
 }  // namespace

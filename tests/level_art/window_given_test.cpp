@@ -62,9 +62,9 @@ TEST(WindowGiven, ATappedWindowsFirstCaptionSaysNoNameItsTitleSaysAlready) {
     const auto given = windowsGiven(model, facts, origin);
     decideGivenWords(facts, model, given, windowTitles(model, given), cues);
     EXPECT_EQ(cues.firstCaptions.at("in5_mc"), c.want) << c.what;
-    J own = {{"symbols", {{"in5_mc", c.own}}}};
-    giveWindowCues(cues, own);
-    EXPECT_EQ(own["symbols"]["in5_mc"]["captions"][0], c.want) << c.what;
+    J game = {{"symbols", {{"in5_mc", c.own}}}};
+    writeWindowCues(cues, J::object(), game);
+    EXPECT_EQ(game["symbols"]["in5_mc"]["captions"][0], c.want) << c.what;
   }
 }
 
@@ -84,14 +84,15 @@ TEST(WindowGiven, TheWindowsStagePassesTheDecidedCaptionBy) {
     const WindowFacts facts = windowFacts(LevelData(), readTables(LevelData(), model));
     const auto given = windowsGiven(model, facts, origin);
     decideGivenWords(facts, model, given, windowTitles(model, given), cues);
-    J own = {{"symbols", {{"in5_mc", mine}}}};
-    giveWindowCues(cues, own);
-    J symbols = J::object();
+    J game = {{"symbols", J::object()}};
+    J& symbols = game["symbols"];
     J& placed = symbols["gameMc"]["screens"]["iner5"]["parts"];
     placed["screenTitle"] = {{"text", "A closer look: Clue paper"}};
     placed["in5_mc"] = {{"symbol", "in5_mc"}};
     symbols["in5_mc"] = {{"size", {280, 120}}, {"frames", 4}, {"label", "Clue paper"}, {"parts", J::object()}};
-    symbols.merge_patch(own["symbols"]);
+    const J drawn = game;
+    game["symbols"].merge_patch(J{{"in5_mc", mine}});
+    writeWindowCues(cues, drawn, game);
     const WindowWords w = windowWords(symbols, cues.outcomes, origin, cues.tapped, {}, {}, cues.firstCaptions);
     for (const auto& e : w.edits)
       EXPECT_FALSE(e.at.symbol == "in5_mc" && e.at.key == "captions") << label << ": " << e.value.dump();
