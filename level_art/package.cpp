@@ -53,7 +53,7 @@ void addFifthScene(art::SourceDoc& source) {
   game["parts"] = std::move(parts);
 }
 
-// The clue words the windows finished before the merge hold already.
+// The clue words the windows finished on their own hold already.
 void takeOutFinished(const std::map<std::string, art::SourceDoc>& finished, ClueWords& clues) {
   auto on = [&](const std::string& clip) { return finished.count(clip) > 0; };
   clues.takeOut([&](const ClueWords::Said& s) { return on(s.at.symbol); });
@@ -82,18 +82,18 @@ void takeOutNotes(J& laid, ClueWords& clues) {
   }
 }
 
-// The derived art drawn with what is decided, the level's art `own` laid
-// over it and the clue words written, in `out.source`: what the stages
-// after the merge start from. The windows the windows stage would still
-// finish are finished before the merge, each on its clip as the merge and
-// the clue words leave it (finishedClips), what the level's art gives of
-// it given so; then each window is laid out there, its places given to
-// the drawing and the level's art (giveLaid), and so each room
-// after them, and each close-up after the rooms; then the place marks
-// drawn on the whole game as the merge and the words after it leave it
-// (`laid`, as laid out and marked, for the checks after the merge).
-// False where the level's art names what the derived art lacks (in
-// `out.errors`).
+// The game, in `out.source`: the derived art drawn with what is decided,
+// the level's art `own` checked against it and laid over it once, then
+// the stages in order, each reading the game and writing what it decides
+// into it, reading the level's art only for what it gives: the names,
+// turns, boards' places, clue texts and window words on the level's own
+// values; the clue words; the copies the level words; two pieces stacked;
+// each window finished on its own (finishedClips); a lone clip centred;
+// each window laid out, then each room, then each close-up, each on its
+// screens as laidScreens gives them, its changes written back (giveLaid);
+// the place marks; the clue words last. `laid` keeps the screens as laid
+// out and marked, for the checks after. False where the level's art names
+// what the derived art lacks (in `out.errors`).
 bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tables, const art::SourceDoc& forms,
              Decided& decided, Origin& origin, std::optional<art::SourceDoc> own, RoomCards& rooms, LaidOut& laid,
              LevelPackage& out) {

@@ -229,7 +229,7 @@ TEST(WindowWords, AWindowIsFinishedOnItsClipWithTheLevelsArtAndTheClueWordsLaidO
       {"clue words on another clip", J::object(), {}, 72, {200, 112}},
   };
   cases[2].clues.lines.push_back({"in5_mc", "clueCode3", code, "zoom2", ClueWords::Why::CodeShown, 0, ""});
-  // As giveClueWords leaves it: the level's size grown for the line already.
+  // As writeGivenClueWords leaves it: the level's size grown for the line already.
   cases[3].clues.lines.push_back({"in5_mc", "clueCode3", code, "", ClueWords::Why::CodeShown, 0, ""});
   cases[3].clues.lines.back().grownFrom = {240, 80};
   cases[4].clues.say({{"in5_mc", "", {}, "captions", "1"}, code, ClueWords::Why::CodeShown, 0, ""});
