@@ -129,8 +129,7 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   for (const auto& [clip, words] : decided.windows.screenWords) grown.insert(clip);
   stackGivenPieces(*own, doc, grown);
   // Each window finished on its own, what the clue words write on it and all.
-  const art::SourceDoc none = art::SourceDoc::object();
-  decided.windows.finishedClips = finishedWindows(laidWindows(symbols, none, clues), decided.windows, origin);
+  decided.windows.finishedClips = finishedWindows(laidWindows(symbols, clues), decided.windows, origin);
   for (const auto& [clip, done] : decided.windows.finishedClips) grown.insert(clip);
   takeOutFinished(decided.windows.finishedClips, clues);
   rooms = decided.rooms;
@@ -139,7 +138,7 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   // A window finished is as it was finished, with what the level's art gives it.
   for (const auto& [clip, done] : decided.windows.finishedClips) symbols[clip] = done;
   // Each window laid out where it is finished, with what it draws.
-  J windows = laidWindows(symbols, none, clues);
+  J windows = laidWindows(symbols, clues);
   const WindowWords words = windowWords(windows, decided.windows, origin, decided.windows.tapped, names.spots);
   writeWindowWords(words, windows);
   J before = windows;
@@ -150,13 +149,13 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   // parts (placing the game takes its corners from them) and what they all draw.
   std::set<std::string> copied;
   for (const auto& [at, clip] : rooms.copies) copied.insert(clip);
-  laid.rooms = laidScreens(symbols, none, clues, isRoomScreen, true, copied, &words);
+  laid.rooms = laidScreens(symbols, clues, isRoomScreen, true, copied, &words);
   const J roomsBefore = laid.rooms;
   layOutRooms(laid.rooms, lyingIn(screens), rooms);
   giveLaid(roomsBefore, laid.rooms, symbols);
   // Then the close-ups: the rooms' copies are drawn from the clips before
   // a clip centres its things for its own screen.
-  laid.closeUps = laidScreens(symbols, none, clues, isCloseUpScreen, false, {}, &words);
+  laid.closeUps = laidScreens(symbols, clues, isCloseUpScreen, false, {}, &words);
   const J closeUpsBefore = laid.closeUps;
   layOutCloseUps(laid.closeUps, names.spots, origin);
   giveLaid(closeUpsBefore, laid.closeUps, symbols);

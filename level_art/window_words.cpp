@@ -383,12 +383,11 @@ std::map<std::string, J> finishedWindows(const J& symbols, const WindowCues& dec
 
 namespace {
 
-// Screen `label` as the merge leaves it (`screen` with `given` laid over),
-// with only its parts placed where they are before the layout measures the
-// rest: at a place of their own, not over, under or hung from another.
-void placedOnly(const std::string& label, const J& screen, const J* given, J& symbols) {
+// Screen `label` with only its parts placed where they are before the
+// layout measures the rest: at a place of their own, not over, under or
+// hung from another.
+void placedOnly(const std::string& label, const J& screen, J& symbols) {
   J s = screen;
-  if (given) s.merge_patch(*given);
   if (!s.is_object() || !s.contains("parts") || !s["parts"].is_object()) return;
   J parts = J::object();
   for (const auto& [name, p] : s["parts"].items())
@@ -402,27 +401,20 @@ void placedOnly(const std::string& label, const J& screen, const J* given, J& sy
 
 }  // namespace
 
-J laidWindows(const J& drawn, const J& own, const ClueWords& clues) {
-  return laidScreens(drawn, own, clues, isWindowScreen, false);
-}
+J laidWindows(const J& drawn, const ClueWords& clues) { return laidScreens(drawn, clues, isWindowScreen, false); }
 
-J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picked)(const std::string&), bool withGame,
+J laidScreens(const J& drawn, const ClueWords& clues, bool (*picked)(const std::string&), bool withGame,
               const std::set<std::string>& also, const WindowWords* words) {
   J laid = {{"symbols", {{"gameMc", {{"screens", J::object()}}}}}};
   J& symbols = laid["symbols"];
   auto part = [](const J& doc, const std::string& key) -> const J* {
     return doc.is_object() && doc.contains(key) ? &doc[key] : nullptr;
   };
-  const J* ownGame = part(own, "gameMc");
-  const J* ownScreens = ownGame ? part(*ownGame, "screens") : nullptr;
   std::set<std::string> clips, screens;
-  // Symbol `cls` as the merge leaves it, where either side has it.
   auto lay = [&](const std::string& cls) -> const J* {
     const J* clip = part(drawn, cls);
-    const J* given = part(own, cls);
-    if (!clip && !given) return nullptr;
-    J& c = symbols[cls] = clip ? *clip : J::object();
-    if (given) c.merge_patch(*given);
+    if (!clip) return nullptr;
+    J& c = symbols[cls] = *clip;
     clips.insert(cls);
     return &c;
   };
@@ -435,15 +427,9 @@ J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picke
   // The game's own keys but its screens, where the placing of the whole
   // game is what is measured.
   if (const J* game = withGame ? part(drawn, "gameMc") : nullptr) {
-    // In the drawing's order of keys, the screens where the drawing has them.
+    // In the game's order of keys, the screens where the game has them.
     J& g = symbols["gameMc"] = *game;
     g["screens"] = J::object();
-    if (ownGame)
-      for (const auto& [key, v] : ownGame->items())
-        if (key != "screens") {
-          if (v.is_null()) g.erase(key);
-          else g[key].merge_patch(v);
-        }
   }
   const J* drawnGame = part(drawn, "gameMc");
   const J* drawnScreens = drawnGame ? part(*drawnGame, "screens") : nullptr;
@@ -452,25 +438,10 @@ J laidScreens(const J& drawn, const J& own, const ClueWords& clues, bool (*picke
       if (!picked(label)) {
         // Placing the game takes its corners from every part placed so far,
         // on any screen: the other screens' parts that have their place.
-        if (withGame) placedOnly(label, screen, ownScreens ? part(*ownScreens, label) : nullptr, symbols);
+        if (withGame) placedOnly(label, screen, symbols);
         continue;
       }
-      J& s = symbols["gameMc"]["screens"][label] = screen;
-      if (const J* given = ownScreens ? part(*ownScreens, label) : nullptr) s.merge_patch(*given);
-      screens.insert(label);
-      layClip(label);
-    }
-  // A screen the level's art alone draws is laid too, after the drawing's,
-  // where the merge adds it.
-  if (ownScreens && ownScreens->is_object())
-    for (const auto& [label, screen] : ownScreens->items()) {
-      if ((drawnScreens && drawnScreens->contains(label)) || !screen.is_object()) continue;
-      if (!picked(label)) {
-        if (withGame) placedOnly(label, J::object(), &screen, symbols);
-        continue;
-      }
-      J& s = symbols["gameMc"]["screens"][label] = J::object();
-      s.merge_patch(screen);
+      symbols["gameMc"]["screens"][label] = screen;
       screens.insert(label);
       layClip(label);
     }

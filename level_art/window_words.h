@@ -84,25 +84,24 @@ WindowWords windowWords(const art::SourceDoc& symbols, const WindowCues& decided
 // outcomes decided before drawing, so the drawing writes it final.
 art::SourceDoc wholeWindow(const art::SourceDoc& symbols, const WindowCues& cues, const std::string& cls);
 
-// The window clips the windows stage finishes on `symbols` (each laid as
-// the merge leaves it, laidWindows), each on its own as the stage leaves
+// The window clips the windows stage finishes on `symbols` (as
+// laidWindows gives them), each on its own as the stage leaves
 // it: those it changes only within the clip, and the builder draws (not
 // the level's own new clips), whole ones passed by.
 std::map<std::string, art::SourceDoc> finishedWindows(const art::SourceDoc& symbols, const WindowCues& decided,
                                                       const Origin& origin);
 
-// The windows' screens and clips of the drawing (`drawn`, its symbols),
-// and the symbols they draw, all the way down, each with the level's art of
-// it (`own`, its symbols as they are to be laid over) laid over and what the
-// clue stage writes on it written: what the windows stage and the window
-// layout after the merge would find of them, nothing else.
-art::SourceDoc laidWindows(const art::SourceDoc& drawn, const art::SourceDoc& own, const ClueWords& clues);
+// The windows' screens and clips of the game (`drawn`, its symbols), and
+// the symbols they draw, all the way down, each with what the clue stage
+// writes on it written: what the windows stage and the window layout would
+// find of them once the clue words are written, nothing else.
+art::SourceDoc laidWindows(const art::SourceDoc& drawn, const ClueWords& clues);
 // The same for the screens `picked` names (with a window's or a close-up's
 // screen, its clip); `withGame`: with the game's own keys and parts but its screens,
 // what placing the whole game (the rooms' layout) reads; `also`: clips the
 // screens draw that the drawing has not named yet (a room's copies);
 // `words`: the windows' words, written where they fall on what is laid.
-art::SourceDoc laidScreens(const art::SourceDoc& drawn, const art::SourceDoc& own, const ClueWords& clues,
+art::SourceDoc laidScreens(const art::SourceDoc& drawn, const ClueWords& clues,
                            bool (*picked)(const std::string& label), bool withGame,
                            const std::set<std::string>& also = {}, const WindowWords* words = nullptr);
 

@@ -75,7 +75,7 @@ TEST(CloseUpLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
     // Laid out on the screens laidScreens gives, then written back: the same places.
     SourceDoc drawing = drawn();
     drawing.merge_patch(ownSymbols);
-    SourceDoc laid = laidScreens(drawing, SourceDoc::object(), ClueWords(), isCloseUpScreen, false);
+    SourceDoc laid = laidScreens(drawing, ClueWords(), isCloseUpScreen, false);
     const SourceDoc before = laid;
     layOutCloseUps(laid, kSpots, origin);
     giveLaid(before, laid, drawing);
@@ -99,7 +99,7 @@ TEST(CloseUpLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
          at = SourceDoc::array({at[0].get<int>(), at[1].get<int>()});
        }},
   };
-  SourceDoc laid = laidScreens(drawn(), SourceDoc::object(), ClueWords(), isCloseUpScreen, false);
+  SourceDoc laid = laidScreens(drawn(), ClueWords(), isCloseUpScreen, false);
   layOutCloseUps(laid, kSpots, Origin());
   SourceDoc game = drawn();
   layOutCloseUps(game, kSpots, Origin());

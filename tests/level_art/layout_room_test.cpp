@@ -289,7 +289,7 @@ TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
     // Laid out on the screens laidScreens gives, then written back: the same places.
     SourceDoc drawing = drawn;
     drawing.merge_patch(own);
-    SourceDoc laid = laidScreens(drawing, SourceDoc::object(), ClueWords(), isRoomScreen, true, {"zm1_mc"});
+    SourceDoc laid = laidScreens(drawing, ClueWords(), isRoomScreen, true, {"zm1_mc"});
     const SourceDoc& screens = laid["gameMc"]["screens"];
     EXPECT_FALSE(screens.contains("zoom1") && screens["zoom1"]["parts"].contains("zm1_mc"))
         << "a close-up's screen is laid with its placed parts alone";
@@ -309,7 +309,7 @@ TEST(RoomLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
       {"a copy's class drawn again with its name tag", "zm1_mcInSpot/parts/clipTag",
        [](SourceDoc& g) { g["zm1_mcInSpot"]["parts"]["clipTag"] = g["zm1_mc"]["parts"]["clipTag"]; }},
   };
-  SourceDoc laid = laidScreens(drawn, SourceDoc::object(), ClueWords(), isRoomScreen, true, {"zm1_mc"});
+  SourceDoc laid = laidScreens(drawn, ClueWords(), isRoomScreen, true, {"zm1_mc"});
   layOutRooms(laid, {}, cards);
   SourceDoc game = drawn;
   layOutRooms(game, {}, cards);

@@ -271,7 +271,7 @@ TEST(WindowLayout, LaidOutBeforeTheMergeAsTheLayoutAfterItWould) {
     // Laid out on the screens laidScreens gives, then written back: the same places.
     SourceDoc drawing = drawn;
     drawing.merge_patch(ownSymbols);
-    SourceDoc laid = laidWindows(drawing, SourceDoc::object(), ClueWords());
+    SourceDoc laid = laidWindows(drawing, ClueWords());
     const SourceDoc before = laid;
     layOutWindows(laid, {}, origin);
     giveLaid(before, laid, drawing);

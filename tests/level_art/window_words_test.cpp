@@ -238,7 +238,9 @@ TEST(WindowWords, AWindowIsFinishedOnItsClipWithTheLevelsArtAndTheClueWordsLaidO
   cues.tapped["in5_mc"] = "Box";
   cues.outcomes["in5_mc"] = "You found a Key";
   for (const auto& c : cases) {
-    const J laid = laidWindows(drawn, c.own, c.clues);
+    J game = drawn;
+    game.merge_patch(c.own);
+    const J laid = laidWindows(game, c.clues);
     EXPECT_FALSE(laid.contains("in6_mc")) << c.what << ": nothing but the windows";
     const auto done = finishedWindows(laid, cues, Origin());
     ASSERT_EQ(done.count("in5_mc"), 1u) << c.what;
