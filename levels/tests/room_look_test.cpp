@@ -801,6 +801,22 @@ TEST(RoomLook, WindowsShowWhatToDoAndWhatCameOfItNeverEmptyNorTwice) {
           for (const std::string& t : read)
             EXPECT_NE(t, "Drop the " + held + " on it") << at << ": the window asks for its own item";
         }
+        // Done, a window things are dropped in says what came of it, not
+        // only what went in: its slots, filled, tell nothing new.
+        const bool takesDrops = std::any_of(d.dropRules.begin(), d.dropRules.end(),
+                                            [&](const level_runtime::DropRule& r) { return r.view == label; });
+        if (clip && f > 1 && takesDrops) {
+          auto ofSlot = [&](const DisplayObject* owner) {
+            for (const auto& c : clip->children())
+              if ((numbered(c->name, "i") || c->name.find("Slot") != std::string::npos) && inside(owner, c.get()))
+                return true;
+            return false;
+          };
+          bool told = false;
+          for (const auto& t : s->drawing.texts)
+            told = told || (inRoom(t.box) && !t.text.empty() && inside(t.owner, clip) && !ofSlot(t.owner));
+          EXPECT_TRUE(told) << at << " shows only what went in";
+        }
         // Each piece it shows says what it carries, if only that it is a piece.
         if (clip)
           for (const auto& piece : clip->children()) {
