@@ -172,7 +172,9 @@ CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& orig
   CopyPlan plan;
   // The level's art as the merge lays it (its declarations of new parts
   // change nothing the copies read).
-  layOwnOver(so, {{"symbols", origin.symbols()}}, source);
+  art::SourceDoc own = {{"symbols", origin.symbols()}};
+  dropCaptionedTags(so.names, source, own);
+  layOwnOver(so, own, source);
   // Before the clue stage: in no level does it write what these steps read.
   // Where it would, a clip no longer emptied keeps its tag as drawn and is
   // left to the layout.

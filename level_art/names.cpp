@@ -115,21 +115,20 @@ bool captionsSayIt(const Names& names, const std::string& cls, const J* drawn) {
 
 }  // namespace
 
-std::set<std::string> tagsDropped(const Names& names, const J& derived, const J& own) {
-  std::set<std::string> out;
-  const J* symbols = member(own, "symbols");
+void dropCaptionedTags(const Names& names, const J& derived, J& own) {
+  auto symbols = own.find("symbols");
+  if (symbols == own.end() || !symbols->is_object()) return;
   const J* theirs = member(derived, "symbols");
-  if (!symbols) return out;
-  for (const auto& [cls, sym] : symbols->items()) {
-    const J* parts = sym.is_object() ? member(sym, "parts") : nullptr;
-    const J* tag = parts ? member(*parts, "clipTag") : nullptr;
+  for (auto& [cls, sym] : symbols->items()) {
+    auto parts = sym.is_object() ? sym.find("parts") : sym.end();
+    if (parts == sym.end() || !parts->is_object()) continue;
+    const J* tag = member(*parts, "clipTag");
     // What the level takes of a tag, or adds as new, goes with the builder's.
     // One it names as if drawn is left for the check to report.
     if (tag && !(tag->is_object() && !tag->value("new", false)) &&
         captionsSayIt(names, cls, theirs ? member(*theirs, cls) : nullptr))
-      out.insert(cls);
+      parts->erase("clipTag");
   }
-  return out;
 }
 
 void writeNames(const Names& names, const J& derived, const J& own, J& doc) {
@@ -146,22 +145,14 @@ void writeNames(const Names& names, const J& derived, const J& own, J& doc) {
         game["gameMc"]["screens"][room]["parts"][part]["captions"] = J::array({""});
     }
   const J* theirs = member(derived, "symbols");
-  const std::set<std::string> dropped = tagsDropped(names, derived, own);
   for (const auto& [cls, sym] : symbols->items()) {
     if (!sym.is_object()) continue;
     const J* drawn = theirs ? member(*theirs, cls) : nullptr;
     const J* parts = member(sym, "parts");
     const J* tag = parts ? member(*parts, "clipTag") : nullptr;
     const J* drawnParts = drawn ? member(*drawn, "parts") : nullptr;
-    if (captionsSayIt(names, cls, drawn)) {
-      // Its captions say it: the builder drew no tag, and the level's goes too.
-      if (dropped.count(cls)) {
-        J& now = game[cls]["parts"];
-        if (const J* was = drawnParts ? member(*drawnParts, "clipTag") : nullptr) now["clipTag"] = *was;
-        else now.erase("clipTag");
-      }
-      continue;
-    }
+    // Its captions say it: the builder drew no tag (dropCaptionedTags took the level's).
+    if (captionsSayIt(names, cls, drawn)) continue;
     const bool tagged = (tag && tag->is_object()) || (!tag && drawnParts && member(*drawnParts, "clipTag"));
     if (!tagged) continue;
     auto label = names.tags.find(cls);

@@ -54,12 +54,11 @@ std::string tagText(const Names& names, const std::string& cls, const std::strin
 
 // The level's own values (`own`) where the names stage decided them, set in
 // the game (`doc`): a spot's line said once, a clip label that went to its
-// tag, a tag a captioned clip does without. `derived` is the builder's art,
-// to see which clips it tagged.
+// tag. `derived` is the builder's art, to see which clips it tagged.
 void writeNames(const Names& names, const art::SourceDoc& derived, const art::SourceDoc& own, art::SourceDoc& doc);
-// The clips whose tag the level's art takes away, or adds as new, where
-// their captions say what they are: the tag goes with the builder's, so the
-// check of the level's art passes it by.
-std::set<std::string> tagsDropped(const Names& names, const art::SourceDoc& derived, const art::SourceDoc& own);
+// Takes out of the level's art `own` the tag it takes away, or adds as new,
+// on a clip whose captions say what it is: the tag goes with the builder's,
+// before the level's art is checked and laid over.
+void dropCaptionedTags(const Names& names, const art::SourceDoc& derived, art::SourceDoc& own);
 
 }  // namespace level_art

@@ -104,7 +104,7 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
   // parts taken out; a tag it takes from a clip its captions name goes
   // with the builder's, unchecked.
   std::vector<std::string> unknown;
-  for (const std::string& cls : tagsDropped(names, out.source, *own)) (*own)["symbols"][cls]["parts"].erase("clipTag");
+  dropCaptionedTags(names, out.source, *own);
   origin.check(*own, out.source, unknown);
   for (const std::string& e : unknown) out.errors.push_back(std::string(kLevelSourceFile) + ": " + e);
   if (!unknown.empty()) return false;

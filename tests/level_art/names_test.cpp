@@ -178,12 +178,12 @@ TEST(Names, TheLevelsOwnValuesTakeTheNamesDecided) {
     "zm8_mc": {"parts": {}}}})");
   Origin origin = Origin::read(own);
   const Names n = decideNames(locksAndButtons(), oneRoom(), origin);
-  J game = derived;
-  game.merge_patch(own);
-  writeNames(n, derived, own, game);
-  std::vector<std::string> errors;
   J checked = own;
-  for (const std::string& cls : tagsDropped(n, derived, own)) checked["symbols"][cls]["parts"].erase("clipTag");
+  dropCaptionedTags(n, derived, checked);
+  J game = derived;
+  game.merge_patch(checked);
+  writeNames(n, derived, checked, game);
+  std::vector<std::string> errors;
   origin.check(checked, derived, errors);
   EXPECT_EQ(errors, std::vector<std::string>{"symbols/zm8_mc/parts/clipTag: no such part in the derived art"});
   const J& s = game["symbols"];
