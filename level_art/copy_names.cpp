@@ -572,6 +572,14 @@ CopyNames copyNames(const J& source, const SpotNames& spots, const RoomCards& ca
 
 void writeCopyNames(const CopyNames& names, J& source) { write(names, source, nullptr); }
 
+void keepOffGoneSpots(J& source) {
+  auto symbols = source.find("symbols");
+  if (symbols == source.end() || !symbols->is_object()) return;
+  CopyNames gone;
+  keepOffMissingSpots(*symbols, gone);
+  write(gone, source, nullptr);
+}
+
 std::vector<std::string> unlikeDrawn(const J& source, const SpotNames& spots, const RoomCards& cards,
                                      const CopyPlan& plan) {
   std::set<std::string> tagged;

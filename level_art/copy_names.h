@@ -107,4 +107,9 @@ art::SourceDoc clipNow(const art::SourceDoc& symbols, const CopyNames& so, const
 // Writes what copyNames decided: the only place the stage writes.
 void writeCopyNames(const CopyNames& names, art::SourceDoc& source);
 
+// Where the level's art takes a room's spot away, what was hung on it (its
+// hint marker, a copy below it) is left to the layout: written as soon as
+// the level's art lies over the drawing.
+void keepOffGoneSpots(art::SourceDoc& source);
+
 }  // namespace level_art

@@ -15,22 +15,6 @@ namespace level_art {
 
 using J = art::SourceDoc;
 
-// The windows go first, so the rooms are laid out in a game whose every
-// part has its place; then the rooms: their copies of the close-ups are
-// drawn from the clips as the tables and the level's art have them, before
-// a close-up's clip centres its things for its own screen.
-void layOut(J& symbols, const SpotNames& names, const Origin& origin, const level_runtime::LevelScreens& screens,
-            const RoomCards& rooms) {
-  layOutWindows(symbols, names, origin, rooms.windows);
-  layOutAfterWindows(symbols, names, origin, screens, rooms);
-}
-
-void layOutAfterWindows(J& symbols, const SpotNames& names, const Origin& origin,
-                        const level_runtime::LevelScreens& screens, const RoomCards& rooms) {
-  layOutRooms(symbols, lyingIn(screens), rooms);
-  layOutCloseUps(symbols, names, origin);
-}
-
 std::set<std::pair<std::string, std::string>> lyingIn(const level_runtime::LevelScreens& screens) {
   std::set<std::pair<std::string, std::string>> lying;
   for (const level_runtime::Screen& s : screens.screens)

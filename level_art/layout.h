@@ -18,15 +18,6 @@
 
 namespace level_art {
 
-// Every screen of the game, kind by kind (layout.cpp).
-// `screens` says which spots hold a thing to take; `rooms`, the cards the
-// drawing left to the room layout.
-void layOut(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
-            const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
-// The same but the windows, laid out before (layOutWindows): the rooms, then the close-ups.
-void layOutAfterWindows(art::SourceDoc& symbols, const SpotNames& names, const Origin& origin,
-                        const level_runtime::LevelScreens& screens = {}, const RoomCards& rooms = {});
-
 // layout_room.cpp: the rooms, and the copies of close-ups hung under their
 // spots; `lying`: {room, spot} where a thing to take lies in the spot. A
 // card's spot size and its copy's class are written here, where they end;

@@ -157,6 +157,7 @@ Builder::J Builder::note(const std::string& reveals, const std::string& name) {
 art::SourceDoc layOwnOver(const Decided& so, const art::SourceDoc& own, art::SourceDoc& doc) {
   art::SourceDoc drawn = doc;
   doc.merge_patch(own);
+  keepOffGoneSpots(doc);
   writeNames(so.names, drawn, own, doc);
   writeTurns(so.locks, doc);
   writeGivenBoards(so.boards, own, doc);

@@ -65,7 +65,7 @@ art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = 
 // The same, from the screens already read from `d` (levelScreens), so a
 // build that also checks the contract reads the tables once, with what is
 // decided before drawing (decide()). The rooms' cards are left to the room
-// layout (nameThings), which sizes them once the clips are final.
+// layout (layOutRooms), which sizes them once the clips are final.
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
                               const art::SourceDoc& forms, const Decided& decided);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The stages nameThings runs over a level's art once its own art lies over
-// the derived one, each in the file named for it, and the words they share.
+// What the stages that name and word a level's art share once its own art
+// lies over the derived one (the stages themselves: package.cpp's layOver).
 #include <map>
 #include <set>
 #include <string>

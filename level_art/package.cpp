@@ -8,7 +8,7 @@
 #include "level_art/names.h"
 #include "level_art/origin.h"
 #include "level_art/place_marks.h"
-#include "level_art/thing_names.h"
+#include "level_art/window_cues.h"
 #include "level_art/window_words.h"
 #include "level_runtime/level_screens.h"
 #include "levels/registry.h"
@@ -80,6 +80,37 @@ void takeOutNotes(J& laid, ClueWords& clues) {
     (*screen)["parts"].erase(n->key);
     n = notes.erase(n);
   }
+}
+
+// The rooms and the close-ups as laid out before the merge, each on what
+// laidScreens gave of them (the rooms with what the close-ups' layout then
+// wrote on them), and the whole game as the place marks left it: what the
+// stages after leave as it is.
+struct LaidOut {
+  J rooms, closeUps, marked;
+};
+
+// Where the windows' words or a layout, run again on the finished game,
+// would still change it ("in3_mc/parts/obj8/at changes a window laid out"):
+// each is decided and written before, so nothing.
+std::vector<std::string> unlikeLaidOut(const J& source, const Names& names, const Origin& origin,
+                                       const WindowCues& windows, const RoomCards& rooms, const LaidOut& laid) {
+  auto found = source.find("symbols");
+  if (found == source.end() || !found->is_object()) return {};
+  const J& symbols = *found;
+  std::vector<std::string> unlike;
+  J worded = symbols;
+  writeWindowWords(windowWords(symbols, windows, origin, windows.tapped, names.spots), worded);
+  for (const std::string& at : unlikeScreens(symbols, worded, anyScreen)) unlike.push_back(at + " changes a window's words");
+  if (!unlike.empty()) return unlike;
+  for (const std::string& at : unlikeLaid(symbols, names.spots, origin, rooms.windows))
+    unlike.push_back(at + " changes a window laid out");
+  if (!unlike.empty()) return unlike;
+  for (const std::string& at : unlikeRooms(symbols, laid.rooms)) unlike.push_back(at + " changes a room laid out");
+  if (!unlike.empty()) return unlike;
+  for (const std::string& at : unlikeCloseUps(symbols, laid.closeUps))
+    unlike.push_back(at + " changes a close-up laid out");
+  return unlike;
 }
 
 // The game, in `out.source`: the derived art drawn with what is decided,
@@ -177,6 +208,51 @@ bool layOver(const LevelData& d, const LevelScreens& screens, const Tables& tabl
 
 }  // namespace
 
+LevelPackage layLevelSource(const LevelData& d, art::SourceDoc own) {
+  LevelPackage out;
+  // "forms" tunes the derived art, "contract" names what the level's own
+  // handlers drive beyond the forms; the rest lies over the derived source.
+  const art::SourceDoc forms = own.value("forms", art::SourceDoc::object());
+  // The screens are read once: the contract and the derived art both follow them.
+  const LevelScreens screens = levelScreens(d);
+  const Tables tables = readTables(d, screens, forms);
+  out.contract = screensContract(screens);
+  if (auto extra = own.find("contract"); extra != own.end()) {
+    std::string why;
+    auto c = art::parseContract(extra->dump(), &why);
+    if (!c) {
+      out.errors.push_back(std::string(kLevelSourceFile) + ": contract: " + why);
+      return out;
+    }
+    out.contract.extend(*c);
+  }
+  own.erase("forms");
+  own.erase("contract");
+
+  // What the level's art gives is known before anything is drawn, and so
+  // each thing's one name, what each lock view, window and clue paper
+  // says and where each board ends; the derived art is drawn with them.
+  const Origin origin = Origin::read(own);
+  Decided decided = decide(d, screens, tables, forms, origin);
+  Origin seen = origin;
+  RoomCards rooms;
+  LaidOut laid;
+  if (!layOver(d, screens, tables, forms, decided, seen, std::move(own), rooms, laid, out)) return out;
+  // The copies are drawn finished: the stage after the merge finds nothing to write.
+  const std::vector<std::string> unlike = unlikeDrawn(out.source, decided.names.spots, rooms, decided.copies);
+  for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a copy drawn finished");
+  if (!unlike.empty()) return out;
+  // The windows, rooms and close-ups are laid out before the merge: the layout after it finds nothing to write.
+  const std::vector<std::string> unlaid =
+      unlikeLaidOut(out.source, decided.names, seen, decided.windows, rooms, laid);
+  for (const std::string& at : unlaid) out.errors.push_back("the builder: " + at);
+  if (!unlaid.empty()) return out;
+  // And the place marks drawn before it: the game is as they left it.
+  const std::vector<std::string> unmarked = unlikeScreens(out.source["symbols"], laid.marked["symbols"], anyScreen);
+  for (const std::string& at : unmarked) out.errors.push_back("the builder: " + at + " changes a place mark drawn");
+  return out;
+}
+
 LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   LevelPackage out;
   auto level = levels::makeLevel(n);
@@ -188,48 +264,8 @@ LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir) {
   auto own = art::readSourceDoc(dir / kLevelSourceFile, out.errors);
   art::SourceFiles files;
   if (!own || !art::readSourceFiles(dir, {std::string(kLevelSourceFile)}, files, out.errors)) return out;
-
-  // "forms" tunes the derived art, "contract" names what the level's own
-  // handlers drive beyond the forms; the rest lies over the derived source.
-  const art::SourceDoc forms = own->value("forms", art::SourceDoc::object());
-  // The screens are read once: the contract and the derived art both follow them.
-  const LevelScreens screens = levelScreens(level->data);
-  const Tables tables = readTables(level->data, screens, forms);
-  out.contract = screensContract(screens);
-  if (auto extra = own->find("contract"); extra != own->end()) {
-    std::string why;
-    auto c = art::parseContract(extra->dump(), &why);
-    if (!c) {
-      out.errors.push_back(std::string(kLevelSourceFile) + ": contract: " + why);
-      return out;
-    }
-    out.contract.extend(*c);
-  }
-  own->erase("forms");
-  own->erase("contract");
-
-  // What the level's art gives is known before anything is drawn, and so
-  // each thing's one name, what each lock view, window and clue paper
-  // says and where each board ends; the derived art is drawn with them.
-  const Origin origin = Origin::read(*own);
-  Decided decided = decide(level->data, screens, tables, forms, origin);
-  Origin seen = origin;
-  RoomCards rooms;
-  LaidOut laid;
-  if (!layOver(level->data, screens, tables, forms, decided, seen, own, rooms, laid, out)) return out;
-  // The copies are drawn finished: the stage after the merge finds nothing to write.
-  const std::vector<std::string> unlike = unlikeDrawn(out.source, decided.names.spots, rooms, decided.copies);
-  for (const std::string& at : unlike) out.errors.push_back("the builder: " + at + " changes a copy drawn finished");
-  if (!unlike.empty()) return out;
-  // The windows, rooms and close-ups are laid out before the merge: the layout after it finds nothing to write.
-  const std::vector<std::string> unlaid =
-      nameAfterCopies(out.source, decided.names, seen, decided.windows, decided.windows.tapped, rooms, laid);
-  for (const std::string& at : unlaid) out.errors.push_back("the builder: " + at);
-  if (!unlaid.empty()) return out;
-  // And the place marks drawn before it: the game is as they left it.
-  const std::vector<std::string> unmarked = unlikeScreens(out.source["symbols"], laid.marked["symbols"], anyScreen);
-  for (const std::string& at : unmarked) out.errors.push_back("the builder: " + at + " changes a place mark drawn");
-  if (!unmarked.empty()) return out;
+  out = layLevelSource(level->data, std::move(*own));
+  if (!out.errors.empty()) return out;
   art::BuildOutput built = art::compileSourceDoc(out.source, files);
   out.contents = std::move(built.contents);
   out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());

@@ -10,6 +10,7 @@
 #include "art/package.h"
 #include "art/source.h"
 #include "art/validator.h"
+#include "level_runtime/level_data.h"
 
 namespace level_art {
 
@@ -22,6 +23,12 @@ struct LevelPackage {
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
 };
+
+// The source a level's package is compiled from: the art `d`'s tables
+// imply, with `own` (the level's level.json, its "forms" and "contract"
+// too) checked against it and laid over it, then named, worded and laid
+// out stage by stage. Not compiled: `contents` stays empty.
+LevelPackage layLevelSource(const level_runtime::LevelData& d, art::SourceDoc own);
 
 // Level n's package from the folder of its art source.
 LevelPackage buildLevelPackage(int n, const std::filesystem::path& dir);

@@ -6,7 +6,7 @@
 #include "level_art/board_art.h"
 #include "level_art/clue_texts.h"
 #include "level_art/level_art.h"
-#include "level_art/thing_names.h"
+#include "level_art/package.h"
 #include "level_runtime/level_art_contract.h"
 
 #include <algorithm>
@@ -57,15 +57,11 @@ const platform::Symbol* part(const platform::SymbolLibrary& lib, const std::stri
   return nullptr;
 }
 
-// Drawn as a level's package draws it, `patch` laid over as its own art,
-// then named and laid out.
-art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& patch) {
-  const LevelScreens screens = levelScreens(d);
-  const Decided decided = decide(d, screens, art::SourceDoc::object(), Origin());
-  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
-  doc.merge_patch(patch);
-  nameThings(doc, decided.names, Origin(), decided.windows, {}, screens, decided.rooms);
-  return doc;
+// Drawn as a level's package draws it, with `own` as its level.json.
+art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& own) {
+  const LevelPackage p = layLevelSource(d, own);
+  EXPECT_TRUE(p.errors.empty()) << p.errors.front();
+  return p.source;
 }
 
 // Drawn as a level's package draws it with `own` as the level's art: what
@@ -508,13 +504,7 @@ TEST(LevelArt, AWindowTheLevelCaptionsStillSaysWhatToDropOnIt) {
   d.inspect = {{1, 1}};
   d.dropRules = {itemUse("iner1", 2, "i2_hit", "in1_mc")};
   const art::SourceDoc own = art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"labels": [], "captions": ["Key"]}}})");
-  const Origin origin = Origin::read(own);
-  const level_runtime::LevelScreens screens = level_runtime::levelScreens(d);
-  const Decided decided = decide(d, screens, art::SourceDoc::object(), origin);
-  art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
-  doc.merge_patch(own);
-  nameThings(doc, decided.names, origin, decided.windows, tapOpened(d), screens, decided.rooms);
-  auto lib = compiled(doc);
+  auto lib = compiled(packaged(d, own));
   ASSERT_TRUE(lib);
   const std::string first = drawn(*lib, *lib->find("in1_mc"), 1);
   EXPECT_NE(first.find("Drop the Coin on it"), std::string::npos) << first;
@@ -538,7 +528,7 @@ TEST(LevelArt, AWindowTheLevelLeavesAloneIsDrawnWithAllItsWords) {
   EXPECT_TRUE(made["parts"].contains("heldThing")) << made.dump();
   ASSERT_TRUE(made["parts"].contains("doneLine")) << made.dump();
   EXPECT_EQ(made["parts"]["doneLine"]["text"], decided.windows.outcomes.at("in1_mc"));
-  nameThings(doc, decided.names, Origin(), decided.windows, tapOpened(d), screens, decided.rooms);
+  doc = packaged(d, art::SourceDoc::object());
   const art::SourceDoc after = doc["symbols"]["in1_mc"];
   for (const char* key : {"size", "captions", "label"})
     EXPECT_EQ(after.value(key, art::SourceDoc()), made.value(key, art::SourceDoc())) << key;
@@ -579,7 +569,7 @@ TEST(LevelArt, ADropCueRowIsDrawnAsTheWindowsStageLeavesIt) {
     art::SourceDoc doc = levelArtSource(d, screens, art::SourceDoc::object(), decided);
     doc.merge_patch(own);
     const art::SourceDoc drawn = doc["symbols"]["in3_mc"]["parts"]["dropCue"];
-    nameThings(doc, decided.names, origin, decided.windows, tapOpened(d), screens, decided.rooms);
+    doc = packaged(d, own);
     const art::SourceDoc& after = doc["symbols"]["in3_mc"];
     ASSERT_TRUE(after["parts"].contains("dropCue")) << c.what;
     for (const char* key : {"size", "at", "textSize"})

@@ -5,7 +5,7 @@
 
 #include "level_art/name_passes.h"
 #include "level_art/names.h"
-#include "level_art/thing_names.h"
+#include "level_art/copy_names.h"
 #include "level_art/view_words.h"
 
 namespace {
@@ -232,7 +232,7 @@ TEST(Names, ACopysNameShowsWhereNoCaptionNamesItsThing) {
   J doc = J::parse(R"({"symbols": {
     "gameMc": {"screens": {"main1": {"parts": {"zm8_mc": {"symbol": "zm8_mc", "scale": 0.4}}}}},
     "zm8_mc": {"frames": 2, "size": [160, 100], "label": "Branch", "captions": ["Empty branch", "Broken branch"]}}})");
-  nameThings(doc);
+  writeCopyNames(copyNames(doc, {}), doc);
   const J& parts = doc["symbols"]["zm8_mc"]["parts"];
   EXPECT_FALSE(parts.contains("clipTag"));
   EXPECT_EQ(parts["clipCaption1"]["text"], "Empty branch");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_art/clue_texts.h"
-#include "level_art/thing_names.h"
+#include "level_art/copy_names.h"
 #include "level_art/view_words.h"
 #include "level_art/lock_model.h"
 #include "level_art/window_outcomes.h"
@@ -88,7 +88,7 @@ TEST(ThingNames, SlotsKeepToTheirFillsFramesAndTagsAsNamed) {
     "zm6_mc": {"parts": {"clipTag": {"text": "Slots"}}}}})");
   Names names;
   names.spots["zm5_mc"] = "Door";
-  nameThings(doc, names);
+  writeCopyNames(copyNames(doc, names.spots), doc);
   const auto& s = doc["symbols"];
   struct {
     const char* what;
@@ -116,7 +116,7 @@ TEST(ThingNames, CopiedCloseUpsWithoutATagSayTheirNameAndCaptionsLargeEnoughToRe
     "zm9_mc": {"size": [168, 112], "label": "Box", "captions": ["Shut"]}}})j");
   Names names;
   names.spots["zm8_mc"] = "Mirror";
-  nameThings(doc, names);
+  writeCopyNames(copyNames(doc, names.spots), doc);
   const auto& s = doc["symbols"];
   using J = art::SourceDoc;
   const J& door = s["zm7_mc"];
@@ -211,7 +211,7 @@ TEST(ThingNames, ACloseUpNamesItsThingOncePerFrame) {
     "gameMc": {"screens": {"main1": {"parts": {"zm8_mc": {"symbol": "zm8_mc", "scale": 0.5}}}}},
     "zm8_mc": {"frames": 6, "size": [160, 100], "label": "Door",
                "captions": ["Old door", "Door", "Door (open)", "Door: 4 5 3", "A locked door: tap it", "Way out"]}}})json");
-  nameThings(doc);
+  writeCopyNames(copyNames(doc, {}), doc);
   const auto& parts = doc["symbols"]["zm8_mc"]["parts"];
   EXPECT_EQ(parts["clipTag"]["on"], art::SourceDoc::array({2, 6}));
   struct {
