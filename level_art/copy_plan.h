@@ -36,7 +36,8 @@ struct CopyPlan {
   std::map<Part, std::set<std::string>> pastLast;
   // A thing to take's captions, by index, as its close-up's tag spells them.
   std::map<Part, std::map<size_t, std::string>> takeAs;
-  // Copies whose captions, label or size the level's art gives: each with
+  // Copies the drawing leaves untagged, most where the level's art gives
+  // their captions, label or size: each with
   // the scale a room copies it at and its spot's name. Their tag and
   // captions are set in the game once the level's art is laid over
   // (writeGivenCopies), so the copies stage finds them tagged and passes them by.

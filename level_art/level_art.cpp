@@ -198,13 +198,10 @@ CopyPlan copyPlanOn(art::SourceDoc source, const Decided& so, const Origin& orig
   for (const auto& t : n.said)
     if (t.why == CopyNames::Why::TakeAsTagged && t.at.parts.size() == 1)
       plan.takeAs[{t.at.symbol, t.at.parts[0]}][std::strtoul(t.at.entry.c_str(), nullptr, 10)] = t.text;
-  // A copy the stage would write over the level's own captions, label or
-  // size is set before the stage instead (writeGivenCopies).
+  // A copy the stage would still tag, over the level's own captions,
+  // label or size or where the drawing gives its clip no tag (a staged
+  // close-up), is set before the stage instead (writeGivenCopies).
   for (const auto& c : n.copies) {
-    auto clip = origin.symbols().find(c.clip);
-    if (clip == origin.symbols().end() || !clip->is_object() ||
-        !(clip->contains("captions") || clip->contains("label") || clip->contains("size")))
-      continue;
     auto spot = so.names.spots.find(c.clip);
     plan.given.push_back({c.clip, c.scale, spot == so.names.spots.end() ? "" : spot->second});
   }
@@ -244,18 +241,8 @@ Decided decide(const LevelData& d, const LevelScreens& screens, const art::Sourc
   return decide(d, screens, readTables(d, screens, forms), forms, origin);
 }
 
-// With no art of the level's own, the tables name everything, and the
-// clips as drawn are final: the rooms' cards are laid out on them.
-art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms) {
-  LevelScreens screens = levelScreens(d);
-  Decided decided = decide(d, screens, forms, Origin());
-  // Only the rooms are laid out here: the windows keep their pieces as drawn.
-  decided.rooms.windows = {};
-  const RoomCards rooms = decided.rooms;
-  art::SourceDoc doc = Builder(d, std::move(screens), forms, std::move(decided)).build();
-  layOutRooms(doc["symbols"], {}, rooms);
-  return doc;
-}
+// The drawing alone: the package build lays the level's art over it and
+// names, words and lays it out (layLevelSource).
 art::SourceDoc levelArtSource(const LevelData& d, const LevelScreens& screens, const art::SourceDoc& forms,
                               const Decided& decided) {
   return Builder(d, screens, forms, decided).build();

@@ -56,16 +56,13 @@ Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, T
 Decided decide(const LevelData& d, const level_runtime::LevelScreens& screens, const art::SourceDoc& forms,
                const Origin& origin);
 
-// The art source: symbols "gamecontainer", "gameMc" (labels, HUD, one
-// screen per label) and one symbol per view clip, window clip and board.
-// `forms` tunes how the forms are drawn (docs/adding-a-level.md); {} takes
-// the defaults. With no art of the level's own, its rooms are laid out too,
-// so the document compiles alone.
-art::SourceDoc levelArtSource(const LevelData& d, const art::SourceDoc& forms = art::SourceDoc::object());
-// The same, from the screens already read from `d` (levelScreens), so a
-// build that also checks the contract reads the tables once, with what is
-// decided before drawing (decide()). The rooms' cards are left to the room
-// layout (layOutRooms), which sizes them once the clips are final.
+// The art source as drawn: symbols "gamecontainer", "gameMc" (labels,
+// HUD, one screen per label) and one symbol per view clip, window clip and
+// board, from the screens read from `d` (levelScreens) and what is decided
+// before drawing (decide()). `forms` tunes how the forms are drawn
+// (docs/adding-a-level.md); {} takes the defaults. The rooms' cards are
+// left to the room layout (layOutRooms), which sizes them once the clips
+// are final; the whole source, laid out, is layLevelSource's (package.h).
 art::SourceDoc levelArtSource(const LevelData& d, const level_runtime::LevelScreens& screens,
                               const art::SourceDoc& forms, const Decided& decided);
 

@@ -58,7 +58,7 @@ const platform::Symbol* part(const platform::SymbolLibrary& lib, const std::stri
 }
 
 // Drawn as a level's package draws it, with `own` as its level.json.
-art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& own) {
+art::SourceDoc packaged(const LevelData& d, const art::SourceDoc& own = art::SourceDoc::object()) {
   const LevelPackage p = layLevelSource(d, own);
   EXPECT_TRUE(p.errors.empty()) << p.errors.front();
   return p.source;
@@ -77,13 +77,14 @@ art::SourceDoc drawnUnder(const LevelData& d, const art::SourceDoc& own) {
 constexpr const char* kTapHere = "Tap things here, or drag an item from your bag onto them";
 
 TEST(LevelArt, TablesGiveLabelsPartsAndFrames) {
-  auto lib = compiled(levelArtSource(smallLevel()));
+  auto lib = compiled(packaged(smallLevel()));
   ASSERT_TRUE(lib);
   const platform::Symbol* game = lib->find("gameMc");
   std::vector<std::string> labels;
   for (const auto& l : game->labels) labels.push_back(l.name);
-  EXPECT_EQ(labels, (std::vector<std::string>{"add", "start", "game", "main1", "main2", "zoom1", "zoom2", "zoom3",
-                                              "zoom4", "zoom61", "zoom62", "iner1", "cong"}));
+  // Every package holds the fifth scene's label, an empty room after its last scene.
+  EXPECT_EQ(labels, (std::vector<std::string>{"add", "start", "game", "main1", "main2", "main5", "zoom1", "zoom2",
+                                              "zoom3", "zoom4", "zoom61", "zoom62", "iner1", "cong"}));
 
   struct Case {
     const char* on;
@@ -129,7 +130,7 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
   d.views[7] = view(Form::Plain, "");
   d.backScene["zoom5"] = d.backScene["zoom6"] = d.backScene["zoom7"] = "main2";
   d.dropRules = {onFrame(itemUse("zoom6", 1, "i1_hit", "zm6_mc"), 8)};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   const platform::Symbol* game = lib->find("gameMc");
   for (const auto& l : game->labels) {
@@ -178,7 +179,7 @@ TEST(LevelArt, ScreensHaveBackdropsAndHotspotsSayWhatTheyOpen) {
   }
   // Each view clip's tag is drawn with the name its spot gives it, not the
   // builder's word for its form ("Code lock", "Buttons").
-  const art::SourceDoc doc = levelArtSource(smallLevel());
+  const art::SourceDoc doc = packaged(smallLevel());
   EXPECT_EQ(doc["symbols"]["zm1_mc"]["parts"]["clipTag"]["text"], "Lockbox");
   EXPECT_EQ(doc["symbols"]["zm2_mc"]["parts"]["clipTag"]["text"], "Panel");
   // A thing on the floor is taken in its close-up: the scene shows it by its
@@ -206,7 +207,7 @@ TEST(LevelArt, EachRoomsButtonKeepsItsPlaceInEveryRoom) {
   LevelData d = smallLevel();
   d.frames.scenes = 3;
   d.sceneArrows = {{2, {3}}};  // room 2 leads only on to room 3
-  const art::SourceDoc source = levelArtSource(d);
+  const art::SourceDoc source = packaged(d);
   const art::SourceDoc& screens = source["symbols"]["gameMc"]["screens"];
   std::map<std::string, art::SourceDoc> at;  // button -> where it stands
   for (int room = 1; room <= 3; ++room) {
@@ -274,7 +275,7 @@ TEST(LevelArt, WindowFormsGiveTheirClips) {
   d.piecesWindows = {{2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}}}}};
   d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}}}};
   d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc")};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   ASSERT_NE(part(*lib, "iner2", "in2_mc"), nullptr);
   ASSERT_NE(part(*lib, "iner3", "in3_mc"), nullptr);
@@ -288,7 +289,7 @@ TEST(LevelArt, WindowFormsGiveTheirClips) {
   // A piece taken out with its place.
   for (const char* patch : {R"({"symbols": {"in2_mc": {"parts": {"i2": null, "i2Slot": null}}}})",
                             R"({"symbols": {"in3_mc": {"parts": {"obj2": null}}}})"}) {
-    art::SourceDoc doc = levelArtSource(d);
+    art::SourceDoc doc = packaged(d);
     doc.merge_patch(art::SourceDoc::parse(patch));
     auto broken = compiled(doc);
     ASSERT_TRUE(broken) << patch;
@@ -302,13 +303,13 @@ TEST(LevelArt, APiecesWindowMayHoldItsPiecesOnItsFrame) {
   LevelData d = smallLevel();
   d.frames.windows = 2;
   d.piecesWindows = {{2, {"puzzle40", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 2}}}, true}}};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   EXPECT_EQ(part(*lib, "iner2", "in2_mc"), nullptr);
   EXPECT_NE(part(*lib, "iner2", "i1"), nullptr);
   EXPECT_NE(part(*lib, "iner2", "i2"), nullptr);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
-  art::SourceDoc doc = levelArtSource(d);
+  art::SourceDoc doc = packaged(d);
   doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"gameMc": {"screens": {"iner2": {"parts": {"i2": null, "i2Slot": null}}}}}})"));
   auto broken = compiled(doc);
   ASSERT_TRUE(broken);
@@ -336,7 +337,7 @@ TEST(LevelArt, APiecesWindowsPiecesSayWhatTheyCarryAndWhereTheOthersGo) {
     d.locks[1].prerequisite = c.prerequisite;
     d.piecesWindows = {
         {2, {"puzzlein2", {{"i1", {"puzzle1", 2}}, {"i2", {"puzzle3", 1}}, {"i3", {"puzzle5", 1}}}, c.onFrame}}};
-    const art::SourceDoc doc = levelArtSource(d);
+    const art::SourceDoc doc = packaged(d);
     const art::SourceDoc& parts =
         c.onFrame ? doc["symbols"]["gameMc"]["screens"]["iner2"]["parts"] : doc["symbols"]["in2_mc"]["parts"];
     for (size_t i = 0; i < c.labels.size(); ++i) {
@@ -362,7 +363,7 @@ TEST(LevelArt, AStagedClipRunsPastItsLastRest) {
   d.views[3] = stagedView({{1, "i1_hit"}, {9, "i2_hit"}}, {{"obj2", 2, "puzzle3", 1}});
   d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc"), onFrame(itemUse("zoom3", 2, "i2_hit", "zm3_mc"), 9)};
   d.sceneCopies = {{2, {3, 4}}};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   const platform::Symbol* staged = lib->find("zm3_mc");
   ASSERT_NE(staged, nullptr);
@@ -371,7 +372,7 @@ TEST(LevelArt, AStagedClipRunsPastItsLastRest) {
   EXPECT_NE(part(*lib, "main2", "zm3_mc"), nullptr) << "the scene's copy";
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
 
-  art::SourceDoc doc = levelArtSource(d);
+  art::SourceDoc doc = packaged(d);
   doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"zm3_mc": {"frames": 9, "parts": {"obj2": {"on": 9}}}}})"));
   auto shortLib = compiled(doc);
   ASSERT_TRUE(shortLib);
@@ -387,7 +388,7 @@ TEST(LevelArt, AStagedClipRunsPastItsLastRest) {
 TEST(LevelArt, BoardPartsInsideAPartArePlacedInIt) {
   LevelData d = smallLevel();
   d.miniGame62.board = {{"n1", 5}, {"cir", 1}, {"cir/n2", 5}, {"cir/n3", 5}, {"cir/ball", 1}};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   const platform::Symbol* hub = nullptr;
   for (const auto& p : lib->find("puzz62")->placements)
@@ -408,7 +409,7 @@ TEST(LevelArt, ACombineWindowWithARestRunsPastIt) {
   d.frames.windows = 3;
   d.combineWindows = {{3, {"i1_hit", {"obj2", 2, "puzzlein3", 1}, {{16, "i3_hit"}}}}};
   d.dropRules = {itemUse("iner3", 1, "i1_hit", "in3_mc"), onFrame(itemUse("iner3", 3, "i3_hit", "in3_mc"), 16)};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   const platform::Symbol* box = lib->find("in3_mc");
   ASSERT_GE(box->frameCount, 17);
@@ -428,7 +429,7 @@ TEST(LevelArt, ACombineWindowWithARestRunsPastIt) {
 TEST(LevelArt, ATapWindowWithARestRunsPastIt) {
   LevelData d = smallLevel();
   d.windowStages = {{1, {{10, "i3_hit"}}}};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   const platform::Symbol* box = lib->find("in1_mc");
   ASSERT_NE(box, nullptr);
@@ -447,7 +448,7 @@ TEST(LevelArt, ATapWindowWithARestRunsPastIt) {
 TEST(LevelArt, ATapWindowsItemLiesOnItsLastFrame) {
   LevelData d = smallLevel();
   d.windowItems = {{1, {"obj3", 3, "puzzlein1", 2}}};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
   const platform::Symbol* box = lib->find("in1_mc");
@@ -456,7 +457,7 @@ TEST(LevelArt, ATapWindowsItemLiesOnItsLastFrame) {
   bool onLast = false;
   for (const auto& p : box->placements) onLast = onLast || (p.name == "obj3" && p.last == box->frameCount);
   EXPECT_TRUE(onLast);
-  art::SourceDoc doc = levelArtSource(d);
+  art::SourceDoc doc = packaged(d);
   doc.merge_patch(art::SourceDoc::parse(R"({"symbols": {"in1_mc": {"parts": {"obj3": null}}}})"));
   auto broken = compiled(doc);
   ASSERT_TRUE(broken);
@@ -469,7 +470,7 @@ TEST(LevelArt, AScenesArrowsLeadWhereTheTablesSay) {
   LevelData d = smallLevel();
   d.frames.scenes = 3;
   d.sceneArrows = {{1, {}}, {2, {3}}};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   EXPECT_TRUE(art::validate(*lib, levelArtContract(d)).empty());
   struct Case {
@@ -626,7 +627,7 @@ TEST(LevelArt, AViewsHintPictureShowsWhatItsTablesSay) {
   d.dropRules = {itemUse("zoom3", 1, "i1_hit", "zm3_mc"), itemUse("zoom4", 2, "i2_hit", "zm4_mc"),
                  itemUse("zoom4", 2, "i2_hit", "zm4_mc"), itemUse("zoom4", 3, "i3_hit", "zm4_mc")};
   art::SourceDoc forms = {{"hints", {{"zoom4", "Coins first, then the map"}}}};
-  auto lib = compiled(levelArtSource(d, forms));
+  auto lib = compiled(packaged(d, {{"forms", forms}}));
   ASSERT_TRUE(lib);
   struct Case {
     const char* view;
@@ -646,7 +647,7 @@ TEST(LevelArt, AViewsHintPictureShowsWhatItsTablesSay) {
   EXPECT_EQ(part(*lib, "main1", "hint_btn")->look.box.width, 60) << "the scene's, too";
   d.dropRules.push_back(itemUse("zoom3", 2, "i2_hit", "zm3_mc"));
   d.dropRules.push_back(itemUse("zoom3", 2, "i2_hit", "zm3_mc"));
-  lib = compiled(levelArtSource(d));
+  lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   EXPECT_EQ(drawn(*lib, *part(*lib, "zoom3", "hint_btn"), 2), "|Hide||Goes here: Key, Coin x2");
 }
@@ -668,7 +669,7 @@ TEST(LevelArt, CluesShowWhatTheyReveal) {
   d.inspect = {{2, 2}, {3, 3}};
   d.innerWindows = {{1, InnerForm::Wiring}, {2, InnerForm::Wiring}, {3, InnerForm::Empty}, {4, InnerForm::Clue}};
   d.windowFlags[4] = "puzzle31";
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   // A clue is written on its spot's thing, as the room names it, and says
   // whose lock its code opens (two Lockboxes are told apart by room).
@@ -712,7 +713,7 @@ TEST(LevelArt, BoardLookDrawsRuleLinksGoalAndHintPicture) {
   d.miniGame61.look.links = {{"i1", "i2", true}};
   d.miniGame61.look.tokens = {{"A", "#e69f00"}, {"B", "#56b4e9"}, {"", ""}};
   d.miniGame61.look.goals = {{"i1", 2, ""}, {"i2", 3, ""}};
-  auto lib = compiled(levelArtSource(d));
+  auto lib = compiled(packaged(d));
   ASSERT_TRUE(lib);
   const platform::Symbol* game = lib->find("gameMc");
   const int frame = game->frameOfLabel("zoom61");
@@ -795,7 +796,7 @@ TEST(LevelArt, CaptionGoalsShowAsTheBoardAsks) {
     LevelData d = smallLevel();
     d.miniGame61.look.goals = {{"i1", 2, "Sun"}};
     d.miniGame61.look.captionGoals = c.how;
-    auto lib = compiled(levelArtSource(d));
+    auto lib = compiled(packaged(d));
     ASSERT_TRUE(lib);
     const platform::Symbol* board = part(*lib, "zoom61", "puzz61");
     ASSERT_TRUE(board);
@@ -979,7 +980,7 @@ TEST(LevelArt, WindowsSayHowTheyOpenAndWhatGoesThere) {
   d.dropRules.push_back(itemUse("iner2", 3, "i3_hit", "in2_mc"));
   d.dropRules.push_back(slotFill("iner3", 2, "i12_hit", "in3_mc", "i1", {"i12_hit", "i13_hit"}, "puzzle60"));
   d.dropRules.push_back(slotFill("iner3", 2, "i13_hit", "in3_mc", "i2", {"i12_hit", "i13_hit"}, "puzzle60"));
-  art::SourceDoc doc = levelArtSource(d);
+  art::SourceDoc doc = packaged(d);
   const auto& s = doc["symbols"];
   auto lib = compiled(doc);
   ASSERT_TRUE(lib);
@@ -1050,7 +1051,7 @@ TEST(LevelArt, TheDrawnArtHoldsWhatTheContractAsks) {
        }) {
     LevelData d = smallLevel();
     c.change(d);
-    auto lib = compiled(levelArtSource(d));
+    auto lib = compiled(packaged(d));
     ASSERT_TRUE(lib) << c.what;
     EXPECT_EQ(art::validate(*lib, levelArtContract(d)), std::vector<std::string>{}) << c.what;
   }
