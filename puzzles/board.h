@@ -151,6 +151,10 @@ std::vector<BoardGoal> goalsOf(const std::string& prefix, const std::vector<int>
 // empty), then the empty cell when withEmpty.
 std::vector<BoardToken> tokensOf(int kinds, std::vector<std::string> marks = {}, bool withEmpty = true);
 
+// What a goal tag says at a place that must end empty: an empty ring, like
+// the pale well the place shows then (short, so the hint's well holds it).
+inline constexpr const char* kEndsEmpty = "\u25cb";
+
 // A look whose wanted numbers are drawn on the board, not left to the
 // hint: each cell's wanted number is on a tag over it, and the rule says
 // "each number to its mark" instead of pointing at the hint.

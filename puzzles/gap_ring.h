@@ -34,7 +34,8 @@ struct GapRingTables {
   BoardParts artParts() const;
   // The board's rule as the band states it, in a player's words.
   std::string rule() const;
-  // What the window draws: the slide's links, tokens and goal, this rule.
+  // What the window draws: the slide's links, tokens and goal, this rule;
+  // with marked tiles, a tag at the place the gap must end too.
   BoardLook look() const;
 };
 

@@ -220,6 +220,9 @@ LevelData Vgamecontainer21::tables() {
   d.miniGame61.look = wheelTables().look();
   // The free corners of the two cells by the hub lie at the next cell's side.
   d.miniGame61.look.markAt = {{"i2", {29.5, -12}}, {"i6", {-29.5, 12}}};
+  // The centre's tag fits only between its spokes up and up-right.
+  d.miniGame61.look.tagX = 20;
+  d.miniGame61.look.tagY = -21;
   d.miniGame62.board = matchTables().artParts();
   d.miniGame62.look = matchTables().look();
   return d;

@@ -129,7 +129,8 @@ std::vector<std::pair<std::string, const Symbol*>> tokenCells(const Board& b) {
 
 // A goal mark names the piece it wants as the pieces name themselves: its
 // words are on some cell of the board (a token's name or number, a tile's
-// picture), so a player can match the two.
+// picture), so a player can match the two. A place that must end empty has
+// no piece to name: its mark says so with the one sign every board uses.
 TEST(BoardLooks, GoalMarksSayWhatThePiecesSay) {
   for (const Board& b : allBoards()) {
     ASSERT_TRUE(b.symbol) << b.name();
@@ -148,6 +149,11 @@ TEST(BoardLooks, GoalMarksSayWhatThePiecesSay) {
       if (mark.empty() && g.frame >= 1 && static_cast<size_t>(g.frame) <= look.tokens.size())
         mark = look.tokens[g.frame - 1].mark;
       if (mark.empty() || g.part.find('/') != std::string::npos) continue;
+      const auto f = static_cast<size_t>(g.frame);
+      if (f >= 1 && f <= look.tokens.size() && look.tokens[f - 1].colour.empty() && look.tokens[f - 1].mark.empty()) {
+        EXPECT_EQ(mark, puzzles::kEndsEmpty) << b.name() << ": " << g.part << " must end empty but says \"" << mark << "\"";
+        continue;
+      }
       EXPECT_TRUE(said.count(mark)) << b.name() << ": " << g.part << " wants \"" << mark
                                     << "\", which no piece on the board says";
     }

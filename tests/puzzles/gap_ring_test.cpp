@@ -212,6 +212,30 @@ TEST(GapRing, BadTablesAreRefusedAndDealNothing) {
   EXPECT_EQ(wheel().problem(), "");
 }
 
+// A player reads each place's goal off the board: every goal place of a
+// marked wheel, the gap's too, carries a tag, and the gap's says it ends
+// empty.
+TEST(GapRing, EveryGoalPlaceOfAMarkedWheelCarriesATagTheGapsToo) {
+  GapRingTables t = wheel();
+  t.slide.marks = {"Sun", "Sky", "Star"};
+  const puzzles::BoardLook look = t.look();
+  ASSERT_EQ(look.goals.size(), 25u);
+  for (const puzzles::BoardGoal& g : look.goals) {
+    const bool gap = g.frame == t.slide.gapFrame;
+    const auto f = static_cast<size_t>(g.frame);
+    const bool marked = f >= 1 && f <= look.tokens.size() && !look.tokens[f - 1].colour.empty() &&
+                        !look.tokens[f - 1].mark.empty() && look.markTags;
+    const bool tagged = !g.caption.empty() && look.captionGoals == puzzles::CaptionGoal::Tag;
+    EXPECT_TRUE(marked || tagged) << g.part << " wants frame " << g.frame << " with nothing on the board to say so";
+    if (gap)
+      EXPECT_EQ(g.caption, puzzles::kEndsEmpty) << g.part;
+    else
+      EXPECT_EQ(g.caption, "") << g.part << ": a tile's goal is its token's mark, not a second tag";
+  }
+  EXPECT_EQ(look.goals.front().part, "i1");
+  EXPECT_EQ(look.goals.front().frame, t.slide.gapFrame) << "the wheel ends with the gap in the centre";
+}
+
 TEST(GapRing, TheWheelIsSolvedByPlayWithTheSolversClicks) {
   auto steps = GapRing::solve(wheel());
   ASSERT_TRUE(steps);
