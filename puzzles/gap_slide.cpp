@@ -30,8 +30,10 @@ BoardLook GapSlideTables::look() const {
   }
   for (int n = 1; n <= cells(); ++n) {
     const int f = goal[static_cast<size_t>(n)];
-    // Numbered tiles show their number when solved; the gap shows nothing.
-    l.goals.push_back({cellPrefix + std::to_string(n), f, marks.empty() && f != gapFrame ? std::to_string(f) : ""});
+    // Numbered tiles show their number when solved; the gap's place, where
+    // no number is, says it ends empty, or it reads as no goal at all.
+    const std::string says = f != gapFrame ? std::to_string(f) : kEndsEmpty;
+    l.goals.push_back({cellPrefix + std::to_string(n), f, marks.empty() ? says : ""});
   }
   return l;
 }

@@ -144,14 +144,38 @@ TEST(BoardLooks, GoalMarksSayWhatThePiecesSay) {
         said.insert(w.begin(), w.end());
       }
     }
-    for (const auto& g : look.goals) {
+    auto markOf = [&](const puzzles::BoardGoal& g) {
       std::string mark = g.caption;
       if (mark.empty() && g.frame >= 1 && static_cast<size_t>(g.frame) <= look.tokens.size())
         mark = look.tokens[g.frame - 1].mark;
+      return mark;
+    };
+    // Where every numbered place but one carries its mark, that one is the
+    // gap's and says it ends empty: left bare, it reads as no goal. (Tokens
+    // and rings mark only the places they go to.)
+    std::vector<std::string> bare;
+    size_t places = 0;
+    for (const auto& g : look.goals)
+      if (g.part.find('/') == std::string::npos) {
+        ++places;
+        if (markOf(g).empty()) bare.push_back(g.part);
+      }
+    EXPECT_FALSE(look.tokens.empty() && places > 2 && bare.size() == 1)
+        << b.name() << ": " << (bare.empty() ? "" : bare.front()) << " alone carries no mark, where the gap ends";
+    for (const auto& g : look.goals) {
+      const std::string mark = markOf(g);
       if (mark.empty() || g.part.find('/') != std::string::npos) continue;
       const auto f = static_cast<size_t>(g.frame);
       if (f >= 1 && f <= look.tokens.size() && look.tokens[f - 1].colour.empty() && look.tokens[f - 1].mark.empty()) {
         EXPECT_EQ(mark, puzzles::kEndsEmpty) << b.name() << ": " << g.part << " must end empty but says \"" << mark << "\"";
+        continue;
+      }
+      // Where numbered pieces mark their places, the gap's place says it ends
+      // empty: its piece shows no number on the frame it must end at.
+      if (mark == puzzles::kEndsEmpty) {
+        const Symbol* s = partAt(*b.symbol, g.part);
+        EXPECT_TRUE(s && wordsAt(*s, g.frame).empty())
+            << b.name() << ": " << g.part << " says it ends empty, but its frame " << g.frame << " shows a piece";
         continue;
       }
       EXPECT_TRUE(said.count(mark)) << b.name() << ": " << g.part << " wants \"" << mark
