@@ -27,13 +27,6 @@ std::string GapRingTables::rule() const {
 BoardLook GapRingTables::look() const {
   BoardLook l = slide.look();
   l.rule = rule();
-  // Marked tiles each carry a tag at their goal; the gap has no token to
-  // mark, so its goal place gets a tag of its own or it reads as no goal.
-  if (!slide.marks.empty()) {
-    for (BoardGoal& g : l.goals)
-      if (g.frame == slide.gapFrame) g.caption = kEndsEmpty;
-    l.captionGoals = CaptionGoal::Tag;
-  }
   return l;
 }
 

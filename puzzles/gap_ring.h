@@ -34,8 +34,7 @@ struct GapRingTables {
   BoardParts artParts() const;
   // The board's rule as the band states it, in a player's words.
   std::string rule() const;
-  // What the window draws: the slide's links, tokens and goal, this rule;
-  // with marked tiles, a tag at the place the gap must end too.
+  // What the window draws: the slide's links, tokens and goal, this rule.
   BoardLook look() const;
 };
 

@@ -30,11 +30,13 @@ BoardLook GapSlideTables::look() const {
   }
   for (int n = 1; n <= cells(); ++n) {
     const int f = goal[static_cast<size_t>(n)];
-    // Numbered tiles show their number when solved; the gap's place, where
-    // no number is, says it ends empty, or it reads as no goal at all.
-    const std::string says = f != gapFrame ? std::to_string(f) : kEndsEmpty;
-    l.goals.push_back({cellPrefix + std::to_string(n), f, marks.empty() ? says : ""});
+    // Numbered tiles show their number when solved, marked ones their
+    // token's mark; the gap's place, which neither marks, says it ends
+    // empty, or it reads as no goal at all.
+    const std::string says = f == gapFrame ? kEndsEmpty : marks.empty() ? std::to_string(f) : "";
+    l.goals.push_back({cellPrefix + std::to_string(n), f, says});
   }
+  if (!marks.empty()) l.captionGoals = CaptionGoal::Tag;
   return l;
 }
 

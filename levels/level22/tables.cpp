@@ -190,6 +190,10 @@ LevelData Vgamecontainer22::tables() {
   d.miniGame62.look = gapSlideTables().look();
   // Out of the ring's bend, not by the next cell in.
   d.miniGame62.look.markAt = {{"i1", {-26, 22}}, {"i2", {-26, -22}}};
+  // The centre's tag, where its gap ends: up and left of it, clear of its
+  // spokes and of its neighbours' tags.
+  d.miniGame62.look.tagX = -18;
+  d.miniGame62.look.tagY = -29;
   return d;
 }
 

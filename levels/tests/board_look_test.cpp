@@ -151,8 +151,9 @@ TEST(BoardLooks, GoalMarksSayWhatThePiecesSay) {
       return mark;
     };
     // Where every numbered place but one carries its mark, that one is the
-    // gap's and says it ends empty: left bare, it reads as no goal. (Tokens
-    // and rings mark only the places they go to.)
+    // gap's and says it ends empty: left bare, it reads as no goal. (Token
+    // boards mark their gap's place where their tables say it must end
+    // empty: gap_slide_test.cpp.)
     std::vector<std::string> bare;
     size_t places = 0;
     for (const auto& g : look.goals)

@@ -207,3 +207,36 @@ TEST(GapSlideOneWay, TheSolverTakesTheLinksAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every place of a slide says what ends there, the gap's too: numbered
+// tiles their number, marked ones their token's mark, the gap's place an
+// empty ring; left bare, that place reads as no goal.
+TEST(GapSlideLook, EveryGoalPlaceSaysWhatEndsThereTheGapsToo) {
+  GapSlideTables marked = ringBoard();
+  marked.start = {0, 2, 1, 1, 2, 1, 2, 1, 3, 2};
+  marked.goal = {0, 1, 2, 1, 2, 1, 2, 1, 2, 3};
+  marked.gapFrame = 3;
+  marked.marks = {"Sun", "Moon"};
+  struct {
+    const char* what;
+    GapSlideTables t;
+  } cases[] = {{"numbered", ringBoard()}, {"marked", marked}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.t.problem(), "") << c.what;
+    const puzzles::BoardLook l = c.t.look();
+    ASSERT_EQ(l.goals.size(), 9u) << c.what;
+    for (const puzzles::BoardGoal& g : l.goals) {
+      const bool gap = g.frame == c.t.gapFrame;
+      const bool markedByToken = !c.t.marks.empty() && !gap;
+      if (gap) EXPECT_EQ(g.caption, puzzles::kEndsEmpty) << c.what << ": " << g.part;
+      else if (markedByToken) EXPECT_EQ(g.caption, "") << c.what << ": " << g.part << " is marked by its token";
+      else EXPECT_EQ(g.caption, std::to_string(g.frame)) << c.what << ": " << g.part;
+    }
+    // A caption that is not a token's shows on the open board, not in the hint alone.
+    if (!c.t.marks.empty()) EXPECT_EQ(l.captionGoals, puzzles::CaptionGoal::Tag) << c.what;
+  }
+}
+
+}  // namespace
